@@ -1,0 +1,39 @@
+#include "framework/Object.h"
+
+#include <unordered_set>
+
+namespace framework {
+
+namespace {
+// The program touches objects from the GUI thread only, so the registry needs no lock.
+std::unordered_set<const Object*>& Registry() {
+    static std::unordered_set<const Object*> registry;
+    return registry;
+}
+} // namespace
+
+Object::Object() {
+    Registry().insert(this);
+}
+
+Object::Object(const Object&) {
+    Registry().insert(this);
+}
+
+Object::~Object() {
+    Registry().erase(this);
+}
+
+void Object::ForEachLiveObject(const std::function<void(const Object&)>& visit) {
+    // Copy first: a visitor may create or destroy objects.
+    const std::vector<const Object*> live(Registry().begin(), Registry().end());
+    for (const Object* object : live)
+        if (Registry().count(object))
+            visit(*object);
+}
+
+std::size_t Object::LiveObjectCount() {
+    return Registry().size();
+}
+
+} // namespace framework
