@@ -1,0 +1,180 @@
+#include "framework/Picture.h"
+#include "framework/Graphics.h"
+#include "framework/RGBSurface.h"
+
+#include <gtest/gtest.h>
+
+using framework::Color;
+using framework::NewPicture;
+
+namespace {
+
+QRgb CompositeAt(const framework::Picture& picture, int x, int y) {
+    return qUnpremultiply(picture.Composite().pixel(x, y));
+}
+
+} // namespace
+
+TEST(PictureTest, NewPictureIsWhiteWithoutMaskAndAskingMakesAnOpaqueOne) {
+    auto picture = NewPicture(4, 3, 32);
+    EXPECT_EQ(picture->Width(), 4);
+    EXPECT_EQ(picture->Height(), 3);
+    EXPECT_EQ(picture->Depth(), 32);
+    EXPECT_FALSE(picture->HasMask());
+    EXPECT_EQ(picture->GetRGBSurface().Pixel(3, 2), Color::RGB(255, 255, 255));
+    auto mask = picture->Mask();
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask, picture->Mask());
+    EXPECT_EQ(mask->GetRGBSurface().Pixel(0, 0), Color::RGB(0, 0, 0));
+    EXPECT_EQ(qAlpha(CompositeAt(*picture, 1, 1)), 255);
+    EXPECT_EQ(NewPicture(-3, 2, 1)->Width(), 0);
+}
+
+TEST(PictureTest, MaskGreyIsOpacityWhenDrawn) {
+    auto source = NewPicture(2, 1, 32);
+    source->GetGraphics().SetForeColor(Color::RGB(255, 0, 0));
+    source->GetGraphics().FillRect(0, 0, 2, 1);
+    auto& maskGraphics = source->Mask()->GetGraphics();
+    maskGraphics.SetForeColor(Color::RGB(255, 255, 255));
+    maskGraphics.FillRect(1, 0, 1, 1); // right pixel transparent
+
+    auto target = NewPicture(2, 1, 32);
+    target->GetGraphics().SetForeColor(Color::RGB(0, 0, 255));
+    target->GetGraphics().FillRect(0, 0, 2, 1);
+    target->GetGraphics().DrawPicture(*source, 0, 0);
+    EXPECT_EQ(target->GetRGBSurface().Pixel(0, 0), Color::RGB(255, 0, 0));
+    EXPECT_EQ(target->GetRGBSurface().Pixel(1, 0), Color::RGB(0, 0, 255));
+
+    // A half grey mask blends half; changing the mask after a draw is seen by the next draw.
+    maskGraphics.SetForeColor(Color::RGB(128, 128, 128));
+    maskGraphics.FillRect(0, 0, 2, 1);
+    target->GetGraphics().FillRect(0, 0, 2, 1);
+    target->GetGraphics().DrawPicture(*source, 0, 0);
+    const Color blended = target->GetRGBSurface().Pixel(0, 0);
+    EXPECT_NEAR(blended.red, 127, 2);
+    EXPECT_NEAR(blended.blue, 128, 2);
+}
+
+TEST(PictureTest, DrawPictureNaturalSizesSourceOriginAndStretch) {
+    auto source = NewPicture(4, 4, 32);
+    auto surface = source->GetRGBSurface();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            surface.SetPixel(x, y, Color::RGB(x * 60, y * 60, 0));
+
+    auto target = NewPicture(8, 8, 32);
+    // Source origin (2, 2) with natural sizes: only the 2 x 2 that exists is drawn.
+    target->GetGraphics().DrawPicture(*source, 1, 1, framework::kNaturalSize, framework::kNaturalSize, 2, 2);
+    auto out = target->GetRGBSurface();
+    EXPECT_EQ(out.Pixel(1, 1), Color::RGB(120, 120, 0));
+    EXPECT_EQ(out.Pixel(2, 2), Color::RGB(180, 180, 0));
+    EXPECT_EQ(out.Pixel(3, 3), Color::RGB(255, 255, 255));
+
+    // A one-pixel column stretched keeps its colour and does not bleed its neighbours in.
+    auto stretched = NewPicture(8, 8, 32);
+    stretched->GetGraphics().DrawPicture(*source, 0, 0, 8, 8, 3, 0, 1, 4);
+    EXPECT_EQ(stretched->GetRGBSurface().Pixel(0, 0), Color::RGB(180, 0, 0));
+    EXPECT_EQ(stretched->GetRGBSurface().Pixel(7, 0), Color::RGB(180, 0, 0));
+}
+
+TEST(PictureTest, ClipMovesOriginAndConfinesDrawing) {
+    auto picture = NewPicture(10, 10, 32);
+    auto clip = picture->GetGraphics().Clip(2, 3, 4, 4);
+    EXPECT_EQ(clip->Width(), 4);
+    clip->SetForeColor(Color::RGB(0, 0, 0));
+    clip->FillRect(-5, -5, 100, 100);
+    auto surface = picture->GetRGBSurface();
+    EXPECT_EQ(surface.Pixel(2, 3), Color::RGB(0, 0, 0));
+    EXPECT_EQ(surface.Pixel(5, 6), Color::RGB(0, 0, 0));
+    EXPECT_EQ(surface.Pixel(6, 6), Color::RGB(255, 255, 255));
+    EXPECT_EQ(surface.Pixel(1, 3), Color::RGB(255, 255, 255));
+    // A clip of a clip stays inside both.
+    auto inner = clip->Clip(3, 0, 10, 10);
+    inner->SetForeColor(Color::RGB(255, 0, 0));
+    inner->FillRect(0, 0, 10, 10);
+    EXPECT_EQ(surface.Pixel(5, 3), Color::RGB(255, 0, 0));
+    EXPECT_EQ(surface.Pixel(6, 3), Color::RGB(255, 255, 255));
+}
+
+TEST(PictureTest, RectOutlineAndClear) {
+    auto picture = NewPicture(6, 6, 32);
+    auto& g = picture->GetGraphics();
+    g.SetForeColor(Color::RGB(0, 0, 0));
+    g.FillRect(0, 0, 6, 6);
+    g.ClearRect(1, 1, 4, 4);
+    g.SetForeColor(Color::RGB(255, 0, 0));
+    g.DrawRect(1, 1, 4, 4);
+    auto s = picture->GetRGBSurface();
+    EXPECT_EQ(s.Pixel(0, 0), Color::RGB(0, 0, 0));
+    EXPECT_EQ(s.Pixel(1, 1), Color::RGB(255, 0, 0));
+    EXPECT_EQ(s.Pixel(4, 4), Color::RGB(255, 0, 0));
+    EXPECT_EQ(s.Pixel(2, 2), Color::RGB(255, 255, 255));
+}
+
+TEST(PictureTest, TransformMapsEachChannel) {
+    auto picture = NewPicture(1, 1, 32);
+    picture->GetRGBSurface().SetPixel(0, 0, Color::RGB(10, 20, 30));
+    framework::RGBSurface::ChannelMap red{}, green{}, blue{};
+    for (int i = 0; i < 256; ++i) {
+        red[i] = i + 100;
+        green[i] = 255 - i;
+        blue[i] = 999;
+    }
+    picture->GetRGBSurface().Transform(red, green, blue);
+    EXPECT_EQ(picture->GetRGBSurface().Pixel(0, 0), Color::RGB(110, 235, 255));
+}
+
+TEST(PictureTest, ImageRoundTripCarriesAlphaAsMask) {
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(10, 20, 30, 255));
+    image.setPixel(1, 0, qRgba(40, 50, 60, 0));
+    auto picture = framework::Picture::FromImage(image);
+    ASSERT_TRUE(picture->HasMask());
+    EXPECT_EQ(picture->Mask()->GetRGBSurface().Pixel(0, 0), Color::RGB(0, 0, 0));
+    EXPECT_EQ(picture->Mask()->GetRGBSurface().Pixel(1, 0), Color::RGB(255, 255, 255));
+    const QImage back = picture->ToImage();
+    EXPECT_EQ(back.pixel(0, 0), qRgba(10, 20, 30, 255));
+    EXPECT_EQ(qAlpha(back.pixel(1, 0)), 0);
+}
+
+TEST(PictureTest, TextMetricsFollowFontSettings) {
+    auto picture = NewPicture(200, 40, 32);
+    auto& g = picture->GetGraphics();
+    g.SetTextFont(QStringLiteral("IPAGothic"));
+    g.SetTextSize(20);
+    // IPAGothic is monospaced: a half-width letter is half the size, a kana the whole size.
+    EXPECT_DOUBLE_EQ(g.StringWidth(QStringLiteral("ab")), 20);
+    EXPECT_DOUBLE_EQ(g.StringWidth(QStringLiteral("あ")), 20);
+    EXPECT_DOUBLE_EQ(g.StringWidth(QString()), 0);
+    // A Mac font name that is not installed is drawn in an installed Japanese font.
+    g.SetTextFont(QStringLiteral("Osaka"));
+    EXPECT_EQ(g.Font().family(), QStringLiteral("IPAGothic"));
+    g.SetTextFont(QStringLiteral("Hiragino Mincho Pro"));
+    EXPECT_EQ(g.Font().family(), QStringLiteral("IPAMincho"));
+
+    g.SetTextFont(QStringLiteral("IPAGothic"));
+    const int oneLine = g.StringHeight(QStringLiteral("abc"), 0);
+    EXPECT_GT(oneLine, 0);
+    const int twoLines = g.StringHeight(QStringLiteral("abc\rdef"), 0);
+    EXPECT_NEAR(twoLines, 2 * oneLine, 1);
+    EXPECT_EQ(g.StringHeight(QStringLiteral("abcdef"), 30), twoLines);
+}
+
+TEST(PictureTest, DrawStringPutsInkAboveTheBaseline) {
+    auto picture = NewPicture(60, 40, 32);
+    auto& g = picture->GetGraphics();
+    g.SetTextFont(QStringLiteral("IPAGothic"));
+    g.SetTextSize(20);
+    g.SetForeColor(Color::RGB(0, 0, 0));
+    g.DrawString(QStringLiteral("H"), 2, 25);
+    int top = 100, bottom = -1;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (picture->GetRGBSurface().Pixel(x, y).red < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_NEAR(bottom, 24, 1);
+    EXPECT_GT(top, 5);
+    EXPECT_LT(top, 15);
+}
