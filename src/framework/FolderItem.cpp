@@ -1,0 +1,187 @@
+#include "framework/FolderItem.h"
+
+#include "framework/BinaryStream.h"
+#include "framework/Exceptions.h"
+#include "framework/Text.h"
+#include "framework/TextInputStream.h"
+#include "framework/TextOutputStream.h"
+#include "framework/URLEncoding.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <algorithm>
+
+namespace framework {
+
+namespace {
+
+const QLatin1String kFileScheme("file://");
+
+bool NameLess(const QString& a, const QString& b) {
+    const int order = TextCompare(a, b);
+    return order != 0 ? order < 0 : a < b;
+}
+
+} // namespace
+
+FolderItem::FolderItem(const QString& absolutePath) : _path(QDir::cleanPath(absolutePath)) {}
+
+FolderItemPtr FolderItem::FromNativePath(const QString& path) {
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return nullptr;
+    return std::make_shared<FolderItem>(path);
+}
+
+FolderItemPtr FolderItem::FromURLPath(const QString& url) {
+    if (!TextStartsWith(url, kFileScheme))
+        return nullptr;
+    // What follows "file://" is a host (empty or "localhost": this machine) and the path.
+    const QString rest = url.mid(kFileScheme.size());
+    const qsizetype slash = rest.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return nullptr;
+    const QString host = rest.left(slash);
+    if (!host.isEmpty() && !TextEquals(host, u"localhost"))
+        return nullptr;
+    const QString path = DecodeURLComponent(rest.mid(slash));
+    if (path.contains(QChar(0)))
+        return nullptr;
+    auto item = std::make_shared<FolderItem>(path);
+    const FolderItemPtr parent = item->Parent();
+    if (parent && !parent->Directory())
+        return nullptr;
+    return item;
+}
+
+QString FolderItem::Name() const {
+    return QFileInfo(_path).fileName();
+}
+
+QString FolderItem::URLPath() const {
+    QString url = kFileScheme;
+    const QStringList components = _path.split(QLatin1Char('/'));
+    for (qsizetype i = 1; i < components.size(); ++i)
+        url += QLatin1Char('/') + EncodeURLComponent(components[i]);
+    if (Directory() && !url.endsWith(QLatin1Char('/')))
+        url += QLatin1Char('/');
+    return url;
+}
+
+bool FolderItem::Exists() const {
+    // A link whose target is gone still exists as an item of its folder.
+    const QFileInfo info(_path);
+    return info.exists() || info.isSymLink();
+}
+
+bool FolderItem::Directory() const {
+    return QFileInfo(_path).isDir();
+}
+
+bool FolderItem::Visible() const {
+    return !Name().startsWith(QLatin1Char('.'));
+}
+
+bool FolderItem::IsReadable() const {
+    return QFileInfo(_path).isReadable();
+}
+
+bool FolderItem::IsWriteable() const {
+    return QFileInfo(_path).isWritable();
+}
+
+qint64 FolderItem::Length() const {
+    const QFileInfo info(_path);
+    return info.isFile() ? info.size() : 0;
+}
+
+QDateTime FolderItem::ModificationDate() const {
+    return QFileInfo(_path).lastModified();
+}
+
+QDateTime FolderItem::CreationDate() const {
+    const QFileInfo info(_path);
+    const QDateTime birth = info.birthTime();
+    return birth.isValid() ? birth : info.metadataChangeTime();
+}
+
+FolderItemPtr FolderItem::Parent() const {
+    if (_path == QLatin1String("/"))
+        return nullptr;
+    return std::make_shared<FolderItem>(QFileInfo(_path).path());
+}
+
+FolderItemPtr FolderItem::Child(const QString& name) const {
+    return std::make_shared<FolderItem>(_path + QLatin1Char('/') + name);
+}
+
+int FolderItem::Count() const {
+    QStringList names = QDir(_path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                              QDir::Unsorted);
+    std::sort(names.begin(), names.end(), NameLess);
+    _listing = std::move(names);
+    return int(_listing->size());
+}
+
+FolderItemPtr FolderItem::Item(int index) const {
+    if (!_listing)
+        Count();
+    if (index < 1 || index > _listing->size())
+        return nullptr;
+    return Child(_listing->at(index - 1));
+}
+
+void FolderItem::Delete() const {
+    const QFileInfo info(_path);
+    const bool removed = info.isDir() && !info.isSymLink() ? QDir().rmdir(_path) : QFile::remove(_path);
+    if (!removed)
+        throw IOException(QStringLiteral("Cannot delete %1").arg(_path));
+}
+
+void FolderItem::CreateAsFolder() const {
+    if (Directory())
+        return;
+    if (!QDir().mkdir(_path))
+        throw IOException(QStringLiteral("Cannot create the folder %1").arg(_path));
+}
+
+bool FolderItem::Launch() const {
+    return Exists() && QDesktopServices::openUrl(QUrl::fromLocalFile(_path));
+}
+
+QByteArray FolderItem::ReadAllBytes() const {
+    if (Directory())
+        throw IOException(QStringLiteral("%1 is a folder, not a file").arg(_path));
+    QFile file(_path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw IOException(QStringLiteral("Cannot read %1: %2").arg(_path, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw IOException(QStringLiteral("Cannot read %1: %2").arg(_path, file.errorString()));
+    return bytes;
+}
+
+std::shared_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
+    return std::make_shared<TextInputStream>(ReadAllBytes());
+}
+
+std::shared_ptr<TextOutputStream> FolderItem::CreateTextFile() const {
+    return std::make_shared<TextOutputStream>(_path, QByteArray());
+}
+
+std::shared_ptr<TextOutputStream> FolderItem::AppendToTextFile() const {
+    return std::make_shared<TextOutputStream>(_path, Exists() ? ReadAllBytes() : QByteArray());
+}
+
+std::shared_ptr<BinaryStream> FolderItem::OpenAsBinaryFile(bool write) const {
+    const auto access = write ? BinaryStream::Access::ReadWrite : BinaryStream::Access::Read;
+    return std::make_shared<BinaryStream>(_path, ReadAllBytes(), access);
+}
+
+std::shared_ptr<BinaryStream> FolderItem::CreateBinaryFile() const {
+    return std::make_shared<BinaryStream>(_path, QByteArray(), BinaryStream::Access::ReadWrite);
+}
+
+} // namespace framework
