@@ -18,7 +18,7 @@ namespace framework {
 
 namespace {
 
-const QLatin1String kFileScheme("file://");
+const QString kFileScheme = QStringLiteral("file://");
 
 bool NameLess(const QString& a, const QString& b) {
     const int order = TextCompare(a, b);

@@ -4,12 +4,44 @@
 
 namespace framework {
 
+namespace {
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+char ByteAt(const QByteArray& bytes, qsizetype index) {
+    return index < bytes.size() ? bytes[index] : '\0';
+}
+
+} // namespace
+
 QString EncodeURLComponent(const QString& component) {
     return QString::fromLatin1(component.toUtf8().toPercentEncoding());
 }
 
 QString DecodeURLComponent(const QString& text) {
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
+    // Qt's own decoder swallows a "%" that starts no escape; this one keeps it.
+    const QByteArray bytes = text.toUtf8();
+    QByteArray decoded;
+    decoded.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const int high = bytes[i] == '%' ? HexValue(ByteAt(bytes, i + 1)) : -1;
+        const int low = high >= 0 ? HexValue(ByteAt(bytes, i + 2)) : -1;
+        if (low >= 0) {
+            decoded += char(high * 16 + low);
+            i += 2;
+        } else {
+            decoded += bytes[i];
+        }
+    }
+    return QString::fromUtf8(decoded);
 }
 
 } // namespace framework

@@ -1,0 +1,194 @@
+#include "framework/AtomicWrite.h"
+#include "framework/BinaryStream.h"
+#include "framework/Exceptions.h"
+#include "framework/FolderItem.h"
+#include "framework/GetFolderItem.h"
+#include "framework/SpecialFolder.h"
+#include "framework/TextInputStream.h"
+#include "framework/TextOutputStream.h"
+#include "framework/URLEncoding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using framework::FolderItem;
+
+namespace {
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+TEST(URLEncoding, EncodedComponentsSurviveDecodeAndEncode) {
+    EXPECT_EQ(framework::EncodeURLComponent(QStringLiteral("a b/ç")), QStringLiteral("a%20b%2F%C3%A7"));
+    EXPECT_EQ(framework::EncodeURLComponent(framework::DecodeURLComponent(QStringLiteral("a%20b%2F"))),
+              QStringLiteral("a%20b%2F"));
+    EXPECT_EQ(framework::DecodeURLComponent(QStringLiteral("%E3%81%82%zz")), QStringLiteral("あ%zz"));
+}
+
+TEST(FolderItem, URLRoundTripAndFolderSlash) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("a b"));
+    WriteBytes(dir.filePath(QStringLiteral("a b/文書.txt")), "x");
+
+    const auto folder = FolderItem::FromNativePath(dir.filePath(QStringLiteral("a b")));
+    EXPECT_TRUE(folder->URLPath().endsWith(QStringLiteral("/a%20b/")));
+    const auto file = folder->Child(QStringLiteral("文書.txt"));
+    EXPECT_TRUE(file->Exists());
+    EXPECT_FALSE(file->URLPath().endsWith(QLatin1Char('/')));
+
+    const auto back = FolderItem::FromURLPath(file->URLPath());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->NativePath(), file->NativePath());
+    EXPECT_EQ(FolderItem::FromURLPath(QStringLiteral("FILE://localhost") + file->NativePath())->NativePath(),
+              file->NativePath());
+}
+
+TEST(FolderItem, URLLookupNeedsAReachableFolder) {
+    QTemporaryDir dir;
+    const QString base = FolderItem::FromNativePath(dir.path())->URLPath();
+    EXPECT_TRUE(FolderItem::FromURLPath(base + QStringLiteral("missing.txt")));
+    EXPECT_FALSE(FolderItem::FromURLPath(base + QStringLiteral("no/such/file.txt")));
+    EXPECT_FALSE(FolderItem::FromURLPath(QStringLiteral("http://example.com/a")));
+    EXPECT_FALSE(FolderItem::FromURLPath(QStringLiteral("file://otherhost/tmp/a")));
+    EXPECT_FALSE(FolderItem::FromURLPath(QStringLiteral("relative/path")));
+}
+
+TEST(FolderItem, ListsChildrenInNameOrderAndTellsHiddenOnes) {
+    QTemporaryDir dir;
+    for (const char* name : {"b.txt", "A.txt", ".hidden", "c"})
+        WriteBytes(dir.filePath(QString::fromUtf8(name)), "");
+    const auto folder = FolderItem::FromNativePath(dir.path());
+    ASSERT_EQ(folder->Count(), 4);
+    QStringList names;
+    for (int i = 1; i <= folder->Count(); ++i)
+        names << folder->Item(i)->Name();
+    EXPECT_EQ(names, (QStringList{".hidden", "A.txt", "b.txt", "c"}));
+    EXPECT_FALSE(folder->Item(1)->Visible());
+    EXPECT_TRUE(folder->Item(2)->Visible());
+    EXPECT_FALSE(folder->Item(0));
+    EXPECT_FALSE(folder->Item(5));
+    EXPECT_EQ(folder->Item(2)->Parent()->NativePath(), folder->NativePath());
+}
+
+TEST(FolderItem, CreatesAndDeletesFolders) {
+    QTemporaryDir dir;
+    const auto sub = FolderItem::FromNativePath(dir.path())->Child(QStringLiteral("sub"));
+    EXPECT_FALSE(sub->Exists());
+    sub->CreateAsFolder();
+    EXPECT_TRUE(sub->Directory());
+    sub->Delete();
+    EXPECT_FALSE(sub->Exists());
+    EXPECT_THROW(sub->Delete(), framework::IOException);
+}
+
+TEST(FolderItem, ReadingAFolderOrAMissingFileFails) {
+    QTemporaryDir dir;
+    const auto folder = FolderItem::FromNativePath(dir.path());
+    EXPECT_THROW(folder->OpenAsTextFile(), framework::IOException);
+    EXPECT_THROW(folder->Child(QStringLiteral("none"))->OpenAsTextFile(), framework::IOException);
+}
+
+TEST(TextStreams, WriteAppendAndReadLinesOfEveryEnding) {
+    QTemporaryDir dir;
+    const auto file = FolderItem::FromNativePath(dir.filePath(QStringLiteral("t.txt")));
+    auto out = file->CreateTextFile();
+    out->Write(QStringLiteral("一\r二\n"));
+    out->Close();
+    auto more = file->AppendToTextFile();
+    more->Write(QStringLiteral("三\r\n四"));
+    more->Close();
+
+    auto in = file->OpenAsTextFile();
+    QStringList lines;
+    while (!in->EndOfFile())
+        lines << in->ReadLine();
+    EXPECT_EQ(lines, (QStringList{"一", "二", "三", "四"}));
+    EXPECT_EQ(file->OpenAsTextFile()->ReadAll(), QStringLiteral("一\r二\n三\r\n四"));
+}
+
+TEST(TextStreams, AStreamDroppedWithoutCloseChangesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keep.txt"));
+    WriteBytes(path, "old");
+    {
+        auto out = FolderItem::FromNativePath(path)->CreateTextFile();
+        out->Write(QStringLiteral("new"));
+    }
+    EXPECT_EQ(ReadBytes(path), QByteArray("old"));
+}
+
+TEST(BinaryStream, EditsInMemoryAndReplacesTheFileAtClose) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("b.bin"));
+    WriteBytes(path, "abcdef");
+    auto stream = FolderItem::FromNativePath(path)->OpenAsBinaryFile(true);
+    EXPECT_EQ(stream->Length(), 6);
+    stream->SetPosition(4);
+    stream->Write("XYZ");
+    stream->SetPosition(0);
+    EXPECT_EQ(stream->Read(2), QByteArray("ab"));
+    EXPECT_EQ(ReadBytes(path), QByteArray("abcdef"));
+    stream->Close();
+    EXPECT_EQ(ReadBytes(path), QByteArray("abcdXYZ"));
+
+    auto cut = FolderItem::FromNativePath(path)->OpenAsBinaryFile(true);
+    cut->SetLength(0);
+    cut->Close();
+    EXPECT_EQ(ReadBytes(path), QByteArray());
+    EXPECT_THROW(FolderItem::FromNativePath(path)->OpenAsBinaryFile(false)->Write("x"), framework::IOException);
+}
+
+TEST(AtomicWrite, AFailedWriteLeavesThePreviousFileByteForByte) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.txt"));
+    WriteBytes(path, "previous\r\ncontent");
+
+    framework::WriteFileAtomically(path, "replaced");
+    EXPECT_EQ(ReadBytes(path), QByteArray("replaced"));
+
+    // The target's folder is missing: nothing may be created or changed.
+    EXPECT_THROW(framework::WriteFileAtomically(dir.filePath(QStringLiteral("gone/doc.txt")), "x"),
+                 framework::IOException);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
+
+    // The target is a folder: the folder and what is in it stay.
+    QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    WriteBytes(dir.filePath(QStringLiteral("folder/inner")), "inner");
+    EXPECT_THROW(framework::WriteFileAtomically(dir.filePath(QStringLiteral("folder")), "x"),
+                 framework::IOException);
+    EXPECT_EQ(ReadBytes(dir.filePath(QStringLiteral("folder/inner"))), QByteArray("inner"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              (QStringList{"doc.txt", "folder"}));
+    EXPECT_EQ(ReadBytes(path), QByteArray("replaced"));
+}
+
+TEST(SpecialFolder, PreferencesFolderComesWithItsFirstFile) {
+    const auto preferences = framework::SpecialFolder::Preferences();
+    ASSERT_TRUE(preferences);
+    EXPECT_EQ(preferences->NativePath(), qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Quorlane"));
+    QDir(preferences->NativePath()).removeRecursively();
+    EXPECT_FALSE(preferences->Exists());
+    framework::WriteFileAtomically(preferences->Child(QStringLiteral("p.dat"))->NativePath(), "p");
+    EXPECT_TRUE(preferences->Directory());
+    EXPECT_FALSE(framework::SpecialFolder::Get(framework::SpecialFolder::Kind::AppleMenu));
+}
+
+TEST(SpecialFolder, ApplicationFolderFollowsTheEnvironment) {
+    const auto application = framework::GetFolderItem(QString());
+    ASSERT_TRUE(application);
+    EXPECT_EQ(application->NativePath(), QDir(qEnvironmentVariable("QUORLANE_APP_DIR")).absolutePath());
+    EXPECT_EQ(framework::GetFolderItem(QStringLiteral("Resources/System"))->NativePath(),
+              application->NativePath() + QStringLiteral("/Resources/System"));
+}
