@@ -118,8 +118,8 @@ FolderItemPtr FolderItem::Child(const QString& name) const {
 }
 
 int FolderItem::Count() const {
-    QStringList names = QDir(_path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                              QDir::Unsorted);
+    QStringList names = QDir(_path).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     std::sort(names.begin(), names.end(), NameLess);
     _listing = std::move(names);
     return int(_listing->size());

@@ -1,7 +1,7 @@
+#include "framework/FolderItem.h"
 #include "framework/AtomicWrite.h"
 #include "framework/BinaryStream.h"
 #include "framework/Exceptions.h"
-#include "framework/FolderItem.h"
 #include "framework/GetFolderItem.h"
 #include "framework/SpecialFolder.h"
 #include "framework/TextInputStream.h"
@@ -147,7 +147,8 @@ TEST(BinaryStream, EditsInMemoryAndReplacesTheFileAtClose) {
     cut->SetLength(0);
     cut->Close();
     EXPECT_EQ(ReadBytes(path), QByteArray());
-    EXPECT_THROW(FolderItem::FromNativePath(path)->OpenAsBinaryFile(false)->Write("x"), framework::IOException);
+    EXPECT_THROW(FolderItem::FromNativePath(path)->OpenAsBinaryFile(false)->Write("x"),
+                 framework::IOException);
 }
 
 TEST(AtomicWrite, AFailedWriteLeavesThePreviousFileByteForByte) {
@@ -177,7 +178,8 @@ TEST(AtomicWrite, AFailedWriteLeavesThePreviousFileByteForByte) {
 TEST(SpecialFolder, PreferencesFolderComesWithItsFirstFile) {
     const auto preferences = framework::SpecialFolder::Preferences();
     ASSERT_TRUE(preferences);
-    EXPECT_EQ(preferences->NativePath(), qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Quorlane"));
+    EXPECT_EQ(preferences->NativePath(),
+              qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Quorlane"));
     QDir(preferences->NativePath()).removeRecursively();
     EXPECT_FALSE(preferences->Exists());
     framework::WriteFileAtomically(preferences->Child(QStringLiteral("p.dat"))->NativePath(), "p");
