@@ -1,0 +1,196 @@
+#include "foundation/HwDictionary.h"
+
+#include "foundation/HwXML.h"
+#include "foundation/strings/HwString2.h"
+#include "framework/Exceptions.h"
+#include "framework/Text.h"
+#include "framework/XmlDocument.h"
+
+using framework::Variant;
+using framework::XmlNodePtr;
+
+namespace {
+
+const QString kNestedPrefix = QStringLiteral("_hwd");
+// The value by which the older form marked a nested dictionary.
+const QString kOldNestedMark = QStringLiteral("_hwdic_");
+
+void CheckIndex(int index, const char* what) {
+    if (index < 0)
+        throw framework::OutOfBoundsException(
+            QStringLiteral("%1 %2 is negative").arg(QLatin1String(what)).arg(index));
+}
+
+} // namespace
+
+HwDictionary::HwDictionary(const std::vector<Variant>& values) {
+    Constructor(values);
+}
+
+void HwDictionary::Remove(int index) {
+    if (index < 0 || index >= Count())
+        return;
+    _keys.removeAt(index);
+    _values.erase(_values.begin() + index);
+}
+
+int HwDictionary::KeyPos(const QString& key) const {
+    return int(framework::TextArrayIndexOf(_keys, key));
+}
+
+int HwDictionary::ValuePos(const Variant& value) const {
+    for (std::size_t i = 0; i < _values.size(); ++i)
+        if (_values[i].Equals(value))
+            return int(i);
+    return -1;
+}
+
+int HwDictionary::Count() const {
+    return int(_keys.size());
+}
+
+QString HwDictionary::KeyAt(int index) const {
+    CheckIndex(index, "Index");
+    return index < Count() ? _keys[index] : QString();
+}
+
+Variant HwDictionary::ValueAt(int index) const {
+    CheckIndex(index, "Index");
+    return index < Count() ? _values[std::size_t(index)] : Variant();
+}
+
+void HwDictionary::RemoveAll() {
+    _keys.clear();
+    _values.clear();
+}
+
+void HwDictionary::Insert(int index, const QString& key, const Variant& value) {
+    if (index < 0 || index > Count())
+        throw framework::OutOfBoundsException(QStringLiteral("Cannot insert at index %1").arg(index));
+    _keys.insert(index, key);
+    _values.insert(_values.begin() + index, value);
+}
+
+Variant HwDictionary::Operator_Lookup(const QString& name) const {
+    return Value(name);
+}
+
+void HwDictionary::Operator_Lookup(const QString& name, const Variant& value) {
+    Value(name, value);
+}
+
+void HwDictionary::Value(const QString& key, const Variant& value) {
+    const int index = KeyPos(key);
+    if (index < 0) {
+        _keys.append(key);
+        _values.push_back(value);
+        return;
+    }
+    _values[std::size_t(index)] = value;
+}
+
+Variant HwDictionary::Value(const QString& key) const {
+    const int index = KeyPos(key);
+    return index < 0 ? Variant() : _values[std::size_t(index)];
+}
+
+void HwDictionary::Move(int from, int to) {
+    CheckIndex(from, "Move from");
+    const int last = Count() - 1;
+    if (from > last || to > last || from == to)
+        return;
+    // A target before the first entry moves the entry to the front.
+    const int target = from < to ? to : std::max(to, -1) + 1;
+    const QString key = _keys.takeAt(from);
+    const Variant value = _values[std::size_t(from)];
+    _values.erase(_values.begin() + from);
+    _keys.insert(target, key);
+    _values.insert(_values.begin() + target, value);
+}
+
+void HwDictionary::XmlSave(const XmlNodePtr& element) {
+    const int count = Count();
+    for (int i = 0; i < count; ++i) {
+        const QString key = KeyAt(i);
+        if (key.isEmpty())
+            continue;
+        const Variant value = ValueAt(i);
+        framework::CheckNotNil(element, "XML element");
+        if (auto readable = std::dynamic_pointer_cast<HwXmlReadable>(value.ObjectValue())) {
+            const QString name = kNestedPrefix + QString::number(i);
+            element->SetAttribute(name, key);
+            XmlNodePtr child = element->AppendChild(element->OwnerDocument()->CreateElement(name));
+            readable->XmlSave(child);
+        } else if (value.IsObject()) {
+            element->SetAttribute(key, QString());
+        } else {
+            element->SetAttribute(key, value.StringValue());
+        }
+    }
+}
+
+void HwDictionary::XmlLoad(const XmlNodePtr& element) {
+    if (!element)
+        return;
+    const int count = element->AttributeCount();
+    for (int i = 0; i < count; ++i) {
+        const framework::XmlAttribute attribute = element->AttributeAt(i);
+        if (attribute.Value == kOldNestedMark) {
+            auto nested = std::make_shared<HwDictionary>();
+            nested->XmlLoad(HwXML::HwFindChild(element, kOldNestedMark + attribute.Name));
+            Value(attribute.Name, nested);
+        } else if (framework::TextStartsWith(attribute.Name, kNestedPrefix)) {
+            auto nested = std::make_shared<HwDictionary>();
+            nested->XmlLoad(HwXML::HwFindChild(element, attribute.Name));
+            Value(attribute.Value, nested);
+        } else {
+            Value(attribute.Name, attribute.Value);
+        }
+    }
+}
+
+void HwDictionary::Append(const QString& key, const Variant& value) {
+    Insert(Count(), key, value);
+}
+
+void HwDictionary::Constructor(const std::vector<Variant>& values) {
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2)
+        Value(values[i].StringValue(), values[i + 1]);
+}
+
+void HwDictionary::CopyTo(const HwDictionaryPtr& target) const {
+    framework::CheckNotNil(target, "target dictionary");
+    const int count = Count();
+    for (int i = 0; i < count; ++i) {
+        const Variant& value = _values[std::size_t(i)];
+        if (auto nested = value.ObjectAs<HwDictionary>())
+            target->Value(_keys[i], nested->Duplicate());
+        else
+            target->Value(_keys[i], value);
+    }
+}
+
+HwDictionaryPtr HwDictionary::Duplicate() const {
+    auto copy = std::make_shared<HwDictionary>();
+    CopyTo(copy);
+    return copy;
+}
+
+QString HwDictionary::ToString() const {
+    QStringList entries;
+    const int count = Count();
+    for (int i = 0; i < count; ++i) {
+        const Variant& value = _values[std::size_t(i)];
+        const auto nested = value.ObjectAs<HwDictionary>();
+        entries.append(_keys[i] + QStringLiteral(": ") +
+                       (nested ? nested->ToString() : HwString2::HwStr(value)));
+    }
+    return QStringLiteral("{ ") + entries.join(QStringLiteral(", ")) + QStringLiteral(" }");
+}
+
+HwDictionaryPtr HwDictionary::ValueD(const QString& key, bool create) const {
+    HwDictionaryPtr found = Value(key).ObjectAs<HwDictionary>();
+    if (!found && create)
+        return std::make_shared<HwDictionary>();
+    return found;
+}

@@ -1,0 +1,35 @@
+#include "foundation/HwXML.h"
+
+#include "framework/Exceptions.h"
+#include "framework/Text.h"
+#include "framework/XmlDocument.h"
+
+using framework::XmlNodePtr;
+
+namespace HwXML {
+
+int HwCountFamily(const XmlNodePtr& node) {
+    framework::CheckNotNil(node, "XML node");
+    int sum = 0;
+    for (XmlNodePtr child = node->FirstChild(); child; child = child->NextSibling())
+        sum += 1 + HwCountFamily(child);
+    return sum;
+}
+
+XmlNodePtr HwFindChild(const XmlNodePtr& node, const QString& name) {
+    framework::CheckNotNil(node, "XML node");
+    for (XmlNodePtr child = node->FirstChild(); child; child = child->NextSibling())
+        if (framework::TextEquals(child->Name(), name))
+            return child;
+    return nullptr;
+}
+
+XmlNodePtr HwNewXmlNode(const QString& text) {
+    framework::XmlDocumentPtr document =
+        text.isEmpty() ? framework::XmlDocument::Create() : framework::XmlDocument::Create(text);
+    if (document->ChildCount() == 0)
+        document->AppendChild(document->CreateElement(QStringLiteral("untitled")));
+    return document->Child(0);
+}
+
+} // namespace HwXML

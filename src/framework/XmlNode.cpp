@@ -1,0 +1,185 @@
+#include "framework/XmlNode.h"
+
+#include "framework/Exceptions.h"
+#include "framework/XmlDocument.h"
+#include "framework/XmlStore.h"
+
+namespace framework {
+
+namespace {
+
+QString FromUtf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+XmlNode::XmlNode(Key, XmlDocumentPtr owner, std::shared_ptr<XmlStore> store, pugi::xml_node_struct* node)
+    : _owner(std::move(owner)), _store(std::move(store)), _node(node) {}
+
+XmlNode::~XmlNode() = default;
+
+void XmlNode::Rebind(std::shared_ptr<XmlStore> store, pugi::xml_node_struct* node) {
+    _store = std::move(store);
+    _node = node;
+}
+
+XmlNodeType XmlNode::Type() const {
+    switch (pugi::xml_node(_node).type()) {
+    case pugi::node_document:
+        return XmlNodeType::Document;
+    case pugi::node_pcdata:
+        return XmlNodeType::Text;
+    case pugi::node_cdata:
+        return XmlNodeType::CData;
+    case pugi::node_comment:
+        return XmlNodeType::Comment;
+    case pugi::node_pi:
+        return XmlNodeType::ProcessingInstruction;
+    default:
+        return XmlNodeType::Element;
+    }
+}
+
+QString XmlNode::Name() const {
+    switch (Type()) {
+    case XmlNodeType::Element:
+    case XmlNodeType::ProcessingInstruction:
+        return FromUtf8(pugi::xml_node(_node).name());
+    case XmlNodeType::Text:
+        return QStringLiteral("#text");
+    case XmlNodeType::CData:
+        return QStringLiteral("#cdata-section");
+    case XmlNodeType::Comment:
+        return QStringLiteral("#comment");
+    case XmlNodeType::Document:
+        return QStringLiteral("#document");
+    }
+    return {};
+}
+
+QString XmlNode::Value() const {
+    const XmlNodeType type = Type();
+    if (type == XmlNodeType::Element || type == XmlNodeType::Document)
+        return {};
+    return FromUtf8(pugi::xml_node(_node).value());
+}
+
+XmlDocumentPtr XmlNode::OwnerDocument() const {
+    if (_owner)
+        return _owner;
+    return std::static_pointer_cast<XmlDocument>(std::const_pointer_cast<XmlNode>(shared_from_this()));
+}
+
+XmlNodePtr XmlNode::Wrap(pugi::xml_node_struct* node) const {
+    if (!node || _store->IsHolder(pugi::xml_node(node)))
+        return nullptr;
+    XmlDocumentPtr owner = OwnerDocument();
+    // The root of the document's current content is the document object itself.
+    if (node == _store->document.internal_object() && owner->Store() == _store)
+        return owner;
+    return std::make_shared<XmlNode>(Key{}, std::move(owner), _store, node);
+}
+
+XmlNodePtr XmlNode::Parent() const {
+    if (Type() == XmlNodeType::Document)
+        return nullptr;
+    return Wrap(pugi::xml_node(_node).parent().internal_object());
+}
+
+int XmlNode::ChildCount() const {
+    int count = 0;
+    for (pugi::xml_node child : pugi::xml_node(_node).children())
+        if (!_store->IsHolder(child))
+            ++count;
+    return count;
+}
+
+XmlNodePtr XmlNode::Child(int index) const {
+    int i = 0;
+    for (pugi::xml_node child : pugi::xml_node(_node).children()) {
+        if (_store->IsHolder(child))
+            continue;
+        if (i == index)
+            return Wrap(child.internal_object());
+        ++i;
+    }
+    throw OutOfBoundsException(QStringLiteral("No child node at index %1").arg(index));
+}
+
+XmlNodePtr XmlNode::FirstChild() const {
+    return Wrap(_store->SkipHolder(pugi::xml_node(_node).first_child()).internal_object());
+}
+
+XmlNodePtr XmlNode::LastChild() const {
+    return Wrap(_store->SkipHolderBackwards(pugi::xml_node(_node).last_child()).internal_object());
+}
+
+XmlNodePtr XmlNode::NextSibling() const {
+    const pugi::xml_node node(_node);
+    if (_store->IsHolder(node.parent()))
+        return nullptr;
+    return Wrap(_store->SkipHolder(node.next_sibling()).internal_object());
+}
+
+XmlNodePtr XmlNode::PreviousSibling() const {
+    const pugi::xml_node node(_node);
+    if (_store->IsHolder(node.parent()))
+        return nullptr;
+    return Wrap(_store->SkipHolderBackwards(node.previous_sibling()).internal_object());
+}
+
+XmlNodePtr XmlNode::AppendChild(const XmlNodePtr& child) {
+    CheckNotNil(child, "XML node");
+    if (child->_store != _store)
+        throw XmlException(QStringLiteral("The node belongs to another document"));
+    if (!pugi::xml_node(_node).append_move(pugi::xml_node(child->_node)))
+        throw XmlException(QStringLiteral("A %1 node cannot be appended to %2").arg(child->Name(), Name()));
+    return child;
+}
+
+void XmlNode::SetAttribute(const QString& name, const QString& value) {
+    if (Type() != XmlNodeType::Element)
+        throw XmlException(QStringLiteral("Only elements have attributes"));
+    CheckXmlName(name);
+    pugi::xml_node node(_node);
+    const QByteArray utf8Name = name.toUtf8();
+    pugi::xml_attribute attribute = node.attribute(utf8Name.constData());
+    if (!attribute)
+        attribute = node.append_attribute(utf8Name.constData());
+    attribute.set_value(value.toUtf8().constData());
+}
+
+QString XmlNode::GetAttribute(const QString& name) const {
+    return FromUtf8(pugi::xml_node(_node).attribute(name.toUtf8().constData()).value());
+}
+
+int XmlNode::AttributeCount() const {
+    int count = 0;
+    for ([[maybe_unused]] pugi::xml_attribute attribute : pugi::xml_node(_node).attributes())
+        ++count;
+    return count;
+}
+
+XmlAttribute XmlNode::AttributeAt(int index) const {
+    int i = 0;
+    for (pugi::xml_attribute attribute : pugi::xml_node(_node).attributes()) {
+        if (i == index)
+            return {FromUtf8(attribute.name()), FromUtf8(attribute.value())};
+        ++i;
+    }
+    throw OutOfBoundsException(QStringLiteral("No attribute at index %1").arg(index));
+}
+
+QString XmlNode::ToString() const {
+    const pugi::xml_node node(_node);
+    if (Type() != XmlNodeType::Document)
+        return SerializeXmlNode(node);
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    for (pugi::xml_node child : node.children())
+        if (!_store->IsHolder(child))
+            text += SerializeXmlNode(child);
+    return text;
+}
+
+} // namespace framework

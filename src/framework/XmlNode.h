@@ -1,0 +1,97 @@
+#pragma once
+
+#include "framework/Object.h"
+
+#include <QString>
+#include <memory>
+
+namespace pugi {
+struct xml_node_struct;
+}
+
+namespace framework {
+
+class XmlDocument;
+class XmlNode;
+struct XmlStore;
+using XmlNodePtr = std::shared_ptr<XmlNode>;
+using XmlDocumentPtr = std::shared_ptr<XmlDocument>;
+
+// The kinds of node a document holds (numbered as in the DOM).
+enum class XmlNodeType {
+    Element = 1,
+    Text = 3,
+    CData = 4,
+    ProcessingInstruction = 7,
+    Comment = 8,
+    Document = 9
+};
+
+// One attribute, read by its index.
+struct XmlAttribute {
+    QString Name;
+    QString Value;
+};
+
+// A node of an XML document: an element, a text, a comment, a processing instruction or the
+// document itself. A node handle keeps its document alive. Children are counted and indexed
+// from 0 in document order over every kind of node.
+class XmlNode : public Object, public std::enable_shared_from_this<XmlNode> {
+protected:
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    XmlNode(Key, XmlDocumentPtr owner, std::shared_ptr<XmlStore> store, pugi::xml_node_struct* node);
+    ~XmlNode() override;
+
+    QString ClassName() const override { return QStringLiteral("XmlNode"); }
+
+    XmlNodeType Type() const;
+    // The element's or processing instruction's name; "#text", "#comment", "#cdata-section" or
+    // "#document" for the other kinds.
+    QString Name() const;
+    // The text of a text, comment or processing-instruction node; empty for elements.
+    QString Value() const;
+
+    XmlDocumentPtr OwnerDocument() const;
+    // Nil for the document and for an element that has not been appended anywhere.
+    XmlNodePtr Parent() const;
+    int ChildCount() const;
+    // Raises OutOfBoundsException when index names no child.
+    XmlNodePtr Child(int index) const;
+    XmlNodePtr FirstChild() const;
+    XmlNodePtr LastChild() const;
+    XmlNodePtr NextSibling() const;
+    XmlNodePtr PreviousSibling() const;
+
+    // Appends child (a node of the same document, moved when it already has a place) as the last
+    // child and returns it. Raises XmlException for a node of another document or one that
+    // cannot go there (an ancestor of this node, a document, a child of a text).
+    XmlNodePtr AppendChild(const XmlNodePtr& child);
+
+    // Sets the attribute, replacing the value in place when the element has it already.
+    // Raises XmlException when name is no XML name or this node is no element.
+    void SetAttribute(const QString& name, const QString& value);
+    // The attribute's value, or the empty text when the element has none of that name.
+    QString GetAttribute(const QString& name) const;
+    int AttributeCount() const;
+    // The attribute at index in document order; raises OutOfBoundsException beyond the last.
+    XmlAttribute AttributeAt(int index) const;
+
+    // The node's XML text; a document's begins with an XML declaration naming UTF-8.
+    QString ToString() const;
+
+protected:
+    XmlNodePtr Wrap(pugi::xml_node_struct* node) const;
+    const std::shared_ptr<XmlStore>& Store() const { return _store; }
+    void Rebind(std::shared_ptr<XmlStore> store, pugi::xml_node_struct* node);
+
+private:
+    XmlDocumentPtr _owner; // empty for the document itself
+    std::shared_ptr<XmlStore> _store;
+    pugi::xml_node_struct* _node;
+};
+
+} // namespace framework

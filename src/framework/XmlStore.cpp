@@ -1,0 +1,84 @@
+#include "framework/XmlStore.h"
+
+#include "framework/Exceptions.h"
+
+#include <QList>
+#include <string>
+
+namespace framework {
+
+namespace {
+
+// Comments, processing instructions and text are kept; whitespace-only text only where it is
+// an element's sole content, so that indentation between elements does not become nodes.
+constexpr unsigned kParseFlags =
+    pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single;
+
+class StringWriter : public pugi::xml_writer {
+public:
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+    std::string text;
+};
+
+bool IsNameStart(char32_t c) {
+    return c == ':' || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
+           (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
+           (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+           (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool IsNameChar(char32_t c) {
+    return IsNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+} // namespace
+
+XmlStore::XmlStore() {
+    holder = document.append_child(pugi::node_element);
+}
+
+pugi::xml_node XmlStore::SkipHolder(pugi::xml_node node) const {
+    return IsHolder(node) ? node.next_sibling() : node;
+}
+
+pugi::xml_node XmlStore::SkipHolderBackwards(pugi::xml_node node) const {
+    return IsHolder(node) ? node.previous_sibling() : node;
+}
+
+void ParseXmlInto(XmlStore& store, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    const pugi::xml_parse_result result =
+        store.document.load_buffer(utf8.constData(), size_t(utf8.size()), kParseFlags, pugi::encoding_utf8);
+    if (!result)
+        throw XmlException(QStringLiteral("XML parse error at character %1: %2")
+                               .arg(result.offset)
+                               .arg(QString::fromUtf8(result.description())));
+    store.holder = store.document.append_child(pugi::node_element);
+}
+
+QString SerializeXmlNode(const pugi::xml_node& node) {
+    StringWriter writer;
+    // Raw output: no indentation is added, so text content reads back exactly as written.
+    // Control characters in attribute values are written as character references.
+    node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    return QString::fromStdString(writer.text);
+}
+
+bool IsXmlName(QStringView text) {
+    const QList<uint> codes = text.toUcs4();
+    if (codes.isEmpty() || !IsNameStart(codes.front()))
+        return false;
+    for (uint c : codes)
+        if (!IsNameChar(c))
+            return false;
+    return true;
+}
+
+void CheckXmlName(const QString& name) {
+    if (!IsXmlName(name))
+        throw XmlException(QStringLiteral("\"%1\" is not a valid XML name").arg(name));
+}
+
+} // namespace framework

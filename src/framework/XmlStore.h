@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <pugixml.hpp>
+
+namespace framework {
+
+// The pugixml tree behind one XmlDocument's content. Elements that were created but not yet
+// appended wait under a hidden holder element, so that moving them into place keeps their
+// handles valid (pugixml moves nodes only within one document). Every node handle holds the
+// store of its node, so the tree lives as long as any of its nodes is referenced.
+struct XmlStore {
+    XmlStore();
+
+    pugi::xml_document document;
+    pugi::xml_node holder;
+
+    bool IsHolder(const pugi::xml_node& node) const { return node == holder; }
+    // The node itself when it is visible, else the next visible sibling.
+    pugi::xml_node SkipHolder(pugi::xml_node node) const;
+    pugi::xml_node SkipHolderBackwards(pugi::xml_node node) const;
+};
+
+// Parses text into store; raises XmlException, leaving store unusable, when it is not well-formed.
+void ParseXmlInto(XmlStore& store, const QString& text);
+
+// The XML text of one node, without a declaration.
+QString SerializeXmlNode(const pugi::xml_node& node);
+
+// Whether text is an XML 1.0 Name, as element and attribute names must be.
+bool IsXmlName(QStringView text);
+// Raises XmlException when name is no XML Name.
+void CheckXmlName(const QString& name);
+
+} // namespace framework

@@ -1,0 +1,151 @@
+#include "framework/XmlDocument.h"
+#include "framework/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+using namespace framework;
+
+TEST(XmlDocument, BuildsElementsAndAttributesInOrder) {
+    XmlDocumentPtr doc = XmlDocument::Create();
+    XmlNodePtr root = doc->AppendChild(doc->CreateElement(QStringLiteral("Preferences")));
+    root->SetAttribute(QStringLiteral("b"), QStringLiteral("1"));
+    root->SetAttribute(QStringLiteral("a"), QStringLiteral("2"));
+    root->SetAttribute(QStringLiteral("b"), QStringLiteral("3")); // replaced in place
+    XmlNodePtr child = root->AppendChild(doc->CreateElement(QStringLiteral("child")));
+
+    EXPECT_EQ(doc->ChildCount(), 1);
+    EXPECT_EQ(root->AttributeCount(), 2);
+    EXPECT_EQ(root->AttributeAt(0).Name, QStringLiteral("b"));
+    EXPECT_EQ(root->AttributeAt(0).Value, QStringLiteral("3"));
+    EXPECT_EQ(root->AttributeAt(1).Name, QStringLiteral("a"));
+    EXPECT_EQ(root->GetAttribute(QStringLiteral("missing")), QString());
+    EXPECT_THROW(root->AttributeAt(2), OutOfBoundsException);
+    EXPECT_EQ(child->Parent()->Name(), QStringLiteral("Preferences"));
+    EXPECT_EQ(root->Parent(), doc);
+    EXPECT_EQ(child->OwnerDocument(), doc);
+    EXPECT_EQ(doc->ToString(),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Preferences b=\"3\" a=\"2\"><child/>"
+                             "</Preferences>"));
+}
+
+TEST(XmlDocument, UnplacedElementsAreInvisibleUntilAppended) {
+    XmlDocumentPtr doc = XmlDocument::Create();
+    XmlNodePtr a = doc->CreateElement(QStringLiteral("a"));
+    XmlNodePtr b = doc->CreateElement(QStringLiteral("b"));
+    EXPECT_EQ(doc->ChildCount(), 0);
+    EXPECT_EQ(doc->FirstChild(), nullptr);
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(a->NextSibling(), nullptr);
+    a->AppendChild(b);
+    doc->AppendChild(a);
+    EXPECT_EQ(doc->ChildCount(), 1);
+    EXPECT_EQ(doc->FirstChild()->Name(), QStringLiteral("a"));
+    EXPECT_EQ(doc->LastChild()->Name(), QStringLiteral("a"));
+    EXPECT_EQ(doc->FirstChild()->NextSibling(), nullptr);
+    EXPECT_EQ(b->Parent()->Name(), QStringLiteral("a"));
+    EXPECT_EQ(doc->ToString(), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a><b/></a>"));
+}
+
+TEST(XmlDocument, RefusesForeignNodesBadNamesAndCycles) {
+    XmlDocumentPtr doc = XmlDocument::Create();
+    XmlDocumentPtr other = XmlDocument::Create();
+    XmlNodePtr a = doc->AppendChild(doc->CreateElement(QStringLiteral("a")));
+    XmlNodePtr b = a->AppendChild(doc->CreateElement(QStringLiteral("b")));
+    EXPECT_THROW(a->AppendChild(other->CreateElement(QStringLiteral("x"))), XmlException);
+    EXPECT_THROW(b->AppendChild(a), XmlException);
+    EXPECT_THROW(a->AppendChild(nullptr), NilObjectException);
+    for (const char16_t* bad : {u"", u"1a", u"a b", u"a<", u"-x"}) {
+        EXPECT_THROW(doc->CreateElement(QString::fromUtf16(bad)), XmlException);
+        EXPECT_THROW(a->SetAttribute(QString::fromUtf16(bad), QString()), XmlException);
+    }
+    EXPECT_NO_THROW(a->SetAttribute(QStringLiteral("日本語_1.x"), QStringLiteral("v")));
+    EXPECT_EQ(a->ChildCount(), 1);
+}
+
+TEST(XmlDocument, ParsesEveryKindOfNodeAndRoundTrips) {
+    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!--top--><root x=\"1\">"
+                                        "<a>text &amp; more</a><!--c--><?pi data?><![CDATA[raw<]]><b> </b>"
+                                        "</root>");
+    XmlDocumentPtr doc = XmlDocument::Create(text);
+    ASSERT_EQ(doc->ChildCount(), 2); // the declaration is no node
+    EXPECT_EQ(doc->Child(0)->Type(), XmlNodeType::Comment);
+    XmlNodePtr root = doc->Child(1);
+    struct Row {
+        XmlNodeType type;
+        const char16_t* name;
+        const char16_t* value;
+    } rows[] = {{XmlNodeType::Element, u"a", u""},
+                {XmlNodeType::Comment, u"#comment", u"c"},
+                {XmlNodeType::ProcessingInstruction, u"pi", u"data"},
+                {XmlNodeType::CData, u"#cdata-section", u"raw<"},
+                {XmlNodeType::Element, u"b", u""}};
+    ASSERT_EQ(root->ChildCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(root->Child(i)->Type(), rows[i].type) << i;
+        EXPECT_EQ(root->Child(i)->Name(), QString::fromUtf16(rows[i].name)) << i;
+        EXPECT_EQ(root->Child(i)->Value(), QString::fromUtf16(rows[i].value)) << i;
+    }
+    EXPECT_EQ(root->Child(0)->FirstChild()->Value(), QStringLiteral("text & more"));
+    EXPECT_EQ(root->Child(4)->FirstChild()->Value(), QStringLiteral(" ")); // sole blank content stays
+    EXPECT_THROW(root->Child(5), OutOfBoundsException);
+    EXPECT_THROW(root->Child(-1), OutOfBoundsException);
+    EXPECT_EQ(doc->ToString(), text);
+    EXPECT_EQ(XmlDocument::Create(doc->ToString())->ToString(), doc->ToString());
+}
+
+TEST(XmlDocument, IndentationBetweenElementsIsNoNode) {
+    XmlDocumentPtr doc = XmlDocument::Create(QStringLiteral("<r>\n\t<a/>\n\t<b/>\n</r>\n"));
+    EXPECT_EQ(doc->ChildCount(), 1);
+    EXPECT_EQ(doc->FirstChild()->ChildCount(), 2);
+}
+
+TEST(XmlDocument, AttributeLineBreaksAndTabsSurviveSaveAndLoad) {
+    XmlDocumentPtr doc = XmlDocument::Create();
+    XmlNodePtr e = doc->AppendChild(doc->CreateElement(QStringLiteral("e")));
+    const QString value = QStringLiteral("one\rtwo\nthree\tfour\r\n\"<&>'");
+    e->SetAttribute(QStringLiteral("v"), value);
+    const QString saved = doc->ToString();
+    EXPECT_FALSE(saved.contains(QLatin1Char('\r')));
+    EXPECT_FALSE(saved.contains(QLatin1Char('\n')));
+    EXPECT_FALSE(saved.contains(QLatin1Char('\t')));
+    EXPECT_TRUE(saved.contains(QStringLiteral("&#13;")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("&#10;")));
+    EXPECT_EQ(XmlDocument::Create(saved)->FirstChild()->GetAttribute(QStringLiteral("v")), value);
+    // References written by other programs read back as the characters they name.
+    XmlDocumentPtr other = XmlDocument::Create(QStringLiteral("<e v=\"a&#13;b&#10;c&#9;d&#x0D;\"/>"));
+    EXPECT_EQ(other->FirstChild()->GetAttribute(QStringLiteral("v")), QStringLiteral("a\rb\nc\td\r"));
+}
+
+TEST(XmlDocument, ParseErrorsRaiseAndKeepTheOldContent) {
+    XmlDocumentPtr doc = XmlDocument::Create(QStringLiteral("<a/>"));
+    for (const char16_t* bad : {u"", u"<a>", u"<a></b>", u"text", u"<a x=1/>"})
+        EXPECT_THROW(doc->LoadXml(QString::fromUtf16(bad)), XmlException)
+            << QString::fromUtf16(bad).toStdString();
+    EXPECT_EQ(doc->FirstChild()->Name(), QStringLiteral("a"));
+    EXPECT_THROW(XmlDocument::Create(QStringLiteral("<x")), XmlException);
+}
+
+TEST(XmlDocument, NodesKeepTheirDocumentAlive) {
+    XmlNodePtr child;
+    {
+        XmlDocumentPtr doc = XmlDocument::Create(QStringLiteral("<root><child k=\"v\">t</child></root>"));
+        child = doc->FirstChild()->FirstChild();
+    }
+    EXPECT_EQ(child->GetAttribute(QStringLiteral("k")), QStringLiteral("v"));
+    EXPECT_EQ(child->Parent()->Name(), QStringLiteral("root"));
+    EXPECT_EQ(child->OwnerDocument()->ClassName(), QStringLiteral("XmlDocument"));
+    XmlNodePtr added = child->AppendChild(child->OwnerDocument()->CreateElement(QStringLiteral("n")));
+    EXPECT_EQ(child->OwnerDocument()->ToString(),
+              QStringLiteral(
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?><root><child k=\"v\">t<n/></child></root>"));
+    EXPECT_EQ(added->Parent()->Name(), QStringLiteral("child"));
+}
+
+TEST(XmlDocument, NodesOfReplacedContentStayUsable) {
+    XmlDocumentPtr doc = XmlDocument::Create(QStringLiteral("<old><x/></old>"));
+    XmlNodePtr old = doc->FirstChild();
+    doc->LoadXml(QStringLiteral("<new/>"));
+    EXPECT_EQ(doc->FirstChild()->Name(), QStringLiteral("new"));
+    EXPECT_EQ(old->FirstChild()->Name(), QStringLiteral("x"));
+    EXPECT_THROW(doc->FirstChild()->AppendChild(old), XmlException);
+}
