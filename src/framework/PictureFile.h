@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Picture.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace framework {
+
+// Picture files through Qt's image readers and writers.
+namespace PictureFile {
+
+// The picture in a file of any format the installed readers know (the format found from the
+// data), with a mask when the file has transparency; null when it cannot be read.
+PicturePtr Read(const QString& path);
+
+// Writes the image whole to a temporary file beside path and renames it over path, so that a
+// failed write leaves neither a partial file nor a damaged old one. quality -1 is the writer's
+// default; compression -1 likewise. False when anything failed.
+bool Write(const QString& path, const QImage& image, const QByteArray& format, int quality = -1,
+           int compression = -1);
+
+} // namespace PictureFile
+
+} // namespace framework
