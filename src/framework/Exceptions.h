@@ -44,6 +44,8 @@ QUORLANE_DECLARE_EXCEPTION(IOException, RuntimeException)
 QUORLANE_DECLARE_EXCEPTION(XmlException, RuntimeException)
 // A regular expression that does not compile.
 QUORLANE_DECLARE_EXCEPTION(RegExException, RuntimeException)
+// A search pattern that is no valid regular expression.
+QUORLANE_DECLARE_EXCEPTION(RegExSearchPatternException, RegExException)
 // An operation that this platform does not offer.
 QUORLANE_DECLARE_EXCEPTION(UnsupportedOperationException, RuntimeException)
 

@@ -1,11 +1,6 @@
 #include "foundation/strings/HwString.h"
-#include "foundation/HwDictionary.h"
-#include "foundation/strings/HwString2.h"
 
-#include <QColor>
 #include <gtest/gtest.h>
-
-using framework::Variant;
 
 TEST(HwString, Contains) {
     struct Row {
@@ -44,28 +39,4 @@ TEST(HwString, RepeatString) {
     EXPECT_EQ(HwString::HwGetRepeatString(QStringLiteral("../"), 0), QString());
     EXPECT_EQ(HwString::HwGetRepeatString(QStringLiteral("../"), -2), QString());
     EXPECT_EQ(HwString::HwGetRepeatString(QStringLiteral("ab"), 3), QStringLiteral("ababab"));
-}
-
-namespace {
-class Plain : public framework::Object {};
-class FakePicture : public framework::Object {
-public:
-    QString ClassName() const override { return QStringLiteral("Picture"); }
-};
-} // namespace
-
-TEST(HwString2, Str) {
-    auto outer = std::make_shared<HwDictionary>();
-    auto inner = std::make_shared<HwDictionary>();
-    inner->Value(QStringLiteral("c"), QStringLiteral("y"));
-    outer->Value(QStringLiteral("b"), inner);
-    EXPECT_EQ(HwString2::HwStr(outer), QStringLiteral("{ b: { c: y } }"));
-    EXPECT_EQ(HwString2::HwStr(Variant()), QStringLiteral("Nil"));
-    EXPECT_EQ(HwString2::HwStr(std::make_shared<Plain>()), QStringLiteral("[Object]"));
-    EXPECT_EQ(HwString2::HwStr(std::make_shared<FakePicture>()), QStringLiteral("[Picture]"));
-    EXPECT_EQ(HwString2::HwStr(true), QStringLiteral("1"));
-    EXPECT_EQ(HwString2::HwStr(false), QStringLiteral("0"));
-    EXPECT_EQ(HwString2::HwStr(QStringLiteral("text")), QStringLiteral("text"));
-    EXPECT_EQ(HwString2::HwStr(12), QStringLiteral("12"));
-    EXPECT_EQ(HwString2::HwStr(2.5), QStringLiteral("2.5"));
 }

@@ -1,5 +1,6 @@
 #include "foundation/strings/HwString.h"
 
+#include "foundation/strings/HwString2.h"
 #include "framework/Text.h"
 
 #include <QList>
@@ -31,6 +32,10 @@ bool HwIsControl(const QString& key, bool exempt) {
 
 QString HwGetRepeatString(const QString& text, int count) {
     return count <= 0 ? QString() : text.repeated(count);
+}
+
+QString HwRegReplaceAll(const QString& text, const QString& pattern, const QString& replacement) {
+    return HwString2::HwRegReplaceAll2(text, pattern, replacement, QString());
 }
 
 } // namespace HwString

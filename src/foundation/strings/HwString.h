@@ -12,5 +12,8 @@ bool HwContains(const QString& text, const QString& part);
 bool HwIsControl(const QString& key, bool exempt);
 // text repeated count times; the empty text for a count of 0 or less.
 QString HwGetRepeatString(const QString& text, int count);
+// Replaces the first match of pattern by replacement, with the default options, again and again
+// until nothing matches or a pass changes nothing.
+QString HwRegReplaceAll(const QString& text, const QString& pattern, const QString& replacement);
 
 } // namespace HwString

@@ -1,0 +1,197 @@
+#include "framework/RegEx.h"
+
+#include "framework/Exceptions.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+
+#include <optional>
+
+namespace framework {
+
+namespace {
+
+struct CodeDeleter {
+    void operator()(pcre2_code* code) const { pcre2_code_free(code); }
+};
+struct MatchDataDeleter {
+    void operator()(pcre2_match_data* data) const { pcre2_match_data_free(data); }
+};
+struct CompileContextDeleter {
+    void operator()(pcre2_compile_context* context) const { pcre2_compile_context_free(context); }
+};
+using MatchData = std::unique_ptr<pcre2_match_data, MatchDataDeleter>;
+
+PCRE2_SPTR16 Units(const QString& text) {
+    return reinterpret_cast<PCRE2_SPTR16>(text.utf16());
+}
+
+uint32_t CompileFlags(const RegExOptions& options) {
+    // Invalid UTF-16 (a lone surrogate) in a target is tolerated rather than refused.
+    uint32_t flags = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+    if (!options.CaseSensitive)
+        flags |= PCRE2_CASELESS;
+    if (options.DotMatchAll)
+        flags |= PCRE2_DOTALL;
+    if (!options.Greedy)
+        flags |= PCRE2_UNGREEDY;
+    if (!options.TreatTargetAsOneLine)
+        flags |= PCRE2_MULTILINE;
+    return flags;
+}
+
+uint32_t MatchFlags(const RegExOptions& options) {
+    uint32_t flags = 0;
+    if (!options.MatchEmpty)
+        flags |= PCRE2_NOTEMPTY;
+    if (!options.StringBeginIsLineBegin)
+        flags |= PCRE2_NOTBOL;
+    if (!options.StringEndIsLineEnd)
+        flags |= PCRE2_NOTEOL;
+    return flags;
+}
+
+QString ErrorText(int code) {
+    PCRE2_UCHAR16 buffer[256];
+    const int length = pcre2_get_error_message(code, buffer, sizeof buffer / sizeof buffer[0]);
+    return length < 0 ? QStringLiteral("error %1").arg(code)
+                      : QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer), length);
+}
+
+} // namespace
+
+class RegEx::Compiled {
+public:
+    Compiled(const QString& pattern, uint32_t flags) : _pattern(pattern), _flags(flags) {
+        std::unique_ptr<pcre2_compile_context, CompileContextDeleter> context(
+            pcre2_compile_context_create(nullptr));
+        pcre2_set_newline(context.get(), PCRE2_NEWLINE_ANYCRLF);
+        int error = 0;
+        PCRE2_SIZE offset = 0;
+        _code.reset(
+            pcre2_compile(Units(pattern), PCRE2_SIZE(pattern.size()), flags, &error, &offset, context.get()));
+        if (!_code)
+            throw RegExSearchPatternException(QStringLiteral("Invalid search pattern at character %1: %2")
+                                                  .arg(offset)
+                                                  .arg(ErrorText(error)));
+    }
+
+    bool IsFor(const QString& pattern, uint32_t flags) const {
+        return _flags == flags && _pattern == pattern;
+    }
+
+    MatchData NewMatchData() const {
+        return MatchData(pcre2_match_data_create_from_pattern(_code.get(), nullptr));
+    }
+
+    // Whether the pattern matches target at or after start; the spans land in data.
+    bool Match(const QString& target, qsizetype start, uint32_t flags, pcre2_match_data* data) const {
+        const int rc = pcre2_match(_code.get(), Units(target), PCRE2_SIZE(target.size()), PCRE2_SIZE(start),
+                                   flags, data, nullptr);
+        if (rc == PCRE2_ERROR_NOMATCH)
+            return false;
+        if (rc < 0)
+            throw RegExException(QStringLiteral("Regular expression failed: %1").arg(ErrorText(rc)));
+        return true;
+    }
+
+private:
+    QString _pattern;
+    uint32_t _flags;
+    std::unique_ptr<pcre2_code, CodeDeleter> _code;
+};
+
+namespace {
+
+std::vector<RegExMatch::Span> Spans(pcre2_match_data* data) {
+    const uint32_t count = pcre2_get_ovector_count(data);
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);
+    std::vector<RegExMatch::Span> spans(count);
+    for (uint32_t i = 0; i < count; ++i)
+        if (ovector[2 * i] != PCRE2_UNSET)
+            spans[i] = {int(ovector[2 * i]), int(ovector[2 * i + 1] - ovector[2 * i])};
+    return spans;
+}
+
+// The replacement text for one match: \N and $N name sub-expressions, \\ is a backslash.
+QString Expand(const QString& pattern, const RegExMatch& match) {
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        const bool escapes = (c == QLatin1Char('\\') || c == QLatin1Char('$')) && i + 1 < pattern.size();
+        if (escapes && pattern[i + 1].isDigit() && pattern[i + 1].unicode() < 128) {
+            const int group = pattern[++i].unicode() - '0';
+            if (group < match.SubExpressionCount())
+                out += match.SubExpressionString(group);
+            continue;
+        }
+        if (escapes && c == QLatin1Char('\\') && pattern[i + 1] == QLatin1Char('\\'))
+            ++i;
+        out += c;
+    }
+    return out;
+}
+
+qsizetype NextCharacter(const QString& text, qsizetype index) {
+    if (index + 1 < text.size() && text[index].isHighSurrogate() && text[index + 1].isLowSurrogate())
+        return index + 2;
+    return index + 1;
+}
+
+} // namespace
+
+RegEx::RegEx() = default;
+RegEx::~RegEx() = default;
+
+const RegEx::Compiled& RegEx::Compile() const {
+    const uint32_t flags = CompileFlags(Options);
+    if (!_compiled || !_compiled->IsFor(SearchPattern, flags))
+        _compiled = std::make_shared<const Compiled>(SearchPattern, flags);
+    return *_compiled;
+}
+
+RegExMatchPtr RegEx::Search(const QString& target, int startPosition) const {
+    const Compiled& compiled = Compile();
+    if (startPosition < 0 || startPosition > target.size())
+        return nullptr;
+    MatchData data = compiled.NewMatchData();
+    if (!compiled.Match(target, startPosition, MatchFlags(Options), data.get()))
+        return nullptr;
+    return std::make_shared<RegExMatch>(target, Spans(data.get()));
+}
+
+QString RegEx::Replace(const QString& target, int startPosition) const {
+    const Compiled& compiled = Compile();
+    if (startPosition < 0 || startPosition > target.size())
+        return target;
+    MatchData data = compiled.NewMatchData();
+    const uint32_t flags = MatchFlags(Options);
+    QString result;
+    qsizetype copied = 0; // the target is copied up to here
+    qsizetype position = startPosition;
+    // After an empty match, first look for a non-empty one at the same place, as Perl does.
+    uint32_t retry = 0;
+    while (position <= target.size()) {
+        if (!compiled.Match(target, position, flags | retry, data.get())) {
+            if (!retry)
+                break;
+            retry = 0;
+            position = NextCharacter(target, position);
+            continue;
+        }
+        const RegExMatch match(target, Spans(data.get()));
+        const int start = match.SubExpressionStart(0);
+        const int length = int(match.SubExpressionString(0).size());
+        result += QStringView(target).mid(copied, start - copied);
+        result += Expand(ReplacementPattern, match);
+        copied = start + length;
+        if (!Options.ReplaceAllMatches)
+            break;
+        position = copied;
+        retry = length == 0 ? PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED : 0;
+    }
+    result += QStringView(target).mid(copied);
+    return result;
+}
+
+} // namespace framework
