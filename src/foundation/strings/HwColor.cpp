@@ -23,7 +23,7 @@ bool IsHexDigits(const QString& text) {
 } // namespace
 
 QString HwToString(const framework::Color& color) {
-    return QStringLiteral("%1,%2,%3").arg(color.red).arg(color.green).arg(color.blue);
+    return QStringLiteral("%1,%2,%3").arg(int(color.red)).arg(int(color.green)).arg(int(color.blue));
 }
 
 framework::Color HwColor(const QString& text, const framework::Variant& defaultColor) {
