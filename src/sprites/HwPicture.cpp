@@ -1,0 +1,207 @@
+#include "sprites/HwPicture.h"
+
+#include "framework/Base64.h"
+#include "framework/ColorHSV.h"
+#include "framework/Exceptions.h"
+#include "framework/Numbers.h"
+#include "framework/RGBSurface.h"
+#include "kit/JPEGCodec.h"
+#include "kit/PictureConvolution.h"
+#include "kit/PictureOps.h"
+
+#include <algorithm>
+
+namespace HwPicture {
+
+using framework::Color;
+using framework::kNaturalSize;
+using framework::Picture;
+
+namespace {
+
+constexpr int kMaxBlur = 19;
+const Color kBlack = Color::RGB(0, 0, 0);
+const Color kWhite = Color::RGB(255, 255, 255);
+
+Picture& Need(const PicturePtr& picture) {
+    if (!picture)
+        throw framework::NilObjectException(QStringLiteral("Nil picture"));
+    return *picture;
+}
+
+// Draws the whole source at its natural size at (x, y).
+void DrawAt(Picture& target, const Picture& source, int x, int y) {
+    target.GetGraphics().DrawPicture(source, x, y);
+}
+
+} // namespace
+
+PicturePtr HwNewPicture(std::int32_t width, std::int32_t height, std::int32_t depth, bool fill,
+                        const Color& fillColor, bool fillMask, const Color& maskColor) {
+    PicturePtr picture =
+        depth >= 1 ? kit::NewColorPicture(width, height, depth) : framework::NewPicture(width, height, depth);
+    if (fill) {
+        auto& g = picture->GetGraphics();
+        g.SetForeColor(fillColor);
+        g.FillRect(0, 0, picture->Width(), picture->Height());
+    }
+    if (fillMask) {
+        auto& g = picture->Mask()->GetGraphics();
+        g.SetForeColor(maskColor);
+        g.FillRect(0, 0, picture->Width(), picture->Height());
+    }
+    return picture;
+}
+
+void HwChangeColor(const PicturePtr& picture, const Color& color, std::int32_t mode) {
+    Picture& target = Need(picture);
+    const int r = color.red, g = color.green, b = color.blue;
+    framework::RGBSurface::ChannelMap red{}, green{}, blue{};
+    if (mode == 0) {
+        if (r + g + b == 0)
+            return;
+        for (int i = 0; i < 256; ++i) {
+            red[i] = std::min(i + r, 255);
+            green[i] = std::min(i + g, 255);
+            blue[i] = std::min(i + b, 255);
+        }
+    } else if (mode == 1) {
+        if (r + g + b == 765)
+            return;
+        for (int i = 0; i < 256; ++i) {
+            red[i] = std::max(i + r - 255, 0);
+            green[i] = std::max(i + g - 255, 0);
+            blue[i] = std::max(i + b - 255, 0);
+        }
+    } else {
+        return;
+    }
+    target.GetRGBSurface().Transform(red, green, blue);
+}
+
+void HwBlur(const PicturePtr& picture, std::int32_t count) {
+    Picture& target = Need(picture);
+    count = std::min(count, kMaxBlur);
+    if (count < 1)
+        return; // no taps: the convolution would report failure
+    PicturePtr work = HwNewPicture(target.Width() + 2 * count, target.Height() + 2 * count, 32, false, kBlack,
+                                   false, kBlack);
+    work->GetGraphics().SetForeColor(kWhite);
+    work->GetGraphics().FillRect(0, 0, work->Width(), work->Height());
+    DrawAt(*work, target, count, count);
+
+    kit::PictureConvolution convolution;
+    convolution.SetValueCount(count);
+    convolution.SetSourcePicture(work);
+    for (int i = 0; i < count; ++i) {
+        convolution.SetHor(i, 1.0 / count);
+        convolution.SetVer(i, 1.0 / count);
+    }
+    if (!convolution.Run(kit::PictureConvolution::kRed | kit::PictureConvolution::kGreen |
+                         kit::PictureConvolution::kBlue))
+        return;
+    target.GetGraphics().DrawPicture(*convolution.DestinationPicture(), 0, 0, kNaturalSize, kNaturalSize,
+                                     count, count);
+}
+
+void HwDropShadow(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, double opacity,
+                  std::int32_t blur) {
+    Picture& target = Need(picture);
+    PicturePtr plate = HwNewPicture(target.Width(), target.Height(), 1, true, kBlack, false, kBlack);
+    DrawAt(*plate->Mask(), *kit::ChangeBrightnessLinear(*target.Mask(), (1 - opacity) * 255), 0, 0);
+    if (blur > 0)
+        HwBlur(plate->Mask(), blur);
+
+    PicturePtr saved = kit::Clone(target);
+    DrawAt(*saved->Mask(), *target.Mask(), 0, 0);
+
+    DrawAt(target, *kit::Invert(*saved->Mask(), 0, 0, saved->Width(), saved->Height()), 0, 0);
+    DrawAt(target, *plate, dx, dy);
+    DrawAt(target, *saved, 0, 0);
+    DrawAt(*target.Mask(), *plate, dx, dy);
+}
+
+PicturePtr HwClone(const PicturePtr& picture, double alpha) {
+    Picture& source = Need(picture);
+    PicturePtr copy = kit::Clone(source);
+    if (alpha > 0 && alpha != 1)
+        DrawAt(*copy->Mask(), *kit::ChangeBrightnessLinear(*source.Mask(), (1 - alpha) * 255), 0, 0);
+    else if (alpha == 1)
+        DrawAt(*copy->Mask(), *source.Mask(), 0, 0);
+    return copy;
+}
+
+PicturePtr HwResize(const PicturePtr& picture, std::int32_t width, std::int32_t height, bool smooth) {
+    Picture& source = Need(picture);
+    if (width < 1)
+        width = source.Width();
+    if (height < 1)
+        height = source.Height();
+    if (!smooth)
+        return kit::ScaleImageAndMask(source, width, height, false, 0);
+    PicturePtr result = kit::Scaling(source, 1, width, height);
+    PicturePtr scaledMask = kit::Scaling(*source.Mask(), 1, width, height);
+    kit::CopyPixelFast(*result->Mask(), *scaledMask, 0, 0, 0, 0, width, height);
+    return result;
+}
+
+PicturePtr HwCrop(const PicturePtr& picture, std::int32_t x, std::int32_t y, std::int32_t width,
+                  std::int32_t height, std::int32_t depth) {
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    PicturePtr target = HwNewPicture(width, height, depth, false, kBlack, false, kBlack);
+    HwCopyPicture(target, picture, 0, 0, target->Width(), target->Height(), x, y, width, height);
+    return target;
+}
+
+void HwCopyPicture(const PicturePtr& target, const PicturePtr& source, std::int32_t dx, std::int32_t dy,
+                   std::int32_t dw, std::int32_t dh, std::int32_t sx, std::int32_t sy, std::int32_t sw,
+                   std::int32_t sh) {
+    Picture& to = Need(target);
+    Picture& from = Need(source);
+    PicturePtr savedMask = HwClone(from.Mask(), 1);
+    auto& sourceMask = from.Mask()->GetGraphics();
+    sourceMask.SetForeColor(kBlack);
+    sourceMask.FillRect(0, 0, from.Width(), from.Height());
+
+    to.GetGraphics().DrawPicture(from, dx, dy, dw, dh, sx, sy, sw, sh);
+    to.Mask()->GetGraphics().DrawPicture(*savedMask, dx, dy, dw, dh, sx, sy, sw, sh);
+
+    DrawAt(*from.Mask(), *savedMask, 0, 0);
+}
+
+PicturePtr HwChangeBrightness(const PicturePtr& picture, double amount) {
+    Picture& source = Need(picture);
+    PicturePtr result = kit::ChangeBrightnessLinear(source, amount * 255);
+    DrawAt(*result->Mask(), *source.Mask(), 0, 0);
+    return result;
+}
+
+QString HwPictureToJpegString(const PicturePtr& picture, std::int32_t quality) {
+    const int quality255 = framework::ToInt32(quality / 100.0 * 255);
+    const QByteArray data = kit::JPEGExport(Need(picture), quality255);
+    return QString::fromLatin1(framework::EncodeBase64(data, 0));
+}
+
+PicturePtr HwJpegStringToPicture(const QString& text) {
+    return kit::JPEGImport(framework::DecodeBase64(text.toLatin1()), true);
+}
+
+void HwChangeHSV(const PicturePtr& picture, double hueStep, double saturationStep, double valueStep) {
+    Picture& target = Need(picture);
+    framework::RGBSurface surface = target.GetRGBSurface();
+    for (int y = target.Height() - 1; y >= 0; --y) {
+        for (int x = target.Width() - 1; x >= 0; --x) {
+            framework::HSVValues hsv = framework::ToHSV(surface.Pixel(x, y));
+            if (hueStep != 0)
+                hsv.hue = (framework::ToInt32((hueStep + hsv.hue + 10) * 1000) % 1000) / 1000.0;
+            if (saturationStep != 0)
+                hsv.saturation += saturationStep;
+            if (valueStep != 0)
+                hsv.value += valueStep;
+            surface.SetPixel(x, y, framework::HSV(hsv.hue, hsv.saturation, hsv.value));
+        }
+    }
+}
+
+} // namespace HwPicture
