@@ -1,0 +1,8 @@
+#include "elements/qnElemLink.h"
+
+qnElemLink::qnElemLink() {
+    name = QStringLiteral("link");
+    type = QStringLiteral("Data");
+}
+
+qnElemLink::~qnElemLink() = default;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "elements/Forward.h"
+#include "elements/qnElement.h"
+#include "foundation/keyarray/HwKeyArrayAsObject.h"
+
+#include <QString>
+
+// The elements of one tessel: one instance of each kind, keyed by element name, in a fixed
+// registry order. Every operation is a fan-out over the elements in that order.
+class qnElementGroup : public HwKeyArrayAsObject {
+public:
+    qnElementGroup() = default;
+    ~qnElementGroup() override;
+
+    QString ClassName() const override { return QStringLiteral("qnElementGroup"); }
+
+    // Makes the eight elements in registry order.
+    void Constructor();
+
+    // Draws the flagged elements, or every element when scale is not 0, and clears their flags.
+    void Draw(double scale);
+    void NodeConnect(qnNode* tessel);
+    void NodeDisconnect();
+    void Update3(bool& textChanged, bool& layoutChanged, bool& lineChanged, const qnLayout& widths,
+                 const qnLayout& heights);
+    void Update1(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged, qnLayout& widths,
+                 qnLayout& heights);
+    void Update2(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged, qnLayout& widths,
+                 qnLayout& heights);
+    void AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels);
+    // The first element that takes the item ends the offer.
+    bool DoMenu(framework::MenuItem& item);
+    // The first element that takes the event ends the offer.
+    bool DoMouseEvent(const std::shared_ptr<HwSprite>& sprite, const QString& eventName, int x, int y);
+    void ToString(QString& prefixText, QString& titleText, QString& suffixText, QString& noteText);
+    // To the elements of that type ("Style" or "Data"), or to all with "".
+    void XmlSave(const std::shared_ptr<framework::XmlNode>& el, const QString& typeFilter);
+    void XmlLoad(const std::shared_ptr<framework::XmlNode>& el, const QString& typeFilter);
+
+    // A property path is an element name, optionally followed by "." and a property name.
+    // An unknown element reads as "" and ignores writes.
+    QString GetaProp(const QString& path);
+    void SetaProp(const QString& path, const QString& newValue);
+
+    // The element of that name, or null.
+    qnElementPtr Element(const QString& elementName) const;
+
+private:
+    qnElementPtr ElementAt(int index) const;
+    bool PassesFilter(const qnElement& element, const QString& typeFilter) const;
+};
+
+using qnElementGroupPtr = std::shared_ptr<qnElementGroup>;
