@@ -32,13 +32,13 @@ QString qnElemImage::GetaProp(const QString& prop) {
     return qnElement::GetaProp(prop);
 }
 
-void qnElemImage::XmlSave(const std::shared_ptr<framework::XmlNode>& el) {
-    el->SetAttribute(name, value);
-    el->SetAttribute(QStringLiteral("image.sizeType"), sizeType);
+void qnElemImage::XmlSave(framework::XmlNode& el) {
+    el.SetAttribute(name, value);
+    el.SetAttribute(QStringLiteral("image.sizeType"), sizeType);
 }
 
-void qnElemImage::XmlLoad(const std::shared_ptr<framework::XmlNode>& el) {
+void qnElemImage::XmlLoad(const framework::XmlNode& el) {
     // An absent size reads as "", which shows the picture at its own size.
-    value = el->GetAttribute(name);
-    sizeType = el->GetAttribute(QStringLiteral("image.sizeType"));
+    value = el.GetAttribute(name);
+    sizeType = el.GetAttribute(QStringLiteral("image.sizeType"));
 }

@@ -17,8 +17,8 @@ public:
     QString ClassName() const override { return QStringLiteral("qnElemImage"); }
 
     void NodeConnect(qnNode* tessel) override;
-    void XmlSave(const std::shared_ptr<framework::XmlNode>& el) override;
-    void XmlLoad(const std::shared_ptr<framework::XmlNode>& el) override;
+    void XmlSave(framework::XmlNode& el) override;
+    void XmlLoad(const framework::XmlNode& el) override;
     // "" or "value" is the value, "sizeType" the size rule.
     void SetaProp(const QString& prop, const QString& newValue) override;
     QString GetaProp(const QString& prop) override;

@@ -22,9 +22,9 @@ void qnElement::Update1(bool, bool&, bool&, bool&, qnLayout&, qnLayout&) {}
 
 void qnElement::AddMenuItems(framework::MenuItem&, const qnNodeList&) {}
 
-void qnElement::XmlSave(const std::shared_ptr<framework::XmlNode>& el) { el->SetAttribute(name, value); }
+void qnElement::XmlSave(framework::XmlNode& el) { el.SetAttribute(name, value); }
 
-void qnElement::XmlLoad(const std::shared_ptr<framework::XmlNode>& el) { value = el->GetAttribute(name); }
+void qnElement::XmlLoad(const framework::XmlNode& el) { value = el.GetAttribute(name); }
 
 void qnElement::SetaProp(const QString& prop, const QString& newValue) {
     if (IsValueProperty(prop)) {
@@ -42,7 +42,7 @@ QString qnElement::GetaProp(const QString& prop) {
     return {};
 }
 
-bool qnElement::DoMouseEvent(const std::shared_ptr<HwSprite>&, const QString&, int, int) { return false; }
+bool qnElement::DoMouseEvent(HwSprite*, const QString&, int, int) { return false; }
 
 void qnElement::ToString(QString&, QString&, QString&, QString&) {}
 

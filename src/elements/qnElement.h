@@ -28,13 +28,13 @@ public:
     // Appends the element's block to the settings menu of the selection.
     virtual void AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels);
     // Writes and reads the attribute named after the element.
-    virtual void XmlSave(const std::shared_ptr<framework::XmlNode>& el);
-    virtual void XmlLoad(const std::shared_ptr<framework::XmlNode>& el);
+    virtual void XmlSave(framework::XmlNode& el);
+    virtual void XmlLoad(const framework::XmlNode& el);
     // The property "" or "value" is the value; any other name is traced and ignored.
     virtual void SetaProp(const QString& prop, const QString& newValue);
     virtual QString GetaProp(const QString& prop);
     // True when the sprite is the element's own and the event was handled.
-    virtual bool DoMouseEvent(const std::shared_ptr<HwSprite>& sprite, const QString& eventName, int x, int y);
+    virtual bool DoMouseEvent(HwSprite* sprite, const QString& eventName, int x, int y);
     // The element's share of the tessel's line in the plain-text outline.
     virtual void ToString(QString& prefixText, QString& titleText, QString& suffixText, QString& noteText);
     // True when the chosen item's tag is the element's own and it was carried out.

@@ -85,7 +85,7 @@ bool qnElementGroup::DoMenu(framework::MenuItem& item) {
     return false;
 }
 
-bool qnElementGroup::DoMouseEvent(const std::shared_ptr<HwSprite>& sprite, const QString& eventName, int x, int y) {
+bool qnElementGroup::DoMouseEvent(HwSprite* sprite, const QString& eventName, int x, int y) {
     for (int i = 0; i < Count(); ++i) {
         if (ElementAt(i)->DoMouseEvent(sprite, eventName, x, y))
             return true;
@@ -102,7 +102,7 @@ bool qnElementGroup::PassesFilter(const qnElement& element, const QString& typeF
     return typeFilter.isEmpty() || framework::TextEquals(element.type, typeFilter);
 }
 
-void qnElementGroup::XmlSave(const std::shared_ptr<framework::XmlNode>& el, const QString& typeFilter) {
+void qnElementGroup::XmlSave(framework::XmlNode& el, const QString& typeFilter) {
     for (int i = 0; i < Count(); ++i) {
         const auto element = ElementAt(i);
         if (PassesFilter(*element, typeFilter))
@@ -110,7 +110,7 @@ void qnElementGroup::XmlSave(const std::shared_ptr<framework::XmlNode>& el, cons
     }
 }
 
-void qnElementGroup::XmlLoad(const std::shared_ptr<framework::XmlNode>& el, const QString& typeFilter) {
+void qnElementGroup::XmlLoad(const framework::XmlNode& el, const QString& typeFilter) {
     for (int i = 0; i < Count(); ++i) {
         const auto element = ElementAt(i);
         if (PassesFilter(*element, typeFilter))

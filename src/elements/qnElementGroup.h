@@ -32,11 +32,11 @@ public:
     // The first element that takes the item ends the offer.
     bool DoMenu(framework::MenuItem& item);
     // The first element that takes the event ends the offer.
-    bool DoMouseEvent(const std::shared_ptr<HwSprite>& sprite, const QString& eventName, int x, int y);
+    bool DoMouseEvent(HwSprite* sprite, const QString& eventName, int x, int y);
     void ToString(QString& prefixText, QString& titleText, QString& suffixText, QString& noteText);
     // To the elements of that type ("Style" or "Data"), or to all with "".
-    void XmlSave(const std::shared_ptr<framework::XmlNode>& el, const QString& typeFilter);
-    void XmlLoad(const std::shared_ptr<framework::XmlNode>& el, const QString& typeFilter);
+    void XmlSave(framework::XmlNode& el, const QString& typeFilter);
+    void XmlLoad(const framework::XmlNode& el, const QString& typeFilter);
 
     // A property path is an element name, optionally followed by "." and a property name.
     // An unknown element reads as "" and ignores writes.

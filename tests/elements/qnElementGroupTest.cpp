@@ -16,7 +16,7 @@ public:
         type = QStringLiteral("Data");
     }
     void Draw(double scale) override { _log << name + QStringLiteral(".Draw(%1)").arg(scale); }
-    bool DoMouseEvent(const std::shared_ptr<HwSprite>&, const QString& eventName, int, int) override {
+    bool DoMouseEvent(HwSprite*, const QString& eventName, int, int) override {
         _log << name + QLatin1Char('.') + eventName;
         return _answer;
     }
@@ -97,10 +97,10 @@ TEST(qnElementGroup, XmlSaveWritesTheElementsOfOneTypeInRegistryOrder) {
         const auto group = NewGroup();
         const auto doc = framework::XmlDocument::Create();
         const auto el = doc->CreateElement(QStringLiteral("outline"));
-        group->XmlSave(el, row.filter);
+        group->XmlSave(*el, row.filter);
         EXPECT_EQ(AttributeNames(*el), row.attributes) << row.filter.toStdString();
         // An absent element still writes its attribute, empty.
-        EXPECT_EQ(el->GetAttribute(row.attributes.first()), QString());
+        EXPECT_EQ(el.GetAttribute(row.attributes.first()), QString());
     }
 }
 
@@ -112,12 +112,12 @@ TEST(qnElementGroup, XmlLoadReadsOnlyTheFilteredTypeAndClearsMissingAttributes) 
 
     const auto doc = framework::XmlDocument::Create(QStringLiteral(R"(<outline status="5" isHidden="2"/>)"));
     const auto el = doc->Child(0);
-    group->XmlLoad(el, QStringLiteral("Data"));
+    group->XmlLoad(*el, QStringLiteral("Data"));
     EXPECT_EQ(group->GetaProp(QStringLiteral("isHidden")), QStringLiteral("2"));
     EXPECT_EQ(group->GetaProp(QStringLiteral("check")), QStringLiteral("2"));
     EXPECT_EQ(group->GetaProp(QStringLiteral("status")), QStringLiteral("3"));
 
-    group->XmlLoad(el, QStringLiteral("Style"));
+    group->XmlLoad(*el, QStringLiteral("Style"));
     EXPECT_EQ(group->GetaProp(QStringLiteral("status")), QStringLiteral("5"));
     EXPECT_EQ(group->GetaProp(QStringLiteral("check")), QString());
 }
