@@ -100,7 +100,7 @@ TEST(qnElementGroup, XmlSaveWritesTheElementsOfOneTypeInRegistryOrder) {
         group->XmlSave(*el, row.filter);
         EXPECT_EQ(AttributeNames(*el), row.attributes) << row.filter.toStdString();
         // An absent element still writes its attribute, empty.
-        EXPECT_EQ(el.GetAttribute(row.attributes.first()), QString());
+        EXPECT_EQ(el->GetAttribute(row.attributes.first()), QString());
     }
 }
 
