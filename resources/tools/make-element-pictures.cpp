@@ -130,11 +130,14 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     for (int i = 1; i <= 2; ++i)
-        Save(folder, QStringLiteral("Element_Check_%1.png").arg(i), 12 * kScale, [i](QPainter& p) { CheckBox(p, i == 2); });
+        Save(folder, QStringLiteral("Element_Check_%1.png").arg(i), 12 * kScale,
+             [i](QPainter& p) { CheckBox(p, i == 2); });
     for (int i = 1; i <= 5; ++i)
-        Save(folder, QStringLiteral("Element_Status_%1.png").arg(i), 16 * kScale, [i](QPainter& p) { Status(p, i); });
+        Save(folder, QStringLiteral("Element_Status_%1.png").arg(i), 16 * kScale,
+             [i](QPainter& p) { Status(p, i); });
     for (int i = 1; i <= 2; ++i)
-        Save(folder, QStringLiteral("Element_Visible_%1.png").arg(i), 16 * kScale, [i](QPainter& p) { Visible(p, i == 2); });
+        Save(folder, QStringLiteral("Element_Visible_%1.png").arg(i), 16 * kScale,
+             [i](QPainter& p) { Visible(p, i == 2); });
     Label(folder);
     return 0;
 }

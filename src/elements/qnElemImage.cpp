@@ -10,7 +10,9 @@ qnElemImage::qnElemImage() {
 
 qnElemImage::~qnElemImage() = default;
 
-bool qnElemImage::IsFileValue(const QString& value) { return framework::TextContains(value, u"file://"); }
+bool qnElemImage::IsFileValue(const QString& value) {
+    return framework::TextContains(value, u"file://");
+}
 
 void qnElemImage::NodeConnect(qnNode* tessel) {
     qnElement::NodeConnect(tessel);

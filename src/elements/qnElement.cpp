@@ -2,7 +2,6 @@
 
 #include "framework/Text.h"
 #include "framework/XmlNode.h"
-#include "services/diagnostics/HwTrace.h"
 
 qnElement::~qnElement() = default;
 
@@ -12,9 +11,13 @@ bool qnElement::IsValueProperty(const QString& prop) {
 
 void qnElement::Draw(double) {}
 
-void qnElement::NodeConnect(qnNode* tessel) { n = tessel; }
+void qnElement::NodeConnect(qnNode* tessel) {
+    n = tessel;
+}
 
-void qnElement::NodeDisconnect() { n = nullptr; }
+void qnElement::NodeDisconnect() {
+    n = nullptr;
+}
 
 void qnElement::Update3(bool&, bool&, bool&, const qnLayout&, const qnLayout&) {}
 
@@ -22,30 +25,37 @@ void qnElement::Update1(bool, bool&, bool&, bool&, qnLayout&, qnLayout&) {}
 
 void qnElement::AddMenuItems(framework::MenuItem&, const qnNodeList&) {}
 
-void qnElement::XmlSave(framework::XmlNode& el) { el.SetAttribute(name, value); }
+void qnElement::XmlSave(framework::XmlNode& el) {
+    el.SetAttribute(name, value);
+}
 
-void qnElement::XmlLoad(const framework::XmlNode& el) { value = el.GetAttribute(name); }
+void qnElement::XmlLoad(const framework::XmlNode& el) {
+    value = el.GetAttribute(name);
+}
 
 void qnElement::SetaProp(const QString& prop, const QString& newValue) {
     if (IsValueProperty(prop)) {
         value = newValue;
         return;
     }
-    // The misspelling is the program's own trace text.
-    HwTrace::HwTrace(prop + QStringLiteral(" not hundled in qnElement.SetaProp!"));
+    // FIXME: Trace prop + " not hundled in qnElement.SetaProp!" once the trace window lands.
 }
 
 QString qnElement::GetaProp(const QString& prop) {
     if (IsValueProperty(prop))
         return value;
-    HwTrace::HwTrace(prop + QStringLiteral(" not hundled in qnElement.GetaProp"));
+    // FIXME: Trace prop + " not hundled in qnElement.GetaProp" once the trace window lands.
     return {};
 }
 
-bool qnElement::DoMouseEvent(HwSprite*, const QString&, int, int) { return false; }
+bool qnElement::DoMouseEvent(HwSprite*, const QString&, int, int) {
+    return false;
+}
 
 void qnElement::ToString(QString&, QString&, QString&, QString&) {}
 
-bool qnElement::DoMenu(framework::MenuItem&, bool) { return false; }
+bool qnElement::DoMenu(framework::MenuItem&, bool) {
+    return false;
+}
 
 void qnElement::Update2(bool, bool&, bool&, bool&, qnLayout&, qnLayout&) {}

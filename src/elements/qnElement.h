@@ -23,8 +23,8 @@ public:
     virtual void Update3(bool& textChanged, bool& layoutChanged, bool& lineChanged, const qnLayout& widths,
                          const qnLayout& heights);
     // First layout step: follows the value and claims space in widths and heights.
-    virtual void Update1(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged, qnLayout& widths,
-                         qnLayout& heights);
+    virtual void Update1(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged,
+                         qnLayout& widths, qnLayout& heights);
     // Appends the element's block to the settings menu of the selection.
     virtual void AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels);
     // Writes and reads the attribute named after the element.
@@ -40,8 +40,8 @@ public:
     // True when the chosen item's tag is the element's own and it was carried out.
     virtual bool DoMenu(framework::MenuItem& item, bool thisNodeOnly);
     // Takes the arguments of Update1; no element uses it.
-    virtual void Update2(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged, qnLayout& widths,
-                         qnLayout& heights);
+    virtual void Update2(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged,
+                         qnLayout& widths, qnLayout& heights);
 
     // Must place or redraw its sprite at the next Draw; the element group clears it.
     bool isNeedToDraw = false;

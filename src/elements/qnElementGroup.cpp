@@ -18,8 +18,8 @@ void qnElementGroup::Constructor() {
     // The registry: this order decides the XML attribute order, the layout claims within a
     // column, the outline contributions, the menu blocks and who sees an event first.
     const qnElementPtr kinds[] = {
-        std::make_shared<qnElemImage>(),  std::make_shared<qnElemCheck>(),  std::make_shared<qnElemLink>(),
-        std::make_shared<qnElemLabel>(),  std::make_shared<qnElemNumber>(), std::make_shared<qnElemStatus>(),
+        std::make_shared<qnElemImage>(),   std::make_shared<qnElemCheck>(),  std::make_shared<qnElemLink>(),
+        std::make_shared<qnElemLabel>(),   std::make_shared<qnElemNumber>(), std::make_shared<qnElemStatus>(),
         std::make_shared<qnElemVisible>(), std::make_shared<qnElemNote>(),
     };
     for (const auto& element : kinds)
@@ -54,8 +54,8 @@ void qnElementGroup::NodeDisconnect() {
         ElementAt(i)->NodeDisconnect();
 }
 
-void qnElementGroup::Update3(bool& textChanged, bool& layoutChanged, bool& lineChanged, const qnLayout& widths,
-                             const qnLayout& heights) {
+void qnElementGroup::Update3(bool& textChanged, bool& layoutChanged, bool& lineChanged,
+                             const qnLayout& widths, const qnLayout& heights) {
     for (int i = 0; i < Count(); ++i)
         ElementAt(i)->Update3(textChanged, layoutChanged, lineChanged, widths, heights);
 }
@@ -93,7 +93,8 @@ bool qnElementGroup::DoMouseEvent(HwSprite* sprite, const QString& eventName, in
     return false;
 }
 
-void qnElementGroup::ToString(QString& prefixText, QString& titleText, QString& suffixText, QString& noteText) {
+void qnElementGroup::ToString(QString& prefixText, QString& titleText, QString& suffixText,
+                              QString& noteText) {
     for (int i = 0; i < Count(); ++i)
         ElementAt(i)->ToString(prefixText, titleText, suffixText, noteText);
 }

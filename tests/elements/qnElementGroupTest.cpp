@@ -44,7 +44,7 @@ QStringList AttributeNames(const framework::XmlNode& el) {
 TEST(qnElementGroup, HoldsTheEightKindsInRegistryOrder) {
     const auto group = NewGroup();
     ASSERT_EQ(group->Count(), 8);
-    const QStringList expected = {"image:Data",  "check:Style",  "link:Data",     "labelColor:Style",
+    const QStringList expected = {"image:Data",   "check:Style",  "link:Data",     "labelColor:Style",
                                   "number:Style", "status:Style", "isHidden:Data", "noteMode:Style"};
     for (int i = 0; i < 8; ++i) {
         const auto element = std::dynamic_pointer_cast<qnElement>(group->ValueAt(i));
@@ -91,7 +91,9 @@ TEST(qnElementGroup, XmlSaveWritesTheElementsOfOneTypeInRegistryOrder) {
     const Row rows[] = {
         {"Style", {"check", "labelColor", "number", "status", "noteMode"}},
         {"data", {"image", "image.sizeType", "link", "isHidden"}},
-        {"", {"image", "image.sizeType", "check", "link", "labelColor", "number", "status", "isHidden", "noteMode"}},
+        {"",
+         {"image", "image.sizeType", "check", "link", "labelColor", "number", "status", "isHidden",
+          "noteMode"}},
     };
     for (const Row& row : rows) {
         const auto group = NewGroup();
@@ -125,26 +127,31 @@ TEST(qnElementGroup, XmlLoadReadsOnlyTheFilteredTypeAndClearsMissingAttributes) 
 TEST(qnElementGroup, MouseEventsStopAtTheFirstTaker) {
     QStringList log;
     const auto group = NewGroup();
-    group->Value(QStringLiteral("check"), std::make_shared<RecordingElement>(QStringLiteral("check"), log, true));
-    group->Value(QStringLiteral("status"), std::make_shared<RecordingElement>(QStringLiteral("status"), log, true));
+    group->Value(QStringLiteral("check"),
+                 std::make_shared<RecordingElement>(QStringLiteral("check"), log, true));
+    group->Value(QStringLiteral("status"),
+                 std::make_shared<RecordingElement>(QStringLiteral("status"), log, true));
 
     EXPECT_TRUE(group->DoMouseEvent(nullptr, QStringLiteral("MouseDown"), 0, 0));
     EXPECT_EQ(log, QStringList{"check.MouseDown"});
 
     log.clear();
-    group->Value(QStringLiteral("check"), std::make_shared<RecordingElement>(QStringLiteral("check"), log, false));
+    group->Value(QStringLiteral("check"),
+                 std::make_shared<RecordingElement>(QStringLiteral("check"), log, false));
     EXPECT_TRUE(group->DoMouseEvent(nullptr, QStringLiteral("MouseUp"), 0, 0));
     EXPECT_EQ(log, (QStringList{"check.MouseUp", "status.MouseUp"}));
 
     log.clear();
-    group->Value(QStringLiteral("status"), std::make_shared<RecordingElement>(QStringLiteral("status"), log, false));
+    group->Value(QStringLiteral("status"),
+                 std::make_shared<RecordingElement>(QStringLiteral("status"), log, false));
     EXPECT_FALSE(group->DoMouseEvent(nullptr, QStringLiteral("MouseUp"), 0, 0));
 }
 
 TEST(qnElementGroup, DrawReachesFlaggedElementsOnScreenAndAllWhenPrinting) {
     QStringList log;
     const auto group = NewGroup();
-    const char* names[] = {"image", "check", "link", "labelColor", "number", "status", "isHidden", "noteMode"};
+    const char* names[] = {"image",  "check",  "link",     "labelColor",
+                           "number", "status", "isHidden", "noteMode"};
     for (const char* elementName : names)
         group->Value(QString::fromLatin1(elementName),
                      std::make_shared<RecordingElement>(QString::fromLatin1(elementName), log));

@@ -14,10 +14,10 @@ TEST(qnElemNumber, NumberTextsOfEveryStyle) {
         QString text;
     };
     const Row rows[] = {
-        {"a", 3, "3"},      {"a", 1, "1"},     {"b", 3, "C"},      {"b", 26, "Z"},   {"b", 27, ""},
-        {"B", 1, "A"},      {"c", 4, "d"},     {"c", 27, ""},      {"d", 3, "III"},  {"d", 20, "XX"},
-        {"d", 21, ""},      {"e", 4, "iv"},    {"e", 19, "xix"},   {"f", 12, "第12章"}, {"f", 1, "第1章"},
-        {"g", 1, ""},       {"", 1, ""},
+        {"a", 3, "3"}, {"a", 1, "1"},  {"b", 3, "C"},    {"b", 26, "Z"},      {"b", 27, ""},
+        {"B", 1, "A"}, {"c", 4, "d"},  {"c", 27, ""},    {"d", 3, "III"},     {"d", 20, "XX"},
+        {"d", 21, ""}, {"e", 4, "iv"}, {"e", 19, "xix"}, {"f", 12, "第12章"}, {"f", 1, "第1章"},
+        {"g", 1, ""},  {"", 1, ""},
     };
     qnElemNumber number;
     for (const Row& row : rows) {
@@ -32,8 +32,8 @@ TEST(qnElemLabel, TextIsBlackOnlyOnLightLabels) {
         bool blackText;
     };
     const Row rows[] = {
-        {"255,0,0", false},   {"0,0,255", false},     {"255,255,0", false},   {"0,255,255", false},
-        {"255,255,255", true}, {"127,127,127", false}, {"128,128,128", true},  {"FF8080", true},
+        {"255,0,0", false},    {"0,0,255", false},     {"255,255,0", false},  {"0,255,255", false},
+        {"255,255,255", true}, {"127,127,127", false}, {"128,128,128", true}, {"FF8080", true},
         {"0,0,0", false},      {"nonsense", false},
     };
     const auto black = framework::Color::RGB(0, 0, 0);
@@ -66,9 +66,9 @@ TEST(qnElemStatus, ValuesOutsideTheFiveCountAsAbsent) {
         QString suffix;
     };
     const Row rows[] = {
-        {"1", 1, " (◯)"}, {"2", 2, " (╳)"}, {"3", 3, " (△)"}, {"4", 4, " (？)"}, {"5", 5, " (！)"},
-        {"", 0, ""},     {"0", 0, ""},     {"6", 0, ""},     {"7", 0, ""},     {"abc", 0, ""},
-        {"-1", 0, ""},
+        {"1", 1, " (◯)"},  {"2", 2, " (╳)"}, {"3", 3, " (△)"}, {"4", 4, " (？)"},
+        {"5", 5, " (！)"}, {"", 0, ""},      {"0", 0, ""},     {"6", 0, ""},
+        {"7", 0, ""},      {"abc", 0, ""},   {"-1", 0, ""},
     };
     for (const Row& row : rows) {
         qnElemStatus status;
