@@ -1,0 +1,68 @@
+#include "foundation/HwPrefsManager.h"
+
+#include "foundation/files/HwFile.h"
+#include "framework/Exceptions.h"
+#include "framework/XmlDocument.h"
+
+#include <exception>
+
+HwPrefsManager::HwPrefsManager(framework::FolderItemPtr prefFile, framework::FolderItemPtr iniFile)
+    : _prefFile(std::move(prefFile)), _iniFile(std::move(iniFile)) {}
+
+void HwPrefsManager::Load() {
+    prefs = std::make_shared<HwDictionary>();
+    // A damaged preferences file must not cost the program its defaults.
+    std::exception_ptr failure;
+    try {
+        LoadPreferencesFile();
+    } catch (const framework::RuntimeException&) {
+        prefs = std::make_shared<HwDictionary>();
+        failure = std::current_exception();
+    }
+    if (_iniFile)
+        ini = std::make_shared<HwINIObject>(framework::Variant(_iniFile));
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void HwPrefsManager::LoadPreferencesFile() {
+    if (!_prefFile || !_prefFile->Exists())
+        return;
+    const framework::XmlDocumentPtr document =
+        framework::XmlDocument::Create(HwFile::HwOpenAsText(_prefFile));
+    if (document->ChildCount() == 1)
+        prefs->XmlLoad(document->Child(0));
+}
+
+framework::Variant HwPrefsManager::Value(const QString& key, const framework::Variant& def) const {
+    framework::CheckNotNil(prefs, "preferences (Load has not run)");
+    framework::Variant value;
+    if (prefs->KeyPos(key) >= 0)
+        value = prefs->Value(key);
+    else if (ini)
+        value = ini->Read2(key, framework::Variant());
+    return value.IsNil() ? def : value;
+}
+
+void HwPrefsManager::SetValue(const QString& key, const framework::Variant& value) {
+    framework::CheckNotNil(prefs, "preferences (Load has not run)");
+    prefs->Value(key, value);
+}
+
+framework::Variant HwPrefsManager::Operator_Lookup(const QString& name) const {
+    return Value(name, framework::Variant());
+}
+
+void HwPrefsManager::Operator_Lookup(const QString& name, const framework::Variant& value) {
+    SetValue(name, value);
+}
+
+void HwPrefsManager::Save() {
+    framework::CheckNotNil(prefs, "preferences (Load has not run)");
+    framework::CheckNotNil(_prefFile, "preferences file");
+    const framework::XmlDocumentPtr document = framework::XmlDocument::Create();
+    const framework::XmlNodePtr element = document->CreateElement(QStringLiteral("Preferences"));
+    document->AppendChild(element);
+    prefs->XmlSave(element);
+    HwFile::HwSaveAsText(_prefFile, document->ToString(), QString(), QString());
+}

@@ -1,0 +1,132 @@
+#include "foundation/HwPrefsManager.h"
+#include "framework/Exceptions.h"
+
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using framework::FolderItem;
+using framework::FolderItemPtr;
+using framework::Variant;
+
+namespace {
+
+class HwPrefsManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prefFile = FolderItem::FromNativePath(dir.filePath(QStringLiteral("quorlanePref.dat")));
+        iniFile = FolderItem::FromNativePath(dir.filePath(QStringLiteral("System.ini")));
+        Write(iniFile, "[System]\nX=3\nName=default\n");
+    }
+
+    static void Write(const FolderItemPtr& file, const QByteArray& bytes) {
+        QFile out(file->NativePath());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    static QByteArray Read(const FolderItemPtr& file) {
+        QFile in(file->NativePath());
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    HwPrefsManager Loaded() {
+        HwPrefsManager manager(prefFile, iniFile);
+        manager.Load();
+        return manager;
+    }
+
+    QTemporaryDir dir;
+    FolderItemPtr prefFile;
+    FolderItemPtr iniFile;
+};
+
+} // namespace
+
+TEST_F(HwPrefsManagerTest, LooksUpPreferencesThenDefaultsThenTheCallersDefault) {
+    Write(prefFile, "<Preferences System_X=\"5\"/>");
+    HwPrefsManager withFile = Loaded();
+    const Variant stored = withFile.Value(QStringLiteral("system_x"), 0);
+    EXPECT_EQ(stored.GetType(), Variant::Type::String);
+    EXPECT_EQ(stored.StringValue(), QStringLiteral("5"));
+    EXPECT_EQ(withFile.Value(QStringLiteral("System_Name"), {}).StringValue(), QStringLiteral("default"));
+    EXPECT_EQ(withFile.Value(QStringLiteral("System_None"), 7).IntegerValue(), 7);
+    EXPECT_TRUE(withFile.Operator_Lookup(QStringLiteral("System_None")).IsNil());
+
+    QFile::remove(prefFile->NativePath());
+    HwPrefsManager defaultsOnly = Loaded();
+    const Variant fallback = defaultsOnly.Value(QStringLiteral("System_X"), 0);
+    EXPECT_EQ(fallback.GetType(), Variant::Type::Double);
+    EXPECT_DOUBLE_EQ(fallback.DoubleValue(), 3);
+    EXPECT_EQ(defaultsOnly.prefs->Count(), 0);
+
+    // A key stored with a nil value answers the caller's default, not the defaults file's.
+    defaultsOnly.SetValue(QStringLiteral("System_X"), Variant());
+    EXPECT_EQ(defaultsOnly.Value(QStringLiteral("System_X"), 9).IntegerValue(), 9);
+}
+
+TEST_F(HwPrefsManagerTest, SavedValuesReadBackAsText) {
+    HwPrefsManager first = Loaded();
+    first.SetValue(QStringLiteral("System_Flag"), true);
+    first.Operator_Lookup(QStringLiteral("recentFiles"), QStringLiteral("file:///a%20b.quor"));
+    first.SetValue(QString(), QStringLiteral("not written"));
+    first.Save();
+
+    HwPrefsManager second = Loaded();
+    EXPECT_EQ(second.prefs->Count(), 2);
+    const Variant flag = second.Value(QStringLiteral("System_Flag"), {});
+    EXPECT_EQ(flag.GetType(), Variant::Type::String);
+    EXPECT_EQ(flag.StringValue(), QStringLiteral("True"));
+    EXPECT_EQ(second.Operator_Lookup(QStringLiteral("recentFiles")).StringValue(),
+              QStringLiteral("file:///a%20b.quor"));
+
+    // Load again drops what was assigned since.
+    second.SetValue(QStringLiteral("System_Flag"), false);
+    second.Load();
+    EXPECT_EQ(second.Value(QStringLiteral("System_Flag"), {}).StringValue(), QStringLiteral("True"));
+}
+
+TEST_F(HwPrefsManagerTest, ReadsAnyOneTopElementAndNothingFromSeveral) {
+    Write(prefFile, "<Settings System_X=\"8\"/>");
+    EXPECT_EQ(Loaded().Value(QStringLiteral("System_X"), 0).StringValue(), QStringLiteral("8"));
+    Write(prefFile, "<Preferences System_X=\"8\"/><!-- a second top-level node -->");
+    HwPrefsManager several = Loaded();
+    EXPECT_EQ(several.prefs->Count(), 0);
+    EXPECT_DOUBLE_EQ(several.Value(QStringLiteral("System_X"), 0).DoubleValue(), 3);
+}
+
+TEST_F(HwPrefsManagerTest, ADamagedFileReportsTheFailureButKeepsTheDefaults) {
+    QFile::copy(testsupport::FixturePath(QStringLiteral("files/damaged-prefs.dat")), prefFile->NativePath());
+    const QByteArray damaged = Read(prefFile);
+    HwPrefsManager manager(prefFile, iniFile);
+    EXPECT_THROW(manager.Load(), framework::XmlException);
+    ASSERT_TRUE(manager.prefs);
+    EXPECT_EQ(manager.prefs->Count(), 0);
+    EXPECT_DOUBLE_EQ(manager.Value(QStringLiteral("System_X"), 0).DoubleValue(), 3);
+    EXPECT_EQ(Read(prefFile), damaged);
+}
+
+TEST_F(HwPrefsManagerTest, UseBeforeLoadAndWithoutAFileAreCallerErrors) {
+    HwPrefsManager unloaded(prefFile, iniFile);
+    EXPECT_THROW(unloaded.Value(QStringLiteral("System_X"), 0), framework::NilObjectException);
+    EXPECT_THROW(unloaded.Save(), framework::NilObjectException);
+
+    HwPrefsManager noFile(nullptr, nullptr);
+    noFile.Load();
+    EXPECT_EQ(noFile.Value(QStringLiteral("System_X"), 1).IntegerValue(), 1);
+    EXPECT_THROW(noFile.Save(), framework::NilObjectException);
+}
+
+TEST_F(HwPrefsManagerTest, AFailedSaveKeepsThePreviousFileByteForByte) {
+    // A name at the file system's length limit leaves no room for the temporary file beside it.
+    prefFile =
+        FolderItem::FromNativePath(dir.filePath(QString(251, QLatin1Char('p')) + QStringLiteral(".dat")));
+    const QByteArray previous = "<Preferences System_X=\"5\"/>\n";
+    Write(prefFile, previous);
+    HwPrefsManager manager = Loaded();
+    manager.SetValue(QStringLiteral("System_X"), 6);
+    EXPECT_THROW(manager.Save(), framework::IOException);
+    EXPECT_EQ(Read(prefFile), previous);
+}
