@@ -20,6 +20,13 @@ namespace {
 
 const QString kFileScheme = QStringLiteral("file://");
 
+const QByteArray kSaveInfoMark = "QuorlaneSaveInfo1";
+
+// The folder that relative references start from: the item itself, or the folder holding it.
+QString BaseFolderPath(const FolderItem& base) {
+    return base.Directory() ? base.NativePath() : QFileInfo(base.NativePath()).path();
+}
+
 bool NameLess(const QString& a, const QString& b) {
     const int order = TextCompare(a, b);
     return order != 0 ? order < 0 : a < b;
@@ -149,6 +156,24 @@ void FolderItem::CreateAsFolder() const {
 
 bool FolderItem::Launch() const {
     return Exists() && QDesktopServices::openUrl(QUrl::fromLocalFile(_path));
+}
+
+QByteArray FolderItem::GetSaveInfo(const FolderItemPtr& base, int) const {
+    const QString relative = base ? QDir(BaseFolderPath(*base)).relativeFilePath(_path) : QString();
+    return kSaveInfoMark + '\n' + relative.toUtf8() + '\n' + _path.toUtf8();
+}
+
+FolderItemPtr FolderItem::GetRelative(const QByteArray& saveInfo) const {
+    const QList<QByteArray> lines = saveInfo.split('\n');
+    if (lines.size() != 3 || lines[0] != kSaveInfoMark)
+        return nullptr;
+    const QString relative = QString::fromUtf8(lines[1]);
+    if (!relative.isEmpty() && !QDir::isAbsolutePath(relative)) {
+        auto item = std::make_shared<FolderItem>(BaseFolderPath(*this) + QLatin1Char('/') + relative);
+        if (item->Exists())
+            return item;
+    }
+    return FromNativePath(QString::fromUtf8(lines[2]));
 }
 
 QByteArray FolderItem::ReadAllBytes() const {

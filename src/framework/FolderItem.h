@@ -79,6 +79,13 @@ public:
     std::shared_ptr<BinaryStream> OpenAsBinaryFile(bool write = false) const;
     std::shared_ptr<BinaryStream> CreateBinaryFile() const;
 
+    // A stored reference to this item, to be kept in a document: its path relative to base (a
+    // folder, or the folder of a file) and its absolute path. The mode is accepted and ignored.
+    QByteArray GetSaveInfo(const FolderItemPtr& base, int mode = 0) const;
+    // The item a save-info names, relative to this item (a folder, or the folder of a file)
+    // when it exists there, else at its absolute path; nil for data that is no save-info.
+    FolderItemPtr GetRelative(const QByteArray& saveInfo) const;
+
     // The whole content as bytes; IOException when it cannot be read.
     QByteArray ReadAllBytes() const;
 

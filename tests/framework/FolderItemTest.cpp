@@ -194,3 +194,22 @@ TEST(SpecialFolder, ApplicationFolderFollowsTheEnvironment) {
     EXPECT_EQ(framework::GetFolderItem(QStringLiteral("Resources/System"))->NativePath(),
               application->NativePath() + QStringLiteral("/Resources/System"));
 }
+
+TEST(FolderItem, SaveInfoFindsTheItemAgainAfterAMoveWithItsDocument) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("old/pics"));
+    WriteBytes(dir.filePath(QStringLiteral("old/map.quor")), "");
+    WriteBytes(dir.filePath(QStringLiteral("old/pics/a b.png")), "");
+    const auto document = FolderItem::FromNativePath(dir.filePath(QStringLiteral("old/map.quor")));
+    const QByteArray info = FolderItem::FromNativePath(dir.filePath(QStringLiteral("old/pics/a b.png")))
+                                ->GetSaveInfo(document, 1);
+
+    EXPECT_EQ(document->GetRelative(info)->NativePath(), dir.filePath(QStringLiteral("old/pics/a b.png")));
+    ASSERT_TRUE(QDir(dir.path()).rename(QStringLiteral("old"), QStringLiteral("new")));
+    const auto moved = FolderItem::FromNativePath(dir.filePath(QStringLiteral("new/map.quor")));
+    EXPECT_EQ(moved->GetRelative(info)->NativePath(), dir.filePath(QStringLiteral("new/pics/a b.png")));
+    // Not found beside the document: the absolute path, existing or not.
+    const auto elsewhere = FolderItem::FromNativePath(dir.path());
+    EXPECT_EQ(elsewhere->GetRelative(info)->NativePath(), dir.filePath(QStringLiteral("old/pics/a b.png")));
+    EXPECT_FALSE(moved->GetRelative("no save-info"));
+}

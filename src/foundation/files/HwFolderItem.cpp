@@ -3,7 +3,9 @@
 #include "foundation/files/HwFile.h"
 #include "foundation/files/HwFileType.h"
 #include "framework/Exceptions.h"
+#include "framework/Graphics.h"
 #include "framework/Text.h"
+#include "kit/FileIcons.h"
 
 namespace HwFolderItem {
 
@@ -15,6 +17,19 @@ bool PassesFilter(const framework::FolderItemPtr& file, const QString& filter) {
 }
 
 } // namespace
+
+framework::PicturePtr HwGetIconImage(const framework::FolderItemPtr& item, int size) {
+    framework::CheckNotNil(item, "FolderItem");
+    const framework::PicturePtr icon = kit::IconImageMBS(*item, size, 0);
+    const framework::PicturePtr mask = kit::IconMaskMBS(*item, size, 0);
+    if (!icon || !mask)
+        return nullptr;
+    framework::PicturePtr picture = framework::NewPicture(size, size, 32);
+    picture->GetGraphics().DrawPicture(*icon, 0, 0, size, size, 0, 0, icon->Width(), icon->Height());
+    picture->Mask(true)->GetGraphics().DrawPicture(*mask, 0, 0, size, size, 0, 0, mask->Width(),
+                                                   mask->Height());
+    return picture;
+}
 
 void HwGatherPaths(const framework::FolderItemPtr& folder, QStringList& paths, bool recursive,
                    const QString& filter, const QString& prefix) {

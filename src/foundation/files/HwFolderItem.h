@@ -1,12 +1,17 @@
 #pragma once
 
 #include "framework/FolderItem.h"
+#include "framework/Picture.h"
 
 #include <QString>
 #include <QStringList>
 
-// Folder listings by file type.
+// Folder listings by file type, and the icons of files.
 namespace HwFolderItem {
+
+// The desktop's icon of the item as a size x size 32-bit picture whose mask is the icon's mask
+// scaled the same way; nil when the icon or its mask cannot be had.
+framework::PicturePtr HwGetIconImage(const framework::FolderItemPtr& item, int size);
 
 // Appends to paths the prefix and name of every visible file of the folder that passes the
 // filter, in listing order; with recursive set, the files of its subfolders too, behind their
