@@ -118,3 +118,20 @@ TEST(HwINIObject, ReadsTheShippedDefaults) {
     ASSERT_TRUE(ini);
     EXPECT_TRUE(ini->GetSections().contains(QStringLiteral("System")));
 }
+
+TEST(HwINIObject, ArbitraryTextNeverUpsetsTheReader) {
+    // Random texts over the characters the grammar cares about; a fixed seed keeps runs alike.
+    const QString alphabet = QStringLiteral("[]=; \t\r\na1.-_eE+&h字");
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 500; ++round) {
+        QString text;
+        const int length = int(next() % 200);
+        for (int i = 0; i < length; ++i)
+            text += alphabet[int((next() >> 8) % alphabet.size())];
+        const HwINIObject ini{Variant(text)};
+        for (const QString& section : ini.GetSections())
+            for (const QString& key : ini.GetKeysInSection(section))
+                EXPECT_FALSE(ini.Read(section, key, {}).IsNil());
+    }
+}

@@ -86,3 +86,37 @@ TEST(HwLoadXmlAsUTF8, AMissingOrBrokenFileFailsAndKeepsTheDocument) {
     EXPECT_THROW(HwXML::HwLoadXmlAsUTF8(document, nullptr), framework::NilObjectException);
     EXPECT_THROW(HwXML::HwLoadXmlAsUTF8(nullptr, WriteFile(dir, "<a/>")), framework::NilObjectException);
 }
+
+TEST(HwLoadXmlAsUTF8, ArbitraryBytesEitherParseOrRaiseXmlException) {
+    QTemporaryDir dir;
+    const QByteArray pieces[] = {"<?xml version=\"1.0\" encoding=\"",
+                                 "Shift_JIS",
+                                 "EUC-JP",
+                                 "\"?>",
+                                 "<a",
+                                 " t=\"",
+                                 "&#13;&#10;",
+                                 "&#10;",
+                                 "\"",
+                                 "/>",
+                                 ">",
+                                 "</a>",
+                                 "\r\n",
+                                 "\x82\xa0",
+                                 "\xef\xbb\xbf",
+                                 "?>",
+                                 "\x01"};
+    std::uint32_t seed = 777;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 150; ++round) {
+        QByteArray bytes;
+        const int count = int(next() % 12);
+        for (int i = 0; i < count; ++i)
+            bytes += pieces[(next() >> 8) % std::size(pieces)];
+        const XmlDocumentPtr document = XmlDocument::Create();
+        try {
+            HwXML::HwLoadXmlAsUTF8(document, WriteFile(dir, bytes));
+        } catch (const framework::XmlException&) {
+        }
+    }
+}
