@@ -74,6 +74,8 @@ public:
             throw RegExSearchPatternException(QStringLiteral("Invalid search pattern at character %1: %2")
                                                   .arg(offset)
                                                   .arg(ErrorText(error)));
+        // Machine code where the platform offers it; without, the interpreter gives the same results.
+        pcre2_jit_compile(_code.get(), PCRE2_JIT_COMPLETE | PCRE2_JIT_PARTIAL_HARD);
     }
 
     bool IsFor(const QString& pattern, uint32_t flags) const {
@@ -84,12 +86,16 @@ public:
         return MatchData(pcre2_match_data_create_from_pattern(_code.get(), nullptr));
     }
 
-    // Whether the pattern matches target at or after start; the spans land in data.
-    bool Match(const QString& target, qsizetype start, uint32_t flags, pcre2_match_data* data) const {
-        const int rc = pcre2_match(_code.get(), Units(target), PCRE2_SIZE(target.size()), PCRE2_SIZE(start),
-                                   flags, data, nullptr);
+    // Whether the pattern matches the first length characters of target at or after start (a
+    // partial match too, when flags ask for them); the spans land in data.
+    bool Match(const QString& target, qsizetype start, uint32_t flags, pcre2_match_data* data,
+               qsizetype length = -1) const {
+        const PCRE2_SIZE size = PCRE2_SIZE(length < 0 ? target.size() : length);
+        const int rc = pcre2_match(_code.get(), Units(target), size, PCRE2_SIZE(start), flags, data, nullptr);
         if (rc == PCRE2_ERROR_NOMATCH)
             return false;
+        if (rc == PCRE2_ERROR_PARTIAL)
+            return true;
         if (rc < 0)
             throw RegExException(QStringLiteral("Regular expression failed: %1").arg(ErrorText(rc)));
         return true;
@@ -111,25 +117,6 @@ std::vector<RegExMatch::Span> Spans(pcre2_match_data* data) {
         if (ovector[2 * i] != PCRE2_UNSET)
             spans[i] = {int(ovector[2 * i]), int(ovector[2 * i + 1] - ovector[2 * i])};
     return spans;
-}
-
-// The replacement text for one match: \N and $N name sub-expressions, \\ is a backslash.
-QString Expand(const QString& pattern, const RegExMatch& match) {
-    QString out;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        const bool escapes = (c == QLatin1Char('\\') || c == QLatin1Char('$')) && i + 1 < pattern.size();
-        if (escapes && pattern[i + 1].isDigit() && pattern[i + 1].unicode() < 128) {
-            const int group = pattern[++i].unicode() - '0';
-            if (group < match.SubExpressionCount())
-                out += match.SubExpressionString(group);
-            continue;
-        }
-        if (escapes && c == QLatin1Char('\\') && pattern[i + 1] == QLatin1Char('\\'))
-            ++i;
-        out += c;
-    }
-    return out;
 }
 
 qsizetype NextCharacter(const QString& text, qsizetype index) {
@@ -160,6 +147,16 @@ RegExMatchPtr RegEx::Search(const QString& target, int startPosition) const {
     return std::make_shared<RegExMatch>(target, Spans(data.get()));
 }
 
+bool RegEx::MayMatchBefore(const QString& target, int from, int end) const {
+    const Compiled& compiled = Compile();
+    if (from < 0 || from >= end || end > target.size())
+        return from < end;
+    MatchData data = compiled.NewMatchData();
+    // The end of the stretch is not the end of the text: anything reaching it is a partial match.
+    const uint32_t flags = (MatchFlags(Options) & ~uint32_t(PCRE2_NOTEOL)) | PCRE2_PARTIAL_HARD;
+    return compiled.Match(target, from, flags, data.get(), end);
+}
+
 QString RegEx::Replace(const QString& target, int startPosition) const {
     const Compiled& compiled = Compile();
     if (startPosition < 0 || startPosition > target.size())
@@ -183,7 +180,7 @@ QString RegEx::Replace(const QString& target, int startPosition) const {
         const int start = match.SubExpressionStart(0);
         const int length = int(match.SubExpressionString(0).size());
         result += QStringView(target).mid(copied, start - copied);
-        result += Expand(ReplacementPattern, match);
+        result += match.Replace(ReplacementPattern);
         copied = start + length;
         if (!Options.ReplaceAllMatches)
             break;

@@ -9,8 +9,8 @@
 
 namespace framework {
 
-// A regular expression (PCRE2 syntax) with its replacement and options. In ReplacementPattern,
-// \0 to \9 and $0 to $9 stand for the sub-expressions of the match and \\ for a backslash.
+// A regular expression (PCRE2 syntax) with its replacement and options. ReplacementPattern is
+// expanded for each match as RegExMatch::Replace describes.
 // An invalid SearchPattern raises RegExSearchPatternException when it is used.
 class RegEx : public Object {
 public:
@@ -24,6 +24,10 @@ public:
     // target with the first match at or after startPosition replaced, or every match when
     // Options.ReplaceAllMatches is set; target unchanged when nothing matches.
     QString Replace(const QString& target, int startPosition = 0) const;
+    // Whether a match could start at from or later but before end in a text that begins with
+    // target's first end characters, whatever follows them. False means no change at end or
+    // beyond can make a match start in that stretch.
+    bool MayMatchBefore(const QString& target, int from, int end) const;
 
     QString SearchPattern;
     QString ReplacementPattern;

@@ -22,4 +22,27 @@ int RegExMatch::SubExpressionStart(int index) const {
     return SpanAt(index).Start;
 }
 
+int RegExMatch::SubExpressionLength(int index) const {
+    return SpanAt(index).Length;
+}
+
+QString RegExMatch::Replace(const QString& replacementPattern) const {
+    QString out;
+    const QString& pattern = replacementPattern;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        const bool escapes = (c == QLatin1Char('\\') || c == QLatin1Char('$')) && i + 1 < pattern.size();
+        if (escapes && pattern[i + 1].unicode() >= '0' && pattern[i + 1].unicode() <= '9') {
+            const int group = pattern[++i].unicode() - '0';
+            if (group < SubExpressionCount())
+                out += SubExpressionString(group);
+            continue;
+        }
+        if (escapes && c == QLatin1Char('\\') && pattern[i + 1] == QLatin1Char('\\'))
+            ++i;
+        out += c;
+    }
+    return out;
+}
+
 } // namespace framework

@@ -29,6 +29,10 @@ public:
     QString SubExpressionString(int index) const;
     // Where sub-expression index starts in the target, or -1; raises OutOfBoundsException as above.
     int SubExpressionStart(int index) const;
+    int SubExpressionLength(int index) const;
+    // The text that replacementPattern gives for this match: \0 to \9 and $0 to $9 stand for
+    // the sub-expressions, \\ for a backslash; every other character stands for itself.
+    QString Replace(const QString& replacementPattern) const;
     const QString& Target() const { return _target; }
 
 private:

@@ -104,6 +104,55 @@ TEST(HwString2, RepeatedReplacement) {
 }
 
 namespace {
+// The repeated replacement as plainly stated: search the whole text, replace, until nothing
+// matches or nothing changes.
+QString NaiveReplaceAll(const QString& text, const QString& pattern, const QString& replacement) {
+    RegEx regex;
+    regex.SearchPattern = pattern;
+    regex.ReplacementPattern = replacement;
+    QString current = text;
+    while (regex.Search(current)) {
+        const QString next = regex.Replace(current);
+        if (next == current)
+            break;
+        current = next;
+    }
+    return current;
+}
+} // namespace
+
+TEST(HwString2, RepeatedReplacementSkipsNoMatchThatSearchingTheWholeTextFinds) {
+    // Removals that make earlier matches appear, look-arounds, anchors and word boundaries at
+    // the place of the change, and a \G pattern that depends on where a search starts.
+    struct Row {
+        const char16_t *text, *pattern, *replacement;
+    } rows[] = {
+        {u"aXb aXXb", u"ab|X", u""},
+        {u"xaXbaXb", u"a(?=b)|X", u""},
+        {u"aaX bX", u"a$|X", u""},
+        {u"one X two", u"\\bXt|X ", u""},
+        {u"cXcXXc", u"(?<=c)c|X", u"-"},
+        {u" \t a\r  b\n c", u"^\\s", u""},
+        {u"a\u0001b\tc\rd", u"[[:cntrl:]]", u""},
+        {u"XXaXX", u"\\GX", u""},
+        {u"abab", u"ba|b", u"c"},
+        {u"xaaXa", u"(?!a)a|X", u""},
+        {u"aXbXc", u"X(b)?", u"\\1"},
+    };
+    for (const Row& row : rows) {
+        const QString text = S(row.text), pattern = S(row.pattern), replacement = S(row.replacement);
+        EXPECT_EQ(HwString2::HwRegReplaceAll2(text, pattern, replacement, QString()),
+                  NaiveReplaceAll(text, pattern, replacement))
+            << pattern.toStdString() << " on " << text.toStdString();
+    }
+    // A document-sized text with thousands of control characters is cleaned quickly.
+    const QString line = QStringLiteral("\t\t<outline text=\"tessel\" note=\"a&#13;b\">\n");
+    const QString big = line.repeated(3000);
+    EXPECT_EQ(HwString2::HwRegReplaceAll2(big, QStringLiteral("[[:cntrl:]]"), QString(), QString()),
+              QString(big).remove(QLatin1Char('\t')).remove(QLatin1Char('\n')));
+}
+
+namespace {
 class Plain : public framework::Object {};
 class FakePicture : public framework::Object {
 public:

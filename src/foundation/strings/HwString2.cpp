@@ -19,6 +19,49 @@ std::shared_ptr<RegEx> NewRegEx(const QString& pattern, const QString& replaceme
     return regex;
 }
 
+// Passes of Replace until nothing matches or a pass changes nothing: such a pass would repeat
+// for ever (an empty match replaced by nothing, or a replacement that is its own match).
+QString ReplaceEveryMatchRepeatedly(const RegEx& regex, QString current) {
+    while (regex.Search(current)) {
+        QString next = regex.Replace(current);
+        if (next == current)
+            break;
+        current = std::move(next);
+    }
+    return current;
+}
+
+// The same for the first match only, in place on the match just found: the result of Replace
+// without searching and copying the whole text twice on every pass. Every pass replaces at or
+// after the first match of the pass before, so a stretch at the start in which no match can
+// begin, whatever follows it, stays so and is not searched again; that keeps a text with many
+// matches from taking quadratic time. Patterns whose matches depend on where a search starts
+// (\G, backtracking verbs) are searched whole every time.
+QString ReplaceFirstMatchRepeatedly(const RegEx& regex, QString current) {
+    const QString& pattern = regex.SearchPattern;
+    const bool skipFrozen = !pattern.contains(QLatin1String("\\G")) && !pattern.contains(QLatin1String("(*"));
+    int frozen = 0; // no match can begin before this position
+    while (true) {
+        int start = 0;
+        int length = 0;
+        QString replaced;
+        {
+            const framework::RegExMatchPtr match = regex.Search(current, frozen);
+            if (!match)
+                break;
+            start = match->SubExpressionStart(0);
+            length = match->SubExpressionLength(0);
+            replaced = match->Replace(regex.ReplacementPattern);
+            if (replaced == QStringView(current).mid(start, length))
+                break;
+        } // the match shares the text: let it go before the text changes
+        current.replace(start, length, replaced);
+        if (skipFrozen && !regex.MayMatchBefore(current, frozen, start))
+            frozen = start;
+    }
+    return current;
+}
+
 } // namespace
 
 void HwApplyOptions(const std::shared_ptr<RegEx>& regex, const QString& options) {
@@ -53,16 +96,8 @@ QString HwRegReplace2(const QString& text, const QString& pattern, const QString
 QString HwRegReplaceAll2(const QString& text, const QString& pattern, const QString& replacement,
                          const QString& options) {
     const auto regex = NewRegEx(pattern, replacement, options);
-    QString current = text;
-    while (regex->Search(current)) {
-        QString next = regex->Replace(current);
-        // A pass that changes nothing would repeat for ever (an empty match replaced by
-        // nothing, or a replacement that is its own match).
-        if (next == current)
-            break;
-        current = std::move(next);
-    }
-    return current;
+    return regex->Options.ReplaceAllMatches ? ReplaceEveryMatchRepeatedly(*regex, text)
+                                            : ReplaceFirstMatchRepeatedly(*regex, text);
 }
 
 framework::RegExMatchPtr HwRegSearch(const QString& text, const QString& pattern, const QString& options) {
