@@ -1,0 +1,246 @@
+#include "framework/Canvas.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtDebug>
+#include <exception>
+
+namespace framework {
+
+namespace {
+
+// The key as the framework reports it: the typed text, or a control character for a named key.
+QString KeyText(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return QString(QChar(28));
+    case Qt::Key_Right:
+        return QString(QChar(29));
+    case Qt::Key_Up:
+        return QString(QChar(30));
+    case Qt::Key_Down:
+        return QString(QChar(31));
+    case Qt::Key_Backspace:
+        return QString(QChar(8));
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return QString(QChar(9));
+    case Qt::Key_Return:
+        return QString(QChar(13));
+    case Qt::Key_Enter:
+        return QString(QChar(3));
+    case Qt::Key_Escape:
+        return QString(QChar(27));
+    case Qt::Key_Delete:
+        return QString(QChar(127));
+    default:
+        return event.text();
+    }
+}
+
+} // namespace
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    // The front image covers the whole control, so Qt need not clear behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Canvas::~Canvas() {
+    if (_watchedWindow)
+        _watchedWindow->removeEventFilter(this);
+}
+
+void Canvas::MarkChanged(const QRect& area) {
+    _changed += area.intersected(_front.rect());
+}
+
+void Canvas::UpdateNow() {
+    if (_changed.isEmpty())
+        return;
+    const QRegion changed = _changed;
+    _changed = QRegion();
+    // Inside a paint the front image is about to be copied anyway.
+    if (_inPaint || !isVisible())
+        return;
+    repaint(changed);
+}
+
+void Canvas::SetTimerPeriod(int milliseconds) {
+    _timerPeriod = milliseconds;
+    if (_timer)
+        _timer->setInterval(qMax(0, milliseconds));
+}
+
+void Canvas::SetTimerMode(int mode) {
+    _timerMode = mode;
+    if (mode == 0) {
+        if (_timer)
+            _timer->stop();
+        return;
+    }
+    if (!_timer) {
+        _timer = std::make_unique<QTimer>();
+        QObject::connect(_timer.get(), &QTimer::timeout, this, [this] {
+            if (_timerMode == 1)
+                _timerMode = 0;
+            Guarded("Timer", [this] { Event_TimerAction(); });
+        });
+    }
+    _timer->setSingleShot(mode == 1);
+    _timer->setInterval(qMax(0, _timerPeriod));
+    _timer->start();
+}
+
+void Canvas::Close() {
+    if (_isClosed)
+        return;
+    _isClosed = true;
+    Guarded("Close", [this] { Event_Close(); });
+}
+
+void Canvas::Guarded(const char* where, const std::function<void()>& handler) {
+    // No exception may unwind through Qt's event dispatch.
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        qWarning("Canvas %s: unhandled exception: %s", where, error.what());
+    }
+}
+
+void Canvas::ResizeFront(const QSize& size) {
+    if (_front.size() == size)
+        return;
+    QImage front(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    front.fill(Qt::white);
+    QPainter painter(&front);
+    if (_backdrop)
+        painter.drawImage(front.rect(), _backdrop->Composite());
+    if (!_front.isNull())
+        painter.drawImage(0, 0, _front);
+    painter.end();
+    _front = std::move(front);
+    _needSystemPaint = true;
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    ResizeFront(size());
+    if (_needSystemPaint) {
+        _needSystemPaint = false;
+        _inPaint = true;
+        Guarded("Paint", [this] { Event_Paint(); });
+        _inPaint = false;
+        _changed = QRegion();
+    }
+    QPainter painter(this);
+    for (const QRect& area : event->region())
+        painter.drawImage(area.topLeft(), _front, area);
+}
+
+void Canvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ResizeFront(size());
+}
+
+void Canvas::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    _needSystemPaint = true;
+    QWidget* shownWindow = window();
+    if (shownWindow != _watchedWindow) {
+        if (_watchedWindow)
+            _watchedWindow->removeEventFilter(this);
+        _watchedWindow = shownWindow;
+        _watchedWindow->installEventFilter(this);
+    }
+    if (_isOpen)
+        return;
+    _isOpen = true;
+    ResizeFront(size());
+    Guarded("Open", [this] { Event_Open(); });
+}
+
+bool Canvas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _watchedWindow) {
+        // A close that the window accepts is followed by its hide; one it refuses is not.
+        if (event->type() == QEvent::Close)
+            _windowClosing = true;
+        else if (event->type() == QEvent::Show)
+            _windowClosing = false;
+        else if (event->type() == QEvent::Hide && !event->spontaneous() && _windowClosing && _isOpen)
+            Close();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    _buttonsDown = event->buttons() != Qt::NoButton;
+    const QPoint at = event->position().toPoint();
+    bool taken = false;
+    Guarded("MouseDown", [&] { taken = Event_MouseDown(at.x(), at.y()); });
+    _pressTaken = taken;
+    event->accept();
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event) {
+    _buttonsDown = event->buttons() != Qt::NoButton;
+    const QPoint at = event->position().toPoint();
+    if (_buttonsDown && _pressTaken)
+        Guarded("MouseDrag", [&] { Event_MouseDrag(at.x(), at.y()); });
+    else
+        Guarded("MouseMove", [&] { Event_MouseMove(at.x(), at.y()); });
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    _buttonsDown = event->buttons() != Qt::NoButton;
+    const QPoint at = event->position().toPoint();
+    if (_pressTaken && !_buttonsDown) {
+        _pressTaken = false;
+        Guarded("MouseUp", [&] { Event_MouseUp(at.x(), at.y()); });
+    }
+}
+
+void Canvas::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    Guarded("MouseEnter", [this] { Event_MouseEnter(); });
+}
+
+void Canvas::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    Guarded("MouseExit", [this] { Event_MouseExit(); });
+}
+
+void Canvas::keyPressEvent(QKeyEvent* event) {
+    const QString key = KeyText(*event);
+    bool consumed = false;
+    if (!key.isEmpty())
+        Guarded("KeyDown", [&] { consumed = Event_KeyDown(key); });
+    if (consumed)
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void Canvas::wheelEvent(QWheelEvent* event) {
+    const QPoint at = event->position().toPoint();
+    // One notch is 120 eighths of a degree; the framework counts lines, downwards positive.
+    const int deltaX = -event->angleDelta().x() / 120;
+    const int deltaY = -event->angleDelta().y() / 120;
+    bool consumed = false;
+    Guarded("MouseWheel", [&] { consumed = Event_MouseWheel(at.x(), at.y(), deltaX, deltaY); });
+    if (consumed)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool Canvas::focusNextPrevChild(bool next) {
+    if (_acceptTabs)
+        return false;
+    return QWidget::focusNextPrevChild(next);
+}
+
+} // namespace framework

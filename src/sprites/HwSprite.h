@@ -1,0 +1,132 @@
+#pragma once
+
+#include "foundation/rect/HwRect.h"
+#include "framework/Color.h"
+#include "framework/Object.h"
+#include "framework/Picture.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace framework {
+class Graphics;
+}
+class HwSprite;
+class HwSpriteGroup;
+class HwSpriteCanvas;
+using HwSpritePtr = std::shared_ptr<HwSprite>;
+using HwSpriteGroupPtr = std::shared_ptr<HwSpriteGroup>;
+
+// One object of the retained-mode sprite scene: a picture placed in its parent group's frame
+// with a registration point, scales, opacity, visibility and two tints. It remembers what it
+// saw at its last update, so that Update can tell how much changed (its change level: 0
+// nothing, 1 geometry or visibility, 2 appearance), and derives its scene position and bounds
+// from its parent's global values. Sprites are always held by std::shared_ptr (make_shared);
+// the parent group and the canvas are back links that exist while the sprite is connected.
+class HwSprite : public framework::Object, public std::enable_shared_from_this<HwSprite> {
+public:
+    HwSprite(const QString& name, framework::PicturePtr picture, std::int32_t x, std::int32_t y);
+    ~HwSprite() override;
+    QString ClassName() const override { return QStringLiteral("HwSprite"); }
+
+    HwSpriteCanvas* canvas = nullptr;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    double yScale = 1.0;
+    HwRectPtr _boundsDrawed;
+    std::weak_ptr<HwSpriteGroup> parent;
+    QString name;
+    std::array<bool, 2> _hasEvents{false, false};
+    std::int32_t xReg = 0;
+    std::int32_t yReg = 0;
+    HwRectPtr _boundsG;
+    std::int32_t _xG = 0;
+    std::int32_t _yG = 0;
+    double xScale = 1.0;
+    double _yScaleG = 1.0;
+    double _xScaleG = 1.0;
+    bool visible = true;
+    double alpha = 1.0;
+    double _alphaG = 1.0;
+    bool _visibleG = true;
+    std::array<double, 3> _oDoubles{0, 0, 0};
+    std::array<std::int32_t, 4> _oIntegers{0, 0, 0, 0};
+    std::array<bool, 1> _oBooleans{false};
+    framework::PicturePtr _imageBuffer;
+    bool _isNeedDraw = false;
+    bool _imageChanged = true;
+    std::vector<HwSpritePtr> _eListeners;
+    bool isTellEventsToParent = false;
+    bool isPrintable = true;
+    framework::PicturePtr printImage;
+    framework::Color foreColor = framework::Color::RGB(0, 0, 0);
+    framework::Color backColor = framework::Color::RGB(255, 255, 255);
+    std::array<framework::Color, 2> _oColors{framework::Color::RGB(0, 0, 0), framework::Color::RGB(0, 0, 0)};
+
+    // The picture; setting it always counts as a change of appearance at the next update.
+    const framework::PicturePtr& image() const { return _image; }
+    void setImage(framework::PicturePtr picture);
+    // The picture's size times the sprite's own scale; setting one changes the scale.
+    std::int32_t width() const;
+    void setWidth(std::int32_t w);
+    std::int32_t height() const;
+    void setHeight(std::int32_t h);
+
+    // The parent group, or null while the sprite is not in one.
+    HwSpriteGroupPtr Parent() const { return parent.lock(); }
+
+    virtual void _DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy);
+    virtual void Update(std::int32_t level);
+    // Delivers one event: converts the point into the frame of the sprite's own position,
+    // passes it up as "ListenEvent" when asked to, then to the listeners, then raises it.
+    virtual void _DoEvent(const QString& eventName, std::int32_t px, std::int32_t py, HwSpritePtr source,
+                          QString sourceEvent);
+    virtual void _Connect(HwSpriteCanvas* toCanvas, const HwSpriteGroupPtr& toParent);
+    virtual bool HitTest(std::int32_t px, std::int32_t py, bool isLocal);
+    // The "Frame" and "Mouse" wishes; other types are ignored.
+    virtual void setHasEvents(const QString& type, bool on);
+    virtual bool hasEvents(const QString& type) const;
+    // The address in the tree by which the canvas sorts its listeners.
+    virtual QString _GetAddress(bool isShort) const;
+    virtual void _ResetEvents(bool clearAll);
+    virtual HwRectPtr GetBounds(bool isGlobal) const;
+    virtual std::array<std::int32_t, 2> MapToGlobal(std::int32_t px, std::int32_t py) const;
+    virtual std::array<std::int32_t, 2> MapToLocal(std::int32_t px, std::int32_t py) const;
+    // The change level since the last test, 0, 1 or 2; consumes the changes.
+    virtual std::int32_t _UpdateStatus();
+    virtual framework::PicturePtr _MakeBuffer(const framework::PicturePtr& picture);
+    virtual void AddEventListener(const HwSpritePtr& listener);
+    virtual void RemoveEventListener(const HwSpritePtr& listener);
+    virtual void _Disconnect();
+    virtual void _DoPrint(const framework::PicturePtr& picture, const HwRectPtr& rect, double sx, double sy);
+
+    // Whether this sprite is a group (its address says "Type2").
+    virtual bool IsGroup() const { return false; }
+
+protected:
+    // Events raised to subclasses; a plain sprite handles none. Points are in the frame of
+    // the sprite's own position (its parent's frame).
+    virtual void Event_NextFrame() {}
+    virtual void Event_MouseDown(std::int32_t px, std::int32_t py) { (void)px, (void)py; }
+    virtual void Event_MouseUp(std::int32_t px, std::int32_t py) { (void)px, (void)py; }
+    virtual void Event_MouseEnter() {}
+    virtual void Event_MouseExit() {}
+    virtual void Event_MouseDrag(std::int32_t px, std::int32_t py) { (void)px, (void)py; }
+    virtual void Event_Connect() {}
+    virtual void Event_Disconnect() {}
+    virtual void Event_ListenEvent(const HwSpritePtr& source, const QString& eventName, std::int32_t px,
+                                   std::int32_t py) {
+        (void)source, (void)eventName, (void)px, (void)py;
+    }
+
+public:
+    // Forgets canvas, parent and listeners without raising events, for the whole subtree;
+    // used when the canvas itself goes away.
+    virtual void _Detach();
+
+private:
+    framework::PicturePtr _image;
+};

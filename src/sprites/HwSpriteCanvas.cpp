@@ -1,0 +1,499 @@
+#include "sprites/HwSpriteCanvas.h"
+
+#include "framework/Graphics.h"
+#include "framework/Numbers.h"
+#include "framework/Text.h"
+#include "sprites/HwPicture.h"
+#include "sprites/HwSpriteGroup.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+using framework::ToInt32;
+
+namespace {
+
+// Dirty rectangles that overlap by more than this many pixels are merged into their union.
+constexpr std::int64_t kMergeOverlap = 300;
+// The block-size search of the zoomed copy gives up after this many steps.
+constexpr int kMaxBlockSearch = 200;
+
+bool IsMouseType(const QString& type) {
+    return framework::TextEquals(type, u"Mouse");
+}
+
+bool IsFrameType(const QString& type) {
+    return framework::TextEquals(type, u"Frame");
+}
+
+} // namespace
+
+HwSpriteCanvas::HwSpriteCanvas(QWidget* parentWidget) : framework::Canvas(parentWidget) {}
+
+HwSpriteCanvas::~HwSpriteCanvas() {
+    // Sprites that outlive the control must not point at it.
+    if (root)
+        root->_Detach();
+    for (auto* list : {&_eListeners_frame, &_eListeners_mouse, &_eListeners_key}) {
+        for (const HwSpritePtr& sprite : *list) {
+            if (sprite && sprite->canvas == this)
+                sprite->_Detach();
+        }
+        list->clear();
+    }
+}
+
+// --- Life cycle -------------------------------------------------------------------------------
+
+void HwSpriteCanvas::InitCanvas() {
+    _hasTimer = true;
+    root = std::make_shared<HwSpriteGroup>(QString(), nullptr, 0, 0);
+    root->canvas = this;
+    SetBackdrop(nullptr);
+    bufferDepth = 32;
+    alphaHitThreshold = 128;
+    drawArea = HwRect::New(0, 0, Width(), Height());
+    wholeArea = HwRect::New(0, 0, Width(), Height());
+    fps = 30;
+    isWorking = true;
+}
+
+void HwSpriteCanvas::Run() {
+    if (!_hasTimer)
+        return;
+    if (fps <= 0) {
+        Stop();
+        return;
+    }
+    SetTimerPeriod(ToInt32(1000.0 / fps));
+    SetTimerMode(2);
+}
+
+void HwSpriteCanvas::Stop() {
+    SetTimerMode(0);
+}
+
+void HwSpriteCanvas::Destroy() {
+    SetTimerMode(0);
+    _hasTimer = false;
+    if (root)
+        root->RemoveAll();
+    _eListeners_frame.clear();
+    _eListeners_key.clear();
+    _eListeners_mouse.clear();
+    _frameSet.clear();
+    _mouseSet.clear();
+    ++_frameListEdits;
+    _mouseDownSprite.reset();
+    _mouseOverSprite.reset();
+    root.reset();
+}
+
+void HwSpriteCanvas::Event_Open() {
+    InitCanvas();
+    OnOpen();
+}
+
+void HwSpriteCanvas::Event_Close() {
+    SetTimerMode(0);
+    OnClose();
+}
+
+void HwSpriteCanvas::Event_Paint() {
+    Redraw(true, nullptr);
+}
+
+void HwSpriteCanvas::PerformAction() {
+    _DoEvent(QStringLiteral("NextFrame"), 0, 0, 0);
+    Redraw(false, nullptr);
+}
+
+// --- Listener registry and dirty-rectangle queue ---------------------------------------------
+
+std::vector<HwSpritePtr>* HwSpriteCanvas::ListenerList(const QString& type) {
+    if (IsMouseType(type))
+        return &_eListeners_mouse;
+    if (IsFrameType(type))
+        return &_eListeners_frame;
+    return nullptr;
+}
+
+std::unordered_set<const HwSprite*>* HwSpriteCanvas::ListenerSet(const QString& type) {
+    if (IsMouseType(type))
+        return &_mouseSet;
+    if (IsFrameType(type))
+        return &_frameSet;
+    return nullptr;
+}
+
+void HwSpriteCanvas::EventRegister(const QString& type, const HwSpritePtr& sprite, bool on) {
+    std::vector<HwSpritePtr>* list = ListenerList(type);
+    std::unordered_set<const HwSprite*>* members = ListenerSet(type);
+    if (!list || !sprite)
+        return;
+    if (on) {
+        if (members->insert(sprite.get()).second) {
+            list->push_back(sprite);
+            if (list == &_eListeners_frame)
+                ++_frameListEdits;
+        }
+        EventNeedSort(type);
+        return;
+    }
+    if (members->erase(sprite.get()) == 0)
+        return;
+    const auto found = std::find(list->begin(), list->end(), sprite);
+    if (found != list->end())
+        list->erase(found);
+    if (list == &_eListeners_frame)
+        ++_frameListEdits;
+}
+
+void HwSpriteCanvas::EventNeedSort(const QString& type) {
+    if (IsMouseType(type))
+        _eIsNeedSort[0] = true;
+    else if (IsFrameType(type))
+        _eIsNeedSort[1] = true;
+}
+
+void HwSpriteCanvas::_EventSort(const QString& type) {
+    std::vector<HwSpritePtr>* list = ListenerList(type);
+    if (!list)
+        return;
+    std::vector<std::pair<QString, HwSpritePtr>> keyed;
+    keyed.reserve(list->size());
+    for (const HwSpritePtr& sprite : *list)
+        keyed.emplace_back(sprite->_GetAddress(false), sprite);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return QString::compare(a.first, b.first) < 0; });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        (*list)[i] = std::move(keyed[i].second);
+    if (list == &_eListeners_frame)
+        ++_frameListEdits;
+}
+
+bool HwSpriteCanvas::_AddDrawRect(const HwRectPtr& rect) {
+    if (!rect || !wholeArea || !rect->IsIntersect(wholeArea))
+        return false;
+    HwRectPtr grown;
+    HwRect current = *rect;
+    for (std::size_t n = _drawRs.size(); n-- > 0;) {
+        const HwRect& entry = *_drawRs[n];
+        const std::int32_t iw = std::min(entry.right, current.right) - std::max(entry.left, current.left);
+        const std::int32_t ih = std::min(entry.bottom, current.bottom) - std::max(entry.top, current.top);
+        if (iw > 0 && ih > 0 && std::int64_t(iw) * ih > kMergeOverlap) {
+            current = HwRect(std::min(entry.left, current.left), std::min(entry.top, current.top),
+                             std::max(entry.right, current.right), std::max(entry.bottom, current.bottom));
+            grown = HwRect::New(current.left, current.top, current.right, current.bottom);
+            _drawRs.erase(_drawRs.begin() + std::ptrdiff_t(n));
+        }
+    }
+    _drawRs.push_back(grown ? grown : rect->Duplicate());
+    return true;
+}
+
+// --- Redraw ----------------------------------------------------------------------------------
+
+void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
+    if (OnCancelEvent(paint ? QStringLiteral("Paint") : QStringLiteral("Redraw")))
+        return;
+    if (!root || !wholeArea || !drawArea)
+        return;
+    const HwRect& whole = *wholeArea;
+    const bool newBuffer = !_bufPic || whole.left != _oIntegers[5] || whole.top != _oIntegers[6] ||
+                           whole.right != _oIntegers[7] || whole.bottom != _oIntegers[8];
+    if (newBuffer) {
+        _oIntegers[5] = whole.left;
+        _oIntegers[6] = whole.top;
+        _oIntegers[7] = whole.right;
+        _oIntegers[8] = whole.bottom;
+    }
+    const HwRect& view = *drawArea;
+    const bool areaChanged = view.left != _oIntegers[0] || view.top != _oIntegers[1] ||
+                             view.right != _oIntegers[2] || view.bottom != _oIntegers[3];
+    if (areaChanged) {
+        _oIntegers[0] = view.left;
+        _oIntegers[1] = view.top;
+        _oIntegers[2] = view.right;
+        _oIntegers[3] = view.bottom;
+    }
+    root->Update(0);
+    if (newBuffer) {
+        _bufPic =
+            HwPicture::HwNewPicture(whole.width(), whole.height(), bufferDepth, false,
+                                    framework::Color::RGB(0, 0, 0), false, framework::Color::RGB(0, 0, 0));
+        _AddDrawRect(wholeArea);
+    } else {
+        root->_PrepareDrawRects();
+        if (rect && Width() > 0 && Height() > 0) {
+            const double rx = double(view.width()) / Width();
+            const double ry = double(view.height()) / Height();
+            const std::int32_t qx = ToInt32(view.left + rect->left * rx);
+            const std::int32_t qy = ToInt32(view.top + rect->top * ry);
+            const std::int32_t qw = ToInt32(rect->width() * rx);
+            const std::int32_t qh = ToInt32(rect->height() * ry);
+            _AddDrawRect(HwRect::New(qx, qy, qx + qw, qy + qh));
+        }
+    }
+    const bool copyWholeView = paint || newBuffer || areaChanged;
+    framework::Graphics& bufferGraphics = _bufPic->GetGraphics();
+    // Rectangles queued while the queue is painted are painted in the same pass.
+    for (std::size_t i = 0; i < _drawRs.size(); ++i) {
+        const HwRectPtr r0 = _drawRs[i];
+        if (!r0->IsIntersect(wholeArea))
+            continue;
+        const HwRectPtr r = r0->GetIntersect(wholeArea);
+        const std::shared_ptr<framework::Graphics> g =
+            bufferGraphics.Clip(r->left - whole.left, r->top - whole.top, r->width(), r->height());
+        g->SetForeColor(backColor);
+        g->FillRect(0, 0, g->Width(), g->Height());
+        root->_DoDraw(*g, r, 1.0, 1.0);
+        if (!copyWholeView)
+            _DrawFromBuffer(r->left, r->top, r->width(), r->height());
+    }
+    if (copyWholeView)
+        _DrawFromBuffer(view.left, view.top, view.width(), view.height());
+    _drawRs.clear();
+    UpdateNow();
+    OnPainted();
+}
+
+bool HwSpriteCanvas::ComputeBlockSizes(double zx) {
+    if (zx == _oDoubles[0] && _oIntegers[4] > 0)
+        return true;
+    if (!std::isfinite(zx) || zx <= 0)
+        return false;
+    // The smallest number of buffer pixels that the zoom maps onto a whole number of control
+    // pixels (to two decimals).
+    double sum = 0.0;
+    int n = 0;
+    do {
+        sum += zx;
+        ++n;
+    } while (std::llround(sum * 100) != std::llround(sum) * 100 && n < kMaxBlockSearch);
+    _oIntegers[4] = n;
+    // The nearest whole number: a product just below it must not lose a control pixel.
+    _oIntegers[9] = std::max(1, int(std::lround(zx * n)));
+    _oDoubles[0] = zx;
+    return true;
+}
+
+void HwSpriteCanvas::_DrawFromBuffer(std::int32_t px, std::int32_t py, std::int32_t w, std::int32_t h) {
+    if (!_bufPic || !drawArea || !wholeArea)
+        return;
+    const HwRect& view = *drawArea;
+    const HwRect& whole = *wholeArea;
+    const double zx = double(Width()) / view.width();
+    const double zy = double(Height()) / view.height();
+    if (zx == 1.0) {
+        CopyBufferToFront(ToInt32((px - view.left) * zx), ToInt32((py - view.top) * zy), ToInt32(w * zx),
+                          ToInt32(h * zy), px - whole.left, py - whole.top, w, h);
+        return;
+    }
+    if (!ComputeBlockSizes(zx))
+        return;
+    const double a = _oIntegers[4];
+    const std::int32_t c = _oIntegers[9];
+    const double bx = std::floor(px / a);
+    const double by = std::floor(py / a);
+    const std::int32_t sx = ToInt32((bx - std::floor(whole.left / a) - 1) * a);
+    const std::int32_t sy = ToInt32((by - std::floor(whole.top / a) - 1) * a);
+    const std::int32_t dx = ToInt32((bx - std::floor(view.left / a) - 1) * c);
+    const std::int32_t dy = ToInt32((by - std::floor(view.top / a) - 1) * c);
+    const std::int32_t nx = ToInt32(std::floor(w / a) + 3);
+    const std::int32_t ny = ToInt32(std::floor(h / a) + 3);
+    const std::int32_t ia = _oIntegers[4];
+    CopyBufferToFront(dx, dy, c * nx, c * ny, sx, sy, ia * nx, ia * ny);
+}
+
+void HwSpriteCanvas::CopyBufferToFront(int destX, int destY, int destWidth, int destHeight, int srcX,
+                                       int srcY, int srcWidth, int srcHeight) {
+    if (destWidth <= 0 || destHeight <= 0 || srcWidth <= 0 || srcHeight <= 0)
+        return;
+    const QImage& buffer = _bufPic->Image();
+    // Only the part of the source on the buffer is copied, at the place the whole would take.
+    const QRect source(srcX, srcY, srcWidth, srcHeight);
+    const QRect present = source.intersected(buffer.rect());
+    if (present.isEmpty())
+        return;
+    const double scaleX = double(destWidth) / srcWidth;
+    const double scaleY = double(destHeight) / srcHeight;
+    const QRectF target(destX + (present.x() - srcX) * scaleX, destY + (present.y() - srcY) * scaleY,
+                        present.width() * scaleX, present.height() * scaleY);
+    QImage& front = FrontImage();
+    if (front.isNull())
+        return;
+    QPainter painter(&front);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (target.size() == QSizeF(present.size()))
+        painter.drawImage(target.topLeft(), buffer, present);
+    else
+        painter.drawImage(target, buffer, QRectF(present));
+    painter.end();
+    MarkChanged(target.toAlignedRect());
+}
+
+// --- Print, buffer image, screen coordinates -------------------------------------------------
+
+void HwSpriteCanvas::Print(framework::Graphics& g, const HwRectPtr& destRect, const HwRectPtr& srcRect) {
+    if (!root)
+        return;
+    root->Update(0);
+    if (srcRect->width() < 1 || srcRect->height() <= 0)
+        return;
+    const framework::PicturePtr pic =
+        HwPicture::HwNewPicture(destRect->width(), destRect->height(), bufferDepth, false,
+                                framework::Color::RGB(0, 0, 0), false, framework::Color::RGB(0, 0, 0));
+    framework::Graphics& pg = pic->GetGraphics();
+    if (const framework::PicturePtr& backdrop = Backdrop())
+        pg.DrawPicture(*backdrop, 0, 0, pic->Width(), pic->Height(), 0, 0, backdrop->Width(),
+                       backdrop->Height());
+    else
+        pg.ClearRect(0, 0, pic->Width(), pic->Height());
+    root->_DoPrint(pic, srcRect, double(destRect->width()) / srcRect->width(),
+                   double(destRect->height()) / srcRect->height());
+    g.DrawPicture(*pic, destRect->left, destRect->top);
+}
+
+std::array<std::int32_t, 2> HwSpriteCanvas::GetScreenXY(std::int32_t px, std::int32_t py) const {
+    const HwRect& view = *drawArea;
+    return {ToInt32((px - view.left) * (double(Width()) / view.width())),
+            ToInt32((py - view.top) * (double(Height()) / view.height()))};
+}
+
+// --- Event routing ---------------------------------------------------------------------------
+
+bool HwSpriteCanvas::Event_MouseDown(int px, int py) {
+    return _DoEvent(QStringLiteral("MouseDown"), px, py, 0);
+}
+
+void HwSpriteCanvas::Event_MouseDrag(int px, int py) {
+    _DoEvent(QStringLiteral("MouseDrag"), px, py, 0);
+}
+
+void HwSpriteCanvas::Event_MouseUp(int px, int py) {
+    _DoEvent(QStringLiteral("MouseUp"), px, py, 0);
+}
+
+void HwSpriteCanvas::Event_MouseMove(int px, int py) {
+    if (!IsMouseButtonDown())
+        _DoEvent(QStringLiteral("MouseMove"), px, py, 0);
+}
+
+void HwSpriteCanvas::Event_MouseEnter() {
+    _DoEvent(QStringLiteral("MouseEnter"), 0, 0, 0);
+}
+
+void HwSpriteCanvas::Event_MouseExit() {
+    _DoEvent(QStringLiteral("MouseExit"), -100000, -100000, 0);
+}
+
+HwSpritePtr HwSpriteCanvas::FindHitSprite() {
+    for (std::size_t i = _eListeners_mouse.size(); i-- > 0;) {
+        if (i >= _eListeners_mouse.size())
+            continue;
+        // Held while it is asked: a hit test must not release the sprite under us.
+        const HwSpritePtr sprite = _eListeners_mouse[i];
+        if (sprite->_visibleG && sprite->HitTest(eventMouseX, eventMouseY, false))
+            return sprite;
+    }
+    return nullptr;
+}
+
+void HwSpriteCanvas::DeliverNextFrame() {
+    // A listener's handler may register or unregister others: walk a snapshot, and when the
+    // list was edited meanwhile, skip the sprites that have left it.
+    const std::vector<HwSpritePtr> snapshot = _eListeners_frame;
+    const std::uint64_t edits = _frameListEdits;
+    for (std::size_t i = snapshot.size(); i-- > 0;) {
+        const HwSpritePtr& sprite = snapshot[i];
+        if (edits != _frameListEdits && !_frameSet.count(sprite.get()))
+            continue;
+        sprite->_DoEvent(QStringLiteral("NextFrame"), 0, 0, nullptr, QString());
+    }
+}
+
+void HwSpriteCanvas::UpdateHover() {
+    const HwSpritePtr hit = FindHitSprite();
+    if (hit == _mouseOverSprite)
+        return;
+    const HwSpritePtr old = _mouseOverSprite;
+    if (old && old->canvas)
+        old->_DoEvent(QStringLiteral("MouseExit"), 0, 0, nullptr, QString());
+    if (hit)
+        hit->_DoEvent(QStringLiteral("MouseEnter"), 0, 0, nullptr, QString());
+    _mouseOverSprite = hit;
+}
+
+bool HwSpriteCanvas::_DoEvent(const QString& eventName, std::int32_t px, std::int32_t py,
+                              std::int32_t delta) {
+    if (OnCancelEvent(eventName))
+        return false;
+    if (!drawArea || !root)
+        return false;
+    const HwRect& view = *drawArea;
+    eventMouseX = ToInt32(view.left + px * (double(view.width()) / Width()));
+    eventMouseY = ToInt32(view.top + py * (double(view.height()) / Height()));
+    eventMouseDelta = delta;
+    if (_eIsNeedSort[0]) {
+        _EventSort(QStringLiteral("Mouse"));
+        _eIsNeedSort[0] = false;
+    }
+    if (_eIsNeedSort[1]) {
+        _EventSort(QStringLiteral("Frame"));
+        _eIsNeedSort[1] = false;
+    }
+    if (framework::TextEquals(eventName, u"NextFrame")) {
+        OnNextFrame();
+        if (isWorking)
+            DeliverNextFrame();
+        return false;
+    }
+    if (framework::TextEquals(eventName, u"MouseDown")) {
+        const HwSpritePtr hit = FindHitSprite();
+        const bool handled = OnMouseDown(eventMouseX, eventMouseY, hit);
+        if (handled || !isWorking || !hit)
+            return handled;
+        _mouseDownSprite = hit;
+        hit->_DoEvent(QStringLiteral("MouseDown"), eventMouseX, eventMouseY, nullptr, QString());
+        if (root)
+            root->Update(0);
+        return true;
+    }
+    if (framework::TextEquals(eventName, u"MouseDrag")) {
+        const HwSpritePtr captured = _mouseDownSprite;
+        OnMouseDrag(px, py, captured);
+        if (_mouseDownSprite && isWorking) {
+            _mouseDownSprite->_DoEvent(QStringLiteral("MouseDrag"), eventMouseX, eventMouseY, nullptr,
+                                       QString());
+            if (root)
+                root->Update(0);
+        }
+        return false;
+    }
+    if (framework::TextEquals(eventName, u"MouseUp")) {
+        const HwSpritePtr captured = _mouseDownSprite;
+        OnMouseUp(px, py, captured);
+        if (_mouseDownSprite && isWorking) {
+            const HwSpritePtr releasing = _mouseDownSprite;
+            releasing->_DoEvent(QStringLiteral("MouseUp"), eventMouseX, eventMouseY, nullptr, QString());
+            _mouseDownSprite.reset();
+        }
+        return false;
+    }
+    const bool isMove = framework::TextEquals(eventName, u"MouseMove");
+    const bool isEnter = framework::TextEquals(eventName, u"MouseEnter");
+    const bool isExit = framework::TextEquals(eventName, u"MouseExit");
+    if (!isMove && !isEnter && !isExit)
+        return false;
+    if (isMove)
+        OnMouseMove(eventMouseX, eventMouseY);
+    else if (isEnter)
+        OnMouseEnter();
+    else
+        OnMouseExit();
+    if (isWorking && !_mouseDownSprite)
+        UpdateHover();
+    return false;
+}

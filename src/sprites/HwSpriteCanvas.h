@@ -1,0 +1,144 @@
+#pragma once
+
+#include "foundation/rect/HwRect.h"
+#include "framework/Canvas.h"
+#include "framework/Color.h"
+#include "framework/Picture.h"
+#include "sprites/HwSprite.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+namespace framework {
+class Graphics;
+}
+
+// The control on which a sprite scene lives. It owns the root group, a repeating frame timer,
+// an off-screen buffer of the scene rectangle wholeArea and a queue of dirty rectangles. On
+// every tick it sends "NextFrame" to the sprites that asked for frames and repaints only the
+// queued rectangles into the buffer, then copies what changed onto the control, scaled from
+// the scene rectangle drawArea to the control's size. It routes the control's mouse events
+// to the topmost mouse listener under the pointer, which captures the mouse on a press.
+//
+// A derived class sets its frame rate, colours and view rectangles and answers the events of
+// the canvas through the On... hooks (the map canvas's Event_ handlers of these events).
+class HwSpriteCanvas : public framework::Canvas {
+public:
+    explicit HwSpriteCanvas(QWidget* parentWidget = nullptr);
+    ~HwSpriteCanvas() override;
+
+    // Part of the scene root's tree; null before InitCanvas and after Destroy.
+    HwSpriteGroupPtr root;
+    std::int32_t bufferDepth = 32;
+    HwSpritePtr _mouseDownSprite;
+    HwSpritePtr _mouseOverSprite;
+    std::vector<HwRectPtr> _drawRs;
+    HwRectPtr drawArea;
+    std::int32_t eventMouseX = 0;
+    std::int32_t eventMouseY = 0;
+    std::int32_t alphaHitThreshold = 128;
+    std::int32_t fps = 30;
+    bool isWorking = true;
+    std::int32_t eventMouseDelta = 0;
+    std::array<std::int32_t, 11> _oIntegers{};
+    std::array<double, 11> _oDoubles{};
+    HwRectPtr wholeArea;
+    framework::Color backColor = framework::Color::RGB(221, 221, 221);
+    std::array<bool, 2> _eIsNeedSort{false, false};
+
+    // Adds the sprite to the "Mouse" or "Frame" list (once) and flags the list for sorting, or
+    // takes it out. Other types are ignored.
+    virtual void EventRegister(const QString& type, const HwSpritePtr& sprite, bool on);
+    virtual void _EventSort(const QString& type);
+    // Routes one event of the control (a control point) or of the frame timer; see the Event_
+    // handlers. Answers whether a press was taken.
+    virtual bool _DoEvent(const QString& eventName, std::int32_t px, std::int32_t py, std::int32_t delta);
+    // Starts the frame timer at 1000 / fps ms; fps of 0 or below leaves it off.
+    virtual void Run();
+    virtual void Stop();
+    virtual void InitCanvas();
+    // The buffer picture itself; null before the first redraw.
+    virtual framework::PicturePtr GetImage() const { return _bufPic; }
+    virtual void Destroy();
+    // Renders the scene rectangle srcRect into g so that it fills destRect (g's coordinates).
+    virtual void Print(framework::Graphics& g, const HwRectPtr& destRect, const HwRectPtr& srcRect);
+    // Brings the buffer and the control up to date. paint copies the whole view; rect, in
+    // control coordinates, is queued as dirty in addition.
+    virtual void Redraw(bool paint, const HwRectPtr& rect);
+    // A scene point in control coordinates.
+    virtual std::array<std::int32_t, 2> GetScreenXY(std::int32_t px, std::int32_t py) const;
+    // Copies the scene rectangle (x, y, w, h) from the buffer onto the control.
+    virtual void _DrawFromBuffer(std::int32_t px, std::int32_t py, std::int32_t w, std::int32_t h);
+    virtual void EventNeedSort(const QString& type);
+    // One frame tick.
+    virtual void PerformAction();
+    // Queues a dirty rectangle in scene coordinates; False when it does not meet wholeArea.
+    virtual bool _AddDrawRect(const HwRectPtr& rect);
+
+    // The listener lists, for the derived class and for tests.
+    const std::vector<HwSpritePtr>& FrameListeners() const { return _eListeners_frame; }
+    const std::vector<HwSpritePtr>& MouseListeners() const { return _eListeners_mouse; }
+    bool HasTimer() const { return _hasTimer; }
+
+protected:
+    // The canvas's events. CancelEvent is asked first for every redraw ("Paint", "Redraw")
+    // and routed event (its name); True drops it. MouseDown answers True when the derived
+    // class handled the press itself. MouseDrag and MouseUp carry the control point as
+    // received; MouseDown and MouseMove the scene point.
+    virtual void OnNextFrame() {}
+    virtual void OnClose() {}
+    virtual bool OnMouseDown(std::int32_t px, std::int32_t py, const HwSpritePtr& sprite) {
+        (void)px, (void)py, (void)sprite;
+        return false;
+    }
+    virtual void OnMouseDrag(std::int32_t px, std::int32_t py, const HwSpritePtr& sprite) {
+        (void)px, (void)py, (void)sprite;
+    }
+    virtual void OnMouseUp(std::int32_t px, std::int32_t py, const HwSpritePtr& sprite) {
+        (void)px, (void)py, (void)sprite;
+    }
+    virtual void OnMouseMove(std::int32_t px, std::int32_t py) { (void)px, (void)py; }
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+    virtual void OnOpen() {}
+    virtual bool OnCancelEvent(const QString& eventName) {
+        (void)eventName;
+        return false;
+    }
+    virtual void OnPainted() {}
+
+    // The control's events; the canvas handles them itself.
+    void Event_Paint() final;
+    bool Event_MouseDown(int px, int py) final;
+    void Event_MouseDrag(int px, int py) final;
+    void Event_MouseMove(int px, int py) final;
+    void Event_MouseEnter() final;
+    void Event_MouseExit() final;
+    void Event_MouseUp(int px, int py) final;
+    void Event_Close() final;
+    void Event_Open() final;
+    void Event_TimerAction() final { PerformAction(); }
+
+private:
+    std::vector<HwSpritePtr>* ListenerList(const QString& type);
+    std::unordered_set<const HwSprite*>* ListenerSet(const QString& type);
+    HwSpritePtr FindHitSprite();
+    void DeliverNextFrame();
+    void UpdateHover();
+    bool ComputeBlockSizes(double zx);
+    void CopyBufferToFront(int destX, int destY, int destWidth, int destHeight, int srcX, int srcY,
+                           int srcWidth, int srcHeight);
+
+    bool _hasTimer = false;
+    framework::PicturePtr _bufPic;
+    std::vector<HwSpritePtr> _eListeners_frame;
+    std::vector<HwSpritePtr> _eListeners_key;
+    std::vector<HwSpritePtr> _eListeners_mouse;
+    std::unordered_set<const HwSprite*> _frameSet;
+    std::unordered_set<const HwSprite*> _mouseSet;
+    // Counts changes of the frame list, so that a frame pass notices edits made by handlers.
+    std::uint64_t _frameListEdits = 0;
+};

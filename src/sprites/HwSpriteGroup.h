@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sprites/HwSpriteGroupManager.h"
+
+// The inner node of the sprite tree: a coordinate frame whose position, scales, opacity and
+// visibility apply to its children. Each frame it passes its transform down, takes the union
+// of its children's bounds, and collects the dirty rectangles of the leaves that changed.
+class HwSpriteGroup : public HwSpriteGroupManager {
+public:
+    using HwSpriteGroupManager::HwSpriteGroupManager;
+    QString ClassName() const override { return QStringLiteral("HwSpriteGroup"); }
+
+    // Registration offsets accumulated from the root down to this group, in scene units.
+    std::int32_t _xRegG = 0;
+    std::int32_t _yRegG = 0;
+
+    // The seeds of the bounds union; an empty group keeps this inverted rectangle.
+    static constexpr std::int32_t MAXINT = 1000000000;
+    static constexpr std::int32_t MININT = -1000000000;
+
+    void _DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) override;
+    void Update(std::int32_t level) override;
+    void _Connect(HwSpriteCanvas* toCanvas, const HwSpriteGroupPtr& toParent) override;
+    bool HitTest(std::int32_t px, std::int32_t py, bool isLocal) override;
+    void _Disconnect() override;
+    void _DoPrint(const framework::PicturePtr& picture, const HwRectPtr& rect, double sx, double sy) override;
+    bool IsGroup() const override { return true; }
+
+    // _ResetEvents on every direct child; not recursive.
+    virtual void _ResetChildEvents(bool clearAll);
+    // Queues the last drawn and the new bounds of every changed leaf below the group.
+    virtual void _PrepareDrawRects();
+
+    void _Detach() override;
+};
