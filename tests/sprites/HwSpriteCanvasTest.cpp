@@ -1,0 +1,402 @@
+#include "SpriteTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using framework::Color;
+using spritetest::FrontPixel;
+using spritetest::RecordingCanvas;
+using spritetest::RecordingGroup;
+using spritetest::RecordingSprite;
+using spritetest::SolidPicture;
+
+namespace {
+
+const auto kRed = Color::RGB(255, 0, 0);
+const auto kBlue = Color::RGB(0, 0, 255);
+const auto kGrey = Color::RGB(221, 221, 221);
+
+// A shown canvas of 200 x 100 (the offscreen platform needs no display), opened and set up.
+struct Shown {
+    RecordingCanvas canvas;
+    explicit Shown(int w = 200, int h = 100) {
+        canvas.resize(w, h);
+        canvas.show();
+    }
+    template <typename T = RecordingSprite>
+    std::shared_ptr<T> Add(const QString& name, int x, int y, int w = 10, int h = 10, Color colour = kRed,
+                           const HwSpriteGroupPtr& group = nullptr) {
+        auto sprite = std::make_shared<T>(name, SolidPicture(w, h, colour), x, y);
+        (group ? group : canvas.root)->AddSprite(sprite);
+        return sprite;
+    }
+    QStringList Queued() const {
+        QStringList queued;
+        for (const auto& r : canvas._drawRs)
+            queued << r->ToString();
+        return queued;
+    }
+};
+
+} // namespace
+
+TEST(HwSpriteCanvas, OpeningPreparesTheScene) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    ASSERT_NE(canvas.root, nullptr);
+    EXPECT_EQ(canvas.root->canvas, &canvas);
+    EXPECT_TRUE(canvas.root->parent.expired());
+    EXPECT_EQ(canvas.drawArea->ToString(), QStringLiteral("[0, 0, 200, 100] (200, 100)"));
+    EXPECT_EQ(canvas.wholeArea->ToString(), canvas.drawArea->ToString());
+    EXPECT_EQ(canvas.fps, 30);
+    EXPECT_EQ(canvas.alphaHitThreshold, 128);
+    EXPECT_EQ(canvas.bufferDepth, 32);
+    EXPECT_EQ(canvas.GetImage(), nullptr);
+    canvas.Run();
+    EXPECT_EQ(canvas.TimerMode(), 2);
+    EXPECT_EQ(canvas.TimerPeriod(), 33);
+    canvas.Stop();
+    EXPECT_EQ(canvas.TimerMode(), 0);
+}
+
+TEST(HwSpriteCanvas, DirtyRectanglesMergeOnlyAboveThreeHundredPixels) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    struct Row {
+        const char* what;
+        std::vector<HwRectPtr> rects;
+        QStringList queued;
+    } rows[] = {
+        {"overlap 10 x 30 stays apart",
+         {HwRect::New(0, 0, 20, 30), HwRect::New(10, 0, 40, 30)},
+         {QStringLiteral("[0, 0, 20, 30] (20, 30)"), QStringLiteral("[10, 0, 40, 30] (30, 30)")}},
+        {"overlap 10 x 31 merges",
+         {HwRect::New(0, 0, 20, 31), HwRect::New(10, 0, 40, 31)},
+         {QStringLiteral("[0, 0, 40, 31] (40, 31)")}},
+        {"one rectangle over two queued ones takes both",
+         {HwRect::New(0, 0, 20, 30), HwRect::New(60, 0, 80, 30), HwRect::New(5, 0, 75, 30)},
+         {QStringLiteral("[0, 0, 80, 30] (80, 30)")}},
+        {"the grown rectangle is tested against the rest",
+         {HwRect::New(0, 0, 40, 60), HwRect::New(30, 0, 100, 20), HwRect::New(35, 10, 100, 60)},
+         {QStringLiteral("[0, 0, 100, 60] (100, 60)")}},
+        {"touching the buffer's edge is refused, straddling it is queued whole",
+         {HwRect::New(200, 0, 220, 10), HwRect::New(190, -10, 220, 10)},
+         {QStringLiteral("[190, -10, 220, 10] (30, 20)")}},
+    };
+    for (const Row& row : rows) {
+        canvas._drawRs.clear();
+        for (const auto& r : row.rects)
+            canvas._AddDrawRect(r);
+        EXPECT_EQ(shown.Queued(), row.queued) << row.what;
+    }
+    const auto mine = HwRect::New(0, 0, 5, 5);
+    canvas._drawRs.clear();
+    EXPECT_TRUE(canvas._AddDrawRect(mine));
+    EXPECT_NE(canvas._drawRs.front(), mine) << "the queue keeps a copy";
+    EXPECT_FALSE(canvas._AddDrawRect(HwRect::New(300, 0, 310, 10)));
+}
+
+TEST(HwSpriteCanvas, RegistryKeepsOneEntryAndSortsByTreeAddress) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    auto group = shown.Add<RecordingGroup>(QStringLiteral("Node5"), 0, 0);
+    auto body = shown.Add(QStringLiteral("body"), 0, 0, 10, 10, kRed, group);
+    auto later = shown.Add(QStringLiteral("later"), 0, 0);
+    EXPECT_EQ(group->_GetAddress(false), QStringLiteral("0000/Type2 <Node5>"));
+    EXPECT_EQ(body->_GetAddress(false), QStringLiteral("0000/0000/Type1 <body>"));
+    EXPECT_EQ(body->_GetAddress(true), QStringLiteral("0000/0000/"));
+
+    for (const HwSpritePtr& s : std::vector<HwSpritePtr>{later, group, body, later})
+        canvas.EventRegister(QStringLiteral("Mouse"), s, true);
+    canvas.EventRegister(QStringLiteral("Key"), body, true);
+    canvas.EventRegister(QStringLiteral("Frame"), body, false);
+    EXPECT_EQ(canvas.MouseListeners().size(), 3u);
+    EXPECT_TRUE(canvas._eIsNeedSort[0]);
+    EXPECT_FALSE(canvas._eIsNeedSort[1]);
+    canvas._EventSort(QStringLiteral("Mouse"));
+    EXPECT_EQ(canvas.MouseListeners(), (std::vector<HwSpritePtr>{body, group, later}));
+}
+
+TEST(HwSpriteCanvas, IndexTenThousandSortsBeforeItsEarlierSibling) {
+    auto root = std::make_shared<HwSpriteGroup>(QString(), nullptr, 0, 0);
+    for (int i = 0; i <= 10000; ++i)
+        root->AddSprite(std::make_shared<HwSprite>(QStringLiteral("s"), nullptr, 0, 0));
+    const QString a9999 = root->Sprite(9999)->_GetAddress(false);
+    const QString a10000 = root->Sprite(10000)->_GetAddress(false);
+    EXPECT_TRUE(a10000.startsWith(QStringLiteral("10000/")));
+    EXPECT_LT(QString::compare(a10000, a9999), 0);
+}
+
+TEST(HwSpriteCanvas, APressCapturesTheTopmostListenerUntilRelease) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    auto below = shown.Add(QStringLiteral("below"), 10, 10, 40, 40);
+    auto above = shown.Add(QStringLiteral("above"), 20, 20, 40, 40);
+    auto log = above->log;
+    below->log = log;
+    below->setHasEvents(QStringLiteral("Mouse"), true);
+    above->setHasEvents(QStringLiteral("Mouse"), true);
+    canvas.root->Update(0);
+    log->clear();
+
+    EXPECT_TRUE(canvas._DoEvent(QStringLiteral("MouseDown"), 30, 30, 0));
+    EXPECT_EQ(canvas._mouseDownSprite, above);
+    canvas._DoEvent(QStringLiteral("MouseDrag"), 150, 90, 0);
+    canvas._DoEvent(QStringLiteral("MouseUp"), 150, 90, 0);
+    EXPECT_EQ(canvas._mouseDownSprite, nullptr);
+    EXPECT_EQ(log->join(u','),
+              QStringLiteral("above MouseDown 30 30,above MouseDrag 150 90,above MouseUp 150 90"));
+    EXPECT_EQ(canvas.log.join(u','),
+              QStringLiteral("MouseDown 30 30 above,MouseDrag 150 90 above,MouseUp 150 90 above"));
+
+    // A press the derived class takes reaches no sprite and captures nothing.
+    log->clear();
+    canvas.log.clear();
+    canvas.takeMouseDown = true;
+    EXPECT_TRUE(canvas._DoEvent(QStringLiteral("MouseDown"), 15, 15, 0));
+    canvas._DoEvent(QStringLiteral("MouseDrag"), 16, 16, 0);
+    EXPECT_TRUE(log->isEmpty());
+    EXPECT_EQ(canvas.log.join(u','), QStringLiteral("MouseDown 15 15 below,MouseDrag 16 16 nil"));
+
+    // A press on nothing answers what the derived class answers.
+    canvas.takeMouseDown = false;
+    EXPECT_FALSE(canvas._DoEvent(QStringLiteral("MouseDown"), 190, 5, 0));
+    EXPECT_EQ(canvas._mouseDownSprite, nullptr);
+
+    // A cancelled press changes nothing and answers False.
+    canvas.cancelNames << QStringLiteral("MouseDown");
+    EXPECT_FALSE(canvas._DoEvent(QStringLiteral("MouseDown"), 30, 30, 0));
+    EXPECT_EQ(canvas._mouseDownSprite, nullptr);
+    EXPECT_EQ(canvas.eventMouseX, 190);
+}
+
+TEST(HwSpriteCanvas, HoverSendsExitBeforeEnter) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    auto a = shown.Add(QStringLiteral("a"), 0, 0, 20, 20);
+    auto b = shown.Add(QStringLiteral("b"), 50, 0, 20, 20);
+    b->log = a->log;
+    a->setHasEvents(QStringLiteral("Mouse"), true);
+    b->setHasEvents(QStringLiteral("Mouse"), true);
+    canvas.root->Update(0);
+    a->log->clear();
+    canvas._DoEvent(QStringLiteral("MouseMove"), 5, 5, 0);
+    canvas._DoEvent(QStringLiteral("MouseMove"), 55, 5, 0);
+    canvas._DoEvent(QStringLiteral("MouseExit"), -100000, -100000, 0);
+    EXPECT_EQ(a->log->join(u','), QStringLiteral("a MouseEnter,a MouseExit,b MouseEnter,b MouseExit"));
+    EXPECT_EQ(canvas._mouseOverSprite, nullptr);
+
+    // A hovered sprite that leaves the canvas gets no exit.
+    a->log->clear();
+    canvas._DoEvent(QStringLiteral("MouseMove"), 5, 5, 0);
+    canvas.root->Remove(a);
+    canvas._DoEvent(QStringLiteral("MouseMove"), 55, 5, 0);
+    EXPECT_EQ(a->log->join(u','), QStringLiteral("a MouseEnter,a Disconnect,b MouseEnter"));
+}
+
+TEST(HwSpriteCanvas, ControlPointsMapThroughTheView) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    canvas.drawArea = HwRect::New(100, 0, 200, 50);
+    canvas._DoEvent(QStringLiteral("MouseMove"), 50, 20, 3);
+    EXPECT_EQ(canvas.eventMouseX, 125);
+    EXPECT_EQ(canvas.eventMouseY, 10);
+    EXPECT_EQ(canvas.eventMouseDelta, 3);
+    EXPECT_EQ(canvas.GetScreenXY(125, 10), (std::array<std::int32_t, 2>{50, 20}));
+    EXPECT_EQ(canvas.GetScreenXY(100, 0), (std::array<std::int32_t, 2>{0, 0}));
+    EXPECT_EQ(canvas.GetScreenXY(200, 50), (std::array<std::int32_t, 2>{200, 100}));
+}
+
+namespace {
+
+// A frame listener whose handler unregisters another listener.
+class Unregistering : public RecordingSprite {
+public:
+    using RecordingSprite::RecordingSprite;
+    HwSpritePtr victim;
+
+protected:
+    void Event_NextFrame() override {
+        RecordingSprite::Event_NextFrame();
+        if (victim)
+            victim->setHasEvents(QStringLiteral("Frame"), false);
+    }
+};
+
+} // namespace
+
+TEST(HwSpriteCanvas, FrameListenersHearNextFrameFromLastToFirst) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    auto first = shown.Add(QStringLiteral("first"), 0, 0);
+    auto second = shown.Add(QStringLiteral("second"), 0, 0);
+    auto third = shown.Add<Unregistering>(QStringLiteral("third"), 0, 0);
+    first->log = second->log = third->log;
+    for (const HwSpritePtr& s : {HwSpritePtr(first), HwSpritePtr(second), HwSpritePtr(third)})
+        s->setHasEvents(QStringLiteral("Frame"), true);
+    third->victim = second;
+    third->log->clear();
+    canvas.PerformAction();
+    EXPECT_EQ(third->log->join(u','), QStringLiteral("third NextFrame,first NextFrame"));
+    EXPECT_EQ(canvas.log.first(), QStringLiteral("NextFrame"));
+
+    third->log->clear();
+    canvas.cancelNames << QStringLiteral("NextFrame");
+    canvas.log.clear();
+    canvas.PerformAction();
+    EXPECT_TRUE(third->log->isEmpty());
+    EXPECT_EQ(canvas.log, QStringList{QStringLiteral("Painted")}) << "the redraw of the tick still runs";
+}
+
+TEST(HwSpriteCanvas, FirstRedrawFillsTheBufferAndCopiesTheView) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    shown.Add(QStringLiteral("red"), 10, 20, 30, 10);
+    canvas.log.clear();
+    canvas.Redraw(false, nullptr);
+    ASSERT_NE(canvas.GetImage(), nullptr);
+    EXPECT_EQ(canvas.GetImage()->Width(), 200);
+    EXPECT_EQ(FrontPixel(canvas, 15, 25), kRed);
+    EXPECT_EQ(FrontPixel(canvas, 5, 5), kGrey);
+    EXPECT_EQ(FrontPixel(canvas, 199, 99), kGrey);
+    EXPECT_EQ(canvas.log, QStringList{QStringLiteral("Painted")});
+    EXPECT_TRUE(canvas._drawRs.empty());
+}
+
+TEST(HwSpriteCanvas, AMovedSpriteRepaintsOnlyItsOldAndNewPlace) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    auto moving = shown.Add(QStringLiteral("moving"), 10, 10, 10, 10);
+    shown.Add(QStringLiteral("still"), 100, 10, 10, 10, kBlue);
+    canvas.Redraw(false, nullptr);
+    // Paint over the front image where the redraw must not come.
+    canvas.FrontImage().setPixel(150, 80, qRgb(0, 255, 0));
+    moving->x = 40;
+    canvas.Redraw(false, nullptr);
+    EXPECT_EQ(FrontPixel(canvas, 15, 15), kGrey);
+    EXPECT_EQ(FrontPixel(canvas, 45, 15), kRed);
+    EXPECT_EQ(FrontPixel(canvas, 105, 15), kBlue);
+    EXPECT_EQ(FrontPixel(canvas, 150, 80), Color::RGB(0, 255, 0));
+
+    // A tick with nothing changed paints nothing but still reports Painted.
+    canvas.log.clear();
+    canvas.Redraw(false, nullptr);
+    EXPECT_EQ(FrontPixel(canvas, 150, 80), Color::RGB(0, 255, 0));
+    EXPECT_EQ(canvas.log, QStringList{QStringLiteral("Painted")});
+}
+
+TEST(HwSpriteCanvas, ACancelledRedrawKeepsItsQueue) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    auto sprite = shown.Add(QStringLiteral("s"), 10, 10);
+    canvas.Redraw(false, nullptr);
+    sprite->x = 50;
+    canvas._AddDrawRect(HwRect::New(0, 0, 5, 5));
+    canvas.cancelNames << QStringLiteral("Redraw");
+    canvas.log.clear();
+    canvas.Redraw(false, nullptr);
+    EXPECT_EQ(canvas._drawRs.size(), 1u);
+    EXPECT_TRUE(canvas.log.isEmpty());
+    canvas.cancelNames.clear();
+    canvas.Redraw(false, nullptr);
+    EXPECT_EQ(FrontPixel(canvas, 55, 15), kRed);
+    EXPECT_EQ(FrontPixel(canvas, 15, 15), kGrey);
+}
+
+TEST(HwSpriteCanvas, ZoomedCopiesCoverTheWholeView) {
+    // The view shows a scene three times the control's width: every control pixel must be
+    // painted, also where the zoom times the block size lies just below a whole number.
+    struct Row {
+        int viewWidth;
+        int blockA, blockC;
+    } rows[] = {{400, 2, 1}, {267, 4, 3}, {601, 3, 1}};
+    for (const Row& row : rows) {
+        Shown shown;
+        auto& canvas = shown.canvas;
+        canvas.wholeArea = HwRect::New(0, 0, 700, 300);
+        canvas.drawArea = HwRect::New(0, 0, row.viewWidth, row.viewWidth / 2);
+        canvas.backColor = kBlue;
+        canvas.FrontImage().fill(qRgb(0, 255, 0));
+        canvas.Redraw(false, nullptr);
+        EXPECT_EQ(canvas._oIntegers[4], row.blockA) << row.viewWidth;
+        EXPECT_EQ(canvas._oIntegers[9], row.blockC) << row.viewWidth;
+        int unpainted = 0;
+        for (int x = 0; x < 200; ++x)
+            unpainted += FrontPixel(canvas, x, 10) != kBlue;
+        EXPECT_EQ(unpainted, 0) << row.viewWidth;
+    }
+}
+
+TEST(HwSpriteCanvas, HalfZoomMapsTwoBufferPixelsToOne) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    canvas.wholeArea = HwRect::New(0, 0, 400, 200);
+    canvas.drawArea = HwRect::New(0, 0, 400, 200);
+    shown.Add(QStringLiteral("s"), 100, 40, 40, 20);
+    canvas.Redraw(false, nullptr);
+    EXPECT_EQ(FrontPixel(canvas, 55, 25), kRed);
+    EXPECT_EQ(FrontPixel(canvas, 45, 25), kGrey);
+    EXPECT_EQ(FrontPixel(canvas, 75, 25), kGrey);
+
+    // Scrolling copies the whole view again from the same buffer.
+    const auto buffer = canvas.GetImage();
+    canvas.drawArea->Offset(100, 0);
+    canvas.Redraw(false, nullptr);
+    EXPECT_EQ(canvas.GetImage(), buffer);
+    EXPECT_EQ(FrontPixel(canvas, 5, 25), kRed);
+    EXPECT_EQ(FrontPixel(canvas, 55, 25), kGrey);
+}
+
+TEST(HwSpriteCanvas, PrintRendersTheSceneAtScaleTwo) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    auto sprite = shown.Add(QStringLiteral("s"), 10, 10, 10, 10);
+    canvas.Redraw(false, nullptr);
+    sprite->x = 20;
+    auto page = SolidPicture(100, 100, kBlue);
+    canvas.Print(page->GetGraphics(), HwRect::New(10, 10, 90, 90), HwRect::New(0, 0, 40, 40));
+    EXPECT_EQ(spritetest::PixelOf(page, 5, 5), kBlue) << "outside destRect";
+    EXPECT_EQ(spritetest::PixelOf(page, 15, 15), Color::RGB(255, 255, 255)) << "cleared, not backColor";
+    EXPECT_EQ(spritetest::PixelOf(page, 10 + 45, 10 + 25), kRed);
+    EXPECT_EQ(spritetest::PixelOf(page, 10 + 35, 10 + 25), Color::RGB(255, 255, 255));
+    // The sprite moved before the print: the screen still repaints it.
+    canvas.Redraw(false, nullptr);
+    EXPECT_EQ(FrontPixel(canvas, 25, 15), kRed);
+    EXPECT_EQ(FrontPixel(canvas, 15, 15), kGrey);
+
+    canvas.SetBackdrop(SolidPicture(2, 2, Color::RGB(0, 255, 0)));
+    canvas.Print(page->GetGraphics(), HwRect::New(0, 0, 10, 10), HwRect::New(100, 100, 110, 110));
+    EXPECT_EQ(spritetest::PixelOf(page, 5, 5), Color::RGB(0, 255, 0));
+    auto untouched = SolidPicture(10, 10, kBlue);
+    canvas.Print(untouched->GetGraphics(), HwRect::New(0, 0, 10, 10), HwRect::New(0, 0, 0, 10));
+    EXPECT_EQ(spritetest::PixelOf(untouched, 5, 5), kBlue);
+}
+
+TEST(HwSpriteCanvas, DestroyLeavesNoTimerRootOrListeners) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    auto sprite = shown.Add(QStringLiteral("s"), 0, 0);
+    sprite->setHasEvents(QStringLiteral("Mouse"), true);
+    sprite->setHasEvents(QStringLiteral("Frame"), true);
+    canvas.root->Update(0);
+    canvas.Run();
+    canvas._DoEvent(QStringLiteral("MouseDown"), 5, 5, 0);
+    canvas.Destroy();
+    EXPECT_FALSE(canvas.HasTimer());
+    EXPECT_EQ(canvas.TimerMode(), 0);
+    EXPECT_EQ(canvas.root, nullptr);
+    EXPECT_EQ(canvas._mouseDownSprite, nullptr);
+    EXPECT_TRUE(canvas.MouseListeners().empty());
+    EXPECT_TRUE(canvas.FrameListeners().empty());
+    EXPECT_EQ(sprite->canvas, nullptr);
+}
+
+TEST(HwSpriteCanvas, SpritesOutlivingTheCanvasForgetIt) {
+    HwSpritePtr survivor;
+    {
+        Shown shown;
+        survivor = shown.Add(QStringLiteral("s"), 0, 0);
+        survivor->setHasEvents(QStringLiteral("Mouse"), true);
+    }
+    EXPECT_EQ(survivor->canvas, nullptr);
+    EXPECT_TRUE(survivor->parent.expired());
+}
