@@ -30,9 +30,10 @@ void HwSpriteGroup::Update(std::int32_t level) {
         }
     }
     std::int32_t left = MAXINT, top = MAXINT, right = MININT, bottom = MININT;
-    // Index loop: a child's update may add children to this group.
+    // Index loop: a child's update may add children to this group. A child's update never
+    // takes children out of its own parent, so a plain pointer is enough on this hot path.
     for (std::size_t i = 0; i < _sprites.size(); ++i) {
-        const HwSpritePtr child = _sprites[i];
+        HwSprite* child = _sprites[i].get();
         child->Update(level);
         const HwRect& b = *child->_boundsG;
         left = std::min(left, b.left);
