@@ -13,7 +13,7 @@ namespace {
 QImage IconImage(const framework::FolderItem& item, int width) {
     if (width <= 0)
         return {};
-    static QFileIconProvider provider;
+    const QFileIconProvider provider;
     const QIcon icon = item.Exists() ? provider.icon(QFileInfo(item.NativePath()))
                                      : provider.icon(QAbstractFileIconProvider::File);
     if (icon.isNull())
