@@ -2,6 +2,7 @@
 #include "foundation/HwDictionary.h"
 #include "foundation/strings/HwString.h"
 #include "framework/Exceptions.h"
+#include "framework/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -154,10 +155,6 @@ TEST(HwString2, RepeatedReplacementSkipsNoMatchThatSearchingTheWholeTextFinds) {
 
 namespace {
 class Plain : public framework::Object {};
-class FakePicture : public framework::Object {
-public:
-    QString ClassName() const override { return QStringLiteral("Picture"); }
-};
 } // namespace
 
 TEST(HwString2, Str) {
@@ -168,7 +165,7 @@ TEST(HwString2, Str) {
     EXPECT_EQ(HwString2::HwStr(outer), QStringLiteral("{ b: { c: y } }"));
     EXPECT_EQ(HwString2::HwStr(Variant()), QStringLiteral("Nil"));
     EXPECT_EQ(HwString2::HwStr(std::make_shared<Plain>()), QStringLiteral("[Object]"));
-    EXPECT_EQ(HwString2::HwStr(std::make_shared<FakePicture>()), QStringLiteral("[Picture]"));
+    EXPECT_EQ(HwString2::HwStr(std::make_shared<framework::Picture>(2, 2, 32)), QStringLiteral("[Picture]"));
     EXPECT_EQ(HwString2::HwStr(true), QStringLiteral("1"));
     EXPECT_EQ(HwString2::HwStr(false), QStringLiteral("0"));
     EXPECT_EQ(HwString2::HwStr(QStringLiteral("text")), QStringLiteral("text"));

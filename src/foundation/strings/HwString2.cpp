@@ -2,6 +2,7 @@
 
 #include "foundation/HwDictionary.h"
 #include "framework/Exceptions.h"
+#include "framework/Picture.h"
 #include "framework/Text.h"
 
 using framework::RegEx;
@@ -114,11 +115,10 @@ QString HwSubStr(const framework::RegExMatchPtr& match, int index) {
 QString HwStr(const Variant& value) {
     if (auto dictionary = value.ObjectAs<HwDictionary>())
         return dictionary->ToString();
-    if (value.IsObject()) {
-        // Pictures are told apart by class name, which the picture class reports.
-        const bool isPicture = framework::TextEquals(value.ObjectValue()->ClassName(), u"Picture");
-        return isPicture ? QStringLiteral("[Picture]") : QStringLiteral("[Object]");
-    }
+    if (value.IsA<framework::Picture>())
+        return QStringLiteral("[Picture]");
+    if (value.IsObject())
+        return QStringLiteral("[Object]");
     if (value.GetType() == Variant::Type::Boolean)
         return QString::number(value.IntegerValue());
     if (value.IsNil())
