@@ -3,6 +3,7 @@
 #include "framework/Picture.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QString>
 #include <QWidget>
@@ -117,7 +118,7 @@ private:
     bool _windowClosing = false;
     bool _needSystemPaint = true;
     bool _inPaint = false;
-    QWidget* _watchedWindow = nullptr;
+    QPointer<QWidget> _watchedWindow;
 };
 
 } // namespace framework
