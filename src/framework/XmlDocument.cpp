@@ -26,6 +26,12 @@ XmlNodePtr XmlDocument::CreateElement(const QString& name) {
     return Wrap(element.internal_object());
 }
 
+XmlNodePtr XmlDocument::CreateTextNode(const QString& text) {
+    pugi::xml_node node = Store()->holder.append_child(pugi::node_pcdata);
+    node.set_value(text.toUtf8().constData());
+    return Wrap(node.internal_object());
+}
+
 void XmlDocument::LoadXml(const QString& text) {
     // Parsed into a new tree so that a failure leaves the old content in place.
     auto store = std::make_shared<XmlStore>();

@@ -22,6 +22,8 @@ public:
     // A new element of this document, not yet placed anywhere (AppendChild places it).
     // Raises XmlException when name is no XML name.
     XmlNodePtr CreateElement(const QString& name);
+    // A new text node of this document, not yet placed anywhere.
+    XmlNodePtr CreateTextNode(const QString& text);
 
     // Replaces the content by the parsed text. Raises XmlException when it is not well-formed,
     // and then leaves the content unchanged. Nodes of the old content stay usable but belong

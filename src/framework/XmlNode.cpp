@@ -133,6 +133,9 @@ XmlNodePtr XmlNode::AppendChild(const XmlNodePtr& child) {
     CheckNotNil(child, "XML node");
     if (child->_store != _store)
         throw XmlException(QStringLiteral("The node belongs to another document"));
+    const bool isText = child->Type() == XmlNodeType::Text || child->Type() == XmlNodeType::CData;
+    if (isText && Type() == XmlNodeType::Document)
+        throw XmlException(QStringLiteral("Text cannot stand outside the root element"));
     if (!pugi::xml_node(_node).append_move(pugi::xml_node(child->_node)))
         throw XmlException(QStringLiteral("A %1 node cannot be appended to %2").arg(child->Name(), Name()));
     return child;

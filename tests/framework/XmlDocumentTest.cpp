@@ -46,6 +46,20 @@ TEST(XmlDocument, UnplacedElementsAreInvisibleUntilAppended) {
     EXPECT_EQ(doc->ToString(), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a><b/></a>"));
 }
 
+TEST(XmlDocument, TextNodesAreEscapedAndReadBack) {
+    XmlDocumentPtr doc = XmlDocument::Create();
+    XmlNodePtr head = doc->AppendChild(doc->CreateElement(QStringLiteral("head")));
+    XmlNodePtr text = head->AppendChild(doc->CreateTextNode(QStringLiteral("a < b & \"c\" 日本")));
+    EXPECT_EQ(text->Type(), XmlNodeType::Text);
+    EXPECT_EQ(text->Parent()->Name(), QStringLiteral("head"));
+    EXPECT_THROW(doc->AppendChild(doc->CreateTextNode(QStringLiteral("stray"))), XmlException);
+    EXPECT_THROW(text->AppendChild(doc->CreateElement(QStringLiteral("x"))), XmlException);
+    const QString saved = doc->ToString();
+    EXPECT_EQ(saved, QStringLiteral(
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><head>a &lt; b &amp; \"c\" 日本</head>"));
+    EXPECT_EQ(XmlDocument::Create(saved)->FirstChild()->FirstChild()->Value(), text->Value());
+}
+
 TEST(XmlDocument, RefusesForeignNodesBadNamesAndCycles) {
     XmlDocumentPtr doc = XmlDocument::Create();
     XmlDocumentPtr other = XmlDocument::Create();
