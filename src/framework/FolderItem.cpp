@@ -205,7 +205,7 @@ std::shared_ptr<BinaryStream> FolderItem::OpenAsBinaryFile(bool write) const {
     return std::make_shared<BinaryStream>(_path, ReadAllBytes(), access);
 }
 
-std::shared_ptr<BinaryStream> FolderItem::CreateBinaryFile() const {
+std::shared_ptr<BinaryStream> FolderItem::CreateBinaryFile(const QString&) const {
     return std::make_shared<BinaryStream>(_path, QByteArray(), BinaryStream::Access::ReadWrite);
 }
 

@@ -77,7 +77,8 @@ public:
     std::shared_ptr<TextOutputStream> CreateTextFile() const;
     std::shared_ptr<TextOutputStream> AppendToTextFile() const;
     std::shared_ptr<BinaryStream> OpenAsBinaryFile(bool write = false) const;
-    std::shared_ptr<BinaryStream> CreateBinaryFile() const;
+    // The file type name ("PDF Document") is accepted and ignored: Linux files carry none.
+    std::shared_ptr<BinaryStream> CreateBinaryFile(const QString& fileType = {}) const;
 
     // A stored reference to this item, to be kept in a document: its path relative to base (a
     // folder, or the folder of a file) and its absolute path. The mode is accepted and ignored.
