@@ -10,13 +10,17 @@ std::unordered_set<const Object*>& Registry() {
     static std::unordered_set<const Object*> registry;
     return registry;
 }
+std::uint64_t NextObjectID() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
 } // namespace
 
-Object::Object() {
+Object::Object() : _objectID(NextObjectID()) {
     Registry().insert(this);
 }
 
-Object::Object(const Object&) {
+Object::Object(const Object&) : std::enable_shared_from_this<Object>(), _objectID(NextObjectID()) {
     Registry().insert(this);
 }
 

@@ -1,0 +1,40 @@
+#include "framework/Application.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace framework {
+
+void Application::DoEvents(int waitMilliseconds) {
+    QCoreApplication::sendPostedEvents();
+    if (waitMilliseconds <= 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, waitMilliseconds);
+}
+
+QString Application::ExecutableName() {
+    const QString path = QCoreApplication::applicationFilePath();
+    if (!path.isEmpty())
+        return QFileInfo(path).fileName();
+    return QCoreApplication::applicationName();
+}
+
+std::optional<QCursor> Application::MouseCursor() {
+    if (const QCursor* cursor = QGuiApplication::overrideCursor())
+        return *cursor;
+    return std::nullopt;
+}
+
+void Application::SetMouseCursor(const std::optional<QCursor>& cursor) {
+    // Qt stacks overrides; the framework keeps at most one.
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    if (cursor)
+        QGuiApplication::setOverrideCursor(*cursor);
+}
+
+} // namespace framework

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCursor>
+#include <QString>
+#include <optional>
+
+namespace framework {
+
+// What the program asks of the running application: its event loop, its executable and the
+// application-wide cursor.
+class Application {
+public:
+    // Processes the pending events and returns. A positive waitMilliseconds also waits up to
+    // that long for events to arrive; -1 and 0 only process what is pending.
+    static void DoEvents(int waitMilliseconds = -1);
+
+    // The running executable's file name, without its folder.
+    static QString ExecutableName();
+    // The platform's end-of-line text.
+    static QString EndOfLine() { return QStringLiteral("\n"); }
+
+    // The application-wide cursor override; nil (no value) means none.
+    static std::optional<QCursor> MouseCursor();
+    static void SetMouseCursor(const std::optional<QCursor>& cursor);
+};
+
+} // namespace framework

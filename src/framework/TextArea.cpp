@@ -1,0 +1,194 @@
+#include "framework/TextArea.h"
+
+#include "framework/MacKeys.h"
+#include "framework/UnhandledException.h"
+#include "framework/Window.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace framework {
+
+TextArea::TextArea(Window* window) : QPlainTextEdit(window), Control(static_cast<QPlainTextEdit&>(*this)) {
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &QPlainTextEdit::cursorPositionChanged,
+            [this] { CatchAtEventBoundary([this] { Event_SelChange(); }); });
+    connect(this, &QPlainTextEdit::selectionChanged, [this] { CatchAtEventBoundary([this] { Event_SelChange(); }); });
+    connect(this, &QPlainTextEdit::textChanged, [this] { CatchAtEventBoundary([this] { Event_TextChange(); }); });
+}
+
+QString TextArea::Text() const {
+    // Block by block, so that no character is translated on the way out.
+    QString text;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block != document()->begin())
+            text += QChar(13);
+        text += block.text();
+    }
+    return text;
+}
+
+void TextArea::SetText(const QString& text) {
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(QChar(13), QChar(10));
+    setPlainText(plain);
+}
+
+int TextArea::SelStart() const {
+    return textCursor().selectionStart();
+}
+
+int TextArea::SelLength() const {
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void TextArea::SetSelStart(int position) {
+    QTextCursor cursor = textCursor();
+    const int end = document()->characterCount() - 1;
+    cursor.setPosition(std::clamp(position, 0, std::max(0, end)));
+    setTextCursor(cursor);
+}
+
+void TextArea::SetSelLength(int length) {
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const int end = std::max(0, document()->characterCount() - 1);
+    cursor.setPosition(start);
+    cursor.setPosition(std::clamp(start + std::max(0, length), 0, end), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void TextArea::SetMultiLine(bool multiLine) {
+    _multiLine = multiLine;
+    setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TextArea::SetScrollBarVertical(bool on) {
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TextArea::SetScrollBarHorizontal(bool on) {
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+int TextArea::ScrollPosition() const {
+    return verticalScrollBar()->value();
+}
+
+void TextArea::SetScrollPosition(int line) {
+    // The plain text control scrolls by lines; the scroll bar clamps to its range.
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(std::clamp(line, bar->minimum(), bar->maximum()));
+}
+
+int TextArea::LineNumAtCharPos(int position) const {
+    const QTextDocument* doc = document();
+    position = std::clamp(position, 0, std::max(0, doc->characterCount() - 1));
+    const QTextBlock target = doc->findBlock(position);
+    int line = 0;
+    for (QTextBlock block = doc->begin(); block.isValid() && block != target; block = block.next())
+        line += std::max(1, block.lineCount());
+    if (const QTextLayout* layout = target.layout(); layout && layout->lineCount() > 0) {
+        const QTextLine inBlock = layout->lineForTextPosition(position - target.position());
+        if (inBlock.isValid())
+            line += inBlock.lineNumber();
+    }
+    return line;
+}
+
+int TextArea::LineCount() const {
+    int lines = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        lines += std::max(1, block.lineCount());
+    return lines;
+}
+
+void TextArea::SetTextSize(double points) {
+    if (points <= 0)
+        return;
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
+void TextArea::SetTextFont(const QString& family) {
+    if (family.isEmpty())
+        return;
+    QFont f = font();
+    f.setFamily(family);
+    setFont(f);
+}
+
+void TextArea::SetBorder(bool border) {
+    setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TextArea::SetColors(const Color& text, const Color& back) {
+    QPalette p = palette();
+    p.setColor(QPalette::Text, text.ToQColor());
+    p.setColor(QPalette::Base, back.ToQColor());
+    setPalette(p);
+}
+
+bool TextArea::Event_KeyDown(const QString&) {
+    return false;
+}
+
+bool TextArea::OfferKey(QKeyEvent& event) {
+    const QString key = MacKeyText(event);
+    if (key.isEmpty())
+        return false;
+    bool consumed = false;
+    CatchAtEventBoundary([&] { consumed = Event_KeyDown(key); });
+    return consumed;
+}
+
+bool TextArea::event(QEvent* e) {
+    // Tab and Backtab never reach keyPressEvent when they move the focus: offer them here.
+    if (e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            if (OfferKey(*key)) {
+                key->accept();
+                return true;
+            }
+            if (tabChangesFocus()) {
+                focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
+            QPlainTextEdit::keyPressEvent(key);
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(e);
+}
+
+void TextArea::keyPressEvent(QKeyEvent* event) {
+    if (OfferKey(*event)) {
+        event->accept();
+        return;
+    }
+    const bool isLineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isLineBreak && !_multiLine) {
+        event->ignore(); // a single line takes no line break; the window may use the key
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextArea::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    CatchAtEventBoundary([this] { Event_GotFocus(); });
+}
+
+void TextArea::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    CatchAtEventBoundary([this] { Event_LostFocus(); });
+}
+
+} // namespace framework

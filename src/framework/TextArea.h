@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/Color.h"
+#include "framework/Control.h"
+
+#include <QPlainTextEdit>
+
+namespace framework {
+
+class Window;
+
+// The framework's text control. Its text separates lines by carriage returns (13). Key
+// handlers receive the Mac character codes of MacKeys.h and answer whether they consumed the
+// key; every event handler runs behind the event boundary.
+class TextArea : public QPlainTextEdit, public Control {
+public:
+    explicit TextArea(Window* window);
+
+    QString ClassName() const override { return QStringLiteral("TextArea"); }
+
+    QString Text() const;
+    void SetText(const QString& text);
+
+    int SelStart() const;
+    int SelLength() const;
+    // Puts the caret at position (clamped to the text), with nothing selected.
+    void SetSelStart(int position);
+    // Selects length characters from SelStart.
+    void SetSelLength(int length);
+    void SelectAll() { selectAll(); }
+
+    bool MultiLine() const { return _multiLine; }
+    void SetMultiLine(bool multiLine);
+    bool ScrollBarVertical() const { return verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff; }
+    void SetScrollBarVertical(bool on);
+    void SetScrollBarHorizontal(bool on);
+    // The line shown at the top; values outside the text's lines are clamped.
+    int ScrollPosition() const;
+    void SetScrollPosition(int line);
+    // The line (as laid out, counting wrapped lines) that holds a character position.
+    int LineNumAtCharPos(int position) const;
+    int LineCount() const;
+
+    float TextSize() const { return float(font().pointSizeF()); }
+    void SetTextSize(double points);
+    void SetTextFont(const QString& family);
+    void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+    void SetAcceptTabs(bool accept) { setTabChangesFocus(!accept); }
+    void SetBorder(bool border);
+    void SetColors(const Color& text, const Color& back);
+    void SetIBeamCursor() { viewport()->setCursor(Qt::IBeamCursor); }
+
+protected:
+    // Answer True when the key is consumed; the control then does nothing more with it.
+    virtual bool Event_KeyDown(const QString& key);
+    virtual void Event_GotFocus() {}
+    virtual void Event_LostFocus() {}
+    virtual void Event_SelChange() {}
+    virtual void Event_TextChange() {}
+
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool OfferKey(QKeyEvent& event);
+
+    bool _multiLine = true;
+};
+
+} // namespace framework

@@ -1,0 +1,339 @@
+#include "framework/Window.h"
+
+#include "framework/Control.h"
+#include "framework/PushButton.h"
+#include "framework/Text.h"
+#include "framework/UnhandledException.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QWindow>
+#include <algorithm>
+
+namespace framework {
+
+namespace {
+// Windows that are not closed, frontmost first.
+std::vector<Window*>& FrontToBack() {
+    static std::vector<Window*> windows;
+    return windows;
+}
+
+void RemoveFromList(Window* window) {
+    auto& list = FrontToBack();
+    list.erase(std::remove(list.begin(), list.end(), window), list.end());
+}
+} // namespace
+
+Window::Window() : QWidget(nullptr) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QStringLiteral("Untitled"));
+    resize(300, 300);
+    _lastSize = size();
+    FrontToBack().insert(FrontToBack().begin(), this);
+    ApplyFlags();
+}
+
+Window::~Window() {
+    RemoveFromList(this);
+    if (_modalLoop)
+        _modalLoop->quit();
+    // Controls are deleted by QWidget with their parent; they must not call back into us.
+    for (Control* control : _controls)
+        control->_window = nullptr;
+    _controls.clear();
+}
+
+void Window::SetFrame(int frame) {
+    _frame = frame;
+    ApplyFlags();
+}
+
+void Window::ApplyFlags() {
+    Qt::WindowFlags flags;
+    switch (_frame) {
+    case FrameMovableModal:
+    case FrameModalDialog:
+        flags = Qt::Dialog;
+        break;
+    case FrameFloating:
+        flags = Qt::Tool;
+        break;
+    default:
+        flags = Qt::Window;
+        break;
+    }
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (_closeButton)
+        flags |= Qt::WindowCloseButtonHint;
+    if (_minimizeButton && _frame != FrameModalDialog)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (_maximizeButton && _resizeable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags);
+    if (wasVisible)
+        QWidget::show();
+}
+
+int Window::Left() const {
+    return geometry().x();
+}
+int Window::Top() const {
+    return geometry().y();
+}
+void Window::SetLeft(int left) {
+    setGeometry(left, Top(), width(), height());
+}
+void Window::SetTop(int top) {
+    setGeometry(Left(), top, width(), height());
+}
+void Window::SetWidth(int w) {
+    SetSize(w, height());
+}
+void Window::SetHeight(int h) {
+    SetSize(width(), h);
+}
+
+void Window::SetSize(int w, int h) {
+    // A caller may size a window that the user cannot resize.
+    const QSize wanted = QSize(w, h).expandedTo(_minimumSize).boundedTo(_maximumSize);
+    if (!_resizeable)
+        setFixedSize(wanted);
+    resize(wanted);
+}
+
+void Window::SetMinimumSize(int w, int h) {
+    _minimumSize = QSize(w, h);
+    ApplySizeLimits();
+}
+
+void Window::SetMaximumSize(int w, int h) {
+    _maximumSize = QSize(w, h);
+    ApplySizeLimits();
+}
+
+void Window::SetResizeable(bool resizeable) {
+    _resizeable = resizeable;
+    ApplySizeLimits();
+    ApplyFlags();
+}
+
+void Window::ApplySizeLimits() {
+    if (!_resizeable) {
+        setFixedSize(size());
+        return;
+    }
+    setMinimumSize(_minimumSize);
+    setMaximumSize(_maximumSize);
+}
+
+void Window::SetTitleButtons(bool close, bool minimize, bool maximize) {
+    _closeButton = close;
+    _minimizeButton = minimize;
+    _maximizeButton = maximize;
+    ApplyFlags();
+}
+
+void Window::Show() {
+    if (_closed)
+        return;
+    if (!_keepOpen)
+        _keepOpen = weak_from_this().lock();
+    QWidget::show();
+    raise();
+    BringToFront();
+}
+
+void Window::Hide() {
+    QWidget::hide();
+}
+
+void Window::Close() {
+    if (_closed || _closing)
+        return;
+    CloseNow();
+}
+
+bool Window::CloseNow() {
+    _closing = true;
+    bool cancelled = false;
+    CatchAtEventBoundary([this, &cancelled] { cancelled = Event_CancelClose(); });
+    if (cancelled) {
+        _closing = false;
+        return false;
+    }
+    CatchAtEventBoundary([this] {
+        for (Control* control : std::vector<Control*>(_controls))
+            control->Event_Close();
+        Event_Close();
+    });
+    _closed = true;
+    _closing = false;
+    RemoveFromList(this);
+    QWidget::hide();
+    if (_modalLoop)
+        _modalLoop->quit();
+    // Let go of the window's hold on itself once the event that closed it is over.
+    if (auto keep = std::move(_keepOpen))
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [keep] {}, Qt::QueuedConnection);
+    return true;
+}
+
+void Window::ShowModal() {
+    ShowModalWithin(nullptr);
+}
+
+void Window::ShowModalWithin(Window* parent) {
+    if (_closed)
+        return;
+    const auto self = weak_from_this().lock(); // keeps the window alive while its loop runs
+    if (isVisible())
+        QWidget::hide();
+    setWindowModality(Qt::ApplicationModal);
+    if (parent) {
+        winId();
+        if (windowHandle() && parent->windowHandle())
+            windowHandle()->setTransientParent(parent->windowHandle());
+    }
+    QEventLoop loop;
+    _modalLoop = &loop;
+    Show();
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    _modalLoop = nullptr;
+    if (!_closed && !isVisible())
+        setWindowModality(Qt::NonModal);
+}
+
+void Window::Refresh(bool eraseBackground) {
+    Q_UNUSED(eraseBackground);
+    update();
+}
+
+Control* Window::ControlAt(int index) const {
+    if (index < 0 || index >= ControlCount())
+        return nullptr;
+    return _controls[std::size_t(index)];
+}
+
+Control* Window::ControlByName(const QString& name) const {
+    for (Control* control : _controls)
+        if (TextEquals(control->Name(), name))
+            return control;
+    return nullptr;
+}
+
+Control* Window::ControlByNameIndex(const QString& name, int index) const {
+    for (Control* control : _controls)
+        if (control->Index() == index && TextEquals(control->Name(), name))
+            return control;
+    return nullptr;
+}
+
+void Window::Adopt(Control& control, const QString& name, int index) {
+    control._window = this;
+    control._name = name;
+    control._index = index;
+    _controls.push_back(&control);
+    control.Widget().show();
+}
+
+void Window::ForgetControl(Control* control) {
+    _controls.erase(std::remove(_controls.begin(), _controls.end(), control), _controls.end());
+}
+
+void Window::Open() {
+    CatchAtEventBoundary([this] {
+        for (Control* control : std::vector<Control*>(_controls))
+            control->Event_Open();
+        Event_Open();
+    });
+}
+
+int Window::WindowCount() {
+    return int(FrontToBack().size());
+}
+
+Window* Window::WindowAt(int index) {
+    if (index < 0 || index >= WindowCount())
+        return nullptr;
+    return FrontToBack()[std::size_t(index)];
+}
+
+void Window::BringToFront() {
+    if (_closed)
+        return;
+    RemoveFromList(this);
+    FrontToBack().insert(FrontToBack().begin(), this);
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    if (_closed || _closing) {
+        event->accept();
+        return;
+    }
+    if (CloseNow())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Window::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous() && _modalLoop)
+        _modalLoop->quit();
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize now = size();
+    const int dx = now.width() - _lastSize.width();
+    const int dy = now.height() - _lastSize.height();
+    _lastSize = now;
+    if (dx || dy)
+        for (Control* control : _controls)
+            control->FollowWindowResize(dx, dy);
+    CatchAtEventBoundary([this] { Event_Resized(); });
+}
+
+bool Window::PushButtonForKey(int key) {
+    const bool isReturn = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool isEscape = key == Qt::Key_Escape;
+    if (!isReturn && !isEscape)
+        return false;
+    for (Control* control : _controls) {
+        auto* button = dynamic_cast<PushButton*>(control);
+        if (!button || !button->Visible() || !button->Enabled())
+            continue;
+        if ((isReturn && button->Default()) || (isEscape && button->Cancel())) {
+            button->Push();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    bool pushed = false;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)
+        CatchAtEventBoundary([&] { pushed = PushButtonForKey(event->key()); });
+    if (pushed) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Window::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        BringToFront();
+        CatchAtEventBoundary([this] { Event_Activate(); });
+    }
+    return QWidget::event(event);
+}
+
+} // namespace framework

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "framework/Object.h"
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QEventLoop;
+
+namespace framework {
+
+class Control;
+
+// A top-level window of the framework. The framework keeps every window that has not been
+// closed in a front-to-back list (WindowCount, WindowAt), places controls where the window
+// design puts them and moves them with their locked edges on resize.
+//
+// Ownership: whoever makes a window holds it in a shared_ptr. Once shown outside its
+// constructor, an open window also holds itself, so that it stays up until it is closed.
+class Window : public QWidget, public Object {
+public:
+    // The framework's frame kinds.
+    enum Frame { FrameDocument = 0, FrameMovableModal = 1, FrameModalDialog = 2, FrameFloating = 3 };
+
+    Window();
+    ~Window() override;
+
+    QString ClassName() const override { return QStringLiteral("Window"); }
+
+    // The window design.
+    int GetFrame() const { return _frame; }
+    void SetFrame(int frame);
+    QString Title() const { return windowTitle(); }
+    void SetTitle(const QString& title) { setWindowTitle(title); }
+    int Left() const;
+    int Top() const;
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetSize(int width, int height);
+    void SetMinimumSize(int width, int height);
+    void SetMaximumSize(int width, int height);
+    bool Resizeable() const { return _resizeable; }
+    void SetResizeable(bool resizeable);
+    void SetTitleButtons(bool close, bool minimize, bool maximize);
+
+    // Showing and closing.
+    bool Visible() const { return isVisible(); }
+    void Show();
+    void Hide();
+    // Closes the window for good, unless its CancelClose event refuses.
+    void Close();
+    bool IsClosed() const { return _closed; }
+    // Shows the window modally and returns once it is hidden or closed.
+    void ShowModal();
+    // The same, placed over parent (which may be null).
+    void ShowModalWithin(Window* parent);
+    void Refresh(bool eraseBackground = false);
+
+    // Controls in the window's own order (the order in which they were added).
+    int ControlCount() const { return int(_controls.size()); }
+    Control* ControlAt(int index) const;
+    Control* ControlByName(const QString& name) const;
+    Control* ControlByNameIndex(const QString& name, int index) const;
+    // Makes a control of class T inside the window and adds it under name and index.
+    template <typename T, typename... Args> T* AddControl(const QString& name, int index, Args&&... args) {
+        auto* control = new T(this, std::forward<Args>(args)...); // owned by this window as its Qt parent
+        Adopt(*control, name, index);
+        return control;
+    }
+
+    // The front-to-back list of windows that are not closed, index 0 the frontmost.
+    static int WindowCount();
+    static Window* WindowAt(int index);
+
+protected:
+    // Raises the controls' Open events and then the window's; a window class calls it at the
+    // end of its constructor, once its controls exist.
+    void Open();
+
+    virtual void Event_Open() {}
+    // Answer True to keep the window open.
+    virtual bool Event_CancelClose() { return false; }
+    virtual void Event_Close() {}
+    virtual void Event_Resized() {}
+    virtual void Event_Activate() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    friend class Control;
+    void Adopt(Control& control, const QString& name, int index);
+    void ForgetControl(Control* control);
+    void ApplyFlags();
+    void ApplySizeLimits();
+    bool CloseNow();
+    void BringToFront();
+    bool PushButtonForKey(int key);
+
+    int _frame = FrameDocument;
+    bool _resizeable = true;
+    bool _closeButton = true;
+    bool _minimizeButton = true;
+    bool _maximizeButton = true;
+    QSize _minimumSize{64, 64};
+    QSize _maximumSize{32000, 32000};
+    QSize _lastSize;
+    bool _closed = false;
+    bool _closing = false;
+    std::vector<Control*> _controls;
+    QEventLoop* _modalLoop = nullptr;
+    std::shared_ptr<Object> _keepOpen;
+};
+
+} // namespace framework
