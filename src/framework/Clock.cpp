@@ -14,7 +14,8 @@ double MonotonicSeconds() {
 
 std::int32_t Ticks() {
     // Wraps like the original counter once it outgrows 32 bits.
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(MonotonicSeconds() * 60)));
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(static_cast<std::uint64_t>(MonotonicSeconds() * 60)));
 }
 
 double Microseconds() {

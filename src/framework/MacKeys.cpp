@@ -11,12 +11,22 @@ struct KeyCode {
 };
 
 constexpr KeyCode kKeyCodes[] = {
-    {Qt::Key_Home, MacKey::Home},          {Qt::Key_Enter, MacKey::Enter},   {Qt::Key_End, MacKey::End},
-    {Qt::Key_Help, MacKey::Help},          {Qt::Key_Backspace, MacKey::Backspace},
-    {Qt::Key_Tab, MacKey::Tab},            {Qt::Key_Backtab, MacKey::Tab},   {Qt::Key_PageUp, MacKey::PageUp},
-    {Qt::Key_PageDown, MacKey::PageDown},  {Qt::Key_Return, MacKey::Return}, {Qt::Key_Escape, MacKey::Escape},
-    {Qt::Key_Left, MacKey::Left},          {Qt::Key_Right, MacKey::Right},   {Qt::Key_Up, MacKey::Up},
-    {Qt::Key_Down, MacKey::Down},          {Qt::Key_Delete, MacKey::ForwardDelete},
+    {Qt::Key_Home, MacKey::Home},
+    {Qt::Key_Enter, MacKey::Enter},
+    {Qt::Key_End, MacKey::End},
+    {Qt::Key_Help, MacKey::Help},
+    {Qt::Key_Backspace, MacKey::Backspace},
+    {Qt::Key_Tab, MacKey::Tab},
+    {Qt::Key_Backtab, MacKey::Tab},
+    {Qt::Key_PageUp, MacKey::PageUp},
+    {Qt::Key_PageDown, MacKey::PageDown},
+    {Qt::Key_Return, MacKey::Return},
+    {Qt::Key_Escape, MacKey::Escape},
+    {Qt::Key_Left, MacKey::Left},
+    {Qt::Key_Right, MacKey::Right},
+    {Qt::Key_Up, MacKey::Up},
+    {Qt::Key_Down, MacKey::Down},
+    {Qt::Key_Delete, MacKey::ForwardDelete},
 };
 } // namespace
 

@@ -123,7 +123,8 @@ void MenuAdapter::SyncStates() {
 
 bool MenuAdapter::eventFilter(QObject* watched, QEvent* event) {
     // A shortcut is matched after this event: bring the enabled states up to date first.
-    if (event->type() == QEvent::ShortcutOverride && _bar && _root && watched == QApplication::focusWidget()) {
+    if (event->type() == QEvent::ShortcutOverride && _bar && _root &&
+        watched == QApplication::focusWidget()) {
         CatchAtEventBoundary([this] {
             _root->RunEnablePass();
             SyncStates();

@@ -26,7 +26,8 @@ QMessageBox::Icon QtIcon(int icon) {
 } // namespace
 
 MessageDialog::MessageDialog()
-    : ActionButton(std::make_shared<MessageDialogButton>()), CancelButton(std::make_shared<MessageDialogButton>()),
+    : ActionButton(std::make_shared<MessageDialogButton>()),
+      CancelButton(std::make_shared<MessageDialogButton>()),
       AlternateActionButton(std::make_shared<MessageDialogButton>()) {
     ActionButton->Caption = QStringLiteral("OK");
     ActionButton->Default = true;
@@ -51,7 +52,8 @@ std::shared_ptr<MessageDialogButton> MessageDialog::ShowModalWithin(Window* pare
         std::shared_ptr<MessageDialogButton> button;
     };
     std::vector<Shown> shown;
-    auto add = [&](const std::shared_ptr<MessageDialogButton>& button, QMessageBox::ButtonRole role, bool always) {
+    auto add = [&](const std::shared_ptr<MessageDialogButton>& button, QMessageBox::ButtonRole role,
+                   bool always) {
         if (!always && !button->Visible)
             return static_cast<QPushButton*>(nullptr);
         QPushButton* qt = box.addButton(button->Caption, role);
@@ -71,7 +73,8 @@ std::shared_ptr<MessageDialogButton> MessageDialog::ShowModalWithin(Window* pare
             defaultButton = s.qt;
     if (defaultButton)
         box.setDefaultButton(defaultButton);
-    box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel) : static_cast<QAbstractButton*>(action));
+    box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel)
+                               : static_cast<QAbstractButton*>(action));
 
     box.exec();
     QAbstractButton* clicked = box.clickedButton();

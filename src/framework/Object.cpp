@@ -20,7 +20,7 @@ Object::Object() : _objectID(NextObjectID()) {
     Registry().insert(this);
 }
 
-Object::Object(const Object&) : std::enable_shared_from_this<Object>(), _objectID(NextObjectID()) {
+Object::Object(const Object&) : _objectID(NextObjectID()) {
     Registry().insert(this);
 }
 

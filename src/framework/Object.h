@@ -22,12 +22,11 @@ public:
 
 // Base of every object that can travel in a Variant. Each live instance is kept in a registry
 // so that the debug census can count objects by class.
-// An object held by std::shared_ptr can reach its own pointer through SharedFromThis; classes
-// deriving from Object must not add a second std::enable_shared_from_this base.
-class Object : public std::enable_shared_from_this<Object> {
+class Object {
 public:
     Object();
     Object(const Object&);
+    // Assignment copies no identity: the object keeps its number.
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
 
@@ -36,18 +35,8 @@ public:
 
     // The object's number: unique for the run, in order of creation.
     std::uint64_t ObjectID() const { return _objectID; }
-    // How many shared_ptr hold the object (0 when none does).
-    long ReferenceCount() const { return weak_from_this().use_count(); }
     // Declares the fields that hold objects; classes that hold objects override it.
     virtual void DeclareReferences(ReferenceVisitor&) const {}
-
-    // This object as a shared_ptr of class T; null when no shared_ptr holds it.
-    template <typename T> std::shared_ptr<T> SharedFromThis() {
-        return std::dynamic_pointer_cast<T>(weak_from_this().lock());
-    }
-    template <typename T> std::shared_ptr<const T> SharedFromThis() const {
-        return std::dynamic_pointer_cast<const T>(weak_from_this().lock());
-    }
 
     // Calls visit for every live object, in no particular order.
     static void ForEachLiveObject(const std::function<void(const Object&)>& visit);

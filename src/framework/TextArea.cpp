@@ -16,8 +16,10 @@ TextArea::TextArea(Window* window) : QPlainTextEdit(window), Control(static_cast
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QPlainTextEdit::cursorPositionChanged,
             [this] { CatchAtEventBoundary([this] { Event_SelChange(); }); });
-    connect(this, &QPlainTextEdit::selectionChanged, [this] { CatchAtEventBoundary([this] { Event_SelChange(); }); });
-    connect(this, &QPlainTextEdit::textChanged, [this] { CatchAtEventBoundary([this] { Event_TextChange(); }); });
+    connect(this, &QPlainTextEdit::selectionChanged,
+            [this] { CatchAtEventBoundary([this] { Event_SelChange(); }); });
+    connect(this, &QPlainTextEdit::textChanged,
+            [this] { CatchAtEventBoundary([this] { Event_TextChange(); }); });
 }
 
 QString TextArea::Text() const {

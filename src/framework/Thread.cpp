@@ -24,7 +24,8 @@ Thread*& CurrentThread() {
 
 Thread::Thread() : _scheduler(std::make_unique<QTimer>()) {
     _scheduler->setInterval(0);
-    QObject::connect(_scheduler.get(), &QTimer::timeout, [this] { CatchAtEventBoundary([this] { Resume(); }); });
+    QObject::connect(_scheduler.get(), &QTimer::timeout,
+                     [this] { CatchAtEventBoundary([this] { Resume(); }); });
 }
 
 Thread::~Thread() {
@@ -41,18 +42,19 @@ void Thread::Run() {
     _started = true;
     _bodyReturned = false;
     _error = nullptr;
-    _body = ctx::fiber(std::allocator_arg, ctx::protected_fixedsize_stack(kStackBytes), [this](ctx::fiber&& loop) {
-        _eventLoop = std::move(loop);
-        try {
-            Event_Run();
-        } catch (const ctx::detail::forced_unwind&) {
-            throw; // Kill unwinds the stack through here.
-        } catch (...) {
-            _error = std::current_exception();
-        }
-        _bodyReturned = true;
-        return std::move(_eventLoop);
-    });
+    _body = ctx::fiber(std::allocator_arg, ctx::protected_fixedsize_stack(kStackBytes),
+                       [this](ctx::fiber&& loop) {
+                           _eventLoop = std::move(loop);
+                           try {
+                               Event_Run();
+                           } catch (const ctx::detail::forced_unwind&) {
+                               throw; // Kill unwinds the stack through here.
+                           } catch (...) {
+                               _error = std::current_exception();
+                           }
+                           _bodyReturned = true;
+                           return std::move(_eventLoop);
+                       });
     _scheduler->start();
 }
 

@@ -29,7 +29,7 @@ void RemoveFromList(Window* window) {
 
 Window::Window() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowTitle(QStringLiteral("Untitled"));
+    SetTitle(QStringLiteral("Untitled"));
     resize(300, 300);
     _lastSize = size();
     FrontToBack().insert(FrontToBack().begin(), this);
@@ -76,6 +76,13 @@ void Window::ApplyFlags() {
     setWindowFlags(flags);
     if (wasVisible)
         QWidget::show();
+}
+
+void Window::SetTitle(const QString& title) {
+    _title = title;
+    // The placeholder is where Qt shows the document-modified mark.
+    QString shown = title;
+    setWindowTitle(shown.replace(QStringLiteral("[*]"), QStringLiteral("[**]")) + QStringLiteral("[*]"));
 }
 
 int Window::Left() const {

@@ -19,7 +19,7 @@ class Control;
 //
 // Ownership: whoever makes a window holds it in a shared_ptr. Once shown outside its
 // constructor, an open window also holds itself, so that it stays up until it is closed.
-class Window : public QWidget, public Object {
+class Window : public QWidget, public Object, public std::enable_shared_from_this<Window> {
 public:
     // The framework's frame kinds.
     enum Frame { FrameDocument = 0, FrameMovableModal = 1, FrameModalDialog = 2, FrameFloating = 3 };
@@ -32,8 +32,8 @@ public:
     // The window design.
     int GetFrame() const { return _frame; }
     void SetFrame(int frame);
-    QString Title() const { return windowTitle(); }
-    void SetTitle(const QString& title) { setWindowTitle(title); }
+    QString Title() const { return _title; }
+    void SetTitle(const QString& title);
     int Left() const;
     int Top() const;
     int Width() const { return width(); }
@@ -106,6 +106,7 @@ private:
     void BringToFront();
     bool PushButtonForKey(int key);
 
+    QString _title;
     int _frame = FrameDocument;
     bool _resizeable = true;
     bool _closeButton = true;
@@ -118,7 +119,7 @@ private:
     bool _closing = false;
     std::vector<Control*> _controls;
     QEventLoop* _modalLoop = nullptr;
-    std::shared_ptr<Object> _keepOpen;
+    std::shared_ptr<Window> _keepOpen;
 };
 
 } // namespace framework

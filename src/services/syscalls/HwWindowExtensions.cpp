@@ -1,0 +1,7 @@
+#include "services/syscalls/HwWindowExtensions.h"
+
+namespace HwWindowExtensions {
+
+void HwSetParent(framework::Window*, framework::Window*) {}
+
+} // namespace HwWindowExtensions
