@@ -183,13 +183,25 @@ void TextArea::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
+namespace {
+bool ParksFocus(Qt::FocusReason reason) {
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+} // namespace
+
 void TextArea::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
+    if (std::exchange(_focusParked, false) && ParksFocus(event->reason()))
+        return;
     CatchAtEventBoundary([this] { Event_GotFocus(); });
 }
 
 void TextArea::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
+    if (ParksFocus(event->reason())) {
+        _focusParked = true;
+        return;
+    }
     CatchAtEventBoundary([this] { Event_LostFocus(); });
 }
 

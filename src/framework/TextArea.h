@@ -67,6 +67,9 @@ private:
     bool OfferKey(QKeyEvent& event);
 
     bool _multiLine = true;
+    // The focus left only for a pop-up menu or another application's window and comes back
+    // to the same control: neither move is a focus change of the window.
+    bool _focusParked = false;
 };
 
 } // namespace framework
