@@ -110,6 +110,18 @@ void Window::SetSize(int w, int h) {
     if (!_resizeable)
         setFixedSize(wanted);
     resize(wanted);
+    FollowSize();
+}
+
+void Window::FollowSize() {
+    // A hidden window gets its resize event only when shown: follow the size at once instead.
+    const QSize now = size();
+    const int dx = now.width() - _lastSize.width();
+    const int dy = now.height() - _lastSize.height();
+    _lastSize = now;
+    if (dx || dy)
+        for (Control* control : _controls)
+            control->FollowWindowResize(dx, dy);
 }
 
 void Window::SetMinimumSize(int w, int h) {
@@ -242,6 +254,7 @@ Control* Window::ControlByNameIndex(const QString& name, int index) const {
 }
 
 void Window::Adopt(Control& control, const QString& name, int index) {
+    FollowSize(); // the new control is placed in the window's present size
     control._window = this;
     control._name = name;
     control._index = index;
@@ -297,13 +310,7 @@ void Window::hideEvent(QHideEvent* event) {
 
 void Window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const QSize now = size();
-    const int dx = now.width() - _lastSize.width();
-    const int dy = now.height() - _lastSize.height();
-    _lastSize = now;
-    if (dx || dy)
-        for (Control* control : _controls)
-            control->FollowWindowResize(dx, dy);
+    FollowSize();
     CatchAtEventBoundary([this] { Event_Resized(); });
 }
 

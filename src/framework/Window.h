@@ -102,6 +102,7 @@ private:
     void ForgetControl(Control* control);
     void ApplyFlags();
     void ApplySizeLimits();
+    void FollowSize();
     bool CloseNow();
     void BringToFront();
     bool PushButtonForKey(int key);

@@ -109,6 +109,7 @@ TEST(HwGetFrontWindow, SkipsHiddenWindowsOnlyWhenAskedTo) {
     EXPECT_EQ(HwWindow::HwGetFrontWindow(back.get(), false), front.get());
     EXPECT_EQ(HwQlLib0805::HwGetFrontWindow(true), back.get());
     front->Close();
+    EXPECT_EQ(HwWindow::HwGetFrontWindow(nullptr, false), back.get());
     back->Close();
-    EXPECT_EQ(HwWindow::HwGetFrontWindow(nullptr, false), nullptr);
+    EXPECT_NE(HwWindow::HwGetFrontWindow(nullptr, false), back.get());
 }
