@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -25,9 +26,32 @@ void RemoveFromList(Window* window) {
     auto& list = FrontToBack();
     list.erase(std::remove(list.begin(), list.end(), window), list.end());
 }
+
+// Closed windows whose hold on themselves ends once the event that closed them is over.
+std::vector<std::shared_ptr<Window>>& ClosedWindows() {
+    static std::vector<std::shared_ptr<Window>> closed;
+    return closed;
+}
+
+void ReleaseClosedWindows() {
+    auto closed = std::move(ClosedWindows());
+    ClosedWindows().clear();
+}
 } // namespace
 
+void Window::ReleaseAllBeforeQuit() {
+    ReleaseClosedWindows();
+    for (Window* window : std::vector<Window*>(FrontToBack()))
+        auto keep = std::move(window->_keepOpen);
+}
+
 Window::Window() : QWidget(nullptr) {
+    // Windows the framework holds must go while the application still exists.
+    static const bool releaseRegistered = [] {
+        qAddPostRoutine(&Window::ReleaseAllBeforeQuit);
+        return true;
+    }();
+    Q_UNUSED(releaseRegistered);
     setAttribute(Qt::WA_DeleteOnClose, false);
     SetTitle(QStringLiteral("Untitled"));
     resize(300, 300);
@@ -196,9 +220,10 @@ bool Window::CloseNow() {
     if (_modalLoop)
         _modalLoop->quit();
     // Let go of the window's hold on itself once the event that closed it is over.
-    if (auto keep = std::move(_keepOpen))
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [keep] {}, Qt::QueuedConnection);
+    if (_keepOpen) {
+        ClosedWindows().push_back(std::move(_keepOpen));
+        QTimer::singleShot(0, QCoreApplication::instance(), &ReleaseClosedWindows);
+    }
     return true;
 }
 

@@ -77,6 +77,8 @@ public:
     // The front-to-back list of windows that are not closed, index 0 the frontmost.
     static int WindowCount();
     static Window* WindowAt(int index);
+    // Lets go of every window the framework holds; runs when the application ends.
+    static void ReleaseAllBeforeQuit();
 
 protected:
     // Raises the controls' Open events and then the window's; a window class calls it at the

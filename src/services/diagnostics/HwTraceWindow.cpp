@@ -12,9 +12,14 @@ HwTraceWindow::HwTraceWindow() {
 }
 
 std::shared_ptr<HwTraceWindow> HwTraceWindow::Instance() {
-    static std::shared_ptr<HwTraceWindow> window;
-    if (!window || window->IsClosed())
-        window = std::make_shared<HwTraceWindow>();
+    // The framework holds the open window; this only finds it again.
+    static std::weak_ptr<HwTraceWindow> instance;
+    std::shared_ptr<HwTraceWindow> window = instance.lock();
+    if (window && !window->IsClosed())
+        return window;
+    window = std::make_shared<HwTraceWindow>();
+    window->Show();
+    instance = window;
     return window;
 }
 
