@@ -2,6 +2,7 @@
 
 #include "framework/Text.h"
 #include "framework/XmlNode.h"
+#include "services/diagnostics/HwTrace.h"
 
 qnElement::~qnElement() = default;
 
@@ -38,13 +39,14 @@ void qnElement::SetaProp(const QString& prop, const QString& newValue) {
         value = newValue;
         return;
     }
-    // FIXME: Trace prop + " not hundled in qnElement.SetaProp!" once the trace window lands.
+    // The misspelling is the program's own trace text.
+    HwTrace::HwTrace(prop + QStringLiteral(" not hundled in qnElement.SetaProp!"));
 }
 
 QString qnElement::GetaProp(const QString& prop) {
     if (IsValueProperty(prop))
         return value;
-    // FIXME: Trace prop + " not hundled in qnElement.GetaProp" once the trace window lands.
+    HwTrace::HwTrace(prop + QStringLiteral(" not hundled in qnElement.GetaProp"));
     return {};
 }
 
