@@ -178,3 +178,41 @@ TEST(PictureTest, DrawStringPutsInkAboveTheBaseline) {
     EXPECT_GT(top, 5);
     EXPECT_LT(top, 15);
 }
+
+TEST(PictureTest, DrawStringWrapsOrCondensesAtTheWrapWidth) {
+    const auto inkRows = [](framework::Picture& picture) {
+        int rows = 0;
+        for (int y = 0; y < picture.Height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < picture.Width() && !ink; ++x)
+                ink = picture.GetRGBSurface().Pixel(x, y).red < 200;
+            rows += ink;
+        }
+        return rows;
+    };
+    const auto inkRight = [](framework::Picture& picture) {
+        int right = -1;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (picture.GetRGBSurface().Pixel(x, y).red < 200)
+                    right = std::max(right, x);
+        return right;
+    };
+    const auto draw = [](int wrap, bool condense) {
+        auto picture = NewPicture(200, 60, 32);
+        auto& g = picture->GetGraphics();
+        g.SetTextFont(QStringLiteral("IPAGothic"));
+        g.SetTextSize(10);
+        g.SetForeColor(Color::RGB(0, 0, 0));
+        g.DrawString(QStringLiteral("HHHHHHHHHHHH"), 0, 12, wrap, condense);
+        return picture;
+    };
+    auto plain = draw(0, false);
+    auto wrapped = draw(30, false);
+    auto condensed = draw(30, true);
+    EXPECT_GT(inkRight(*plain), 50);
+    EXPECT_EQ(inkRows(*wrapped), inkRows(*plain) * 2); // 60 pixels of text in lines of 30
+    EXPECT_LT(inkRight(*wrapped), 30);
+    EXPECT_EQ(inkRows(*condensed), inkRows(*plain));
+    EXPECT_LT(inkRight(*condensed), 30);
+}
