@@ -6,6 +6,7 @@
 #include "framework/SpecialFolder.h"
 #include "framework/Text.h"
 #include "framework/TextInputStream.h"
+#include "framework/Thread.h"
 #include "framework/URLEncoding.h"
 
 #include <QRegularExpression>
@@ -33,9 +34,10 @@ QString ReplaceSystemVolume(QString path) {
 QString EncodeComponents(const QString& path) {
     QStringList components = path.split(QLatin1Char('/'));
     for (qsizetype i = 0; i < components.size(); ++i) {
-        if (i == 0 && framework::TextEquals(components[i], u"file:"))
-            continue;
-        components[i] = framework::EncodeURLComponent(framework::DecodeURLComponent(components[i]));
+        const bool isScheme = i == 0 && framework::TextEquals(components[i], u"file:");
+        if (!isScheme)
+            components[i] = framework::EncodeURLComponent(framework::DecodeURLComponent(components[i]));
+        framework::LoopYield();
     }
     return components.join(QLatin1Char('/'));
 }

@@ -4,6 +4,7 @@
 #include "foundation/files/HwFileTypes.h"
 #include "framework/Exceptions.h"
 #include "framework/Text.h"
+#include "framework/Thread.h"
 
 #include <QStringList>
 
@@ -43,9 +44,11 @@ QString HwGetFileType(const framework::FolderItemPtr& file) {
     const QString extension = HwFile::HwGetNameExt(file);
     if (extension.isEmpty())
         return {};
-    for (const auto& type : Types())
+    for (const auto& type : Types()) {
         if (framework::TextContains(type->Extensions, extension) && !IsCombined(type->Name))
             return type->Name;
+        framework::LoopYield();
+    }
     return {};
 }
 
@@ -55,9 +58,11 @@ bool HwFileTypeContains(const framework::FolderItemPtr& file, const QString& tex
 }
 
 framework::FileTypePtr HwFindFileType(const QString& text) {
-    for (const auto& type : Types())
+    for (const auto& type : Types()) {
         if (framework::TextContains(type->Name, text))
             return type;
+        framework::LoopYield();
+    }
     return nullptr;
 }
 
@@ -71,6 +76,7 @@ QString HwGetFileTypeFilter(const QString& text) {
         const bool named = framework::TextEquals(text, parts[0]) || framework::TextEquals(text, parts[1]);
         if (named && !framework::TextEquals(parts[1], u"all"))
             names.append(type->ToString());
+        framework::LoopYield();
     }
     return names.join(QLatin1Char(';'));
 }

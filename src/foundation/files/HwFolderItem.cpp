@@ -5,6 +5,7 @@
 #include "framework/Exceptions.h"
 #include "framework/Graphics.h"
 #include "framework/Text.h"
+#include "framework/Thread.h"
 #include "kit/FileIcons.h"
 
 namespace HwFolderItem {
@@ -36,7 +37,7 @@ void HwGatherPaths(const framework::FolderItemPtr& folder, QStringList& paths, b
     framework::CheckNotNil(folder, "FolderItem");
     const QString folderName = folder->Name();
     const int count = folder->Count();
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= count; ++i, framework::LoopYield()) {
         const framework::FolderItemPtr item = folder->Item(i);
         if (!item || framework::TextEquals(item->Name(), folderName) || !item->Visible())
             continue;
