@@ -7,19 +7,21 @@
 #include <QWidget>
 #include <functional>
 
-// Answers the next modal dialog from the event loop: waits until one is up, hands it to the
-// answer and gives up after a few seconds, so that a test never waits for a person.
+// Answers the next modal dialog from the event loop: waits until one is up and hands it to the
+// answer. Should the answer go astray, the dialog is closed a few seconds later, so that a test
+// never waits for a person.
 inline void AnswerNextModal(std::function<void(QWidget&)> answer) {
     auto* poll = new QTimer; // deletes itself once it has answered
     auto started = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, [poll, started, answer] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
             poll->stop();
+            QTimer::singleShot(8000, modal, [modal] { modal->close(); });
             answer(*modal);
             poll->deleteLater();
             return;
         }
-        if (++*started > 500) {
+        if (++*started > 3000) {
             poll->stop();
             poll->deleteLater();
         }

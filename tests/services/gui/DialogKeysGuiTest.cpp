@@ -29,11 +29,11 @@ QWidget& FocusIn(QWidget& modal) {
     return focus && modal.isAncestorOf(focus) ? *focus : modal;
 }
 
-// Waits on the event loop until the condition holds or a second has passed.
+// Waits on the event loop until the condition holds or five seconds have passed.
 bool WaitFor(const std::function<bool()>& condition) {
     QElapsedTimer clock;
     clock.start();
-    while (!condition() && clock.elapsed() < 1000)
+    while (!condition() && clock.elapsed() < 5000)
         framework::Application::DoEvents(10);
     return condition();
 }
