@@ -101,9 +101,11 @@ TEST(HwThread, BodyYieldsInsideItsLoopWhileTheEventLoopRuns) {
     ticker.start(1);
     std::vector<int> ticksSeenByBody;
     listener->body = [&] {
-        // Busy work of about 150 ms, yielding once per pass as every loop does.
-        const double end = framework::Microseconds() + 150000;
-        while (framework::Microseconds() < end) {
+        // Busy work that yields once per pass, as every loop does, until the main loop's timer
+        // has ticked a few times (or a generous limit passes on a loaded machine).
+        const double giveUp = framework::Microseconds() + 5e6;
+        const int start = ticks;
+        while (ticks < start + 4 && framework::Microseconds() < giveUp) {
             ticksSeenByBody.push_back(ticks);
             framework::LoopYield();
         }
