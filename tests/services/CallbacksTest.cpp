@@ -99,16 +99,18 @@ TEST(HwThread, BodyYieldsInsideItsLoopWhileTheEventLoopRuns) {
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(1);
-    std::vector<int> ticksSeenByBody;
+    int passes = 0;
+    int ticksDuringBody = 0;
     listener->body = [&] {
         // Busy work that yields once per pass, as every loop does, until the main loop's timer
         // has ticked a few times (or a generous limit passes on a loaded machine).
         const double giveUp = framework::Microseconds() + 5e6;
         const int start = ticks;
         while (ticks < start + 4 && framework::Microseconds() < giveUp) {
-            ticksSeenByBody.push_back(ticks);
+            ++passes;
             framework::LoopYield();
         }
+        ticksDuringBody = ticks - start;
     };
     HwThread thread(
         std::make_shared<HwCallback>(listener, QStringLiteral("PDF_Export2"), QStringLiteral("out.pdf")));
@@ -116,9 +118,9 @@ TEST(HwThread, BodyYieldsInsideItsLoopWhileTheEventLoopRuns) {
     EXPECT_EQ(thread.GetState(), framework::Thread::NotRunning);
     ASSERT_EQ(listener->calls.size(), 1u);
     EXPECT_EQ(listener->calls[0].a1.StringValue(), QStringLiteral("out.pdf"));
-    ASSERT_FALSE(ticksSeenByBody.empty());
-    // The main loop's timer kept ticking while the body was in its loop.
-    EXPECT_GT(ticksSeenByBody.back(), ticksSeenByBody.front() + 3);
+    // The main loop's timer kept ticking while the body was inside its loop.
+    EXPECT_GE(ticksDuringBody, 4);
+    EXPECT_GT(passes, 1);
 }
 
 TEST(HwThread, ShortBodyReturnsAtOnceAndErrorsReachTheHook) {
