@@ -1,12 +1,13 @@
 #include "framework/Canvas.h"
 
+#include "framework/UnhandledException.h"
+#include "framework/Window.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QtDebug>
-#include <exception>
 
 namespace framework {
 
@@ -43,7 +44,9 @@ QString KeyText(const QKeyEvent& event) {
 
 } // namespace
 
-Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+Canvas::Canvas(Window* window) : Canvas(static_cast<QWidget*>(window)) {}
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent), Control(static_cast<QWidget&>(*this)) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // The front image covers the whole control, so Qt need not clear behind it.
@@ -88,7 +91,7 @@ void Canvas::SetTimerMode(int mode) {
         QObject::connect(_timer.get(), &QTimer::timeout, this, [this] {
             if (_timerMode == 1)
                 _timerMode = 0;
-            Guarded("Timer", [this] { Event_TimerAction(); });
+            CatchAtEventBoundary([this] { Event_TimerAction(); });
         });
     }
     _timer->setSingleShot(mode == 1);
@@ -100,16 +103,7 @@ void Canvas::Close() {
     if (_isClosed)
         return;
     _isClosed = true;
-    Guarded("Close", [this] { Event_Close(); });
-}
-
-void Canvas::Guarded(const char* where, const std::function<void()>& handler) {
-    // No exception may unwind through Qt's event dispatch.
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        qWarning("Canvas %s: unhandled exception: %s", where, error.what());
-    }
+    CatchAtEventBoundary([this] { Event_Close(); });
 }
 
 void Canvas::ResizeFront(const QSize& size) {
@@ -132,7 +126,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
     if (_needSystemPaint) {
         _needSystemPaint = false;
         _inPaint = true;
-        Guarded("Paint", [this] { Event_Paint(); });
+        CatchAtEventBoundary([this] { Event_Paint(); });
         _inPaint = false;
         _changed = QRegion();
     }
@@ -156,11 +150,11 @@ void Canvas::showEvent(QShowEvent* event) {
         _watchedWindow = shownWindow;
         _watchedWindow->installEventFilter(this);
     }
-    if (_isOpen)
+    ResizeFront(size());
+    if (_isOpen || InFrameworkWindow())
         return;
     _isOpen = true;
-    ResizeFront(size());
-    Guarded("Open", [this] { Event_Open(); });
+    CatchAtEventBoundary([this] { Event_Open(); });
 }
 
 bool Canvas::eventFilter(QObject* watched, QEvent* event) {
@@ -170,7 +164,8 @@ bool Canvas::eventFilter(QObject* watched, QEvent* event) {
             _windowClosing = true;
         else if (event->type() == QEvent::Show)
             _windowClosing = false;
-        else if (event->type() == QEvent::Hide && !event->spontaneous() && _windowClosing && _isOpen)
+        else if (event->type() == QEvent::Hide && !event->spontaneous() && _windowClosing && _isOpen &&
+                 !InFrameworkWindow())
             Close();
     }
     return QWidget::eventFilter(watched, event);
@@ -180,7 +175,7 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
     _buttonsDown = event->buttons() != Qt::NoButton;
     const QPoint at = event->position().toPoint();
     bool taken = false;
-    Guarded("MouseDown", [&] { taken = Event_MouseDown(at.x(), at.y()); });
+    CatchAtEventBoundary([&] { taken = Event_MouseDown(at.x(), at.y()); });
     _pressTaken = taken;
     event->accept();
 }
@@ -189,9 +184,9 @@ void Canvas::mouseMoveEvent(QMouseEvent* event) {
     _buttonsDown = event->buttons() != Qt::NoButton;
     const QPoint at = event->position().toPoint();
     if (_buttonsDown && _pressTaken)
-        Guarded("MouseDrag", [&] { Event_MouseDrag(at.x(), at.y()); });
+        CatchAtEventBoundary([&] { Event_MouseDrag(at.x(), at.y()); });
     else
-        Guarded("MouseMove", [&] { Event_MouseMove(at.x(), at.y()); });
+        CatchAtEventBoundary([&] { Event_MouseMove(at.x(), at.y()); });
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
@@ -199,25 +194,25 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (_pressTaken && !_buttonsDown) {
         _pressTaken = false;
-        Guarded("MouseUp", [&] { Event_MouseUp(at.x(), at.y()); });
+        CatchAtEventBoundary([&] { Event_MouseUp(at.x(), at.y()); });
     }
 }
 
 void Canvas::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
-    Guarded("MouseEnter", [this] { Event_MouseEnter(); });
+    CatchAtEventBoundary([this] { Event_MouseEnter(); });
 }
 
 void Canvas::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
-    Guarded("MouseExit", [this] { Event_MouseExit(); });
+    CatchAtEventBoundary([this] { Event_MouseExit(); });
 }
 
 void Canvas::keyPressEvent(QKeyEvent* event) {
     const QString key = KeyText(*event);
     bool consumed = false;
     if (!key.isEmpty())
-        Guarded("KeyDown", [&] { consumed = Event_KeyDown(key); });
+        CatchAtEventBoundary([&] { consumed = Event_KeyDown(key); });
     if (consumed)
         event->accept();
     else
@@ -230,7 +225,7 @@ void Canvas::wheelEvent(QWheelEvent* event) {
     const int deltaX = -event->angleDelta().x() / 120;
     const int deltaY = -event->angleDelta().y() / 120;
     bool consumed = false;
-    Guarded("MouseWheel", [&] { consumed = Event_MouseWheel(at.x(), at.y(), deltaX, deltaY); });
+    CatchAtEventBoundary([&] { consumed = Event_MouseWheel(at.x(), at.y(), deltaX, deltaY); });
     if (consumed)
         event->accept();
     else

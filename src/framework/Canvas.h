@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Control.h"
 #include "framework/Picture.h"
 
 #include <QImage>
@@ -14,16 +15,21 @@ class QTimer;
 
 namespace framework {
 
+class Window;
+
 // The framework's drawing control. Everything drawn "onto the control" goes into a front image
 // of the control's size; a paint copies that image to the screen. The control reports its
 // events to the virtual Event_ handlers and owns an optional repeating frame timer.
-class Canvas : public QWidget {
+//
+// In a framework Window the window raises Open and Close (Control); a canvas that stands in a
+// plain widget opens at its first show and closes when its window closes.
+class Canvas : public QWidget, public Control {
 public:
+    explicit Canvas(Window* window);
     explicit Canvas(QWidget* parent = nullptr);
     ~Canvas() override;
 
-    int Width() const { return width(); }
-    int Height() const { return height(); }
+    QString ClassName() const override { return QStringLiteral("Canvas"); }
 
     // The image the control shows; drawing into it must be followed by MarkChanged.
     QImage& FrontImage() { return _front; }
@@ -50,16 +56,13 @@ public:
     void SetTimerMode(int mode);
     int TimerMode() const { return _timerMode; }
 
-    // Raises the Close event now, once, as a closing window does.
+    // Raises the Close event now, once, as a closing window does (for a canvas outside a
+    // framework Window, whose window raises it itself).
     void Close();
-    bool IsOpen() const { return _isOpen; }
 
 protected:
-    // Events of the control. Open comes once, when the control first stands sized in its
-    // shown window; Close once, when its window closes. Event_MouseDown answers whether the
-    // control takes the press: only then do Event_MouseDrag and Event_MouseUp follow.
-    virtual void Event_Open() {}
-    virtual void Event_Close() {}
+    // Events of the control, beside Control's Open and Close. Event_MouseDown answers whether
+    // the control takes the press: only then do Event_MouseDrag and Event_MouseUp follow.
     // A paint the system asks for (the control was shown, exposed or resized). The front
     // image is copied to the screen afterwards whatever the handler did.
     virtual void Event_Paint() {}
@@ -102,7 +105,7 @@ protected:
 
 private:
     void ResizeFront(const QSize& size);
-    void Guarded(const char* where, const std::function<void()>& handler);
+    bool InFrameworkWindow() const { return GetWindow() != nullptr; }
 
     QImage _front;
     PicturePtr _backdrop;

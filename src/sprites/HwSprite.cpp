@@ -58,6 +58,17 @@ HwSprite::HwSprite(const QString& spriteName, framework::PicturePtr picture, std
 
 HwSprite::~HwSprite() = default;
 
+void HwSprite::DeclareReferences(framework::ReferenceVisitor& visitor) const {
+    visitor.Field(QStringLiteral("parent"), parent.lock().get());
+    visitor.Field(QStringLiteral("_image"), _image.get());
+    visitor.Field(QStringLiteral("_imageBuffer"), _imageBuffer.get());
+    visitor.Field(QStringLiteral("printImage"), printImage.get());
+    std::vector<const framework::Object*> listeners;
+    for (const HwSpritePtr& listener : _eListeners)
+        listeners.push_back(listener.get());
+    visitor.ArrayItems(QStringLiteral("_eListeners"), listeners);
+}
+
 void HwSprite::setImage(framework::PicturePtr picture) {
     _image = std::move(picture);
     _imageChanged = true;

@@ -103,6 +103,8 @@ public:
     virtual void _Disconnect();
     virtual void _DoPrint(const framework::PicturePtr& picture, const HwRectPtr& rect, double sx, double sy);
 
+    void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
+
     // Whether this sprite is a group (its address says "Type2").
     virtual bool IsGroup() const { return false; }
 

@@ -29,6 +29,7 @@ class HwSpriteCanvas : public framework::Canvas {
 public:
     explicit HwSpriteCanvas(QWidget* parentWidget = nullptr);
     ~HwSpriteCanvas() override;
+    QString ClassName() const override { return QStringLiteral("HwSpriteCanvas"); }
 
     // Part of the scene root's tree; null before InitCanvas and after Destroy.
     HwSpriteGroupPtr root;

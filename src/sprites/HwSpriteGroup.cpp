@@ -2,11 +2,29 @@
 
 #include "framework/Exceptions.h"
 #include "framework/Numbers.h"
+#include "framework/Thread.h"
 #include "sprites/HwSpriteCanvas.h"
 
 #include <algorithm>
 
 using framework::ToInt32;
+
+namespace {
+
+// Visits each child in index order, reading the count afresh on every step. Inside a
+// cooperative thread the walk gives the event loop a turn before each child; the event loop
+// may change the tree meanwhile, so each child is held while it is visited.
+template <typename Visit> void EachChild(const std::vector<HwSpritePtr>& children, Visit&& visit) {
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        framework::LoopYield();
+        if (i >= children.size())
+            break;
+        const HwSpritePtr child = children[i];
+        visit(*child);
+    }
+}
+
+} // namespace
 
 void HwSpriteGroup::Update(std::int32_t level) {
     level = std::max(level, _UpdateStatus());
@@ -30,16 +48,22 @@ void HwSpriteGroup::Update(std::int32_t level) {
         }
     }
     std::int32_t left = MAXINT, top = MAXINT, right = MININT, bottom = MININT;
-    // Index loop: a child's update may add children to this group. A child's update never
-    // takes children out of its own parent, so a plain pointer is enough on this hot path.
-    for (std::size_t i = 0; i < _sprites.size(); ++i) {
-        HwSprite* child = _sprites[i].get();
-        child->Update(level);
-        const HwRect& b = *child->_boundsG;
+    const auto unite = [&](HwSprite& child) {
+        child.Update(level);
+        const HwRect& b = *child._boundsG;
         left = std::min(left, b.left);
         top = std::min(top, b.top);
         right = std::max(right, b.right);
         bottom = std::max(bottom, b.bottom);
+    };
+    if (framework::Thread::Current()) {
+        EachChild(_sprites, unite);
+    } else {
+        // On the event loop nothing interleaves, and a child's update never takes children out
+        // of its own parent: a plain index walk is enough on this per-frame path. The count is
+        // read afresh, since an update may add children.
+        for (std::size_t i = 0; i < _sprites.size(); ++i)
+            unite(*_sprites[i]);
     }
     HwRect& own = *_boundsG;
     own.left = left;
@@ -62,11 +86,10 @@ void HwSpriteGroup::_DoPrint(const framework::PicturePtr& picture, const HwRectP
                              double sy) {
     if (!isPrintable)
         return;
-    for (std::size_t i = 0; i < _sprites.size(); ++i) {
-        const HwSpritePtr child = _sprites[i];
-        if (child->_boundsG->IsIntersect(rect))
-            child->_DoPrint(picture, rect, sx, sy);
-    }
+    EachChild(_sprites, [&](HwSprite& child) {
+        if (child._boundsG->IsIntersect(rect))
+            child._DoPrint(picture, rect, sx, sy);
+    });
 }
 
 bool HwSpriteGroup::HitTest(std::int32_t px, std::int32_t py, bool isLocal) {
@@ -75,28 +98,20 @@ bool HwSpriteGroup::HitTest(std::int32_t px, std::int32_t py, bool isLocal) {
         px = global[0];
         py = global[1];
     }
-    for (std::size_t i = 0; i < _sprites.size(); ++i) {
-        if (_sprites[i]->HitTest(px, py, false))
-            return true;
-    }
-    return false;
+    bool hit = false;
+    EachChild(_sprites, [&](HwSprite& child) { hit = hit || child.HitTest(px, py, false); });
+    return hit;
 }
 
 void HwSpriteGroup::_Connect(HwSpriteCanvas* toCanvas, const HwSpriteGroupPtr& toParent) {
     HwSprite::_Connect(toCanvas, toParent);
     const HwSpriteGroupPtr self = SelfGroup();
     // The count is read afresh: the Connect handler may have added children.
-    for (std::size_t i = 0; i < _sprites.size(); ++i) {
-        const HwSpritePtr child = _sprites[i];
-        child->_Connect(toCanvas, self);
-    }
+    EachChild(_sprites, [&](HwSprite& child) { child._Connect(toCanvas, self); });
 }
 
 void HwSpriteGroup::_Disconnect() {
-    for (std::size_t i = 0; i < _sprites.size(); ++i) {
-        const HwSpritePtr child = _sprites[i];
-        child->_Disconnect();
-    }
+    EachChild(_sprites, [](HwSprite& child) { child._Disconnect(); });
     HwSprite::_Disconnect();
 }
 
@@ -107,10 +122,7 @@ void HwSpriteGroup::_Detach() {
 }
 
 void HwSpriteGroup::_ResetChildEvents(bool clearAll) {
-    for (std::size_t i = 0; i < _sprites.size(); ++i) {
-        const HwSpritePtr child = _sprites[i];
-        child->_ResetEvents(clearAll);
-    }
+    EachChild(_sprites, [&](HwSprite& child) { child._ResetEvents(clearAll); });
 }
 
 void HwSpriteGroup::_PrepareDrawRects() {

@@ -11,6 +11,14 @@ HwSpriteGroupPtr HwSpriteGroupManager::SelfGroup() {
     return std::static_pointer_cast<HwSpriteGroup>(shared_from_this());
 }
 
+void HwSpriteGroupManager::DeclareReferences(framework::ReferenceVisitor& visitor) const {
+    HwSprite::DeclareReferences(visitor);
+    std::vector<const framework::Object*> children;
+    for (const HwSpritePtr& child : _sprites)
+        children.push_back(child.get());
+    visitor.ArrayItems(QStringLiteral("_sprites"), children);
+}
+
 void HwSpriteGroupManager::AddSprite(const HwSpritePtr& sprite) {
     framework::CheckNotNil(sprite, "sprite");
     _sprites.push_back(sprite);

@@ -30,6 +30,8 @@ public:
     // The first child with that name, compared without regard to case; null when none.
     virtual HwSpritePtr Sprite(const QString& spriteName) const;
 
+    void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
+
 protected:
     HwSpriteGroupPtr SelfGroup();
 };

@@ -1,6 +1,6 @@
 #include "sprites/SpriteMessages.h"
 
-#include <QMessageBox>
+#include "framework/MessageDialog.h"
 
 namespace SpriteMessages {
 
@@ -16,7 +16,7 @@ void Show(const QString& text) {
         presenter(text);
         return;
     }
-    QMessageBox::information(nullptr, QString(), text);
+    framework::MsgBox(text);
 }
 
 Presenter SetPresenter(Presenter presenter) {

@@ -1,4 +1,5 @@
 #include "framework/Canvas.h"
+#include "framework/Window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@ namespace {
 // A canvas that records the events it reports, as "Name x y".
 class LoggingCanvas : public framework::Canvas {
 public:
+    using framework::Canvas::Canvas;
     QStringList log;
     bool takePress = false;
     bool consumeKeys = true;
@@ -64,6 +66,29 @@ TEST(Canvas, OpensOnceSizedAndClosesWithItsWindow) {
     window.close();
     canvas->Close();
     EXPECT_EQ(canvas->log, (QStringList{QStringLiteral("Open 120 80"), QStringLiteral("Close")}));
+}
+
+namespace {
+
+// A document-like window whose canvas control is placed before the window opens.
+class CanvasWindow : public framework::Window {
+public:
+    LoggingCanvas* canvas;
+    CanvasWindow() {
+        canvas = AddControl<LoggingCanvas>(QStringLiteral("MainCanvas"), -1);
+        canvas->SetBounds(0, 0, 150, 90);
+        Open();
+    }
+};
+
+} // namespace
+
+TEST(Canvas, InAFrameworkWindowTheWindowOpensAndClosesIt) {
+    auto window = std::make_shared<CanvasWindow>();
+    window->show();
+    window->Close();
+    EXPECT_EQ(window->canvas->log, (QStringList{QStringLiteral("Open 150 90"), QStringLiteral("Close")}));
+    EXPECT_EQ(window->ControlByName(QStringLiteral("MainCanvas")), window->canvas);
 }
 
 TEST(Canvas, DragAndReleaseFollowOnlyATakenPress) {

@@ -1,4 +1,8 @@
 #include "SpriteTestSupport.h"
+#include "framework/Thread.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -399,4 +403,46 @@ TEST(HwSpriteCanvas, SpritesOutlivingTheCanvasForgetIt) {
     }
     EXPECT_EQ(survivor->canvas, nullptr);
     EXPECT_TRUE(survivor->parent.expired());
+}
+
+namespace {
+
+// Prints the canvas's scene from a cooperative thread, as the PDF export does.
+class PrintingThread : public framework::Thread {
+public:
+    PrintingThread(HwSpriteCanvas& canvas, framework::PicturePtr page)
+        : _canvas(canvas), _page(std::move(page)) {}
+    bool done = false;
+
+protected:
+    void Event_Run() override {
+        _canvas.Print(_page->GetGraphics(), HwRect::New(0, 0, 400, 200), HwRect::New(0, 0, 400, 200));
+        done = true;
+    }
+
+private:
+    HwSpriteCanvas& _canvas;
+    framework::PicturePtr _page;
+};
+
+} // namespace
+
+TEST(HwSpriteCanvas, PrintsFromACooperativeThreadWhileFramesRun) {
+    Shown shown(400, 200);
+    auto& canvas = shown.canvas;
+    canvas.fps = 100;
+    canvas.Run();
+    for (int i = 0; i < 2000; ++i)
+        shown.Add(QStringLiteral("s"), (i % 40) * 10, (i / 40) * 4, 10, 4, i % 2 ? kRed : kBlue);
+    auto page = SolidPicture(400, 200, Color::RGB(255, 255, 255));
+    PrintingThread thread(canvas, page);
+    thread.Run();
+    QElapsedTimer clock;
+    clock.start();
+    while (!thread.done && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(thread.done);
+    EXPECT_EQ(spritetest::PixelOf(page, 5, 1), kBlue);
+    EXPECT_EQ(spritetest::PixelOf(page, 15, 1), kRed);
+    EXPECT_EQ(spritetest::PixelOf(page, 395, 197), kRed);
 }
