@@ -2,6 +2,7 @@
 
 #include "foundation/strings/HwString.h"
 #include "framework/Text.h"
+#include "framework/Thread.h"
 
 #include <QStringList>
 
@@ -56,6 +57,7 @@ QString HwURLGetRelative(const QString& url, const QString& baseFolderURL) {
         if (item.size() - shared == 1 && base.size() - shared == 1)
             break;
         ++shared;
+        framework::LoopYield();
     }
     const qsizetype ups = base.size() - shared - 1;
     return HwString::HwGetRepeatString(kUp, int(ups)) + item.mid(shared).join(u'/');
@@ -65,7 +67,7 @@ QString HwURLJoinRelative(const QString& relative, const QString& baseFolderURL)
     QString joined = baseFolderURL + relative;
     // Every pass shortens the text by at least five characters, so the loop ends.
     while (CancelOneFolder(joined))
-        continue;
+        framework::LoopYield();
     return joined;
 }
 

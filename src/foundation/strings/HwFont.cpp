@@ -2,6 +2,7 @@
 
 #include "framework/FontList.h"
 #include "framework/Text.h"
+#include "framework/Thread.h"
 
 namespace HwFont {
 
@@ -16,16 +17,21 @@ const QStringList& HwGetFonts() {
     QStringList& fonts = Fonts();
     if (fonts.isEmpty()) {
         const framework::FontList installed;
-        for (int i = 0; i < installed.Count(); ++i)
+        for (int i = 0; i < installed.Count(); ++i) {
             fonts.append(installed.Name(i));
+            framework::LoopYield();
+        }
     }
     return fonts;
 }
 
 QString HwCheckOrDefaultFont(const QString& name) {
-    // Kept from the first call; the list object is the one HwGetFonts fills, also later on.
-    static const QStringList& fonts = HwGetFonts();
-    if (name.isEmpty() || framework::TextArrayIndexOf(fonts, name) < 0)
+    // Taken on the first call and kept. A plain pointer rather than an initialised static, because
+    // filling the list yields to other cooperative threads, which may call here in the meantime.
+    static const QStringList* fonts = nullptr;
+    if (!fonts)
+        fonts = &HwGetFonts();
+    if (name.isEmpty() || framework::TextArrayIndexOf(*fonts, name) < 0)
         return kDefaultFont;
     return name;
 }
