@@ -282,3 +282,15 @@ TEST_F(HwSlicePictureTest, MissingFiles) {
         EXPECT_EQ(noPicture.GetSlice(i)->Width(), 1);
     EXPECT_EQ(noPicture.GetPicture(5, 5, 0)->Width(), 5);
 }
+
+TEST(HwSlicePictureResourceTest, ShippedSelectionFrameLoadsFromItsResourcePath) {
+    AlertRecorder alerts;
+    HwSlicePicture frame(QStringLiteral("Resources/System/Control/NodeSelBox.slice"), nullptr);
+    EXPECT_TRUE(alerts.texts.isEmpty());
+    EXPECT_EQ(frame.width, 30);
+    EXPECT_EQ(frame.marginL, 2);
+    PicturePtr made = frame.GetPicture(90, 45, 0);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(SameBlock(made, 0, 0, frame.GetSlice(0), 0, 0, 10, 10));
+    EXPECT_TRUE(SameBlock(made, 80, 35, frame.GetSlice(8), 0, 0, 10, 10));
+}
