@@ -1,0 +1,147 @@
+#include "app/App.h"
+
+#include "foundation/HwPrefsManager.h"
+#include "foundation/files/HwFile.h"
+#include "framework/Base64.h"
+#include "framework/Exceptions.h"
+#include "framework/SpecialFolder.h"
+#include "framework/Text.h"
+#include "framework/XmlDocument.h"
+#include "model/qnNode.h"
+
+#include <utility>
+
+namespace {
+
+const QString kDefaultsPath = QStringLiteral("Resources/System/System.ini");
+const QString kPrefsFileName = QStringLiteral("quorlanePref.dat");
+
+QString DefaultKey(int level) {
+    return QStringLiteral("DefaultStyles_Level%1").arg(level);
+}
+
+QString UserKey(int level) {
+    return QStringLiteral("UserStyle_level%1").arg(level);
+}
+
+// A level's built-in style element from "boxStyle|lineSize|lineColor|textFont|textSize|textColor".
+framework::XmlNodePtr BuiltInStyle(const QString& value) {
+    const framework::XmlDocumentPtr document = framework::XmlDocument::Create();
+    const framework::XmlNodePtr element =
+        document->AppendChild(document->CreateElement(QStringLiteral("outline")));
+    const QStringList fields = value.split(QLatin1Char('|'));
+    if (fields.size() < 6)
+        return element;
+    static const char16_t* const names[] = {u"boxStyle", u"lineSize", u"lineColor",
+                                            u"textFont", u"textSize", u"textColor"};
+    for (int i = 0; i < 6; ++i)
+        element->SetAttribute(QString::fromUtf16(names[i]), fields[i]);
+    return element;
+}
+
+// The first element of the stored Base64 text, or nil when it holds no well-formed element.
+framework::XmlNodePtr UserStyle(const QString& base64) {
+    if (base64.isEmpty())
+        return nullptr;
+    try {
+        const QString xml = QString::fromUtf8(framework::DecodeBase64(base64.toLatin1()));
+        const framework::XmlDocumentPtr document = framework::XmlDocument::Create(xml);
+        for (int i = 0; i < document->ChildCount(); ++i) {
+            if (document->Child(i)->Type() == framework::XmlNodeType::Element)
+                return document->Child(i);
+        }
+    } catch (const framework::RuntimeException&) {
+    }
+    return nullptr;
+}
+
+int LevelOf(const framework::Variant& tessel) {
+    const auto node = tessel.ObjectAs<qnNode>();
+    return node ? node->lastLevel : -1;
+}
+
+} // namespace
+
+App& App::Instance() {
+    static App app;
+    return app;
+}
+
+void App::DoPrefs(const QString& command, const framework::Variant& arg) {
+    (void)arg;
+    if (framework::TextEquals(command, u"Init")) {
+        const framework::FolderItemPtr folder = framework::SpecialFolder::Preferences();
+        const framework::FolderItemPtr file = folder ? folder->Child(kPrefsFileName) : nullptr;
+        Prefs = std::make_shared<HwPrefsManager>(file, HwFile::HwGetFolderItem(kDefaultsPath));
+        try {
+            Prefs->Load();
+        } catch (const framework::RuntimeException&) {
+            // A damaged preferences file counts as none; the defaults are read all the same.
+        }
+    }
+}
+
+framework::Variant App::PrefValue(const QString& key, const framework::Variant& def) {
+    if (!Prefs)
+        DoPrefs(QStringLiteral("Init"));
+    return std::as_const(*Prefs).Value(key, def);
+}
+
+void App::SetPrefValue(const QString& key, const framework::Variant& value) {
+    if (!Prefs)
+        DoPrefs(QStringLiteral("Init"));
+    Prefs->SetValue(key, value);
+}
+
+bool App::IsUseShadow() {
+    return Instance().PrefValue(QStringLiteral("System_IsUseShadow")).BooleanValue();
+}
+
+void App::BuildStyleTables() {
+    for (int level = 0; level < kLevels; ++level) {
+        xNdDefaultsINI[level] = BuiltInStyle(PrefValue(DefaultKey(level), QString()).StringValue());
+        const framework::XmlNodePtr user = UserStyle(PrefValue(UserKey(level), QString()).StringValue());
+        xNdDefaults[level] = user ? user : xNdDefaultsINI[level];
+    }
+}
+
+framework::Variant App::DoStyles(const QString& command, const framework::Variant& tessel,
+                                 const framework::Variant& element) {
+    if (!xNdDefaultsINI[0])
+        BuildStyleTables();
+    const int level = LevelOf(tessel);
+    const bool inTable = level >= 0 && level < kLevels;
+    if (framework::TextEquals(command, u"GetDefault"))
+        return inTable ? framework::Variant(xNdDefaults[level]) : framework::Variant();
+    if (framework::TextEquals(command, u"SetDefault")) {
+        if (!inTable)
+            return {};
+        const framework::XmlNodePtr style = element.ObjectAs<framework::XmlNode>();
+        if (style) {
+            const QByteArray xml = style->ToString().toUtf8();
+            SetPrefValue(UserKey(level), QString::fromLatin1(framework::EncodeBase64(xml, 76)));
+            xNdDefaults[level] = style;
+        } else {
+            SetPrefValue(UserKey(level), QString());
+            xNdDefaults[level] = xNdDefaultsINI[level];
+        }
+        return {};
+    }
+    if (framework::TextEquals(command, u"IsResetable"))
+        return inTable && xNdDefaults[level] != xNdDefaultsINI[level];
+    return {};
+}
+
+framework::XmlNodePtr App::DefaultStyle(const qnNode& tessel) {
+    if (!xNdDefaultsINI[0])
+        BuildStyleTables();
+    const int level = tessel.lastLevel;
+    if (level < 0 || level >= kLevels)
+        return nullptr;
+    return xNdDefaults[level];
+}
+
+void App::ResetStyleTables() {
+    xNdDefaultsINI = {};
+    xNdDefaults = {};
+}

@@ -1,0 +1,78 @@
+#include "canvas/qnMainCanvas.h"
+
+#include "app/App.h"
+#include "foundation/HwDictionary.h"
+#include "model/qnNode.h"
+#include "sprites/HwPicture.h"
+
+qnMainCanvas::qnMainCanvas(QWidget* parentWidget) : HwSpriteCanvas(parentWidget) {}
+
+qnMainCanvas::~qnMainCanvas() = default;
+
+void qnMainCanvas::Init() {
+    SetAcceptTabs(true);
+    alphaHitThreshold = 255;
+    fps = 10;
+    isWorking = true;
+    backColor = framework::Color::RGB(0xBB, 0xBB, 0xBB);
+
+    nodesRect = HwRect::New(0, 0, 0, 0);
+    stageArea = HwRect::New(0, 0, 0, 0);
+    spaceX = 30;
+    spaceY = 2;
+    isAutoScroll = false;
+    stageImg = QStringLiteral("Resources/StageThemes/Grid.pat.png");
+    stageMode = 1;
+
+    Props = std::make_shared<HwDictionary>();
+    Props->Value(QStringLiteral("title"), QString());
+    Props->Value(QStringLiteral("author"), App::Instance().PrefValue(QStringLiteral("userName")));
+
+    const auto black = framework::Color::RGB(0, 0, 0);
+    root->AddSprite(std::make_shared<HwSprite>(
+        QStringLiteral("Stage"), HwPicture::HwNewPicture(1, 1, 32, false, black, false, black), 0, 0));
+    // The root must be the canvas's root before it is connected, so that it knows itself.
+    rootNode = qnNode::New(qnNode::kRootName);
+    root->AddSprite(rootNode);
+
+    Run();
+    // A provisional stage that fills the window as created; the document sets its own next.
+    const QWidget* holder = window();
+    stageArea = _GetWindowFitStageRect(holder->width(), holder->height(), false);
+}
+
+void qnMainCanvas::Destroy() {
+    if (rootNode)
+        rootNode->RemoveAll();
+    _spDragOver.reset();
+    Operator.reset();
+    ControlBox.reset();
+    rootNode.reset();
+    selNodes.clear();
+    _docWin = nullptr;
+    HwSpriteCanvas::Destroy();
+}
+
+void qnMainCanvas::NodeEvent(const std::shared_ptr<qnNode>& tessel, const QString& eventName) {
+    // FIXME: the canvas's mouse handling on tessels comes with its input commands.
+    (void)tessel, (void)eventName;
+}
+
+void qnMainCanvas::DoProgress(const QString& command, const framework::Variant& arg1,
+                              const framework::Variant& arg2) {
+    // FIXME: the progress window comes with the canvas's progress commands; without one open,
+    // "Next" has nothing to advance.
+    (void)command, (void)arg1, (void)arg2;
+}
+
+HwRectPtr qnMainCanvas::_GetWindowFitStageRect(std::int32_t width, std::int32_t height, bool flag) const {
+    (void)flag;
+    const QWidget* window = this->window();
+    const std::int32_t windowWidth = window && window != this ? window->width() : Width();
+    const std::int32_t windowHeight = window && window != this ? window->height() : Height();
+    const std::int32_t left = x();
+    const std::int32_t top = y();
+    const std::int32_t w = width - (windowWidth - left - Width() - left);
+    const std::int32_t h = height - (windowHeight - top - Height() - top);
+    return HwRect::New(0, 0, w, h);
+}

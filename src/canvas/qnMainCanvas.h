@@ -1,0 +1,68 @@
+#pragma once
+
+#include "foundation/rect/HwRect.h"
+#include "framework/Variant.h"
+#include "sprites/HwSpriteCanvas.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class qnNode;
+class qnControlBox;
+class qnMainCanvasOperator;
+class qnDocWindow;
+class HwDictionary;
+namespace framework {
+class FolderItem;
+}
+
+// The canvas of one document window and the owner of its document: the tessel tree under the
+// invisible root, the selection, the undo operator, the control box, the stage and the
+// document properties. Its scene root holds the stage picture, the root tessel and the control
+// box, in that drawing order.
+class qnMainCanvas : public HwSpriteCanvas {
+public:
+    explicit qnMainCanvas(QWidget* parentWidget = nullptr);
+    ~qnMainCanvas() override;
+
+    std::shared_ptr<qnNode> rootNode;
+    std::vector<std::shared_ptr<qnNode>> selNodes;
+    std::int32_t spaceX = 0; // horizontal gap between a tessel and its children
+    std::int32_t spaceY = 0; // vertical gap kept when tessels are placed and pushed apart
+    std::shared_ptr<qnControlBox> ControlBox;
+    std::shared_ptr<qnMainCanvasOperator> Operator;
+    std::shared_ptr<framework::FolderItem> fileItem;
+    HwSpritePtr _spDragOver;
+    QString stageImg;
+    std::int32_t stageMode = 0;
+    qnDocWindow* _docWin = nullptr;
+    HwRectPtr nodesRect;
+    bool _isReverting = false;
+    double zoom = 1.0;
+    bool isAutoScroll = false;
+    HwRectPtr stageArea;
+    std::shared_ptr<HwDictionary> Props;
+    std::vector<std::int32_t> _oInts = std::vector<std::int32_t>(21, 0);
+    // True while the body of a document is read into the tree.
+    bool isLoadingFile = false;
+
+    // Sets the canvas up once its base has made the scene root and the draw areas.
+    void Init();
+    // Tears the canvas down when its window closes.
+    void Destroy() override;
+
+    // The mouse on a tessel: selection, dragging, editing, the contextual menu. Handled by the
+    // canvas's input commands.
+    void NodeEvent(const std::shared_ptr<qnNode>& tessel, const QString& eventName);
+    // The progress window: "Next" advances its bar when one is open.
+    void DoProgress(const QString& command, const framework::Variant& arg1, const framework::Variant& arg2);
+
+    // The canvas area that a document window of the given outer size would have.
+    HwRectPtr _GetWindowFitStageRect(std::int32_t width, std::int32_t height, bool flag) const;
+
+protected:
+    void OnOpen() override { Init(); }
+    void OnClose() override { Destroy(); }
+};

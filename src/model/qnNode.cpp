@@ -1,0 +1,131 @@
+#include "model/qnNode.h"
+
+#include "canvas/qnMainCanvas.h"
+#include "framework/Thread.h"
+#include "sprites/HwPicture.h"
+
+namespace {
+
+// Names the unnamed tessels of the whole run: Node0, Node1, ...
+int gUnnamedCounter = 0;
+
+QString NodeName(const QString& given) {
+    if (!given.isEmpty())
+        return given;
+    return QStringLiteral("Node") + QString::number(gUnnamedCounter++);
+}
+
+framework::PicturePtr Placeholder(int depth, bool fill, const framework::Color& fillColor) {
+    return HwPicture::HwNewPicture(1, 1, depth, fill, fillColor, false, framework::Color::RGB(0, 0, 0));
+}
+
+} // namespace
+
+qnNode::qnNode(const QString& nodeName) : HwSpriteGroup(NodeName(nodeName), nullptr, 0, 0) {
+    Elements = std::make_shared<qnElementGroup>();
+    Elements->Constructor();
+}
+
+qnNode::~qnNode() = default;
+
+void qnNode::_NodeConnect() {
+    _main = dynamic_cast<qnMainCanvas*>(canvas);
+    _ndRoot = _main ? _main->rootNode.get() : nullptr;
+    auto parentGroup = Parent();
+    if (_ndRoot == this) {
+        _ndParent = nullptr;
+        _ndTop = nullptr;
+    } else if (parentGroup.get() == _ndRoot) {
+        _ndParent = _ndRoot;
+        _ndTop = this;
+        branchMode = 1;
+    } else {
+        _ndParent = dynamic_cast<qnNode*>(parentGroup.get());
+        _ndTop = _ndParent ? _ndParent->_ndTop : nullptr;
+        branchMode = 0;
+    }
+    _isRefresh = true;
+    if (_ndRoot == this)
+        return;
+    if (!_nBounds) {
+        _nBounds = HwRect::New(0, 0, 0, 0);
+        _nBoundsInside = HwRect::New(0, 0, 0, 0);
+        _isReverse = _ndParent && _ndParent->_isReverse;
+        _BuildSprites();
+    }
+    Elements->NodeConnect(this);
+}
+
+void qnNode::_BuildSprites() {
+    const auto black = framework::Color::RGB(0, 0, 0);
+    _spLine = std::make_shared<HwSprite>(QStringLiteral("line"), Placeholder(1, false, black), 0, 0);
+    AddSprite(_spLine);
+
+    _spGrBody = std::make_shared<HwSpriteGroup>(QStringLiteral("body"), nullptr, 0, 0);
+    _spGrBody->isTellEventsToParent = true;
+    AddSprite(_spGrBody);
+
+    auto box = std::make_shared<HwSprite>(QStringLiteral("body"), Placeholder(1, false, black), 0, 0);
+    box->setHasEvents(QStringLiteral("Mouse"), true);
+    box->isTellEventsToParent = true;
+    _spGrBody->AddSprite(box);
+
+    auto selBox = std::make_shared<HwSprite>(QStringLiteral("selBox"),
+                                             Placeholder(32, true, framework::Color::RGB(255, 70, 70)), 0, 0);
+    selBox->visible = false;
+    selBox->isPrintable = false;
+    _spGrBody->AddSprite(selBox);
+
+    _spText = std::make_shared<HwSprite>(QStringLiteral("text"), Placeholder(1, false, black), 0, 0);
+    _spGrBody->AddSprite(_spText);
+}
+
+void qnNode::_NodeDisconnect() {
+    Elements->NodeDisconnect();
+    _main = nullptr;
+    _ndRoot = nullptr;
+    _ndParent = nullptr;
+    _ndTop = nullptr;
+}
+
+bool qnNode::HasParent(const qnNode* t) const {
+    for (const qnNode* p = _ndParent; p && p != _ndRoot; p = p->_ndParent) {
+        if (p == t)
+            return true;
+        framework::LoopYield();
+    }
+    return false;
+}
+
+void qnNode::GetAllNodes(std::vector<qnNodePtr>& list) {
+    if (!IsRoot())
+        list.push_back(SharedNode());
+    for (std::size_t i = 0; i < _ndChildren.size(); ++i) {
+        _ndChildren[i]->GetAllNodes(list);
+        framework::LoopYield();
+    }
+}
+
+void qnNode::_ListenEvent(const HwSpritePtr& source, const QString& eventName, std::int32_t px,
+                          std::int32_t py) {
+    if (!_main)
+        return;
+    const bool onBox = source && source->name == QStringLiteral("body");
+    if (!onBox && Elements->DoMouseEvent(source.get(), eventName, px, py))
+        return;
+    _main->NodeEvent(SharedNode(), eventName);
+}
+
+HwSpritePtr qnNode::BodySprite(const QString& spriteName) const {
+    return _spGrBody ? _spGrBody->Sprite(spriteName) : nullptr;
+}
+
+std::int32_t qnNode::LevelOfPlace() const {
+    if (_ndTop == this)
+        return _ndChildren.empty() ? 0 : 1;
+    if (_ndParent && _ndParent == _ndTop)
+        return 2;
+    if (_ndParent && _ndParent->_ndParent && _ndParent->_ndParent == _ndTop)
+        return 3;
+    return 4;
+}

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "elements/qnElementGroup.h"
+#include "foundation/rect/HwRect.h"
+#include "framework/Color.h"
+#include "framework/XmlNode.h"
+#include "sprites/HwSpriteGroup.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class qnNode;
+class qnMainCanvas;
+class qnBoxStyle;
+class HwDictionary;
+class HwArrayObject;
+using qnNodePtr = std::shared_ptr<qnNode>;
+
+// One tessel of a map: a box with a text, a note, style settings, a fixed or automatic box size,
+// its elements and its ordered child tessels. Every tessel is a sprite group in its document's
+// scene, so the tessel tree is also part of the sprite tree: child tessels are child sprites and
+// their positions are relative to the parent. The links up and across the tree (_main, _ndRoot,
+// _ndParent, _ndTop) do not own and are set only while the tessel is on a canvas.
+//
+// Fields without a leading underscore are the settings other code sets before calling
+// Update(0); fields with one are links, sprites and values the tessel computes.
+class qnNode : public HwSpriteGroup {
+public:
+    // The name of the canvas's root tessel.
+    static inline const QString kRootName = QStringLiteral("rootNode");
+    // Deeper nesting is refused by the readers, so a hostile file cannot exhaust the stack.
+    static constexpr int kMaxReadDepth = 1000;
+
+    // Constructor(name): an empty name gives "Node" and the next number of a process-wide
+    // counter. The tessel is not on a canvas and builds its sprites at its first connection.
+    explicit qnNode(const QString& nodeName = {});
+    ~qnNode() override;
+    static qnNodePtr New(const QString& nodeName = {}) { return std::make_shared<qnNode>(nodeName); }
+
+    QString ClassName() const override { return QStringLiteral("qnNode"); }
+
+    // --- fields, in record order ---
+    std::vector<qnNodePtr> _ndChildren;
+    HwSpritePtr _spLine;
+    QString text; // lines separated by CR
+    std::shared_ptr<qnBoxStyle> _boxStyle;
+    std::int32_t textSize = 0;
+    QString textFont;
+    qnMainCanvas* _main = nullptr;
+    qnNode* _ndParent = nullptr;
+    qnNode* _ndTop = nullptr;
+    qnNode* _ndRoot = nullptr;
+    std::int32_t branchMode = 0; // 1 for a top tessel, whose children stand around it
+    HwRectPtr _nBounds;          // the box in the tessel's own frame, centred on its origin
+    HwRectPtr _nBoundsInside;    // the box less the shape's margins
+    std::array<std::int32_t, 3> _jointYLR{0, 0, 0}; // joint y, left joint x, right joint x
+    bool _isReverse = false;                        // lies to the left of its parent
+    std::array<std::int32_t, 11> _oIntegers{};
+    std::array<QString, 11> _oStrings{};
+    std::array<bool, 11> _oBooleans{};
+    HwSpriteGroupPtr _spGrBody;
+    bool selected = false;
+    QString boxStyle; // "", "none", "line" or the resource path of a ".box" file
+    bool _isRefresh = false;
+    QString textColor; // "" for the box style's, "lineColor", or a colour text
+    QString numberType;
+    QString _txNumStr;
+    QString _txBody;
+    std::array<std::int32_t, 4> _lineVec{0, 0, 0, 0};
+    QString lineColor; // "" for the automatic colour
+    framework::Color _lineColor = framework::Color::RGB(0, 0, 0);
+    std::int32_t lineSize = 0; // 0 as the parent, -1 no line
+    std::int32_t _lineSize = 0;
+    qnElementGroupPtr Elements;
+    qnLayout _layoutWds{};
+    std::int32_t _txNumWd = 0;
+    std::int32_t _txFontSize = 0;
+    std::array<std::int32_t, 2> _txSize{0, 0};
+    qnLayout _layoutHts{};
+    bool isHideChildren = false;
+    framework::Color _txColor = framework::Color::RGB(0, 0, 0);
+    QString note;
+    HwSpritePtr _spText;
+    std::int32_t lastLevel = -1;
+    std::int32_t boxWd = 0; // 0 sizes the box to its content
+    std::int32_t boxHt = 0;
+
+    // --- the update ---
+    void Update(std::int32_t level) override;
+
+    // --- tree links and queries ---
+    // Whether t is an ancestor of this tessel below the root.
+    bool HasParent(const qnNode* t) const;
+    bool IsTopNode() const { return _ndTop == this; }
+    bool IsRoot() const { return _ndRoot == this; }
+    // Appends this tessel (not the root) and its subtree in pre-order.
+    void GetAllNodes(std::vector<qnNodePtr>& list);
+    bool IsVisible() const { return _visibleG; }
+    qnNodePtr SharedNode() { return std::static_pointer_cast<qnNode>(shared_from_this()); }
+
+    // --- adding and removing children ---
+    void NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo);
+    void NodeRemove(const qnNodePtr& child);
+
+    // --- text size, bounds and joints ---
+    void _UpdateTextSize();
+    void _UpdateBounds();
+    HwRectPtr GetNodeBounds(bool isGlobal) const;
+    HwRectPtr GetInnerBounds(bool isGlobal) const;
+
+    // --- placement, collisions and joints on resize ---
+    void _LocateNewNode(const qnNodePtr& nextTo);
+    qnNode* GetCollideNode(const HwRectPtr& rect, const qnNode* skip);
+    void GetIntersected(std::vector<qnNodePtr>& list, const HwRectPtr& rect);
+    // The first entry is null when nothing collides.
+    std::array<qnNode*, 2> _CheckCollideDown(const qnNode* skip, bool wholeMap);
+    void Arrange(bool wholeMap, bool skipNone);
+    QString _GetNodeAddress() const;
+    void _UpdateAlign(const HwRectPtr& o);
+
+    // --- lines and body pictures ---
+    void _GetLineVector(std::array<std::int32_t, 4>& vector) const;
+    void _DrawLine(double scale);
+    void _DrawBody(double scale);
+    void SetPrintImage(double scale);
+    framework::PicturePtr GetImage();
+
+    // --- tessel XML and styles ---
+    framework::XmlNodePtr XmlGet(const framework::XmlNodePtr& parentElement);
+    qnNodePtr XmlAdd(const framework::XmlNodePtr& element, std::int32_t mode);
+    framework::XmlNodePtr XmlGetStyle(const framework::XmlNodePtr& element, bool stopAfterBoxSize);
+    void XmlApplyStyle(const framework::XmlNodePtr& element);
+    void XmlApplyDefaultStyle(std::int32_t level);
+
+    // --- plain-text outline ---
+    QString ToString(const std::shared_ptr<HwDictionary>& options, std::int32_t depth);
+    void TextAdd(QString& source, const QString& pattern, const std::shared_ptr<HwArrayObject>& collect,
+                 std::int32_t level);
+
+    // The level of the tessel's place in the tree: 0 a top tessel without children, 1 one with
+    // children, 2 its child, 3 its grandchild, 4 deeper.
+    std::int32_t LevelOfPlace() const;
+
+protected:
+    void Event_Connect() override { _NodeConnect(); }
+    void Event_Disconnect() override { _NodeDisconnect(); }
+    void Event_ListenEvent(const HwSpritePtr& source, const QString& eventName, std::int32_t px,
+                           std::int32_t py) override {
+        _ListenEvent(source, eventName, px, py);
+    }
+
+private:
+    void _NodeConnect();
+    void _NodeDisconnect();
+    void _ListenEvent(const HwSpritePtr& source, const QString& eventName, std::int32_t px, std::int32_t py);
+    void _BuildSprites();
+
+    // Steps of Update, in their order.
+    void _SortChildren();
+    void _UpdateBoxStyle(bool force, bool& bodyChanged);
+    void _UpdateTextInputs(bool force, bool& textChanged, bool& bodyChanged);
+    void _UpdateLayout(bool force, bool& textChanged, bool& bodyChanged, bool& lineChanged);
+    void _UpdateSideAndLine(bool& lineChanged);
+
+    qnNodePtr XmlAddAtDepth(const framework::XmlNodePtr& element, std::int32_t mode, int depth);
+    void TextAddAtDepth(QString& source, const QString& pattern,
+                        const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth);
+    QString ChildAddress(const qnNode* child) const;
+    HwSpritePtr BodySprite(const QString& spriteName) const;
+};

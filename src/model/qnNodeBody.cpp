@@ -1,0 +1,167 @@
+// The body of a tessel: its box picture, selection frame and text, on screen and for printing.
+#include "model/qnNode.h"
+
+#include "app/App.h"
+#include "canvas/qnMainCanvas.h"
+#include "controlbox/qnBoxStyle.h"
+#include "controlbox/qnResManager.h"
+#include "foundation/strings/HwFont.h"
+#include "framework/Application.h"
+#include "framework/Graphics.h"
+#include "framework/Numbers.h"
+#include "framework/Picture.h"
+#include "framework/Thread.h"
+#include "sprites/HwGraphics.h"
+#include "sprites/HwPicture.h"
+#include "sprites/HwSlicePicture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using framework::ToInt32;
+
+namespace {
+
+const framework::Color kBlack = framework::Color::RGB(0, 0, 0);
+const framework::Color kWhite = framework::Color::RGB(255, 255, 255);
+
+// The selection frame's slice picture of the default control-box design, the one the control
+// box holds as its tessel frame; fetched at the first body drawn and then shared by all tessels.
+const std::shared_ptr<HwSlicePicture>& SelectionFrame() {
+    static const std::shared_ptr<HwSlicePicture> frame =
+        qnResManager::GetSlicePicture(QStringLiteral("Resources/System/Control/NodeSelBox.slice"));
+    return frame;
+}
+
+std::int32_t Scaled(double scale, double value) {
+    return scale == 0 ? ToInt32(value) : ToInt32(scale * value);
+}
+
+// A white picture whose mask holds one anti-aliased horizontal line: the box of a line style.
+framework::PicturePtr LineBoxPicture(std::int32_t w, std::int32_t h, double y, double lineWidth, double off,
+                                     std::int32_t shadowOffset, std::int32_t blur) {
+    framework::PicturePtr picture = HwPicture::HwNewPicture(w, h, 32, true, kWhite, false, kBlack);
+    const framework::PicturePtr mask = HwPicture::HwNewPicture(w, h, 32, true, kWhite, false, kBlack);
+    if (lineWidth == 1.0)
+        lineWidth = 1.2;
+    // The platform draws top-down; the line's y is measured from the top as the context's
+    // bottom-up yq = height - y - off is from the bottom.
+    const double lineY = y + off;
+    mask->GetGraphics().Paint([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QPen pen(Qt::black);
+        pen.setWidthF(lineWidth);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(0, lineY), QPointF(w, lineY));
+    });
+    picture->SetMask(mask);
+    if (App::IsUseShadow())
+        HwPicture::HwDropShadow(picture, 0, shadowOffset, 0.7, blur);
+    return picture;
+}
+
+} // namespace
+
+void qnNode::_DrawBody(double scale) {
+    _spGrBody->x = _nBounds->left;
+    _spGrBody->y = _nBounds->top;
+    const std::int32_t w = Scaled(scale, _nBounds->width());
+    const std::int32_t h = Scaled(scale, _nBounds->height());
+
+    framework::PicturePtr box;
+    if (_boxStyle->isLine) {
+        // The joint's y is in the tessel's frame; the picture starts at the box's top.
+        double lineY = _jointYLR[0] - _nBounds->top;
+        double lineWidth = _lineSize;
+        double off = -0.5;
+        std::int32_t shadowOffset = 1;
+        std::int32_t blur = 4;
+        if (scale != 0) {
+            lineY *= scale;
+            lineWidth *= scale;
+            off *= scale;
+            shadowOffset = ToInt32(scale * 1);
+            blur = ToInt32(scale * 4);
+        }
+        box = LineBoxPicture(w, h, lineY, lineWidth, off, shadowOffset, blur);
+    } else {
+        box = _boxStyle->GetPicture(w, h, scale);
+        // A dummy shape has no picture: show nothing rather than holding none.
+        if (!box)
+            box = HwPicture::HwNewPicture(std::max(w, 1), std::max(h, 1), 32, true, kWhite, true, kWhite);
+    }
+    const HwSpritePtr boxSprite = BodySprite(QStringLiteral("body"));
+    if (scale == 0) {
+        boxSprite->setImage(box);
+        boxSprite->backColor = kWhite;
+    } else {
+        boxSprite->printImage = box;
+    }
+
+    if (scale == 0) {
+        const std::shared_ptr<HwSlicePicture>& frame = SelectionFrame();
+        if (const HwSpritePtr selBox = BodySprite(QStringLiteral("selBox")); selBox && frame) {
+            if (framework::PicturePtr framePicture =
+                    frame->GetPicture(_nBounds->width(), _nBounds->height(), 0))
+                selBox->setImage(framePicture);
+            selBox->x = 0;
+            selBox->y = 0;
+        }
+    }
+
+    const std::int32_t tw = Scaled(scale, _layoutWds[3]);
+    const std::int32_t th = Scaled(scale, _layoutHts[3]);
+    const std::int32_t nx = Scaled(scale, _txNumWd);
+    const std::int32_t fs = Scaled(scale, _txFontSize);
+    const std::int32_t lh = Scaled(scale, ToInt32(_txFontSize * 1.4));
+    const framework::PicturePtr textPicture =
+        HwPicture::HwNewPicture(std::max(tw - 4, 1), std::max(th, 1), 32, true, kWhite, true, kWhite);
+    framework::Graphics& g = textPicture->Mask(true)->GetGraphics();
+    g.SetForeColor(kBlack);
+    g.SetTextFont(HwFont::HwCheckOrDefaultFont(textFont));
+    g.SetTextSize(fs);
+    g.SetBold(false);
+    if (!_txBody.isEmpty()) {
+        const QStringList lines = _txBody.split(QChar(13));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            HwGraphics::HwHbDrawString(g, lines[i], nx, fs + lh * std::int32_t(i), 0);
+    }
+    if (nx > 0) {
+        g.SetBold(true);
+        HwGraphics::HwHbDrawString(g, _txNumStr, 0, fs, 0);
+    }
+    if (scale == 0) {
+        _spText->setImage(textPicture);
+        _spText->x = _layoutWds[0] + _layoutWds[7] + _layoutWds[2] + 2;
+        _spText->y = _layoutHts[0] + _layoutHts[7] + _layoutHts[1];
+        _spText->backColor = _txColor;
+        _spText->Update(0);
+    } else {
+        _spText->printImage = textPicture;
+    }
+}
+
+void qnNode::SetPrintImage(double scale) {
+    if (!IsRoot() && _spGrBody && _boxStyle) {
+        _DrawBody(scale);
+        if (!IsTopNode())
+            _DrawLine(scale);
+        Elements->Draw(scale);
+    }
+    for (const auto& child : _ndChildren) {
+        child->SetPrintImage(scale);
+        framework::LoopYield();
+    }
+    // Timer and user events may run while a large map's print pictures are made.
+    for (int i = 0; i < 3; ++i)
+        framework::Application::DoEvents(-1);
+}
+
+framework::PicturePtr qnNode::GetImage() {
+    const HwRectPtr r = _spGrBody->GetBounds(true);
+    const framework::PicturePtr picture = HwPicture::HwNewPicture(
+        r->width(), r->height(), 32, true, framework::Color::RGB(0xAA, 0xAA, 0xAA), false, kBlack);
+    _spGrBody->_DoDraw(picture->GetGraphics(), r, 1, 1);
+    return picture;
+}

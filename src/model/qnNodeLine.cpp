@@ -1,0 +1,200 @@
+// The connecting line of a tessel: a tapered wedge under a top tessel, a curve with a straight
+// run in deeper branches. The shape is drawn in black into the mask of a white picture; the line
+// sprite's tint gives it its colour.
+#include "model/qnNode.h"
+
+#include "app/App.h"
+#include "canvas/qnMainCanvas.h"
+#include "framework/CurveShape.h"
+#include "framework/FigureShape.h"
+#include "framework/Numbers.h"
+#include "framework/Picture.h"
+#include "sprites/HwGraphics2.h"
+#include "sprites/HwPicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+using framework::ToInt32;
+
+namespace {
+
+const framework::Color kBlack = framework::Color::RGB(0, 0, 0);
+const framework::Color kWhite = framework::Color::RGB(255, 255, 255);
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+// Shared by every tessel of the run: the picture of "no line" and the two branch curves.
+const framework::PicturePtr& TransparentPixel() {
+    static const framework::PicturePtr picture =
+        HwPicture::HwNewPicture(1, 1, 32, true, kWhite, true, kWhite);
+    return picture;
+}
+
+const framework::CurveShapePtr& BranchCurve() {
+    static const auto curve = std::make_shared<framework::CurveShape>();
+    return curve;
+}
+
+const framework::CurveShapePtr& StraightRun() {
+    static const auto curve = std::make_shared<framework::CurveShape>();
+    return curve;
+}
+
+framework::CurveShapePtr Quad(Point from, Point to, Point control) {
+    auto segment = std::make_shared<framework::CurveShape>();
+    segment->X = from.x;
+    segment->Y = from.y;
+    segment->X2 = to.x;
+    segment->Y2 = to.y;
+    segment->Order = 1;
+    segment->ControlX[0] = control.x;
+    segment->ControlY[0] = control.y;
+    return segment;
+}
+
+} // namespace
+
+void qnNode::_GetLineVector(std::array<std::int32_t, 4>& vector) const {
+    const qnNode* p = _ndParent;
+    if (!p)
+        throw framework::NilObjectException(QStringLiteral("qnNode._GetLineVector: no parent"));
+    if (!p->_ndTop)
+        return;
+    std::int32_t startX;
+    std::int32_t startY;
+    if (p->branchMode == 1) {
+        startX = p->_nBoundsInside->xCenter() - x;
+        startY = p->_nBoundsInside->yCenter() - y;
+    } else {
+        startX = (p->_isReverse ? p->_jointYLR[1] + 1 : p->_jointYLR[2] - 1) - x;
+        startY = p->_jointYLR[0] - y;
+    }
+    vector[0] = startX;
+    vector[1] = startY;
+    vector[2] = _isReverse ? _jointYLR[2] - 1 : _jointYLR[1] + 1;
+    vector[3] = _jointYLR[0];
+}
+
+void qnNode::_DrawLine(double scale) {
+    if (_lineSize == -1) {
+        _spLine->setImage(TransparentPixel());
+        _spLine->visible = false;
+        return;
+    }
+    const qnNode* p = _ndParent;
+    const bool isWedge = p->branchMode == 1;
+    const std::int32_t spaceX = _main ? _main->spaceX : 30;
+    const double x0 = _lineVec[0], y0 = _lineVec[1], x1 = _lineVec[2], y1 = _lineVec[3];
+    double w = _lineSize;
+    const double m = _ndParent == _ndTop ? 20 : _lineSize + 10;
+
+    const double left = std::min(x0, x1);
+    const double top = std::min(y0, y1);
+    Point p0{x0 - left, y0 - top};
+    Point p2{x1 - left, y1 - top};
+    Point p1 = p2;
+    if (!isWedge && std::abs(p0.x - p2.x) > spaceX) {
+        const double s = p0.x <= p2.x ? 1 : -1;
+        p1.x = p0.x + spaceX * s;
+        p1.y = p2.y;
+    }
+    Point b0;
+    Point b1;
+    if (isWedge) {
+        const double a = std::atan2(p2.x - p0.x, p0.y - p2.y);
+        const double c = std::cos(a);
+        const double n = std::sin(a);
+        b0 = {p0.x + 10 * c, p0.y + 10 * n};
+        b1 = {p0.x - 10 * c, p0.y - 10 * n};
+    }
+    const std::int32_t rx = ToInt32(p2.x - x1 + m);
+    const std::int32_t ry = ToInt32(p2.y - y1 + m);
+    const double dx = ToInt32(m - std::min(p0.x, p2.x));
+    const double dy = ToInt32(m - std::min(p0.y, p2.y));
+    for (Point* q : {&p0, &p1, &p2}) {
+        q->x += dx;
+        q->y += dy;
+    }
+    if (isWedge) {
+        for (Point* q : {&b0, &b1}) {
+            q->x += dx;
+            q->y += dy;
+        }
+    }
+    std::int32_t bend = ToInt32(spaceX * (p0.x <= p2.x ? 1 : -1) * 0.5);
+    std::int32_t width = ToInt32(std::abs(x0 - x1) + 2 * m);
+    std::int32_t height = ToInt32(std::abs(y0 - y1) + 2 * m);
+    std::int32_t shadowOffset = 1;
+    std::int32_t shadowBlur = 4;
+    if (scale != 0) {
+        for (Point* q : {&p0, &p1, &p2, &b0, &b1}) {
+            q->x *= scale;
+            q->y *= scale;
+        }
+        w *= scale;
+        bend = ToInt32(bend * scale);
+        width = ToInt32(width * scale);
+        height = ToInt32(height * scale);
+        shadowOffset = ToInt32(1 * scale);
+        shadowBlur = ToInt32(4 * scale);
+    }
+
+    const framework::PicturePtr picture =
+        HwPicture::HwNewPicture(width, height, 32, true, kWhite, true, kWhite);
+    if (w == 1.0)
+        w = 1.2;
+    framework::Graphics& g = picture->Mask(true)->GetGraphics();
+    if (isWedge) {
+        const auto figure = std::make_shared<framework::FigureShape>();
+        figure->BorderWidth = w;
+        const Point control{p2.x - 2 * bend, p2.y};
+        figure->Append(Quad(b0, p2, control));
+        figure->Append(Quad(p2, b1, control));
+        figure->BorderColor = kBlack;
+        figure->Border = 100;
+        figure->FillColor = kBlack;
+        figure->Fill = 70;
+        HwGraphics2::HwDrawObject(g, figure, 0, 0);
+    } else {
+        const framework::CurveShapePtr& cs = BranchCurve();
+        cs->X = p0.x;
+        cs->Y = p0.y;
+        cs->X2 = p1.x;
+        cs->Y2 = p1.y;
+        cs->ControlX[0] = p0.x + bend;
+        cs->ControlY[0] = p0.y;
+        cs->ControlX[1] = p1.x - bend;
+        cs->ControlY[1] = p1.y;
+        cs->BorderWidth = w;
+        cs->BorderColor = kBlack;
+        cs->Border = 100;
+        cs->Order = 2;
+        HwGraphics2::HwDrawObject(g, cs, 0, 0);
+        if (p1.x != p2.x) {
+            const framework::CurveShapePtr& run = StraightRun();
+            run->X = p1.x;
+            run->Y = p1.y;
+            run->X2 = p2.x;
+            run->Y2 = p2.y;
+            run->BorderWidth = w;
+            run->BorderColor = kBlack;
+            run->Border = 100;
+            HwGraphics2::HwDrawObject(g, run, 0, 0);
+        }
+    }
+    if (App::IsUseShadow())
+        HwPicture::HwDropShadow(picture, 0, shadowOffset, 0.7, shadowBlur);
+
+    if (scale == 0) {
+        _spLine->setImage(picture);
+        _spLine->xReg = rx;
+        _spLine->yReg = ry;
+    } else {
+        _spLine->printImage = picture;
+    }
+    _spLine->visible = true;
+}

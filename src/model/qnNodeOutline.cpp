@@ -1,0 +1,108 @@
+// The plain-text outline: indented lines written from a subtree and read back as tessels.
+#include "model/qnNode.h"
+
+#include "foundation/HwDictionary.h"
+#include "foundation/HwDictionaryPlus.h"
+#include "foundation/keyarray/HwArrayObject.h"
+#include "foundation/strings/HwString.h"
+#include "foundation/strings/HwString2.h"
+#include "framework/Exceptions.h"
+#include "framework/Thread.h"
+
+namespace {
+
+const QString kEol = QStringLiteral("\n");
+
+bool Flag(const HwDictionary& options, const QString& key) {
+    return options.Value(key).BooleanValue();
+}
+
+} // namespace
+
+QString qnNode::ToString(const std::shared_ptr<HwDictionary>& givenOptions, std::int32_t depth) {
+    std::shared_ptr<HwDictionary> options = givenOptions;
+    if (!options) {
+        options = HwDictionaryPlus::HwDic(
+            QStringLiteral("prefix"), QStringLiteral("-"), QStringLiteral("indentChr"), QStringLiteral("\t"),
+            QStringLiteral("isIndentRoot"), false, QStringLiteral("isIndentNote"), true,
+            QStringLiteral("hasElements"), true);
+    }
+    if (IsRoot()) {
+        QString s;
+        for (const auto& child : _ndChildren)
+            s += kEol + child->ToString(options, 0);
+        if (s.startsWith(kEol))
+            s.remove(0, kEol.size());
+        return s;
+    }
+
+    QString body = text;
+    body.remove(QChar(13));
+    body.remove(QChar(10));
+    QString noteText = note;
+    QString pre;
+    QString post;
+    const bool hasElements = Flag(*options, QStringLiteral("hasElements"));
+    if (hasElements)
+        Elements->ToString(pre, body, post, noteText);
+    if (hasElements && options->KeyPos(QStringLiteral("prefix")) >= 0)
+        pre = options->Value(QStringLiteral("prefix")).StringValue() + QStringLiteral(" ") + pre;
+
+    const QString unit = options->Value(QStringLiteral("indentChr")).StringValue();
+    QString indent = Flag(*options, QStringLiteral("isIndentRoot")) ? unit : QString();
+    for (std::int32_t i = 0; i < depth; ++i)
+        indent += unit;
+
+    QString noteLines;
+    if (!noteText.isEmpty()) {
+        const QString noteIndent =
+            Flag(*options, QStringLiteral("isIndentNote")) ? indent + QStringLiteral(" ") : QString();
+        for (const QString& line : noteText.split(QChar(13)))
+            noteLines += kEol + noteIndent + line;
+    }
+    const QString entry =
+        (pre.trimmed() + QStringLiteral(" ") + body.trimmed() + QStringLiteral(" ") + post.trimmed())
+            .trimmed();
+    QString s = indent + entry + noteLines + kEol;
+    for (const auto& child : _ndChildren) {
+        s += kEol + child->ToString(options, depth + 1);
+        framework::LoopYield();
+    }
+    return s;
+}
+
+void qnNode::TextAdd(QString& source, const QString& pattern, const std::shared_ptr<HwArrayObject>& collect,
+                     std::int32_t level) {
+    TextAddAtDepth(source, pattern, collect, level, 0);
+}
+
+void qnNode::TextAddAtDepth(QString& source, const QString& pattern,
+                            const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth) {
+    if (depth >= kMaxReadDepth)
+        throw framework::RuntimeException(
+            QStringLiteral("The outline is nested more than %1 levels deep.").arg(kMaxReadDepth));
+    source.replace(QChar(13), QChar(10));
+    const QString options = QStringLiteral("d");
+    framework::RegExMatchPtr m = HwString2::HwRegSearch(source, pattern, options);
+    while (m) {
+        const std::int32_t markerLength = std::int32_t(HwString2::HwSubStr(m, 1).size());
+        const QString title = HwString2::HwSubStr(m, 2);
+        const QString noteText = HwString2::HwSubStr(m, 3);
+        if (level == -2)
+            level = markerLength - 1;
+        if (level >= markerLength)
+            return;
+        source = HwString2::HwRegReplace2(source, pattern, QString(), options);
+
+        const qnNodePtr t = qnNode::New();
+        t->text = title.trimmed();
+        t->note = HwString::HwRegReplaceAll(noteText.trimmed(), QStringLiteral("^\\s"), QString())
+                      .replace(QChar(10), QChar(13));
+        if (collect)
+            collect->objs.push_back(t);
+        NodeAdd(t, nullptr);
+        t->TextAddAtDepth(source, pattern, nullptr, level + 1, depth + 1);
+        m = HwString2::HwRegSearch(source, pattern, options);
+        framework::LoopYield();
+    }
+}

@@ -1,0 +1,48 @@
+// Every change of the tessel tree goes through NodeAdd and NodeRemove.
+#include "model/qnNode.h"
+
+#include "framework/Exceptions.h"
+
+#include <algorithm>
+
+void qnNode::NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo) {
+    if (IsTopNode() && _ndChildren.empty()) {
+        XmlApplyDefaultStyle(1);
+        Update(0);
+    }
+    std::size_t index = _ndChildren.size();
+    if (nextTo) {
+        const auto it = std::find(_ndChildren.begin(), _ndChildren.end(), nextTo);
+        if (it == _ndChildren.end())
+            throw framework::InvalidArgumentException(
+                QStringLiteral("qnNode.NodeAdd: nextTo is not a child"));
+        index = std::size_t(it - _ndChildren.begin()) + 1;
+    }
+    _ndChildren.insert(_ndChildren.begin() + std::ptrdiff_t(index), child);
+    AddSprite(child);
+    ChangeOrder(child, std::int32_t(index));
+    child->XmlApplyDefaultStyle(-1);
+    if (nextTo)
+        child->XmlApplyStyle(nextTo->XmlGetStyle(nullptr, false));
+    if (isHideChildren)
+        child->visible = false;
+    if (child->x == 0 && child->y == 0) {
+        child->Update(0);
+        _LocateNewNode(nextTo);
+        Arrange(false, false);
+        return;
+    }
+    child->Update(0);
+}
+
+void qnNode::NodeRemove(const qnNodePtr& child) {
+    const auto it = std::find(_ndChildren.begin(), _ndChildren.end(), child);
+    if (it == _ndChildren.end())
+        throw framework::OutOfBoundsException(QStringLiteral("qnNode.NodeRemove: not a child"));
+    _ndChildren.erase(it);
+    Remove(child);
+    if (IsTopNode() && _ndChildren.empty()) {
+        XmlApplyDefaultStyle(0);
+        Update(0);
+    }
+}

@@ -1,0 +1,256 @@
+// The update of a tessel: turns its settings into what is seen, redoing only what changed.
+#include "model/qnNode.h"
+
+#include "controlbox/qnBoxStyle.h"
+#include "controlbox/qnResManager.h"
+#include "foundation/strings/HwColor.h"
+#include "foundation/strings/HwMath.h"
+#include "framework/ColorHSV.h"
+#include "framework/Numbers.h"
+#include "framework/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using framework::TextEquals;
+using framework::ToInt32;
+
+namespace {
+
+const QString kTransparentBox = QStringLiteral("Resources/System/Transparent.box");
+const QString kLineBox = QStringLiteral("Resources/System/Line.box");
+const QString kNoShapeBox = QStringLiteral("Resources/System/NoShape.box");
+
+// The clockwise angle key of a child around a top tessel, starting at twelve o'clock.
+double RadialKey(const qnNode& child) {
+    double key = HwMath::PtToRad(child.x, child.y);
+    if (key < -std::numbers::pi / 2)
+        key += 2 * std::numbers::pi;
+    return key;
+}
+
+bool SameCells(const qnLayout& a, const qnLayout& b) {
+    return std::equal(a.begin() + 1, a.begin() + 6, b.begin() + 1);
+}
+
+} // namespace
+
+void qnNode::Update(std::int32_t level) {
+    _SortChildren();
+    if (!IsRoot() && _spGrBody) {
+        bool force = false;
+        bool textChanged = false;
+        bool bodyChanged = false;
+        bool lineChanged = false;
+        if (_isRefresh) {
+            force = true;
+            _isRefresh = false;
+        }
+        _UpdateBoxStyle(force, bodyChanged);
+        if (_boxStyle) {
+            _UpdateTextInputs(force, textChanged, bodyChanged);
+            _UpdateLayout(force, textChanged, bodyChanged, lineChanged);
+
+            if (selected != _oBooleans[3] || force) {
+                _oBooleans[3] = selected;
+                if (auto selBox = BodySprite(QStringLiteral("selBox")))
+                    selBox->visible = selected;
+            }
+            if (isHideChildren != _oBooleans[4] || force) {
+                _oBooleans[4] = isHideChildren;
+                for (const auto& child : _ndChildren)
+                    child->visible = !isHideChildren;
+            }
+            if (!TextEquals(lineColor, _oStrings[6]) || force) {
+                _oStrings[6] = lineColor;
+                if (!lineColor.isEmpty()) {
+                    const framework::HSVValues c = framework::ToHSV(HwColor::HwColor(lineColor));
+                    _lineColor = framework::HSV(c.hue, c.saturation, c.value * 0.9);
+                }
+            }
+            if (_ndTop != this)
+                _UpdateSideAndLine(lineChanged);
+            if (_boxStyle->isLine) {
+                if (auto box = BodySprite(QStringLiteral("body")))
+                    box->backColor = _lineColor;
+            }
+            if (TextEquals(textColor, u"lineColor"))
+                _spText->backColor = _lineColor;
+            Elements->Update3(textChanged, bodyChanged, lineChanged, _layoutWds, _layoutHts);
+            Elements->Draw(0);
+        }
+    }
+    HwSpriteGroup::Update(level);
+}
+
+void qnNode::_SortChildren() {
+    if (_ndChildren.size() < 2)
+        return;
+    if (branchMode == 1) {
+        std::stable_sort(_ndChildren.begin(), _ndChildren.end(), [](const qnNodePtr& a, const qnNodePtr& b) {
+            return RadialKey(*a) < RadialKey(*b);
+        });
+        return;
+    }
+    std::stable_sort(_ndChildren.begin(), _ndChildren.end(),
+                     [](const qnNodePtr& a, const qnNodePtr& b) { return a->y < b->y; });
+}
+
+void qnNode::_UpdateBoxStyle(bool force, bool& bodyChanged) {
+    if (TextEquals(boxStyle, _oStrings[1]) && !force)
+        return;
+    _oStrings[1] = boxStyle;
+    if (boxStyle.isEmpty() || TextEquals(boxStyle, u"none"))
+        _boxStyle = qnResManager::GetBoxStyle(kTransparentBox);
+    else if (TextEquals(boxStyle, u"line"))
+        _boxStyle = qnResManager::GetBoxStyle(kLineBox);
+    else
+        _boxStyle = qnResManager::GetBoxStyle(boxStyle);
+    if (!_boxStyle)
+        _boxStyle = qnResManager::GetBoxStyle(kNoShapeBox);
+    if (!_boxStyle)
+        qWarning("qnNode: the box style %s is missing from the installation", qPrintable(kNoShapeBox));
+    bodyChanged = true;
+}
+
+void qnNode::_UpdateTextInputs(bool force, bool& textChanged, bool& bodyChanged) {
+    _txBody = text;
+    if (_txBody != _oStrings[0] || force) {
+        _oStrings[0] = _txBody;
+        textChanged = true;
+    }
+    if (!TextEquals(textFont, _oStrings[3]) || force) {
+        _oStrings[3] = textFont;
+        textChanged = true;
+    }
+    if (textSize != _oIntegers[4] || force) {
+        _oIntegers[4] = textSize;
+        _txFontSize = textSize;
+        textChanged = true;
+    }
+    const bool styleColourChanged = textColor.isEmpty() && !(_boxStyle->textColor == _txColor);
+    if (!TextEquals(textColor, _oStrings[2]) || styleColourChanged || force) {
+        _oStrings[2] = textColor;
+        _txColor = textColor.isEmpty() ? _boxStyle->textColor : HwColor::HwColor(textColor);
+        bodyChanged = true;
+    }
+    _spText->backColor = _txColor;
+    if (textChanged) {
+        _UpdateTextSize();
+        bodyChanged = true;
+    }
+}
+
+void qnNode::_UpdateLayout(bool force, bool& textChanged, bool& bodyChanged, bool& lineChanged) {
+    qnLayout w{};
+    qnLayout h{};
+    std::array<std::int32_t, 6> m{};
+    w[3] = _txSize[0];
+    h[3] = _txSize[1];
+    Elements->Update1(force, textChanged, bodyChanged, lineChanged, w, h);
+
+    // The content is as wide as its widest row; the text cell takes what the icons leave.
+    w[1] = std::max({w[1], w[2] + w[3] + w[4], w[5]});
+    w[3] = w[1] - w[2] - w[4];
+    w[5] = w[1];
+    h[2] = std::max({h[2], h[3], h[4]});
+    h[3] = h[2];
+    h[4] = h[2];
+
+    if (boxWd > 0 || boxHt > 0) {
+        _boxStyle->GetAllMargins(m, boxWd, boxHt, false);
+        const std::int32_t aw = boxWd - m[0] - m[2] - 2 * m[4];
+        const std::int32_t ah = boxHt - m[1] - m[3] - 2 * m[5];
+        if (boxWd > 0) {
+            if (w[1] < aw) {
+                w[1] = aw;
+                w[3] = w[1] - w[2] - w[4];
+                w[5] = w[1];
+            } else {
+                m[0] = m[2] = m[4] = 0;
+            }
+        }
+        if (boxHt > 0) {
+            if (h[1] + h[2] + h[5] < ah) {
+                h[3] = h[2];
+                h[4] = h[2];
+                h[5] = ah - h[1] - h[2];
+            } else {
+                m[1] = m[3] = m[5] = 0;
+            }
+        }
+    }
+
+    if (!SameCells(w, _layoutWds) || force) {
+        _layoutWds = w;
+        bodyChanged = true;
+    }
+    if (!SameCells(h, _layoutHts) || force) {
+        _layoutHts = h;
+        bodyChanged = true;
+    }
+    if (bodyChanged) {
+        _boxStyle->GetAllMargins(m, w[1], h[1] + h[3] + h[5], true);
+        _layoutWds[0] = m[0];
+        _layoutWds[6] = m[2];
+        _layoutWds[7] = m[4];
+        _layoutHts[0] = m[1];
+        _layoutHts[6] = m[3];
+        _layoutHts[7] = m[5];
+    }
+
+    _lineSize = lineSize != 0 ? lineSize : (_ndParent ? _ndParent->_lineSize : 0);
+    if (_lineSize == 0)
+        _lineSize = 1;
+    if (_lineSize != _oIntegers[6] || force) {
+        _oIntegers[6] = _lineSize;
+        lineChanged = true;
+        if (_boxStyle->isLine)
+            bodyChanged = true;
+    }
+
+    if (bodyChanged) {
+        const HwRectPtr old = _nBounds->Duplicate();
+        _UpdateBounds();
+        _DrawBody(0);
+        if (old->width() != 0)
+            _UpdateAlign(old);
+    }
+}
+
+void qnNode::_UpdateSideAndLine(bool& lineChanged) {
+    qnNode* p = _ndParent;
+    bool side = x < 0;
+    if (side != _oBooleans[0] || !_oBooleans[2]) {
+        _oBooleans[0] = side;
+        _oBooleans[1] = side != p->_isReverse;
+        _oBooleans[2] = true;
+    } else if (p->branchMode == 0) {
+        side = _oBooleans[1] ? !p->_isReverse : p->_isReverse;
+    }
+    if (side != _isReverse) {
+        _isReverse = side;
+        if (p->branchMode == 0)
+            x = ToInt32(std::abs(double(x)) * HwMath::HwSwitchNum(1, -1, _isReverse));
+    }
+
+    std::array<std::int32_t, 4> v{0, 0, 0, 0};
+    _GetLineVector(v);
+    if (v != _lineVec)
+        lineChanged = true;
+
+    if (lineColor.isEmpty()) {
+        if (_ndParent == _ndTop && p->lineColor.isEmpty()) {
+            const double angle = HwMath::PtToRad(v[2] - v[0], v[3] - v[1]) + std::numbers::pi;
+            _lineColor = framework::HSV(angle / (2 * std::numbers::pi), 1.0, 0.9);
+        } else {
+            _lineColor = p->_lineColor;
+        }
+    }
+    _spLine->backColor = _lineColor;
+    if (lineChanged) {
+        _lineVec = v;
+        _DrawLine(0);
+    }
+}

@@ -1,0 +1,145 @@
+// Tessel XML: one "outline" element per tessel, its children nested inside it.
+#include "model/qnNode.h"
+
+#include "canvas/qnMainCanvas.h"
+#include "framework/Exceptions.h"
+#include "framework/Numbers.h"
+#include "framework/Text.h"
+#include "framework/Thread.h"
+#include "framework/XmlDocument.h"
+
+using framework::XmlNodePtr;
+
+namespace {
+
+QString BoolText(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// The number at the start of the attribute's text, 0 when it has none or is absent.
+std::int32_t IntAttribute(const framework::XmlNode& element, const QString& name) {
+    return framework::ToInt32(framework::Val(element.GetAttribute(name)));
+}
+
+bool HasAttribute(const framework::XmlNode& element, const QString& name) {
+    for (int i = 0; i < element.AttributeCount(); ++i) {
+        if (element.AttributeAt(i).Name == name)
+            return true;
+    }
+    return false;
+}
+
+// A new document whose root element is "untitled", as a parent for a tessel written alone.
+XmlNodePtr NewUntitledRoot() {
+    const framework::XmlDocumentPtr document = framework::XmlDocument::Create();
+    return document->AppendChild(document->CreateElement(QStringLiteral("untitled")));
+}
+
+} // namespace
+
+XmlNodePtr qnNode::XmlGet(const XmlNodePtr& parentElement) {
+    if (IsRoot())
+        return nullptr;
+    const XmlNodePtr owner = parentElement ? parentElement : NewUntitledRoot();
+    const XmlNodePtr e = owner->AppendChild(owner->OwnerDocument()->CreateElement(QStringLiteral("outline")));
+    e->SetAttribute(QStringLiteral("text"), text);
+    e->SetAttribute(QStringLiteral("note"), note);
+    XmlGetStyle(e, false);
+    Elements->XmlSave(*e, QStringLiteral("Data"));
+    e->SetAttribute(QStringLiteral("x"), QString::number(x));
+    e->SetAttribute(QStringLiteral("y"), QString::number(y));
+    e->SetAttribute(QStringLiteral("boxWd"), QString::number(boxWd));
+    e->SetAttribute(QStringLiteral("boxHt"), QString::number(boxHt));
+    e->SetAttribute(QStringLiteral("isHideChildren"), BoolText(isHideChildren));
+    e->SetAttribute(QStringLiteral("lastLevel"), QString::number(lastLevel));
+    for (const auto& child : _ndChildren) {
+        child->XmlGet(e);
+        framework::LoopYield();
+    }
+    return e;
+}
+
+qnNodePtr qnNode::XmlAdd(const XmlNodePtr& element, std::int32_t mode) {
+    return XmlAddAtDepth(element, mode, 0);
+}
+
+qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, int depth) {
+    if (!element)
+        throw framework::NilObjectException(QStringLiteral("qnNode.XmlAdd: no element"));
+    if (!_main)
+        throw framework::NilObjectException(QStringLiteral("qnNode.XmlAdd: the tessel is not on a canvas"));
+    if (depth >= kMaxReadDepth)
+        throw framework::XmlException(
+            QStringLiteral("The tessels are nested more than %1 levels deep.").arg(kMaxReadDepth));
+
+    const qnNodePtr t = qnNode::New();
+    t->text = element->GetAttribute(QStringLiteral("text"));
+    const QString foreignNote = element->GetAttribute(QStringLiteral("_note"));
+    t->note = foreignNote.isEmpty() ? element->GetAttribute(QStringLiteral("note")) : foreignNote;
+    t->Elements->XmlLoad(*element, QStringLiteral("Data"));
+    if (mode <= 1) {
+        t->XmlApplyStyle(element);
+        const QString level = element->GetAttribute(QStringLiteral("lastLevel"));
+        t->lastLevel = level.isEmpty() ? -2 : framework::ToInt32(framework::Val(level));
+    }
+    if (mode <= 0) {
+        t->x = IntAttribute(*element, QStringLiteral("x"));
+        t->y = IntAttribute(*element, QStringLiteral("y"));
+        t->boxWd = IntAttribute(*element, QStringLiteral("boxWd"));
+        t->boxHt = IntAttribute(*element, QStringLiteral("boxHt"));
+        t->isHideChildren =
+            framework::TextEquals(element->GetAttribute(QStringLiteral("isHideChildren")), u"True");
+    }
+    const std::int32_t childMode = mode == -1 ? 1 : mode;
+    _main->DoProgress(QStringLiteral("Next"), {}, {});
+    NodeAdd(t, nullptr);
+    for (int i = 0; i < element->ChildCount(); ++i) {
+        const XmlNodePtr child = element->Child(i);
+        if (child->Type() != framework::XmlNodeType::Element)
+            continue;
+        t->XmlAddAtDepth(child, childMode, depth + 1);
+        framework::LoopYield();
+    }
+    if (mode <= 0) {
+        t->x = IntAttribute(*element, QStringLiteral("x"));
+        t->y = IntAttribute(*element, QStringLiteral("y"));
+    }
+    return t;
+}
+
+XmlNodePtr qnNode::XmlGetStyle(const XmlNodePtr& element, bool stopAfterBoxSize) {
+    XmlNodePtr e = element;
+    if (!e) {
+        const framework::XmlDocumentPtr document = framework::XmlDocument::Create();
+        e = document->AppendChild(document->CreateElement(QStringLiteral("outline")));
+    }
+    e->SetAttribute(QStringLiteral("boxStyle"), boxStyle);
+    e->SetAttribute(QStringLiteral("lineSize"), QString::number(lineSize));
+    e->SetAttribute(QStringLiteral("lineColor"), lineColor);
+    e->SetAttribute(QStringLiteral("textFont"), textFont);
+    e->SetAttribute(QStringLiteral("textSize"), QString::number(textSize));
+    e->SetAttribute(QStringLiteral("textColor"), textColor);
+    e->SetAttribute(QStringLiteral("boxWd"), QString::number(boxWd));
+    e->SetAttribute(QStringLiteral("boxHt"), QString::number(boxHt));
+    if (!stopAfterBoxSize) {
+        e->SetAttribute(QStringLiteral("numberType"), numberType);
+        Elements->XmlSave(*e, QStringLiteral("Style"));
+    }
+    return e;
+}
+
+void qnNode::XmlApplyStyle(const XmlNodePtr& element) {
+    const framework::XmlNode& e = *element;
+    boxStyle = e.GetAttribute(QStringLiteral("boxStyle"));
+    lineSize = IntAttribute(e, QStringLiteral("lineSize"));
+    lineColor = e.GetAttribute(QStringLiteral("lineColor"));
+    textSize = IntAttribute(e, QStringLiteral("textSize"));
+    textFont = e.GetAttribute(QStringLiteral("textFont"));
+    textColor = e.GetAttribute(QStringLiteral("textColor"));
+    boxWd = IntAttribute(e, QStringLiteral("boxWd"));
+    boxHt = IntAttribute(e, QStringLiteral("boxHt"));
+    if (HasAttribute(e, QStringLiteral("numberType"))) {
+        numberType = e.GetAttribute(QStringLiteral("numberType"));
+        Elements->XmlLoad(*element, QStringLiteral("Style"));
+    }
+}

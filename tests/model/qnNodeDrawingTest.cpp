@@ -1,0 +1,251 @@
+// Connecting lines, line colours and sizes, body pictures, and a small map drawn to a PNG.
+#include "ModelTestSupport.h"
+
+#include "TestSupport.h"
+#include "controlbox/qnBoxStyle.h"
+#include "framework/ColorHSV.h"
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
+#include "framework/PictureFile.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+
+using namespace modeltest;
+
+namespace {
+
+double HueOf(const framework::Color& c) {
+    return c.ToQColor().hsvHueF();
+}
+
+} // namespace
+
+class qnNodeDrawing : public MapTest {};
+
+TEST_F(qnNodeDrawing, WedgeUnderATopTessel) {
+    const auto top = AddAt(root, 300, 300, 100, 20);
+    const auto child = AddAt(top, 100, 0, 80, 20);
+    root->Update(0);
+    EXPECT_EQ(child->_lineVec, (std::array<std::int32_t, 4>{-100, 0, -39, 0}));
+    const auto picture = child->_spLine->image();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 101);
+    EXPECT_EQ(picture->Height(), 40);
+    EXPECT_EQ(child->_spLine->xReg, 120);
+    EXPECT_EQ(child->_spLine->yReg, 20);
+    EXPECT_TRUE(child->_spLine->visible);
+    // The shape is in the mask only: opaque at the joint, clear far from the wedge.
+    const auto mask = picture->Mask(false);
+    ASSERT_TRUE(mask);
+    EXPECT_GT(framework::Picture::OpacityOfMaskPixel(mask->Image().pixel(78, 20)), 128);
+    EXPECT_EQ(framework::Picture::OpacityOfMaskPixel(mask->Image().pixel(60, 2)), 0);
+    EXPECT_EQ(picture->Image().pixel(60, 2) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(qnNodeDrawing, BranchCurveWithAStraightRunAndItsPrintForm) {
+    const auto top = AddAt(root, 300, 300, 100, 20);
+    const auto branch = AddAt(top, 150, 0, 100, 20);
+    const auto leaf = AddAt(branch, 150, 0, 80, 20);
+    root->Update(0);
+    leaf->_lineVec = {-100, -20, -40, 0};
+    leaf->_DrawLine(0);
+    EXPECT_EQ(leaf->_spLine->image()->Width(), 82);
+    EXPECT_EQ(leaf->_spLine->image()->Height(), 42);
+    EXPECT_EQ(leaf->_spLine->xReg, 111);
+    EXPECT_EQ(leaf->_spLine->yReg, 31);
+    const auto mask = leaf->_spLine->image()->Mask(false);
+    EXPECT_GT(framework::Picture::OpacityOfMaskPixel(mask->Image().pixel(60, 31)), 100); // the straight run
+    EXPECT_EQ(framework::Picture::OpacityOfMaskPixel(mask->Image().pixel(60, 15)), 0);
+
+    const auto screen = leaf->_spLine->image();
+    leaf->_DrawLine(2);
+    ASSERT_TRUE(leaf->_spLine->printImage);
+    EXPECT_EQ(leaf->_spLine->printImage->Width(), 164);
+    EXPECT_EQ(leaf->_spLine->printImage->Height(), 84);
+    EXPECT_EQ(leaf->_spLine->image(), screen);
+    EXPECT_EQ(leaf->_spLine->xReg, 111);
+}
+
+TEST_F(qnNodeDrawing, NoLineBelowLineSizeMinusOne) {
+    const auto top = AddAt(root, 300, 300, 100, 20);
+    const auto branch = Box(100, 20);
+    branch->x = 150;
+    branch->lineSize = -1;
+    top->NodeAdd(branch, nullptr);
+    branch->lineSize = -1;
+    const auto leaf = AddAt(branch, 150, 0, 80, 20);
+    leaf->lineSize = 0;
+    root->Update(0);
+    EXPECT_EQ(branch->_lineSize, -1);
+    EXPECT_EQ(leaf->_lineSize, -1);
+    EXPECT_FALSE(leaf->_spLine->visible);
+    EXPECT_EQ(leaf->_spLine->image()->Width(), 1);
+}
+
+TEST_F(qnNodeDrawing, LineSizeFollowsTheParent) {
+    const auto top = AddAt(root, 300, 300, 100, 20);
+    top->lineSize = 0;
+    const auto branch = AddAt(top, 150, 0, 100, 20);
+    branch->lineSize = 3;
+    const auto leaf = AddAt(branch, 150, 0, 80, 20);
+    leaf->lineSize = 0;
+    root->Update(0);
+    EXPECT_EQ(top->_lineSize, 1);
+    EXPECT_EQ(leaf->_lineSize, 3);
+}
+
+TEST_F(qnNodeDrawing, AutomaticColoursFollowTheDirectionAndAreInherited) {
+    const auto top = AddAt(root, 400, 300, 100, 20);
+    const auto right = AddAt(top, 150, 0, 80, 20);
+    const auto left = AddAt(top, -150, 0, 80, 20);
+    const auto rightChild = AddAt(right, 150, 0, 80, 20);
+    root->Update(0);
+    EXPECT_NEAR(HueOf(right->_lineColor), 0.5, 0.01);
+    EXPECT_NEAR(std::fmod(HueOf(left->_lineColor) + 1.0, 1.0), 0.0, 0.01);
+    EXPECT_EQ(rightChild->_lineColor, right->_lineColor);
+    EXPECT_EQ(right->_spLine->backColor, right->_lineColor);
+
+    right->lineColor = QStringLiteral("255,0,0");
+    root->Update(0);
+    EXPECT_EQ(right->_lineColor, framework::HSV(0, 1, 0.9));
+    EXPECT_EQ(rightChild->_lineColor, framework::HSV(0, 1, 0.9));
+}
+
+TEST_F(qnNodeDrawing, DraggingABranchAcrossMirrorsItsSubtree) {
+    const auto top = AddAt(root, 400, 300, 100, 20);
+    const auto branch = AddAt(top, 150, 0, 80, 20);
+    const auto leaf = AddAt(branch, 150, 0, 80, 20);
+    root->Update(0);
+    branch->x = -150;
+    root->Update(0);
+    EXPECT_TRUE(branch->_isReverse);
+    EXPECT_EQ(branch->x, -150);
+    EXPECT_TRUE(leaf->_isReverse);
+    EXPECT_EQ(leaf->x, -150);
+}
+
+TEST_F(qnNodeDrawing, SelectionFrameAndTextColour) {
+    const auto top = AddAt(root, 400, 300, 100, 20);
+    top->selected = true;
+    top->textColor = QStringLiteral("lineColor");
+    top->lineColor = QStringLiteral("0,0,255");
+    root->Update(0);
+    const auto selBox = top->_spGrBody->Sprite(QStringLiteral("selBox"));
+    EXPECT_TRUE(selBox->visible);
+    EXPECT_EQ(selBox->image()->Width(), 100);
+    EXPECT_EQ(top->_spText->backColor, top->_lineColor);
+    EXPECT_EQ(top->_txColor, framework::Color::RGB(0, 0, 0));
+}
+
+TEST_F(qnNodeDrawing, MissingShapeFallsBackAndLineBoxTakesTheLineColour) {
+    const auto top = AddAt(root, 400, 300, 100, 20);
+    top->boxStyle = QStringLiteral("Resources/Shapes/NoSuchShape.box");
+    top->Update(0);
+    ASSERT_TRUE(top->_boxStyle);
+    EXPECT_EQ(top->_boxStyle->marginL, 3); // NoShape.box
+    top->boxStyle = QStringLiteral("NONE");
+    top->Update(0);
+    EXPECT_EQ(top->_boxStyle->marginL, 0);
+    EXPECT_FALSE(top->_boxStyle->isLine);
+
+    const auto child = AddAt(top, 150, 0, 80, 20);
+    child->boxStyle = QStringLiteral("line");
+    root->Update(0);
+    EXPECT_TRUE(child->_boxStyle->isLine);
+    EXPECT_EQ(child->_spGrBody->Sprite(QStringLiteral("body"))->backColor, child->_lineColor);
+}
+
+TEST_F(qnNodeDrawing, DragImageShowsTheFrameAndPrintPicturesAreScaled) {
+    const auto top = AddAt(root, 400, 300, 100, 20);
+    const auto child = AddAt(top, 150, 0, 80, 20);
+    top->selected = true;
+    root->Update(0);
+    const auto image = top->GetImage();
+    ASSERT_EQ(image->Width(), 100);
+    const QRgb edge = image->Image().pixel(50, 1);
+    EXPECT_GT(qRed(edge), 200);
+    EXPECT_LT(qGreen(edge), 150);
+
+    root->SetPrintImage(2);
+    const auto box = top->_spGrBody->Sprite(QStringLiteral("body"));
+    ASSERT_TRUE(box->printImage);
+    EXPECT_EQ(box->printImage->Width(), 200);
+    EXPECT_FALSE(top->_spLine->printImage);
+    ASSERT_TRUE(child->_spLine->printImage);
+    EXPECT_TRUE(child->_spText->printImage);
+}
+
+TEST_F(qnNodeDrawing, TextIsDrawnIntoTheMaskAndTintedByTheTextColour) {
+    const auto top = AddAt(root, 400, 300, 100, 20);
+    top->text = QStringLiteral("WWWW");
+    top->textColor = QStringLiteral("0,128,0");
+    root->Update(0);
+    const auto text = top->_spText->image();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Width(), top->_layoutWds[3] - 4);
+    int opaque = 0;
+    const QImage mask = text->Mask(false)->Image();
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            opaque += framework::Picture::OpacityOfMaskPixel(mask.pixel(x, y)) > 128;
+    EXPECT_GT(opaque, 20);
+    EXPECT_EQ(top->_spText->backColor, framework::Color::RGB(0, 128, 0));
+}
+
+TEST_F(qnNodeDrawing, DummyShapeDrawsATransparentBox) {
+    // A shape with a size and margins but no picture, installed for this test only.
+    const QString relative = QStringLiteral("Resources/Shapes/TestDummy.box");
+    QFile file(QDir(qEnvironmentVariable("QUORLANE_APP_DIR")).filePath(relative));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Slice]\nisDummy=1\ndummyWidth=40\ndummyHeight=20\nmarginLeft=2\n");
+    file.close();
+    const auto top = AddAt(root, 400, 300, 100, 20);
+    top->boxStyle = relative;
+    top->Update(0);
+    file.remove();
+    const auto box = top->_spGrBody->Sprite(QStringLiteral("body"))->image();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->Width(), top->_nBounds->width());
+    EXPECT_EQ(framework::Picture::OpacityOfMaskPixel(box->Mask(false)->Image().pixel(5, 5)), 0);
+}
+
+TEST_F(qnNodeDrawing, SmallMapDrawnToAPicture) {
+    UsePlainDefaultStyles(QStringLiteral("Resources/Shapes/Rounded.box|2||IPAGothic|14|"));
+    App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), true);
+    canvas->Destroy();
+    canvas = MakeCanvas();
+    root = canvas->rootNode;
+
+    const auto top = qnNode::New();
+    top->text = QStringLiteral("中心テーマ");
+    root->NodeAdd(top, nullptr);
+    for (const QString& label : {QStringLiteral("右上"), QStringLiteral("右"), QStringLiteral("右下"),
+                                 QStringLiteral("左下"), QStringLiteral("左")}) {
+        const auto child = qnNode::New();
+        child->text = label;
+        top->NodeAdd(child, nullptr);
+    }
+    const auto branch = top->_ndChildren[1];
+    for (const QString& label :
+         {QStringLiteral("枝 1"), QStringLiteral("枝 2\r二行目"), QStringLiteral("枝 3")}) {
+        const auto leaf = qnNode::New();
+        leaf->text = label;
+        leaf->boxStyle = QStringLiteral("line");
+        branch->NodeAdd(leaf, nullptr);
+    }
+    top->_ndChildren[0]->selected = true;
+    root->Update(0);
+
+    const auto picture = framework::NewPicture(900, 600, 32);
+    picture->GetGraphics().SetForeColor(framework::Color::RGB(255, 255, 255));
+    picture->GetGraphics().FillRect(0, 0, 900, 600);
+    canvas->Print(picture->GetGraphics(), HwRect::New(0, 0, 900, 600), HwRect::New(0, 0, 900, 600));
+    const QString path = testsupport::BuildPath(QStringLiteral("model-small-map.png"));
+    ASSERT_TRUE(framework::PictureFile::Write(path, picture->ToImage(), "PNG"));
+
+    // Something of the top tessel's box was drawn where it stands.
+    const QRgb centre = picture->Image().pixel(top->_xG, top->_yG + top->_nBounds->top + 2);
+    EXPECT_NE(centre & 0xFFFFFF, 0xFFFFFFu);
+}

@@ -1,0 +1,288 @@
+// Text size, bounds, placement of new tessels, collision push-down and joints on resize.
+#include "ModelTestSupport.h"
+
+#include "foundation/strings/HwMath.h"
+#include "framework/Numbers.h"
+
+#include <cmath>
+
+using namespace modeltest;
+using framework::ToInt32;
+
+namespace {
+
+std::vector<std::int32_t> Ys(const qnNodePtr& parent) {
+    std::vector<std::int32_t> ys;
+    for (const auto& c : parent->_ndChildren)
+        ys.push_back(c->y);
+    return ys;
+}
+
+void ExpectRect(const HwRectPtr& r, std::int32_t left, std::int32_t top, std::int32_t right,
+                std::int32_t bottom) {
+    EXPECT_EQ(r->left, left);
+    EXPECT_EQ(r->top, top);
+    EXPECT_EQ(r->right, right);
+    EXPECT_EQ(r->bottom, bottom);
+}
+
+} // namespace
+
+class qnNodeLayout : public MapTest {};
+
+TEST_F(qnNodeLayout, ChildrenAreOrderedClockwiseAroundATopAndDownwardsInABranch) {
+    const auto top = AddAt(root, 400, 300, 20, 20);
+    const auto last = AddAt(top, -50, -1, 20, 20);
+    const auto left = AddAt(top, -50, 0, 20, 20);
+    const auto down = AddAt(top, 0, 50, 20, 20);
+    const auto right = AddAt(top, 50, 0, 20, 20);
+    const auto up = AddAt(top, 0, -50, 20, 20);
+    root->Update(0);
+    EXPECT_EQ(top->_ndChildren, (std::vector<qnNodePtr>{up, right, down, left, last}));
+
+    const auto branch = AddAt(top, 300, 300, 20, 20);
+    for (const std::int32_t y : {40, -10, 15})
+        AddAt(branch, 100, y, 20, 20);
+    root->Update(0);
+    EXPECT_EQ(Ys(branch), (std::vector<std::int32_t>{-10, 15, 40}));
+}
+
+TEST_F(qnNodeLayout, TextBlockIsWidestLinePlusFourByLineHeight) {
+    const auto t = AddAt(root, 300, 200);
+    t->_txFontSize = 12;
+    t->_txBody.clear();
+    t->_UpdateTextSize();
+    EXPECT_EQ(t->_txSize, (std::array<std::int32_t, 2>{34, ToInt32(12 * 1.4)}));
+
+    t->_txBody = QStringLiteral("\r");
+    t->_UpdateTextSize();
+    EXPECT_EQ(t->_txSize, (std::array<std::int32_t, 2>{34, 2 * ToInt32(12 * 1.4)}));
+
+    t->_txFontSize = 10;
+    t->_txBody = QStringLiteral("ab\rmuch wider line");
+    t->_UpdateTextSize();
+    t->_txBody = QStringLiteral("much wider line");
+    const auto twoLines = t->_txSize;
+    t->_UpdateTextSize();
+    EXPECT_EQ(twoLines[0], t->_txSize[0]);
+    EXPECT_EQ(twoLines[1], 28);
+}
+
+TEST_F(qnNodeLayout, BoundsComeFromTheGrid) {
+    const auto t = AddAt(root, 200, 50);
+    t->_layoutWds = {5, 100, 0, 100, 0, 100, 7, 3};
+    t->_layoutHts = {4, 0, 20, 20, 20, 0, 6, 2};
+    t->_UpdateBounds();
+    ExpectRect(t->_nBounds, -59, -17, 59, 17);
+    ExpectRect(t->_nBoundsInside, -54, -13, 52, 11);
+    ExpectRect(t->GetNodeBounds(false), 141, 33, 259, 67);
+    ExpectRect(root->GetNodeBounds(false), 0, 0, 0, 0);
+    ExpectRect(root->GetInnerBounds(true), 0, 0, 0, 0);
+
+    t->_layoutWds = {0, 101, 0, 101, 0, 101, 0, 0};
+    t->_UpdateBounds();
+    EXPECT_EQ(t->_nBounds->left, ToInt32(-50.5));
+    EXPECT_EQ(t->_nBounds->width(), 101);
+}
+
+TEST_F(qnNodeLayout, FixedBoxSizeOnlyEnlarges) {
+    const auto t = AddAt(root, 300, 200, 200, 60);
+    EXPECT_EQ(t->_nBounds->width(), 200);
+    EXPECT_EQ(t->_nBounds->height(), 60);
+    // The extra height goes into the note row, not the text row.
+    EXPECT_EQ(t->_layoutHts[3], ToInt32(10 * 1.4));
+    EXPECT_EQ(t->_layoutHts[5], 60 - 4 - ToInt32(10 * 1.4));
+    t->boxWd = 20;
+    t->Update(0);
+    EXPECT_EQ(t->_nBounds->width(), 34 + 8);
+}
+
+TEST_F(qnNodeLayout, NewTopTesselIsCentredInTheViewOrBelowItsPredecessor) {
+    canvas->drawArea = HwRect::New(0, 0, 900, 600);
+    const auto first = Box(100, 40);
+    root->NodeAdd(first, nullptr);
+    EXPECT_EQ(first->x, 450);
+    EXPECT_EQ(first->y, 300);
+
+    first->x = 60;
+    first->y = 40;
+    root->Update(0);
+    ExpectRect(first->GetNodeBounds(false), 10, 20, 110, 60);
+    // The new tessel takes the style of the one it follows, its box size included.
+    const auto next = Box(80, 30);
+    root->NodeAdd(next, first);
+    EXPECT_EQ(next->GetNodeBounds(false)->left, 10);
+    EXPECT_EQ(next->y, 60 + 20 + 2);
+}
+
+TEST_F(qnNodeLayout, BranchChildrenStackAndCentreWhileShort) {
+    const auto top = AddAt(root, 300, 300, 100, 20);
+    const auto branch = AddAt(top, 200, 0, 120, 20);
+    const auto a = Box(80, 20);
+    branch->NodeAdd(a, nullptr);
+    EXPECT_EQ(a->x, 60 + 30 + 40);
+    EXPECT_EQ(Ys(branch), (std::vector<std::int32_t>{0}));
+    branch->NodeAdd(Box(80, 20), nullptr);
+    EXPECT_EQ(Ys(branch), (std::vector<std::int32_t>{-11, 11}));
+    branch->NodeAdd(Box(80, 20), a);
+    EXPECT_EQ(Ys(branch), (std::vector<std::int32_t>{-22, 0, 22}));
+    branch->NodeAdd(Box(80, 20), nullptr);
+    EXPECT_EQ(Ys(branch), (std::vector<std::int32_t>{-22, 0, 22, 44}));
+}
+
+TEST_F(qnNodeLayout, ReversedBranchGrowsToTheLeft) {
+    const auto top = AddAt(root, 400, 300, 100, 20);
+    const auto branch = AddAt(top, -200, 0, 120, 20);
+    root->Update(0);
+    ASSERT_TRUE(branch->_isReverse);
+    const auto a = Box(80, 20);
+    branch->NodeAdd(a, nullptr);
+    EXPECT_EQ(a->x, -130);
+}
+
+TEST_F(qnNodeLayout, RadialChildrenGoSixtyDegreesApartFromAboveTheRight) {
+    const auto top = AddAt(root, 400, 300, 100, 40);
+    const auto first = Box(60, 20);
+    top->NodeAdd(first, nullptr);
+    const double theta0 = 1.0471975511965976 / 2 - 1.5707963267948966;
+    const auto p = HwMath::RotatePt(80, 0, theta0);
+    const std::int32_t innerWidth = first->GetInnerBounds(false)->width();
+    EXPECT_EQ(first->x, ToInt32(ToInt32(p[0]) + innerWidth / 2.0));
+    EXPECT_EQ(first->y, ToInt32(p[1]));
+    EXPECT_EQ(first->y, -69);
+
+    // The second goes 60 degrees clockwise of the first: straight to the right.
+    const auto second = Box(60, 20);
+    top->NodeAdd(second, nullptr);
+    const double angle = HwMath::PtToRad(second->GetInnerBounds(false)->left, second->y);
+    EXPECT_NEAR(HwMath::RadToDig(angle), 0.0, 2.0);
+    EXPECT_GT(second->x, 0);
+}
+
+TEST_F(qnNodeLayout, SiblingsInABranchPushTheLaterOneDown) {
+    const auto top = AddAt(root, 150, 300, 100, 20);
+    const auto branch = AddAt(top, 150, 0, 100, 20);
+    const auto first = AddAt(branch, 150, -235, 100, 30);
+    const auto second = AddAt(branch, 150, -215, 100, 30);
+    root->Update(0);
+    ExpectRect(first->GetNodeBounds(true), 400, 50, 500, 80);
+    ExpectRect(second->GetNodeBounds(true), 400, 70, 500, 100);
+    first->Arrange(false, false);
+    ExpectRect(second->GetNodeBounds(true), 400, 82, 500, 112);
+    ExpectRect(first->GetNodeBounds(true), 400, 50, 500, 80);
+}
+
+TEST_F(qnNodeLayout, AroundATopTesselTheLowerSiblingMoves) {
+    const auto top = AddAt(root, 150, 300, 100, 20);
+    const auto c1 = AddAt(top, 150, -215, 100, 30);
+    const auto c2 = AddAt(top, 150, -235, 100, 30);
+    root->Update(0);
+    ASSERT_EQ(top->_ndChildren.front(), c2); // ordered clockwise from twelve o'clock
+    c1->Arrange(false, false);
+    ExpectRect(c1->GetNodeBounds(true), 250, 82, 350, 112);
+    ExpectRect(c2->GetNodeBounds(true), 250, 50, 350, 80);
+}
+
+TEST_F(qnNodeLayout, CousinsMoveWithTheirParentAndOverlapsInOneLineStay) {
+    const auto top = AddAt(root, 100, 300, 100, 20);
+    const auto branch = AddAt(top, 150, 0, 100, 20);
+    const auto p1 = AddAt(branch, 150, -100, 100, 20);
+    const auto p2 = AddAt(branch, 150, 100, 100, 20);
+    const auto c1 = AddAt(p1, 150, 0, 100, 30);
+    const auto c2 = AddAt(p2, 150, -190, 100, 30); // meets c1
+    root->Update(0);
+    const std::int32_t p1y = p1->y;
+    const std::int32_t p2y = p2->y;
+    c1->Arrange(false, false);
+    EXPECT_EQ(p1->y, p1y);
+    EXPECT_EQ(c2->GetNodeBounds(true)->top, c1->GetNodeBounds(true)->bottom + 2);
+    EXPECT_GT(p2->y, p2y);
+
+    // A tessel that overlaps its own top tessel: the pair climbs to one tessel, nothing moves.
+    const auto onTop = AddAt(top, 20, 0, 100, 20);
+    root->Update(0);
+    onTop->Arrange(false, false);
+    EXPECT_EQ(onTop->y, 0);
+}
+
+TEST_F(qnNodeLayout, ResolvingTopTesselsMovesTheLaterOne) {
+    const auto first = AddAt(root, 50, 20, 100, 40);
+    const auto second = AddAt(root, 100, 50, 100, 40);
+    root->Update(0);
+    second->Arrange(true, false);
+    ExpectRect(second->GetNodeBounds(true), 50, 42, 150, 82);
+    ExpectRect(first->GetNodeBounds(true), 0, 0, 100, 40);
+    // Boxes that only share an edge do not collide.
+    const auto third = AddAt(root, 100, 102, 100, 40);
+    root->Update(0);
+    third->Arrange(true, false);
+    EXPECT_EQ(third->y, 102);
+}
+
+TEST_F(qnNodeLayout, CollideSearchFindsParentsFirstAndSkipsSubtrees) {
+    const auto top = AddAt(root, 300, 300, 100, 40);
+    const auto child = AddAt(top, 0, 0, 60, 20);
+    root->Update(0);
+    const auto hitRect = HwRect::New(300, 300, 301, 301);
+    EXPECT_EQ(root->GetCollideNode(hitRect, nullptr), top.get());
+    EXPECT_EQ(root->GetCollideNode(hitRect, top.get()), nullptr);
+    std::vector<qnNodePtr> all;
+    root->GetIntersected(all, HwRect::New(-5000, -5000, 5000, 5000));
+    EXPECT_EQ(all.size(), 2u);
+    top->isHideChildren = true;
+    root->Update(0);
+    EXPECT_EQ(top->GetCollideNode(HwRect::New(300, 300, 301, 301), top.get()), nullptr);
+    all.clear();
+    root->GetIntersected(all, HwRect::New(-5000, -5000, 5000, 5000));
+    EXPECT_EQ(all.size(), 1u);
+    (void)child;
+}
+
+TEST_F(qnNodeLayout, AddressesArePaddedChildIndexes) {
+    AddAt(root, 100, 100);
+    const auto second = AddAt(root, 100, 400);
+    qnNodePtr eleventh;
+    for (int i = 0; i < 11; ++i)
+        eleventh = AddAt(second, 200, 40 * i);
+    root->Update(0);
+    EXPECT_EQ(eleventh->_GetNodeAddress(), QStringLiteral("0001/0010/"));
+}
+
+TEST_F(qnNodeLayout, ResizeKeepsTheEdgeFacingTheParent) {
+    const auto lone = AddAt(root, 300, 100, 100, 20);
+    lone->boxWd = 140;
+    lone->Update(0);
+    EXPECT_EQ(lone->x, 320);
+
+    const auto top = AddAt(root, 300, 300, 100, 20);
+    const auto right = AddAt(top, 200, 0, 100, 20);
+    const auto rightChild = AddAt(right, 150, 0, 60, 20);
+    const auto left = AddAt(top, -200, 40, 100, 20);
+    const auto leftChild = AddAt(left, -150, 0, 60, 20);
+    root->Update(0);
+    right->boxWd = 140;
+    right->Update(0);
+    EXPECT_EQ(right->x, 220);
+    EXPECT_EQ(rightChild->x, 170);
+    left->boxWd = 140;
+    left->Update(0);
+    EXPECT_EQ(left->x, -220);
+    EXPECT_EQ(leftChild->x, -170);
+
+    // Height alone: the facing edge stays, nothing moves.
+    right->boxHt = 60;
+    right->Update(0);
+    EXPECT_EQ(right->x, 220);
+    EXPECT_EQ(rightChild->x, 170);
+
+    // A top tessel with children stays; its children follow the edges they face.
+    const std::int32_t rightY = right->y;
+    const std::int32_t leftX = left->x;
+    top->boxWd = 140;
+    top->boxHt = 40;
+    top->Update(0);
+    EXPECT_EQ(top->x, 300);
+    EXPECT_EQ(right->x, 240);
+    EXPECT_EQ(left->x, leftX - 20);
+    EXPECT_EQ(right->y, rightY + 10);
+}

@@ -1,0 +1,116 @@
+// The plain-text outline in its tab, dot and plain forms, written and read back.
+#include "ModelTestSupport.h"
+
+#include "foundation/HwDictionaryPlus.h"
+#include "foundation/keyarray/HwArrayObject.h"
+#include "framework/Exceptions.h"
+
+using namespace modeltest;
+
+namespace {
+
+const QString kTabPattern =
+    QStringLiteral("^(\\t*)(?:-\\s|(?=\\S))(.+?)(?:\\n|\\Z)(.*?)(?=(^(\\t*)\\S|\\Z))");
+const QString kDotPattern = QStringLiteral("(\\.+)(.*?)(?:\\n|\\Z)(.*?)(?=(^\\.|\\Z))");
+
+HwDictionaryPtr Options(const QString& prefix, const QString& indent, bool indentRoot, bool indentNote,
+                        bool hasElements) {
+    auto options = HwDictionaryPlus::HwDic(
+        QStringLiteral("indentChr"), indent, QStringLiteral("isIndentRoot"), indentRoot,
+        QStringLiteral("isIndentNote"), indentNote, QStringLiteral("hasElements"), hasElements);
+    if (!prefix.isEmpty())
+        options->Value(QStringLiteral("prefix"), prefix);
+    return options;
+}
+
+QString Describe(const qnNodePtr& t, int depth = 0) {
+    QString s = QString(depth, QLatin1Char(' ')) + t->text;
+    if (!t->note.isEmpty())
+        s += QStringLiteral(" [") + QString(t->note).replace(QChar(13), QLatin1Char('|')) +
+             QStringLiteral("]");
+    s += QLatin1Char('\n');
+    for (const auto& c : t->_ndChildren)
+        s += Describe(c, depth + 1);
+    return s;
+}
+
+} // namespace
+
+class qnNodeOutline : public MapTest {
+protected:
+    qnNodePtr Add(const qnNodePtr& parent, const QString& text, std::int32_t x, std::int32_t y) {
+        auto t = AddAt(parent, x, y);
+        t->text = text;
+        return t;
+    }
+};
+
+TEST_F(qnNodeOutline, WritesTheThreeForms) {
+    EXPECT_EQ(root->ToString(nullptr, 0), QString());
+    const auto a = Add(root, QStringLiteral("A"), 300, 100);
+    const auto b = Add(a, QStringLiteral("B"), 150, 0);
+    b->note = QStringLiteral("n");
+    root->Update(0);
+    EXPECT_EQ(root->ToString(nullptr, 0), QStringLiteral("- A\n\n\t- B\n\t n\n"));
+    EXPECT_EQ(root->ToString(Options(QStringLiteral("-"), QStringLiteral("\t"), false, true, false), 0),
+              QStringLiteral("A\n\n\tB\n\t n\n"));
+    EXPECT_EQ(root->ToString(Options({}, QStringLiteral("."), true, false, true), 0),
+              QStringLiteral(".A\n\n..B\nn\n"));
+    a->NodeRemove(b);
+    Add(root, QStringLiteral("B"), 300, 400);
+    root->Update(0);
+    EXPECT_EQ(root->ToString(Options({}, {}, false, false, true), 0), QStringLiteral("A\n\nB\n"));
+}
+
+TEST_F(qnNodeOutline, LineBreaksOfTheTextAreDropped) {
+    Add(root, QStringLiteral("x\ry"), 300, 100);
+    EXPECT_EQ(root->ToString(Options({}, {}, false, false, true), 0), QStringLiteral("xy\n"));
+}
+
+TEST_F(qnNodeOutline, ReadsTheTabForm) {
+    const auto parent = Add(root, QStringLiteral("P"), 300, 300);
+    QString text = QStringLiteral("A\n\tB\n\tC\rD\n");
+    auto collect = std::make_shared<HwArrayObject>();
+    parent->TextAdd(text, kTabPattern, collect, -2);
+    EXPECT_EQ(Describe(parent), QStringLiteral("P\n A\n  B\n  C\n D\n"));
+    ASSERT_EQ(collect->objs.size(), 2u);
+    EXPECT_EQ(std::static_pointer_cast<qnNode>(collect->objs[1])->text, QStringLiteral("D"));
+}
+
+TEST_F(qnNodeOutline, NotesAndSkippedLevels) {
+    const auto parent = Add(root, QStringLiteral("P"), 300, 300);
+    QString text = QStringLiteral("- A\n\t note\n B\n\n  b2\nC\n\t\tD\n\t\tE\n");
+    parent->TextAdd(text, kTabPattern, nullptr, -2);
+    EXPECT_EQ(Describe(parent), QStringLiteral("P\n A [note|B|b2]\n C\n  D\n   E\n"));
+}
+
+TEST_F(qnNodeOutline, TabFormRoundTrip) {
+    const auto a = Add(root, QStringLiteral("A"), 300, 100);
+    const auto b = Add(a, QStringLiteral("B"), 150, 0);
+    b->note = QStringLiteral("first\rsecond");
+    Add(b, QStringLiteral("C"), 150, 0);
+    root->Update(0);
+    QString text = root->ToString(nullptr, 0);
+    const auto target = Add(root, QStringLiteral("T"), 300, 500);
+    target->TextAdd(text, kTabPattern, nullptr, -2);
+    EXPECT_EQ(Describe(target), QStringLiteral("T\n A\n  B [first|second]\n   C\n"));
+}
+
+TEST_F(qnNodeOutline, DotFormRoundTrip) {
+    const auto a = Add(root, QStringLiteral("A"), 300, 100);
+    const auto b = Add(a, QStringLiteral("B"), 150, 0);
+    b->note = QStringLiteral("n");
+    root->Update(0);
+    QString text = root->ToString(Options({}, QStringLiteral("."), true, false, true), 0);
+    const auto target = Add(root, QStringLiteral("T"), 300, 500);
+    target->TextAdd(text, kDotPattern, nullptr, -2);
+    EXPECT_EQ(Describe(target), QStringLiteral("T\n A\n  B [n]\n"));
+}
+
+TEST_F(qnNodeOutline, DeepOutlineIsRefused) {
+    QString text;
+    for (int i = 0; i < qnNode::kMaxReadDepth + 5; ++i)
+        text += QString(i, QLatin1Char('.')) + QStringLiteral(".n\n");
+    const auto parent = Add(root, QStringLiteral("P"), 300, 300);
+    EXPECT_THROW(parent->TextAdd(text, kDotPattern, nullptr, -2), framework::RuntimeException);
+}

@@ -1,0 +1,154 @@
+// Tessel construction, connection, tree links and queries, adding and removing children.
+#include "ModelTestSupport.h"
+
+#include "framework/Exceptions.h"
+
+using namespace modeltest;
+
+namespace {
+
+QStringList SpriteNames(const HwSpriteGroupManager& group) {
+    QStringList names;
+    for (const auto& sprite : group._sprites)
+        names << sprite->name;
+    return names;
+}
+
+QStringList Texts(const std::vector<qnNodePtr>& nodes) {
+    QStringList texts;
+    for (const auto& n : nodes)
+        texts << n->text;
+    return texts;
+}
+
+} // namespace
+
+TEST(qnNodeNames, UnnamedTesselsCountUpAndNamedOnesKeepTheirName) {
+    const auto first = qnNode::New();
+    const int number = first->name.mid(4).toInt();
+    EXPECT_TRUE(first->name.startsWith(QStringLiteral("Node")));
+    const auto named = qnNode::New(QStringLiteral("Custom"));
+    EXPECT_EQ(named->name, QStringLiteral("Custom"));
+    const auto second = qnNode::New();
+    EXPECT_EQ(second->name, QStringLiteral("Node%1").arg(number + 1));
+    EXPECT_FALSE(first->_spLine);
+    EXPECT_TRUE(first->Elements);
+}
+
+class qnNodeTree : public MapTest {};
+
+TEST_F(qnNodeTree, ConnectionSetsTheLinksOfEachKind) {
+    EXPECT_EQ(root->_ndRoot, root.get());
+    EXPECT_EQ(root->_ndParent, nullptr);
+    EXPECT_EQ(root->_ndTop, nullptr);
+    EXPECT_FALSE(root->_spLine);
+
+    const auto top = AddAt(root, 300, 200);
+    const auto child = AddAt(top, 150, 0);
+    const auto grandchild = AddAt(child, 150, 0);
+    EXPECT_EQ(top->_ndTop, top.get());
+    EXPECT_EQ(top->branchMode, 1);
+    EXPECT_TRUE(top->IsTopNode());
+    EXPECT_EQ(child->_ndTop, top.get());
+    EXPECT_EQ(child->branchMode, 0);
+    EXPECT_EQ(grandchild->_ndTop, top.get());
+    EXPECT_EQ(grandchild->_ndParent, child.get());
+    EXPECT_EQ(grandchild->_main, canvas.get());
+    EXPECT_FALSE(root->IsTopNode());
+}
+
+TEST_F(qnNodeTree, SpritesAreBuiltOnceInTheirOrder) {
+    const auto top = AddAt(root, 300, 200);
+    const auto child = AddAt(top, 150, 0);
+    EXPECT_EQ(SpriteNames(*child), (QStringList{"line", "body"}));
+    EXPECT_EQ(SpriteNames(*child->_spGrBody), (QStringList{"body", "selBox", "text"}));
+    const auto selBox = child->_spGrBody->Sprite(QStringLiteral("selBox"));
+    EXPECT_FALSE(selBox->visible);
+    EXPECT_FALSE(selBox->isPrintable);
+
+    const HwSpritePtr line = child->_spLine;
+    top->NodeRemove(child);
+    EXPECT_EQ(child->_main, nullptr);
+    EXPECT_EQ(child->_ndTop, nullptr);
+    top->NodeAdd(child, nullptr);
+    EXPECT_EQ(child->_spLine, line);
+    EXPECT_EQ(SpriteNames(*child), (QStringList{"line", "body"}));
+    // Child tessels stand below the parent's own line and body.
+    EXPECT_EQ(SpriteNames(*top).mid(0, 1), QStringList{child->name});
+}
+
+TEST_F(qnNodeTree, NewChildTakesItsParentsSide) {
+    const auto top = AddAt(root, 300, 200);
+    const auto left = AddAt(top, -150, 0);
+    root->Update(0);
+    EXPECT_TRUE(left->_isReverse);
+    const auto leftChild = AddAt(left, -150, 0);
+    EXPECT_TRUE(leftChild->_isReverse);
+}
+
+TEST_F(qnNodeTree, HasParentCountsAncestorsBelowTheRoot) {
+    const auto top = AddAt(root, 300, 200);
+    const auto a = AddAt(top, 150, -40);
+    const auto a1 = AddAt(a, 150, 0);
+    const auto b = AddAt(top, 150, 40);
+    EXPECT_TRUE(a1->HasParent(a.get()));
+    EXPECT_TRUE(a1->HasParent(top.get()));
+    EXPECT_FALSE(a1->HasParent(root.get()));
+    EXPECT_FALSE(a1->HasParent(a1.get()));
+    EXPECT_FALSE(a->HasParent(a1.get()));
+    EXPECT_FALSE(a1->HasParent(b.get()));
+    EXPECT_FALSE(qnNode::New()->HasParent(top.get()));
+}
+
+TEST_F(qnNodeTree, GetAllNodesIsPreOrderAfterWhatTheListHeld) {
+    const auto a = AddAt(root, 300, 100);
+    a->text = QStringLiteral("A");
+    AddAt(a, 150, -30)->text = QStringLiteral("A1");
+    AddAt(a, 150, 30)->text = QStringLiteral("A2");
+    AddAt(root, 300, 400)->text = QStringLiteral("B");
+    root->Update(0);
+    std::vector<qnNodePtr> list{qnNode::New()};
+    list.front()->text = QStringLiteral("held");
+    root->GetAllNodes(list);
+    EXPECT_EQ(Texts(list), (QStringList{"held", "A", "A1", "A2", "B"}));
+}
+
+TEST_F(qnNodeTree, NodeAddPlacesAfterNextToAndCopiesItsStyle) {
+    const auto top = AddAt(root, 300, 200);
+    const auto a = AddAt(top, 150, -40);
+    const auto b = AddAt(top, 150, 40);
+    a->textColor = QStringLiteral("255,0,0");
+    a->boxWd = 140;
+    const auto c = Box(100, 20);
+    top->NodeAdd(c, a);
+    EXPECT_EQ(top->_ndChildren[1], c);
+    EXPECT_EQ(top->_ndChildren[2], b);
+    EXPECT_EQ(c->textColor, QStringLiteral("255,0,0"));
+    EXPECT_EQ(c->boxWd, 140);
+}
+
+TEST_F(qnNodeTree, ChildOfAFoldedTesselIsHidden) {
+    const auto top = AddAt(root, 300, 200);
+    top->isHideChildren = true;
+    const auto child = AddAt(top, 150, 0);
+    root->Update(0);
+    EXPECT_FALSE(child->visible);
+    EXPECT_FALSE(child->IsVisible());
+}
+
+TEST_F(qnNodeTree, MovingATopTesselBelowAnotherMakesItABranch) {
+    const auto first = AddAt(root, 300, 100);
+    const auto second = AddAt(root, 300, 400);
+    const auto inner = AddAt(second, 150, 0);
+    root->NodeRemove(second);
+    second->x = 150;
+    first->NodeAdd(second, nullptr);
+    EXPECT_EQ(second->branchMode, 0);
+    EXPECT_EQ(second->_ndTop, first.get());
+    EXPECT_EQ(inner->_ndTop, first.get());
+}
+
+TEST_F(qnNodeTree, RemovingAChildThatIsNotOneFails) {
+    const auto top = AddAt(root, 300, 200);
+    EXPECT_THROW(top->NodeRemove(qnNode::New()), framework::OutOfBoundsException);
+}
