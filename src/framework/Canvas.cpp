@@ -128,7 +128,11 @@ void Canvas::paintEvent(QPaintEvent* event) {
         _inPaint = true;
         CatchAtEventBoundary([this] { Event_Paint(); });
         _inPaint = false;
+        // What the handler drew outside this paint's region is shown by a paint of its own.
+        const QRegion beyond = _changed - event->region();
         _changed = QRegion();
+        if (!beyond.isEmpty())
+            update(beyond);
     }
     QPainter painter(this);
     for (const QRect& area : event->region())
