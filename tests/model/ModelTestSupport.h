@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "canvas/qnMainCanvas.h"
+#include "foundation/HwDictionary.h"
+#include "foundation/HwPrefsManager.h"
 #include "model/qnNode.h"
 
 #include <QString>
@@ -19,6 +21,23 @@ inline void UsePlainDefaultStyles(const QString& style = QStringLiteral("none|1|
         app.SetPrefValue(QStringLiteral("UserStyle_level%1").arg(level), QString());
     }
     app.SetPrefValue(QStringLiteral("System_IsUseShadow"), false);
+    app.ResetStyleTables();
+}
+
+// The default styles of the shipped defaults file, with the shadow it asks for.
+inline void UseShippedDefaultStyles() {
+    App& app = App::Instance();
+    app.PrefValue(QStringLiteral("System_IsUseShadow"));
+    HwDictionary& stored = *app.Prefs->prefs;
+    for (int level = 0; level < 5; ++level) {
+        for (const QString& key : {QStringLiteral("DefaultStyles_Level%1").arg(level),
+                                   QStringLiteral("UserStyle_level%1").arg(level)}) {
+            if (const int index = stored.KeyPos(key); index >= 0)
+                stored.Remove(index);
+        }
+    }
+    if (const int index = stored.KeyPos(QStringLiteral("System_IsUseShadow")); index >= 0)
+        stored.Remove(index);
     app.ResetStyleTables();
 }
 

@@ -212,8 +212,7 @@ TEST_F(qnNodeDrawing, DummyShapeDrawsATransparentBox) {
 }
 
 TEST_F(qnNodeDrawing, SmallMapDrawnToAPicture) {
-    UsePlainDefaultStyles(QStringLiteral("Resources/Shapes/Rounded.box|2||IPAGothic|14|"));
-    App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), true);
+    UseShippedDefaultStyles();
     canvas->Destroy();
     canvas = MakeCanvas();
     root = canvas->rootNode;
@@ -232,9 +231,11 @@ TEST_F(qnNodeDrawing, SmallMapDrawnToAPicture) {
          {QStringLiteral("枝 1"), QStringLiteral("枝 2\r二行目"), QStringLiteral("枝 3")}) {
         const auto leaf = qnNode::New();
         leaf->text = label;
-        leaf->boxStyle = QStringLiteral("line");
         branch->NodeAdd(leaf, nullptr);
     }
+    const auto deeper = qnNode::New();
+    deeper->text = QStringLiteral("第4階層");
+    branch->_ndChildren[0]->NodeAdd(deeper, nullptr);
     top->_ndChildren[0]->selected = true;
     root->Update(0);
 
