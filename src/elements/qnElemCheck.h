@@ -1,18 +1,20 @@
 #pragma once
 
-#include "elements/qnElement.h"
+#include "elements/qnIconElement.h"
 
 // A check box before the tessel's text: "" none, "1" off, "2" on. A click toggles it.
-class qnElemCheck : public qnElement {
+class qnElemCheck : public qnIconElement {
 public:
     qnElemCheck();
     ~qnElemCheck() override;
 
     QString ClassName() const override { return QStringLiteral("qnElemCheck"); }
 
+    void AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) override;
     void ToString(QString& prefixText, QString& titleText, QString& suffixText, QString& noteText) override;
 
-    QString _lastVal;
-    // The width claimed in the column before this element's claim: the icon's place in it.
-    std::int32_t _spX = 0;
+protected:
+    framework::PicturePtr ScreenPicture() const override;
+    framework::PicturePtr PrintPicture() const override;
+    void PlaceSprite() override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "elements/qnElement.h"
+#include "elements/qnSpriteElement.h"
+#include "framework/Picture.h"
 
 #include <QString>
 #include <array>
@@ -9,22 +10,42 @@
 // A picture in the picture row of a tessel. Its value is "" (none), the URL of a picture file
 // (any text containing "file://") or the picture itself as Base64 JPEG text; sizeType is the
 // length of the shown picture's longer side, "0" for the picture's own size.
-class qnElemImage : public qnElement {
+class qnElemImage : public qnSpriteElement {
 public:
     qnElemImage();
     ~qnElemImage() override;
 
     QString ClassName() const override { return QStringLiteral("qnElemImage"); }
 
+    void Draw(double scale) override;
     void NodeConnect(qnNode* tessel) override;
+    // The shown size and the claim in the picture row.
+    void Update1(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged, qnLayout& widths,
+                 qnLayout& heights) override;
+    void AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) override;
+    // Writes the value and size, and for a shown file picture a backup of it and, while a
+    // document is written, two references relative to the document.
     void XmlSave(framework::XmlNode& el) override;
+    // Reads them back and looks for a file picture: stored URL, relative references, the user.
     void XmlLoad(const framework::XmlNode& el) override;
     // "" or "value" is the value, "sizeType" the size rule.
     void SetaProp(const QString& prop, const QString& newValue) override;
     QString GetaProp(const QString& prop) override;
+    // The double click that opens the picture, and the balloon with a file picture's path.
+    bool DoMouseEvent(HwSprite* sprite, const QString& eventName, int x, int y) override;
+    // The element-local "Copy": the source picture onto the clipboard.
+    bool DoMenu(framework::MenuItem& item, bool thisNodeOnly) override;
+
+    // The sprite's picture for a scale (0: the screen): the picture at its shown size, room
+    // for the shadow right and below, and the shadow when the preferences ask for it.
+    framework::PicturePtr _GetSpriteImage(double scale);
+    // The source picture at its own size.
+    framework::PicturePtr _GetSrcImage();
 
     // Whether a value names a picture file rather than holding the picture.
     static bool IsFileValue(const QString& value);
+    // The recently used picture files, most recent first, as the preferences keep them.
+    static QStringList RecentFiles();
 
     // value and sizeType as they stood at the last layout.
     std::array<QString, 2> _lastVals;
@@ -39,4 +60,9 @@ public:
     QString _savedData;
     QString _savedValue;
     QString _savedSizeType;
+
+private:
+    void RememberRecentFile();
+    void OpenPicture();
+    void ShowBalloon(HwSprite& sprite);
 };

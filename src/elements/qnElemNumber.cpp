@@ -1,8 +1,15 @@
 #include "elements/qnElemNumber.h"
 
+#include "elements/qnElementMenu.h"
+#include "foundation/strings/HwFont.h"
+#include "framework/Graphics.h"
+#include "framework/Numbers.h"
 #include "framework/Text.h"
+#include "model/qnNode.h"
+#include "sprites/HwGraphics.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +29,12 @@ const QStringList& CapitalNumerals() {
 // Entry position - 1 of the list; "" past its end, where no letter or numeral follows.
 QString Nth(const QStringList& list, std::int32_t position) {
     return position >= 1 && position <= list.size() ? list.at(position - 1) : QString();
+}
+
+// The number's width depends only on the font, so one surface serves every tessel.
+framework::Graphics& MeasuringGraphics() {
+    static const framework::PicturePtr surface = framework::NewPicture(1, 1, 32);
+    return surface->GetGraphics();
 }
 
 } // namespace
@@ -48,4 +61,47 @@ QString qnElemNumber::_GetNumberStr(std::int32_t position) const {
     if (TextEquals(value, u"f"))
         return QStringLiteral("第") + QString::number(position) + QStringLiteral("章");
     return {};
+}
+
+void qnElemNumber::Update1(bool force, bool&, bool& layoutChanged, bool&, qnLayout& widths, qnLayout&) {
+    if (value != _lastVal || force) {
+        _lastVal = value;
+        n->_txNumStr.clear();
+        n->_txNumWd = 0;
+        layoutChanged = true;
+    }
+    if (value.isEmpty() || !n->_ndParent)
+        return;
+
+    // Every sibling counts, whatever its elements and whether it is shown.
+    const auto& siblings = n->_ndParent->_ndChildren;
+    const auto found = std::find_if(siblings.begin(), siblings.end(),
+                                    [this](const auto& sibling) { return sibling.get() == n; });
+    const auto position = std::int32_t(found - siblings.begin()) + 1;
+
+    if (position != _lastIndex || layoutChanged || force) {
+        _lastIndex = position;
+        framework::Graphics& g = MeasuringGraphics();
+        g.SetTextFont(HwFont::HwCheckOrDefaultFont(n->textFont));
+        g.SetTextSize(n->_txFontSize);
+        g.SetBold(true);
+        n->_txNumStr = _GetNumberStr(position);
+        // The bold number and a gap of half the text size.
+        n->_txNumWd = framework::ToInt32(HwGraphics::HwHbStringWidth(g, n->_txNumStr) + n->_txFontSize * 0.5);
+        layoutChanged = true;
+    }
+    widths[3] += n->_txNumWd;
+}
+
+void qnElemNumber::AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) {
+    static const auto choices = qnElementMenu::Choices::Split(
+        QStringLiteral(
+            "1 2 3 .../A B C ... Z/a b c ... z/I II III ... XX/i ii iii ... xx/第1章 第2章 第3章 ..."),
+        QStringLiteral("/"), QStringLiteral("a/b/c/d/e/f"), QStringLiteral("/"));
+    qnElementMenu::AddValueBlock(menu, tessels, name, QStringLiteral("ナンバリング"), choices);
+}
+
+void qnElemNumber::ToString(QString& prefixText, QString&, QString&, QString&) {
+    prefixText =
+        value.isEmpty() ? prefixText.trimmed() : n->_txNumStr + QLatin1Char(' ') + prefixText.trimmed();
 }

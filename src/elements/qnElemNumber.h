@@ -13,6 +13,14 @@ public:
 
     QString ClassName() const override { return QStringLiteral("qnElemNumber"); }
 
+    // Keeps the tessel's number text and width in step with the style and the position, and
+    // claims the width in the text column.
+    void Update1(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged, qnLayout& widths,
+                 qnLayout& heights) override;
+    void AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) override;
+    // Puts the number in front of the outline line's prefix.
+    void ToString(QString& prefixText, QString& titleText, QString& suffixText, QString& noteText) override;
+
     // The number text of position position (from 1) in the element's style.
     QString _GetNumberStr(std::int32_t position) const;
 

@@ -1,8 +1,96 @@
 #include "elements/qnElemVisible.h"
 
-qnElemVisible::qnElemVisible() {
+#include "elements/qnElementMenu.h"
+#include "framework/MenuItem.h"
+#include "framework/Numbers.h"
+#include "model/qnNode.h"
+#include "sprites/HwSprite.h"
+
+#include <QStringList>
+
+qnElemVisible::qnElemVisible() : qnIconElement(QStringLiteral("visible"), 4, 20) {
     name = QStringLiteral("isHidden");
     type = QStringLiteral("Data");
+    static std::vector<framework::PicturePtr> table;
+    if (table.empty())
+        FillTable(table, {QStringLiteral("Resources/System/Element_Visible_1.png"),
+                          QStringLiteral("Resources/System/Element_Visible_2.png")});
+    _imgs = &table;
 }
 
 qnElemVisible::~qnElemVisible() = default;
+
+void qnElemVisible::NodeConnect(qnNode* tessel) {
+    qnIconElement::NodeConnect(tessel);
+    if (_isFlagPending && n)
+        n->isHideChildren = value == QLatin1String("2");
+    _isFlagPending = false;
+}
+
+void qnElemVisible::XmlLoad(const framework::XmlNode& el) {
+    // The tessel's own "isHideChildren" decides after a read.
+    qnIconElement::XmlLoad(el);
+    _isFlagPending = false;
+}
+
+void qnElemVisible::SetaProp(const QString& prop, const QString& newValue) {
+    qnIconElement::SetaProp(prop, newValue);
+    if (!n) {
+        _isFlagPending = true;
+        return;
+    }
+    n->isHideChildren = value == QLatin1String("2");
+    n->Update(0);
+}
+
+void qnElemVisible::Update1(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged,
+                            qnLayout& widths, qnLayout& heights) {
+    const bool hidden = value == QLatin1String("2");
+    if (n && n->isHideChildren != hidden)
+        value = n->isHideChildren ? QStringLiteral("2") : QStringLiteral("1");
+    qnIconElement::Update1(force, textChanged, layoutChanged, lineChanged, widths, heights);
+}
+
+framework::PicturePtr qnElemVisible::ScreenPicture() const {
+    if (value == QLatin1String("1"))
+        return _imgs->at(0);
+    if (value == QLatin1String("2"))
+        return _imgs->at(1);
+    return nullptr;
+}
+
+framework::PicturePtr qnElemVisible::PrintPicture() const {
+    return _imgs->at(value == QLatin1String("2") ? 3 : 2);
+}
+
+void qnElemVisible::PlaceSprite() {
+    const qnLayout& W = n->_layoutWds;
+    const qnLayout& H = n->_layoutHts;
+    const auto& picture = _sp->image();
+    _sp->x = framework::ToInt32(W[0] + W[7] + W[2] + W[3] + _spX + 10 - picture->Width() / 2.0);
+    _sp->y = framework::ToInt32(H[0] + H[7] + H[1] + 0.7 * n->_txFontSize - picture->Height() / 2.0);
+}
+
+void qnElemVisible::AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) {
+    using namespace qnElementMenu;
+    static const QStringList texts = QStringLiteral("表示/隠す/'隠す' になっているテッセルをすべて '表示' "
+                                                    "に/'表示' になっているテッセルをすべて '隠す' に")
+                                         .split(QLatin1Char('/'));
+    AppendHeader(menu, QStringLiteral("子を隠すボタン"));
+    auto submenu = std::make_shared<framework::MenuItem>(kNoChoiceTitle);
+    const QString current = SelectionValue(tessels, name);
+    AppendValueItem(*submenu, kNoneCaption, name, QString(), current);
+    Append(*submenu, QStringLiteral("-"));
+    AppendValueItem(*submenu, texts[0], name, QStringLiteral("1"), current);
+    AppendValueItem(*submenu, texts[1], name, QStringLiteral("2"), current);
+    Append(*submenu, QStringLiteral("-"));
+    // Show and hide all work on the subtree of one tessel.
+    const bool oneParent = tessels.size() == 1 && !tessels.front()->_ndChildren.empty();
+    const QString local = name + QStringLiteral(".DoMenu");
+    Append(*submenu, texts[2], JoinTag({local, QStringLiteral("ShowHideAll"), QStringLiteral("1")}))
+        ->SetEnabled(oneParent);
+    Append(*submenu, texts[3], JoinTag({local, QStringLiteral("ShowHideAll"), QStringLiteral("2")}))
+        ->SetEnabled(oneParent);
+    menu.Append(submenu);
+    Append(menu, QStringLiteral("-"));
+}

@@ -1,16 +1,31 @@
 #pragma once
 
-#include "elements/qnElement.h"
+#include "elements/qnIconElement.h"
 
 // The hide-children button after the tessel's text: "" none, "1" children shown, "2" hidden.
 // It keeps its value and the tessel's isHideChildren flag in step in both directions.
-class qnElemVisible : public qnElement {
+class qnElemVisible : public qnIconElement {
 public:
     qnElemVisible();
     ~qnElemVisible() override;
 
     QString ClassName() const override { return QStringLiteral("qnElemVisible"); }
 
-    QString _lastVal;
-    std::int32_t _spX = 0;
+    void NodeConnect(qnNode* tessel) override;
+    // Follows the tessel's flag first, then lays the button out as the other icons.
+    void Update1(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged, qnLayout& widths,
+                 qnLayout& heights) override;
+    void XmlLoad(const framework::XmlNode& el) override;
+    // Sets the value, then pushes it into the tessel's flag and updates the tessel.
+    void SetaProp(const QString& prop, const QString& newValue) override;
+    void AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) override;
+
+protected:
+    framework::PicturePtr ScreenPicture() const override;
+    framework::PicturePtr PrintPicture() const override;
+    void PlaceSprite() override;
+
+private:
+    // A value set while no tessel was connected, to be pushed into its flag on connection.
+    bool _isFlagPending = false;
 };

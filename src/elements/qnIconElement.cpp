@@ -1,0 +1,55 @@
+#include "elements/qnIconElement.h"
+
+#include "controlbox/qnResManager.h"
+#include "sprites/HwPicture.h"
+#include "sprites/HwSprite.h"
+
+qnIconElement::qnIconElement(QString spriteName, int column, std::int32_t claim)
+    : qnSpriteElement(std::move(spriteName)), _column(column), _claim(claim) {}
+
+qnIconElement::~qnIconElement() = default;
+
+void qnIconElement::FillTable(std::vector<framework::PicturePtr>& table, const QStringList& paths) {
+    const auto count = paths.size();
+    table.assign(std::size_t(count * 2), nullptr);
+    for (qsizetype i = 0; i < count; ++i) {
+        auto full = qnResManager::GetPicture(paths[i]);
+        // A missing resource must not leave the elements without any picture to show.
+        if (!full)
+            full = PlaceholderPicture();
+        table[std::size_t(count + i)] = full;
+        table[std::size_t(i)] = HwPicture::HwResize(full, full->Width() / 4, full->Height() / 4, true);
+    }
+}
+
+void qnIconElement::Update1(bool force, bool&, bool&, bool&, qnLayout& widths, qnLayout&) {
+    if (value != _lastVal || force) {
+        _lastVal = value;
+        isNeedToDraw = true;
+        _ResetSprites(ShowsIcon());
+        if (_sp) {
+            if (const auto picture = ScreenPicture())
+                _sp->setImage(picture);
+        }
+    }
+    if (!_sp)
+        return;
+    _spX = widths[std::size_t(_column)];
+    widths[std::size_t(_column)] += _claim;
+}
+
+void qnIconElement::Draw(double scale) {
+    if (!_sp)
+        return;
+    if (scale != 0) {
+        if (const auto picture = PrintPicture())
+            _sp->printImage = picture;
+        return;
+    }
+    PlaceSprite();
+}
+
+void qnIconElement::RestorePicture() {
+    if (_sp && _imgs)
+        _sp->setImage(_imgs->at(value == QLatin1String("1") ? 0 : 1));
+}
