@@ -5,11 +5,17 @@
 #include "elements/qnElemStatus.h"
 #include "elements/qnElemVisible.h"
 #include "elements/qnElementGroup.h"
+#include "framework/FolderItem.h"
+#include "framework/MenuItem.h"
 #include "model/ModelTestSupport.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSprite.h"
 #include "sprites/HwSpriteGroup.h"
 
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,4 +214,68 @@ TEST_F(ElementLayout, HideChildrenButtonAndFlagFollowEachOther) {
     early->Update(0);
     EXPECT_TRUE(early->isHideChildren);
     EXPECT_EQ(early->Elements->GetaProp(QStringLiteral("isHidden")), QStringLiteral("2"));
+}
+
+TEST_F(ElementLayout, ALineColourLabelFollowsTheLine) {
+    const auto t = AddTessel(root, {"labelColor=lineColor"});
+    // The tessel settles its line colour after the element pass; the label takes it up at the
+    // update after.
+    t->lineColor = QStringLiteral("255,255,255");
+    t->Update(0);
+    t->Update(0);
+    const auto label = ElementOf<qnElemLabel>(t, "labelColor");
+    EXPECT_EQ(label->_sp->backColor, t->_lineColor);
+    EXPECT_EQ(t->_spText->backColor, qnElemLabel::TextColorOn(t->_lineColor));
+
+    t->lineColor = QStringLiteral("0,0,128");
+    t->Update(0);
+    t->Update(0);
+    EXPECT_EQ(label->_sp->backColor, t->_lineColor);
+    EXPECT_EQ(t->_spText->backColor, framework::Color::RGB(255, 255, 255));
+}
+
+TEST_F(ElementLayout, RecentPictureFilesKeepTheTenLatest) {
+    QTemporaryDir folder;
+    QStringList urls;
+    for (int i = 0; i < 11; ++i) {
+        const QString path = folder.filePath(QStringLiteral("p%1.png").arg(i));
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        ASSERT_TRUE(picture.save(path));
+        urls << framework::FolderItem::FromNativePath(path)->URLPath();
+    }
+    const auto t = AddTessel(root, {});
+    for (const QString& url : urls) {
+        t->Elements->SetaProp(QStringLiteral("image"), url);
+        t->Update(0);
+    }
+    QStringList expected = urls.mid(1);
+    std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(qnElemImage::RecentFiles(), expected);
+
+    // Chosen again, a listed file moves to the front without a duplicate.
+    t->Elements->SetaProp(QStringLiteral("image"), urls[5]);
+    t->Update(0);
+    EXPECT_EQ(qnElemImage::RecentFiles().first(), urls[5]);
+    EXPECT_EQ(qnElemImage::RecentFiles().count(urls[5]), 1);
+    EXPECT_EQ(qnElemImage::RecentFiles().size(), 10);
+
+    // The recent list in the menu names the files that still exist.
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("p10.png"))));
+    framework::MenuItem menu;
+    t->Elements->AddMenuItems(menu, {t});
+    QStringList recent;
+    for (int i = 0; i < menu.Count(); ++i) {
+        if (menu.Item(i)->Text() != QStringLiteral("イメージ / イメージサイズ"))
+            continue;
+        const auto pictures = menu.Item(i + 1);
+        for (int j = 0; j < pictures->Count(); ++j) {
+            if (pictures->Item(j)->Text().startsWith(QLatin1String("   p")))
+                recent << pictures->Item(j)->Text().trimmed();
+        }
+        EXPECT_EQ(pictures->Text(), QStringLiteral("   p5.png"));
+    }
+    EXPECT_EQ(recent.size(), 9);
+    EXPECT_EQ(recent.first(), QStringLiteral("p5.png"));
+    EXPECT_FALSE(recent.contains(QStringLiteral("p10.png")));
 }
