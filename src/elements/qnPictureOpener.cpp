@@ -1,12 +1,12 @@
 #include "elements/qnPictureOpener.h"
 
-#include "framework/PictureFile.h"
+#include "foundation/files/HwFileTypes.h"
 #include "services/alerts/HwSystem.h"
+#include "sprites/HwPictureFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <memory>
 
 namespace qnPictureOpener {
 
@@ -19,28 +19,31 @@ QTemporaryDir& PrivateFolder() {
     return folder;
 }
 
+// A fresh name in the private folder, claimed so that no later picture takes it.
+QString NewFileName() {
+    QTemporaryDir& folder = PrivateFolder();
+    if (!folder.isValid())
+        return {};
+    QTemporaryFile file(folder.filePath(QStringLiteral("Quorlane_XXXXXX.jpg")));
+    file.setAutoRemove(false);
+    return file.open() ? file.fileName() : QString();
+}
+
 } // namespace
 
 framework::FolderItemPtr WriteTemporaryJpeg(const framework::PicturePtr& picture) {
-    QTemporaryDir& folder = PrivateFolder();
-    if (!folder.isValid() || !picture) {
-        HwSystem::HwAlert(QStringLiteral("JPEG の書き出しに失敗しました。"));
+    const QString path = NewFileName();
+    if (path.isEmpty()) {
+        HwSystem::HwAlert(QStringLiteral("一時フォルダに書き込めません。"));
         return nullptr;
     }
-    // A fresh name per picture; the file stays while the viewer may still read it.
-    QTemporaryFile file(folder.filePath(QStringLiteral("Quorlane_XXXXXX.jpg")));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        HwSystem::HwAlert(QStringLiteral("JPEG の書き出しに失敗しました。"));
-        return nullptr;
-    }
-    const QString path = file.fileName();
-    file.close();
-    if (!framework::PictureFile::Write(path, picture->ToImage(), "JPEG", 100)) {
-        HwSystem::HwAlert(QStringLiteral("JPEG の書き出しに失敗しました。"));
-        return nullptr;
-    }
-    return framework::FolderItem::FromNativePath(path);
+    const auto file = framework::FolderItem::FromNativePath(path);
+    // The application registers the file types at start; a bare run has not done it yet.
+    if (!HwFileTypes::ImageJpeg())
+        HwFileTypes::Initialize();
+    // Reports a failed write itself.
+    HwPicture::HwSaveAsPicture(file, picture, HwFileTypes::ImageJpeg(), 100);
+    return file->Exists() && file->Length() > 0 ? file : nullptr;
 }
 
 } // namespace qnPictureOpener
