@@ -1,5 +1,11 @@
 #include "app/App.h"
 
+#include "foundation/HwDictionary.h"
+#include "foundation/files/HwURL.h"
+#include "framework/FolderItem.h"
+
+#include <QFileDialog>
+
 #include "foundation/HwPrefsManager.h"
 #include "foundation/files/HwFile.h"
 #include "framework/Base64.h"
@@ -144,4 +150,32 @@ framework::XmlNodePtr App::DefaultStyle(const qnNode& tessel) {
 void App::ResetStyleTables() {
     xNdDefaultsINI = {};
     xNdDefaults = {};
+}
+
+namespace {
+
+// The picture file types an open dialog offers.
+const QString kPictureFilter = QStringLiteral(
+    "画像 (*.png *.jpg *.jpeg *.jpe *.jfif *.gif *.bmp *.tif *.tiff *.pict *.pct *.psd *.pdf)");
+
+} // namespace
+
+std::shared_ptr<framework::FolderItem> App::GetMissingFile(const QString& url) {
+    // The files chosen in this run, by reference: a picture used in many tessels is asked once.
+    static const auto chosen = std::make_shared<HwDictionary>();
+    if (auto known = chosen->Value(url).ObjectAs<framework::FolderItem>())
+        return known;
+    std::shared_ptr<framework::FolderItem> file;
+    if (missingFileChooser) {
+        file = missingFileChooser(url);
+    } else {
+        const QString title = QStringLiteral("ファイル '%fname%' はどこですか？")
+                                  .replace(QStringLiteral("%fname%"), HwURL::HwGetNameFromURL(url));
+        const QString path = QFileDialog::getOpenFileName(nullptr, title, QString(), kPictureFilter);
+        if (!path.isEmpty())
+            file = framework::FolderItem::FromNativePath(path);
+    }
+    if (file)
+        chosen->Value(url, file);
+    return file;
 }

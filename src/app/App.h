@@ -5,10 +5,14 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 class HwPrefsManager;
 class qnNode;
+namespace framework {
+class FolderItem;
+}
 
 // The single application object: owner of the preferences and of the default tessel styles of
 // each level. Reached from everywhere through Instance().
@@ -27,6 +31,15 @@ public:
     void SetPrefValue(const QString& key, const framework::Variant& value);
     // Whether connecting lines and line boxes get a drop shadow ("System_IsUseShadow").
     static bool IsUseShadow();
+
+    // The document file while a document is written or read, against which stored file
+    // references are made relative; nil at all other times.
+    std::shared_ptr<framework::FolderItem> saveInfoBase;
+    // Asks the user where a missing picture file is, once per reference and run; nil when the
+    // user cancels.
+    std::shared_ptr<framework::FolderItem> GetMissingFile(const QString& url);
+    // Answers in place of the open dialog of GetMissingFile when set (tests).
+    std::function<std::shared_ptr<framework::FolderItem>(const QString&)> missingFileChooser;
 
     // The default styles by level: "GetDefault" (tessel) answers the style element in force for
     // the tessel's lastLevel, nil below 0; "SetDefault" (tessel, element or nil) records or

@@ -76,3 +76,9 @@ HwRectPtr qnMainCanvas::_GetWindowFitStageRect(std::int32_t width, std::int32_t 
     const std::int32_t h = height - (windowHeight - top - Height() - top);
     return HwRect::New(0, 0, w, h);
 }
+
+void qnMainCanvas::DoBalloon(const QString& command, const QString& text, const HwRectPtr& rect,
+                             const QString& font, std::int32_t size) {
+    // FIXME: the tooltip balloon comes with the canvas's input commands.
+    (void)command, (void)text, (void)rect, (void)font, (void)size;
+}
