@@ -174,9 +174,16 @@ TEST_F(ImageStorage, AMissingFileIsAskedForOnlyWhileADocumentOpens) {
         EXPECT_EQ(document.asked, QStringList{url});
         EXPECT_EQ(ImageOf(opened)->value, url);
         EXPECT_EQ(ImageOf(opened)->size[1], 50);
-        // Saved again unchanged, the backup goes back as it was read.
+        // Saved again unchanged, the backup goes back as it was read; at a new size a new one
+        // is made at that size.
         EXPECT_EQ(Written(opened)->GetAttribute(QStringLiteral("image.backup")),
                   el->GetAttribute(QStringLiteral("image.backup")));
+        opened->Elements->SetaProp(QStringLiteral("image.sizeType"), QStringLiteral("50"));
+        opened->Update(0);
+        const auto resized =
+            HwPicture::HwJpegStringToPicture(Written(opened)->GetAttribute(QStringLiteral("image.backup")));
+        ASSERT_TRUE(resized);
+        EXPECT_EQ(resized->Width(), 50);
     }
 
     // Without a backup, cancelling drops the reference.

@@ -1,5 +1,6 @@
 #include "elements/qnElementGroup.h"
 
+#include "framework/MenuItem.h"
 #include "framework/XmlDocument.h"
 
 #include <QStringList>
@@ -16,6 +17,10 @@ public:
         type = QStringLiteral("Data");
     }
     void Draw(double scale) override { _log << name + QStringLiteral(".Draw(%1)").arg(scale); }
+    bool DoMenu(framework::MenuItem&, bool thisNodeOnly) override {
+        _log << name + (thisNodeOnly ? QStringLiteral(".DoMenu(True)") : QStringLiteral(".DoMenu(False)"));
+        return _answer;
+    }
     bool DoMouseEvent(HwSprite*, const QString& eventName, int, int) override {
         _log << name + QLatin1Char('.') + eventName;
         return _answer;
@@ -171,4 +176,25 @@ TEST(qnElementGroup, DrawReachesFlaggedElementsOnScreenAndAllWhenPrinting) {
     EXPECT_EQ(log.first(), QStringLiteral("image.Draw(2)"));
     for (int i = 0; i < group->Count(); ++i)
         EXPECT_FALSE(std::dynamic_pointer_cast<qnElement>(group->ValueAt(i))->isNeedToDraw);
+}
+
+TEST(qnElementGroup, MenuItemsGoToTheFirstTakerForTheWholeSelection) {
+    QStringList log;
+    const auto group = NewGroup();
+    group->Value(QStringLiteral("link"),
+                 std::make_shared<RecordingElement>(QStringLiteral("link"), log, false));
+    group->Value(QStringLiteral("number"),
+                 std::make_shared<RecordingElement>(QStringLiteral("number"), log, true));
+    group->Value(QStringLiteral("status"),
+                 std::make_shared<RecordingElement>(QStringLiteral("status"), log, true));
+    framework::MenuItem item(QStringLiteral("x"));
+    EXPECT_TRUE(group->DoMenu(item));
+    EXPECT_EQ(log, (QStringList{"link.DoMenu(False)", "number.DoMenu(False)"}));
+
+    // A value tag belongs to no element: it goes on to the canvas.
+    const auto plain = NewGroup();
+    framework::MenuItem valueItem(QStringLiteral("オン"), QStringLiteral("ChangeElement") + QChar(0) +
+                                                              QStringLiteral("check") + QChar(0) +
+                                                              QStringLiteral("2"));
+    EXPECT_FALSE(plain->DoMenu(valueItem));
 }

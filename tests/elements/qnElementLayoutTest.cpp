@@ -7,6 +7,7 @@
 #include "elements/qnElementGroup.h"
 #include "framework/FolderItem.h"
 #include "framework/MenuItem.h"
+#include "framework/XmlDocument.h"
 #include "model/ModelTestSupport.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSprite.h"
@@ -132,6 +133,12 @@ TEST_F(ElementLayout, NumbersFollowThePositionAmongAllSiblings) {
     parent->_ndChildren.insert(parent->_ndChildren.begin(), third);
     third->Update(0);
     EXPECT_EQ(third->_txNumStr, QStringLiteral("1"));
+
+    // A larger text widens the number's room at the next update.
+    const std::int32_t narrow = third->_txNumWd;
+    third->textSize = third->textSize * 2;
+    third->Update(0);
+    EXPECT_GT(third->_txNumWd, narrow);
 
     const std::int32_t numbered = third->_layoutWds[3];
     third->Elements->SetaProp(QStringLiteral("number"), QString());
@@ -278,4 +285,41 @@ TEST_F(ElementLayout, RecentPictureFilesKeepTheTenLatest) {
     EXPECT_EQ(recent.size(), 9);
     EXPECT_EQ(recent.first(), QStringLiteral("p5.png"));
     EXPECT_FALSE(recent.contains(QStringLiteral("p10.png")));
+}
+
+TEST_F(ElementLayout, StylesCarryCheckAndStatusButNotTheButton) {
+    const auto source = AddTessel(root, {"check=2", "status=4", "isHidden=1"});
+    const auto style = source->XmlGetStyle(nullptr, false);
+    const auto target = AddTessel(root, {});
+    target->XmlApplyStyle(style);
+    EXPECT_EQ(target->Elements->GetaProp(QStringLiteral("check")), QStringLiteral("2"));
+    EXPECT_EQ(target->Elements->GetaProp(QStringLiteral("status")), QStringLiteral("4"));
+    EXPECT_EQ(target->Elements->GetaProp(QStringLiteral("isHidden")), QString());
+
+    // A sibling inserted after a checked tessel starts checked.
+    auto sibling = qnNode::New();
+    root->NodeAdd(sibling, source);
+    EXPECT_EQ(sibling->Elements->GetaProp(QStringLiteral("check")), QStringLiteral("2"));
+}
+
+TEST_F(ElementLayout, ADocumentsHiddenChildrenFlagDecidesTheButton) {
+    struct Row {
+        const char* isHidden;
+        const char* isHideChildren;
+        const char* shown;
+        bool childVisible;
+    };
+    const Row rows[] = {{"", "True", "2", false}, {"2", "False", "1", true}, {"1", "True", "2", false}};
+    for (const Row& row : rows) {
+        const auto doc = framework::XmlDocument::Create(
+            QStringLiteral(
+                R"(<outline text="p" x="300" y="300" isHidden="%1" isHideChildren="%2"><outline text="c"/></outline>)")
+                .arg(QLatin1String(row.isHidden), QLatin1String(row.isHideChildren)));
+        const auto t = root->XmlAdd(doc->Child(0), 0);
+        t->Update(0);
+        EXPECT_EQ(t->Elements->GetaProp(QStringLiteral("isHidden")), QLatin1String(row.shown))
+            << row.isHidden;
+        ASSERT_EQ(t->_ndChildren.size(), 1u);
+        EXPECT_EQ(t->_ndChildren[0]->visible, row.childVisible) << row.isHidden;
+    }
 }
