@@ -123,8 +123,10 @@ void MenuAdapter::SyncStates() {
 
 bool MenuAdapter::eventFilter(QObject* watched, QEvent* event) {
     // A shortcut is matched after this event: bring the enabled states up to date first.
-    if (event->type() == QEvent::ShortcutOverride && _bar && _root &&
-        watched == QApplication::focusWidget()) {
+    // The event travels up from the focus widget; the pass runs once, where it starts.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool whereItStarts = focus ? watched == focus : watched->isWidgetType();
+    if (event->type() == QEvent::ShortcutOverride && _bar && _root && whereItStarts) {
         CatchAtEventBoundary([this] {
             _root->RunEnablePass();
             SyncStates();
