@@ -16,6 +16,14 @@ void Application::DoEvents(int waitMilliseconds) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, waitMilliseconds);
 }
 
+int Application::Run() {
+    return QCoreApplication::exec();
+}
+
+void Application::Quit(int exitCode) {
+    QCoreApplication::exit(exitCode);
+}
+
 QString Application::ExecutableName() {
     const QString path = QCoreApplication::applicationFilePath();
     if (!path.isEmpty())

@@ -13,6 +13,9 @@ public:
     // Processes the pending events and returns. A positive waitMilliseconds also waits up to
     // that long for events to arrive; -1 and 0 only process what is pending.
     static void DoEvents(int waitMilliseconds = -1);
+    // Runs the event loop until Quit; answers the exit code.
+    static int Run();
+    static void Quit(int exitCode = 0);
 
     // The running executable's file name, without its folder.
     static QString ExecutableName();
