@@ -38,8 +38,8 @@ MessageDialog::MessageDialog()
 }
 
 std::shared_ptr<MessageDialogButton> MessageDialog::ShowModalWithin(Window* parent) {
-    // A window parent is a Qt parent here only for placement; the box lives on this stack.
-    QMessageBox box(parent ? static_cast<QWidget*>(parent) : QApplication::activeWindow());
+    // Given a window, the box is placed over it as its Qt child; the box lives on this stack.
+    QMessageBox box(parent);
     box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     box.setIcon(QtIcon(Icon));
     box.setWindowTitle(Title);
@@ -91,7 +91,7 @@ void MessageDialog::DeclareReferences(ReferenceVisitor& visitor) const {
 }
 
 void MsgBox(const QString& text) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
