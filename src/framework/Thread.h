@@ -3,6 +3,7 @@
 #include "framework/Object.h"
 
 #include <boost/context/fiber.hpp>
+#include <cstddef>
 #include <exception>
 #include <memory>
 
@@ -39,9 +40,11 @@ protected:
 
 private:
     friend void LoopYield();
-    void Resume();
+    friend struct ThreadStack;
+    // Runs the body's next slice; once it has returned, answers what it raised.
+    std::exception_ptr Resume();
     void YieldToEventLoop();
-    void Finish();
+    void SwitchToEventLoop();
 
     boost::context::fiber _body;
     boost::context::fiber _eventLoop;
@@ -50,6 +53,14 @@ private:
     double _sliceStart = 0;
     bool _started = false;
     bool _bodyReturned = false;
+    bool _killRequested = false;
+    // Stack bounds, for the address sanitizer's view of the switches between the two stacks.
+    const void* _bodyStackBottom = nullptr;
+    std::size_t _bodyStackSize = 0;
+    const void* _loopStackBottom = nullptr;
+    std::size_t _loopStackSize = 0;
+    void* _loopFakeStack = nullptr;
+    void* _bodyFakeStack = nullptr;
 };
 
 // The yield that every loop makes once per pass. Inside a thread body it hands control to the
