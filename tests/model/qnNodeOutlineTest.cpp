@@ -114,3 +114,27 @@ TEST_F(qnNodeOutline, DeepOutlineIsRefused) {
     const auto parent = Add(root, QStringLiteral("P"), 300, 300);
     EXPECT_THROW(parent->TextAdd(text, kDotPattern, nullptr, -2), framework::RuntimeException);
 }
+
+TEST_F(qnNodeOutline, ArbitraryTextNeitherCrashesNorLoops) {
+    const QString alphabet = QStringLiteral("\t\t..-- ab\n\r\n");
+    quint32 seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    const auto parent = Add(root, QStringLiteral("P"), 300, 300);
+    for (int round = 0; round < 60; ++round) {
+        QString text;
+        const int length = int(next() % 80);
+        for (int i = 0; i < length; ++i)
+            text += alphabet[int(next() % alphabet.size())];
+        QString tabText = text;
+        parent->TextAdd(tabText, kTabPattern, nullptr, -2);
+        QString dotText = text;
+        parent->TextAdd(dotText, kDotPattern, nullptr, -2);
+    }
+    std::vector<qnNodePtr> all;
+    parent->GetAllNodes(all);
+    for (const auto& t : all)
+        EXPECT_FALSE(t->text.contains(QChar(10)));
+}

@@ -240,3 +240,21 @@ TEST_F(qnNodeLevelStyles, WhileLoadingStoredValuesStay) {
     EXPECT_EQ(t->lastLevel, 2);
     EXPECT_EQ(t->textSize, 10);
 }
+
+TEST_F(qnNodeXml, MalformedNumbersAndForeignNodesReadSafely) {
+    const auto parent = AddAt(root, 300, 300);
+    const auto t =
+        parent->XmlAdd(Element(QStringLiteral(
+                           "<outline text='A' x='12abc' y='-' lineSize='1e99' textSize='-7.9' boxWd='NaN' "
+                           "lastLevel='zz' isHideChildren='yes'><!-- note -->text<outline text='B'/>"
+                           "<other text='C'/></outline>")),
+                       0);
+    EXPECT_EQ(t->x, 12);
+    EXPECT_EQ(t->y, 0);
+    EXPECT_EQ(t->lineSize, 2147483647);
+    EXPECT_EQ(t->textSize, -7);
+    EXPECT_EQ(t->boxWd, 0);
+    EXPECT_FALSE(t->isHideChildren);
+    ASSERT_EQ(t->_ndChildren.size(), 2u);
+    root->Update(0);
+}
