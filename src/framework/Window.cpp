@@ -285,6 +285,9 @@ void Window::Adopt(Control& control, const QString& name, int index) {
     control._index = index;
     _controls.push_back(&control);
     control.Widget().show();
+    // A control made after the window opened opens at once.
+    if (_opened)
+        CatchAtEventBoundary([&control] { control.Event_Open(); });
 }
 
 void Window::ForgetControl(Control* control) {
@@ -292,6 +295,7 @@ void Window::ForgetControl(Control* control) {
 }
 
 void Window::Open() {
+    _opened = true;
     CatchAtEventBoundary([this] {
         for (Control* control : std::vector<Control*>(_controls))
             control->Event_Open();

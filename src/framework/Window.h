@@ -118,6 +118,7 @@ private:
     QSize _minimumSize{64, 64};
     QSize _maximumSize{32000, 32000};
     QSize _lastSize;
+    bool _opened = false;
     bool _closed = false;
     bool _closing = false;
     std::vector<Control*> _controls;

@@ -51,6 +51,33 @@ TEST(Window, ListRunsFrontToBackAndDropsClosedWindows) {
     EXPECT_EQ(Window::WindowAt(-1), nullptr);
 }
 
+namespace {
+class OpenCountingLabel : public framework::Label {
+public:
+    using framework::Label::Label;
+    int opened = 0;
+    void Event_Open() override { ++opened; }
+};
+
+class OpeningWindow : public Window {
+public:
+    OpeningWindow() {
+        early = AddControl<OpenCountingLabel>(QStringLiteral("Early"), -1);
+        Open();
+    }
+    OpenCountingLabel* early;
+};
+} // namespace
+
+TEST(Window, ControlsOpenWithTheirWindowOrAtOnceWhenMadeLater) {
+    auto window = std::make_shared<OpeningWindow>();
+    EXPECT_EQ(window->early->opened, 1);
+    auto* late = window->AddControl<OpenCountingLabel>(QStringLiteral("Late"), -1);
+    EXPECT_EQ(late->opened, 1);
+    EXPECT_EQ(window->early->opened, 1);
+    window->Close();
+}
+
 TEST(Window, CancelCloseKeepsTheWindowOpen) {
     auto window = std::make_shared<RefusingWindow>();
     window->Close();
