@@ -6,6 +6,7 @@
 #include "framework/MacKeys.h"
 #include "framework/ProgressBar.h"
 #include "framework/PushButton.h"
+#include "services/alerts/HwSystem.h"
 #include "services/alerts/HwWindow.h"
 #include "services/diagnostics/HwDebugDialog.h"
 #include "services/diagnostics/HwProgressDialog.h"
@@ -57,6 +58,26 @@ TEST(HwDialogKeys, ReturnAnswersTheDefaultButtonAndEscapeTheCancelButton) {
     EXPECT_EQ(AskWithKey(1, Qt::Key_Return), QStringLiteral("キャンセル"));
     EXPECT_EQ(AskWithKey(2, Qt::Key_Enter), QStringLiteral("保存しない"));
     EXPECT_EQ(AskWithKey(0, Qt::Key_Escape), QStringLiteral("キャンセル"));
+}
+
+TEST(HwDialogKeys, WithoutADefaultButtonReturnPushesNothing) {
+    AnswerNextModal([](QWidget& modal) {
+        PostKey(FocusIn(modal), Qt::Key_Return);
+        PostKey(FocusIn(modal), Qt::Key_Escape);
+    });
+    const QString answer = HwWindow::HwDialog(nullptr, QStringLiteral("m"), QString(), QStringLiteral("OK"),
+                                              QStringLiteral("Cancel"), QString(), 0, 7);
+    EXPECT_EQ(answer, QStringLiteral("キャンセル"));
+}
+
+TEST(HwAlertKeys, ReturnDismissesTheAlert) {
+    bool shown = false;
+    AnswerNextModal([&](QWidget& modal) {
+        shown = true;
+        PostKey(FocusIn(modal), Qt::Key_Return);
+    });
+    HwSystem::HwAlert(QStringLiteral("Command not found: "), QStringLiteral("Jump"));
+    EXPECT_TRUE(shown);
 }
 
 namespace {
