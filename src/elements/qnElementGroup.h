@@ -3,7 +3,6 @@
 #include "elements/Forward.h"
 #include "elements/qnElement.h"
 #include "foundation/keyarray/HwKeyArrayAsObject.h"
-#include "framework/XmlNode.h"
 
 #include <QString>
 
@@ -34,19 +33,10 @@ public:
     bool DoMenu(framework::MenuItem& item);
     // The first element that takes the event ends the offer.
     bool DoMouseEvent(HwSprite* sprite, const QString& eventName, int x, int y);
-    bool DoMouseEvent(const std::shared_ptr<HwSprite>& sprite, const QString& eventName, int x, int y) {
-        return DoMouseEvent(sprite.get(), eventName, x, y);
-    }
     void ToString(QString& prefixText, QString& titleText, QString& suffixText, QString& noteText);
     // To the elements of that type ("Style" or "Data"), or to all with "".
     void XmlSave(framework::XmlNode& el, const QString& typeFilter);
     void XmlLoad(const framework::XmlNode& el, const QString& typeFilter);
-    void XmlSave(const std::shared_ptr<framework::XmlNode>& el, const QString& typeFilter) {
-        XmlSave(*el, typeFilter);
-    }
-    void XmlLoad(const std::shared_ptr<framework::XmlNode>& el, const QString& typeFilter) {
-        XmlLoad(*el, typeFilter);
-    }
 
     // A property path is an element name, optionally followed by "." and a property name.
     // An unknown element reads as "" and ignores writes.
