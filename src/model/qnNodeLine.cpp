@@ -90,7 +90,7 @@ void qnNode::_DrawLine(double scale) {
     const std::int32_t spaceX = _main ? _main->spaceX : 30;
     const double x0 = _lineVec[0], y0 = _lineVec[1], x1 = _lineVec[2], y1 = _lineVec[3];
     double w = _lineSize;
-    const double m = _ndParent == _ndTop ? 20 : _lineSize + 10;
+    const double m = _ndParent == _ndTop ? 20.0 : _lineSize + 10.0;
 
     const double left = std::min(x0, x1);
     const double top = std::min(y0, y1);
