@@ -10,7 +10,7 @@
 #include "foundation/files/HwFile.h"
 #include "framework/Base64.h"
 #include "framework/Exceptions.h"
-#include "framework/SpecialFolder.h"
+#include "framework/SystemFolders.h"
 #include "framework/Text.h"
 #include "framework/XmlDocument.h"
 #include "model/qnNode.h"

@@ -4,7 +4,7 @@
 #include "foundation/files/HwFile.h"
 #include "foundation/keyarray/HwKeyArrayAsObject.h"
 #include "framework/FolderItem.h"
-#include "framework/SpecialFolder.h"
+#include "framework/SystemFolders.h"
 #include "framework/Text.h"
 #include "framework/URLEncoding.h"
 #include "sprites/HwPictureFiles.h"

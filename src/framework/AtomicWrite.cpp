@@ -1,7 +1,7 @@
 #include "framework/AtomicWrite.h"
 
 #include "framework/Exceptions.h"
-#include "framework/SpecialFolder.h"
+#include "framework/SystemFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "framework/GetFolderItem.h"
 
-#include "framework/SpecialFolder.h"
+#include "framework/SystemFolders.h"
 
 #include <QDir>
 

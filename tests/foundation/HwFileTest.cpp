@@ -1,7 +1,7 @@
 #include "foundation/files/HwFile.h"
 #include "foundation/files/HwFolderItem2.h"
 #include "framework/Exceptions.h"
-#include "framework/SpecialFolder.h"
+#include "framework/SystemFolders.h"
 
 #include <QDir>
 #include <QFile>

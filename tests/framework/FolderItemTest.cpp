@@ -3,7 +3,7 @@
 #include "framework/BinaryStream.h"
 #include "framework/Exceptions.h"
 #include "framework/GetFolderItem.h"
-#include "framework/SpecialFolder.h"
+#include "framework/SystemFolders.h"
 #include "framework/TextInputStream.h"
 #include "framework/TextOutputStream.h"
 #include "framework/URLEncoding.h"

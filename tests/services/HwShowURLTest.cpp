@@ -1,5 +1,5 @@
 #include "framework/Application.h"
-#include "framework/SpecialFolder.h"
+#include "framework/SystemFolders.h"
 #include "services/alerts/HwSystem.h"
 
 #include <QDesktopServices>

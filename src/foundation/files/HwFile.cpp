@@ -3,7 +3,7 @@
 #include "foundation/HwINIObject.h"
 #include "framework/AtomicWrite.h"
 #include "framework/Exceptions.h"
-#include "framework/SpecialFolder.h"
+#include "framework/SystemFolders.h"
 #include "framework/Text.h"
 #include "framework/TextInputStream.h"
 #include "framework/Thread.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/files/HwFile.h"
 #include "framework/Exceptions.h"
-#include "framework/SpecialFolder.h"
+#include "framework/SystemFolders.h"
 #include "framework/Text.h"
 
 #include <optional>

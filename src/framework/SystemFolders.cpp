@@ -1,4 +1,4 @@
-#include "framework/SpecialFolder.h"
+#include "framework/SystemFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
