@@ -1,6 +1,5 @@
 // Quorlane's entry point.
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 
 int main(int argc, char** argv) {
