@@ -58,6 +58,12 @@ void qnMainCanvas::NodeEvent(const std::shared_ptr<qnNode>& tessel, const QStrin
     (void)tessel, (void)eventName;
 }
 
+void qnMainCanvas::DoSelect(const QString& command, const framework::Variant& arg1,
+                            const framework::Variant& arg2, const framework::Variant& arg3) {
+    // FIXME: the selection commands come with the canvas's selection handling.
+    (void)command, (void)arg1, (void)arg2, (void)arg3;
+}
+
 void qnMainCanvas::DoProgress(const QString& command, const framework::Variant& arg1,
                               const framework::Variant& arg2) {
     // FIXME: the progress window comes with the canvas's progress commands; without one open,

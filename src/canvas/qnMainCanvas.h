@@ -56,6 +56,10 @@ public:
     // The mouse on a tessel: selection, dragging, editing, the contextual menu. Handled by the
     // canvas's input commands.
     void NodeEvent(const std::shared_ptr<qnNode>& tessel, const QString& eventName);
+    // The selection commands: "Update", "Add" (a tessel), "Remove" (a tessel), "RemoveAll" and
+    // the rubber band's "DragSelBox".
+    void DoSelect(const QString& command, const framework::Variant& arg1 = {},
+                  const framework::Variant& arg2 = {}, const framework::Variant& arg3 = {});
     // The tooltip balloon: "Show" (text, rectangle, font, size) near the rectangle, "Hide".
     void DoBalloon(const QString& command, const QString& text, const HwRectPtr& rect, const QString& font,
                    std::int32_t size);

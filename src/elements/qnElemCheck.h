@@ -11,6 +11,8 @@ public:
     QString ClassName() const override { return QStringLiteral("qnElemCheck"); }
 
     void AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) override;
+    // A press darkens the box; a release on it toggles off and on for this tessel alone.
+    bool DoMouseEvent(HwSprite* sprite, const QString& eventName, int x, int y) override;
     void ToString(QString& prefixText, QString& titleText, QString& suffixText, QString& noteText) override;
 
 protected:

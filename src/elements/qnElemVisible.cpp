@@ -1,11 +1,18 @@
 #include "elements/qnElemVisible.h"
 
+#include "canvas/qnMainCanvas.h"
+#include "edit/qnMainCanvasOperator.h"
+#include "elements/qnElementGroup.h"
 #include "elements/qnElementMenu.h"
 #include "framework/MenuItem.h"
 #include "framework/Numbers.h"
+#include "framework/Text.h"
+#include "framework/Thread.h"
 #include "model/qnNode.h"
+#include "sprites/HwPicture.h"
 #include "sprites/HwSprite.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 
 qnElemVisible::qnElemVisible() : qnIconElement(QStringLiteral("visible"), 4, 20) {
@@ -93,4 +100,57 @@ void qnElemVisible::AddMenuItems(framework::MenuItem& menu, const qnNodeList& te
         ->SetEnabled(oneParent);
     menu.Append(submenu);
     Append(menu, QStringLiteral("-"));
+}
+
+bool qnElemVisible::DoMouseEvent(HwSprite* sprite, const QString& eventName, int, int) {
+    using framework::TextEquals;
+    if (!sprite || !TextEquals(sprite->name, u"visible") || !_sp || !n)
+        return false;
+    // Every event of the button is its own: no selection, no drag, no editing.
+    if (TextEquals(eventName, u"MouseDown")) {
+        _sp->setImage(HwPicture::HwChangeBrightness(_sp->image(), -0.5));
+        RedrawNow();
+    } else if (TextEquals(eventName, u"MouseUp")) {
+        if (IsMouseOnIcon()) {
+            const QString v = value == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
+            if (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)
+                xShowHideAll(v);
+            else
+                SendChange(v);
+            if (n && n->_main)
+                n->_main->DoSelect(QStringLiteral("Update"));
+        } else {
+            SetFingerCursor(false);
+        }
+        RestorePicture();
+        RedrawNow();
+    } else if (TextEquals(eventName, u"MouseEnter")) {
+        SetFingerCursor(true);
+    } else if (TextEquals(eventName, u"MouseExit")) {
+        SetFingerCursor(false);
+    }
+    return true;
+}
+
+bool qnElemVisible::DoMenu(framework::MenuItem& item, bool) {
+    const QString tag = item.Tag().StringValue();
+    if (!framework::TextStartsWith(tag, QString(name + QStringLiteral(".DoMenu"))))
+        return false;
+    if (!framework::TextEquals(tag.section(QChar(0), 1, 1), u"ShowHideAll"))
+        return false;
+    xShowHideAll(tag.section(QChar(0), 2, 2));
+    return true;
+}
+
+void qnElemVisible::xShowHideAll(const QString& v) {
+    if (!n)
+        return;
+    std::vector<qnNodePtr> tessels;
+    n->GetAllNodes(tessels);
+    for (const auto& t : tessels) {
+        // Tessels without a button stay without one.
+        if (framework::Val(t->Elements->GetaProp(name)) > 0 && t->_main && t->_main->Operator)
+            t->_main->Operator->Operate(QStringLiteral("ChangeElement"), name, v, t);
+        framework::LoopYield();
+    }
 }

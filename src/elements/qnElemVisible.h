@@ -19,6 +19,13 @@ public:
     // Sets the value, then pushes it into the tessel's flag and updates the tessel.
     void SetaProp(const QString& prop, const QString& newValue) override;
     void AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) override;
+    // A click toggles this tessel's button; with Option held the whole subtree follows.
+    bool DoMouseEvent(HwSprite* sprite, const QString& eventName, int x, int y) override;
+    // The element-local "ShowHideAll" of the menu.
+    bool DoMenu(framework::MenuItem& item, bool thisNodeOnly) override;
+
+    // Sets v on the tessel and on every descendant that has a button, one command each.
+    void xShowHideAll(const QString& v);
 
 protected:
     framework::PicturePtr ScreenPicture() const override;

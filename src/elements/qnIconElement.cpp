@@ -1,8 +1,12 @@
 #include "elements/qnIconElement.h"
 
+#include "canvas/qnMainCanvas.h"
 #include "controlbox/qnResManager.h"
+#include "edit/qnMainCanvasOperator.h"
+#include "model/qnNode.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSprite.h"
+#include "sprites/HwSpriteCanvas.h"
 
 qnIconElement::qnIconElement(QString spriteName, int column, std::int32_t claim)
     : qnSpriteElement(std::move(spriteName)), _column(column), _claim(claim) {}
@@ -52,4 +56,22 @@ void qnIconElement::Draw(double scale) {
 void qnIconElement::RestorePicture() {
     if (_sp && _imgs)
         _sp->setImage(_imgs->at(value == QLatin1String("1") ? 0 : 1));
+}
+
+void qnIconElement::SendChange(const QString& newValue) {
+    if (n && n->_main && n->_main->Operator)
+        n->_main->Operator->Operate(QStringLiteral("ChangeElement"), name, newValue, n->SharedNode());
+}
+
+void qnIconElement::SetFingerCursor(bool on) const {
+    if (!n || !n->canvas)
+        return;
+    if (on)
+        n->canvas->setCursor(Qt::PointingHandCursor);
+    else
+        n->canvas->unsetCursor();
+}
+
+bool qnIconElement::IsMouseOnIcon() const {
+    return _sp && n && n->canvas && _sp->HitTest(n->canvas->eventMouseX, n->canvas->eventMouseY, false);
 }

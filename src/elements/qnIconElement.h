@@ -41,6 +41,14 @@ protected:
     // Places the sprite from the tessel's stored layout and its current picture.
     virtual void PlaceSprite() = 0;
 
+    // Sends "ChangeElement" for this element and its own tessel alone to the document's undo
+    // operator: one undo step that leaves the selection as it is.
+    void SendChange(const QString& newValue);
+    // The pointing finger while the mouse is over a clickable icon, the default cursor else.
+    void SetFingerCursor(bool on) const;
+    // Whether the canvas's last mouse position lies on the icon.
+    bool IsMouseOnIcon() const;
+
     // The two-state kinds: shows the off picture for "1" and the on picture for any other value
     // again, after a press showed a darker one.
     void RestorePicture();
