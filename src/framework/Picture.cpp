@@ -56,13 +56,16 @@ QImage Picture::Composite() const {
     if (_compositeVersion == _version && _compositeMask == _mask.get() &&
         _compositeMaskVersion == _mask->_version)
         return _composite;
-    QImage out(Width(), Height(), QImage::Format_ARGB32_Premultiplied);
+    // The sizes are read once: QImage's accessors are calls, not inline.
+    const int width = Width();
+    const int height = Height();
+    QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
     const QImage& mask = _mask->_image;
-    for (int y = 0; y < Height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const QRgb* colour = reinterpret_cast<const QRgb*>(_image.constScanLine(y));
         const QRgb* grey = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         QRgb* target = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < Width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const int alpha = OpacityOfMaskPixel(grey[x]);
             target[x] = qPremultiply(qRgba(qRed(colour[x]), qGreen(colour[x]), qBlue(colour[x]), alpha));
         }
@@ -77,13 +80,15 @@ QImage Picture::Composite() const {
 QImage Picture::ToImage() const {
     if (!_mask)
         return _image.convertToFormat(QImage::Format_ARGB32);
-    QImage out(Width(), Height(), QImage::Format_ARGB32);
+    const int width = Width();
+    const int height = Height();
+    QImage out(width, height, QImage::Format_ARGB32);
     const QImage& mask = _mask->_image;
-    for (int y = 0; y < Height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const QRgb* colour = reinterpret_cast<const QRgb*>(_image.constScanLine(y));
         const QRgb* grey = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         QRgb* target = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < Width(); ++x)
+        for (int x = 0; x < width; ++x)
             target[x] =
                 qRgba(qRed(colour[x]), qGreen(colour[x]), qBlue(colour[x]), OpacityOfMaskPixel(grey[x]));
     }

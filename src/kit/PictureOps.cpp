@@ -35,9 +35,10 @@ PicturePtr ChangeBrightnessLinear(const Picture& picture, double amount) {
     for (int i = 0; i < 256; ++i)
         map[i] = uchar(std::clamp(i + shift, 0, 255));
     QImage image = picture.Image().copy();
+    const int width = image.width(); // read once: QImage's accessors are calls, not inline
     for (int y = 0; y < image.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             row[x] = qRgb(map[qRed(row[x])], map[qGreen(row[x])], map[qBlue(row[x])]);
     }
     return FromColourPlane(image, picture.Depth());

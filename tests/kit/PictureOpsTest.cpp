@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 using framework::Color;
 
 namespace {
@@ -15,6 +20,35 @@ framework::PicturePtr Filled(int w, int h, Color colour) {
     picture->GetGraphics().SetForeColor(colour);
     picture->GetGraphics().FillRect(0, 0, w, h);
     return picture;
+}
+
+// A picture of random levels, to reach every rounding case.
+framework::PicturePtr Noise(int w, int h, quint32 seed) {
+    auto picture = kit::NewColorPicture(w, h, 32);
+    QRandomGenerator random(seed);
+    QImage& image = picture->MutableImage();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(random.bounded(256), random.bounded(256), random.bounded(256)));
+    return picture;
+}
+
+// One channel of one pixel of the convolution, straight from its definition, summed in tap order.
+int ConvolvedAt(const QImage& image, int x, int y, int channel, const std::vector<double>& hor,
+                const std::vector<double>& ver) {
+    const int first = -(int(hor.size()) / 2);
+    const auto level = [channel](QRgb p) {
+        return channel == 0 ? qRed(p) : channel == 1 ? qGreen(p) : qBlue(p);
+    };
+    double sum = 0;
+    for (size_t v = 0; v < ver.size(); ++v) {
+        const int sy = std::clamp(y + first + int(v), 0, image.height() - 1);
+        double rowSum = 0;
+        for (size_t h = 0; h < hor.size(); ++h)
+            rowSum += level(image.pixel(std::clamp(x + first + int(h), 0, image.width() - 1), sy)) * hor[h];
+        sum += rowSum * ver[v];
+    }
+    return std::clamp(int(std::lround(sum)), 0, 255);
 }
 
 } // namespace
@@ -88,4 +122,42 @@ TEST(PictureConvolutionTest, BoxBlurSpreadsAPointEvenly) {
     kit::PictureConvolution empty;
     EXPECT_FALSE(empty.Run(7));
     EXPECT_FALSE(empty.DestinationPicture());
+}
+
+TEST(PictureConvolutionTest, MatchesTheDefinitionPixelForPixel) {
+    const struct {
+        int width, height, taps;
+        bool box; // every weight 1 / taps, as blurs set them; otherwise a ramp
+    } rows[] = {
+        {9, 7, 1, true},   {9, 7, 2, true},    {9, 7, 3, true},  {12, 10, 4, true},
+        {30, 20, 6, true}, {40, 30, 19, true}, {3, 2, 8, true},  {1, 1, 5, true},
+        {40, 3, 33, true}, {9, 7, 5, false},   {6, 4, 4, false},
+    };
+    for (const auto& row : rows) {
+        std::vector<double> hor(size_t(row.taps)), ver(size_t(row.taps));
+        for (int i = 0; i < row.taps; ++i) {
+            hor[size_t(i)] = row.box ? 1.0 / row.taps : (i + 1) / 10.0;
+            ver[size_t(i)] = row.box ? 1.0 / row.taps : (row.taps - i) / 7.0;
+        }
+        auto picture = Noise(row.width, row.height, quint32(row.taps * 100 + row.width));
+        kit::PictureConvolution convolution;
+        convolution.SetValueCount(row.taps);
+        convolution.SetSourcePicture(picture);
+        for (int i = 0; i < row.taps; ++i) {
+            convolution.SetHor(i, hor[size_t(i)]);
+            convolution.SetVer(i, ver[size_t(i)]);
+        }
+        ASSERT_TRUE(convolution.Run(kit::PictureConvolution::kRed | kit::PictureConvolution::kBlue));
+        const QImage& in = picture->Image();
+        const QImage& out = convolution.DestinationPicture()->Image();
+        int wrong = 0;
+        for (int y = 0; y < row.height; ++y) {
+            for (int x = 0; x < row.width; ++x) {
+                const QRgb want = qRgb(ConvolvedAt(in, x, y, 0, hor, ver), qGreen(in.pixel(x, y)),
+                                       ConvolvedAt(in, x, y, 2, hor, ver));
+                wrong += out.pixel(x, y) != want;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << row.width << "x" << row.height << " taps " << row.taps << " box " << row.box;
+    }
 }
