@@ -4,7 +4,6 @@
 #include "framework/Numbers.h"
 #include "framework/Text.h"
 #include "model/qnNode.h"
-#include "sprites/HwPicture.h"
 #include "sprites/HwSprite.h"
 
 qnElemCheck::qnElemCheck() : qnIconElement(QStringLiteral("check"), 2, 15) {
@@ -54,23 +53,7 @@ void qnElemCheck::ToString(QString& prefixText, QString&, QString&, QString&) {
 }
 
 bool qnElemCheck::DoMouseEvent(HwSprite* sprite, const QString& eventName, int, int) {
-    using framework::TextEquals;
-    if (!sprite || !TextEquals(sprite->name, u"check") || !_sp)
+    if (!sprite || !framework::TextEquals(sprite->name, u"check") || !_sp)
         return false;
-    if (TextEquals(eventName, u"MouseDown")) {
-        _sp->setImage(HwPicture::HwChangeBrightness(_sp->image(), -0.5));
-        RedrawNow();
-    } else if (TextEquals(eventName, u"MouseUp")) {
-        if (IsMouseOnIcon())
-            SendChange(value == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
-        else
-            SetFingerCursor(false);
-        RestorePicture();
-        RedrawNow();
-    } else if (TextEquals(eventName, u"MouseEnter")) {
-        SetFingerCursor(true);
-    } else if (TextEquals(eventName, u"MouseExit")) {
-        SetFingerCursor(false);
-    }
-    return true;
+    return DoToggleMouseEvent(eventName);
 }

@@ -9,7 +9,6 @@
 #include "framework/Text.h"
 #include "framework/Thread.h"
 #include "model/qnNode.h"
-#include "sprites/HwPicture.h"
 #include "sprites/HwSprite.h"
 
 #include <QGuiApplication>
@@ -103,33 +102,19 @@ void qnElemVisible::AddMenuItems(framework::MenuItem& menu, const qnNodeList& te
 }
 
 bool qnElemVisible::DoMouseEvent(HwSprite* sprite, const QString& eventName, int, int) {
-    using framework::TextEquals;
-    if (!sprite || !TextEquals(sprite->name, u"visible") || !_sp || !n)
+    if (!sprite || !framework::TextEquals(sprite->name, u"visible") || !_sp || !n)
         return false;
     // Every event of the button is its own: no selection, no drag, no editing.
-    if (TextEquals(eventName, u"MouseDown")) {
-        _sp->setImage(HwPicture::HwChangeBrightness(_sp->image(), -0.5));
-        RedrawNow();
-    } else if (TextEquals(eventName, u"MouseUp")) {
-        if (IsMouseOnIcon()) {
-            const QString v = value == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
-            if (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)
-                xShowHideAll(v);
-            else
-                SendChange(v);
-            if (n && n->_main)
-                n->_main->DoSelect(QStringLiteral("Update"));
-        } else {
-            SetFingerCursor(false);
-        }
-        RestorePicture();
-        RedrawNow();
-    } else if (TextEquals(eventName, u"MouseEnter")) {
-        SetFingerCursor(true);
-    } else if (TextEquals(eventName, u"MouseExit")) {
-        SetFingerCursor(false);
-    }
-    return true;
+    return DoToggleMouseEvent(eventName);
+}
+
+void qnElemVisible::Toggle(const QString& newValue) {
+    if (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)
+        xShowHideAll(newValue);
+    else
+        SendChange(newValue);
+    if (n && n->_main)
+        n->_main->DoSelect(QStringLiteral("Update"));
 }
 
 bool qnElemVisible::DoMenu(framework::MenuItem& item, bool) {

@@ -24,6 +24,8 @@ public:
     // The element-local "ShowHideAll" of the menu.
     bool DoMenu(framework::MenuItem& item, bool thisNodeOnly) override;
 
+    // With Option held the whole subtree follows; then the selection is brought up to date.
+    void Toggle(const QString& newValue) override;
     // Sets v on the tessel and on every descendant that has a button, one command each.
     void xShowHideAll(const QString& v);
 

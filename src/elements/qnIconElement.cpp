@@ -3,6 +3,7 @@
 #include "canvas/qnMainCanvas.h"
 #include "controlbox/qnResManager.h"
 #include "edit/qnMainCanvasOperator.h"
+#include "framework/Text.h"
 #include "model/qnNode.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSprite.h"
@@ -56,6 +57,26 @@ void qnIconElement::Draw(double scale) {
 void qnIconElement::RestorePicture() {
     if (_sp && _imgs)
         _sp->setImage(_imgs->at(value == QLatin1String("1") ? 0 : 1));
+}
+
+bool qnIconElement::DoToggleMouseEvent(const QString& eventName) {
+    using framework::TextEquals;
+    if (TextEquals(eventName, u"MouseDown")) {
+        _sp->setImage(HwPicture::HwChangeBrightness(_sp->image(), -0.5));
+        RedrawNow();
+    } else if (TextEquals(eventName, u"MouseUp")) {
+        if (IsMouseOnIcon())
+            Toggle(value == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+        else
+            SetFingerCursor(false);
+        RestorePicture();
+        RedrawNow();
+    } else if (TextEquals(eventName, u"MouseEnter")) {
+        SetFingerCursor(true);
+    } else if (TextEquals(eventName, u"MouseExit")) {
+        SetFingerCursor(false);
+    }
+    return true;
 }
 
 void qnIconElement::SendChange(const QString& newValue) {

@@ -41,6 +41,12 @@ protected:
     // Places the sprite from the tessel's stored layout and its current picture.
     virtual void PlaceSprite() = 0;
 
+    // The two-state button behaviour of a clickable icon: a press darkens it, a release on it
+    // calls Toggle with the other value, the finger shows while the mouse is over it. Every
+    // event of the icon is its own, so the tessel never sees it.
+    bool DoToggleMouseEvent(const QString& eventName);
+    // What a click on the icon does with the toggled value; by default sends it for this tessel.
+    virtual void Toggle(const QString& newValue) { SendChange(newValue); }
     // Sends "ChangeElement" for this element and its own tessel alone to the document's undo
     // operator: one undo step that leaves the selection as it is.
     void SendChange(const QString& newValue);
