@@ -1,8 +1,11 @@
 #include "framework/PictureFile.h"
 
+#include "framework/AtomicWrite.h"
+#include "framework/Exceptions.h"
+
+#include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace framework::PictureFile {
 
@@ -18,19 +21,23 @@ PicturePtr Read(const QString& path) {
 bool Write(const QString& path, const QImage& image, const QByteArray& format, int quality, int compression) {
     if (image.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
+    // Encode in memory first, so that a failed encoding never touches the file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (quality >= 0)
         writer.setQuality(quality);
     if (compression >= 0)
         writer.setCompression(compression);
-    if (!writer.write(image)) {
-        file.cancelWriting();
+    if (!writer.write(image))
+        return false;
+    try {
+        WriteFileAtomically(path, bytes);
+    } catch (const IOException&) {
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 } // namespace framework::PictureFile
