@@ -213,6 +213,10 @@ TEST_F(RenderFixtures, ScreenAtZoomOneAndHalfScrolledAndAfterAnEdit) {
 
 TEST_F(RenderFixtures, PrintAtScaleTwo) {
     BuildSampleMap(root);
+    // Drawn on screen first, as a document window is: a pending first paint would take the
+    // one-shot print pictures for itself.
+    Screen(HwRect::New(0, 0, kViewWidth, kViewHeight));
+    QApplication::processEvents();
     root->SetPrintImage(2);
     const auto picture = framework::NewPicture(2 * kViewWidth, 2 * kViewHeight, 32);
     canvas->Print(picture->GetGraphics(), HwRect::New(0, 0, 2 * kViewWidth, 2 * kViewHeight),
