@@ -1,8 +1,11 @@
 #include "canvas/qnMainCanvas.h"
 
 #include "app/App.h"
+#include "controlbox/qnControlBox.h"
+#include "edit/qnMainCanvasOperator.h"
 #include "foundation/HwDictionary.h"
 #include "model/qnNode.h"
+#include "services/callbacks/HwCallback.h"
 #include "sprites/HwPicture.h"
 
 qnMainCanvas::qnMainCanvas(QWidget* parentWidget) : HwSpriteCanvas(parentWidget) {}
@@ -18,6 +21,13 @@ void qnMainCanvas::Init() {
 
     nodesRect = HwRect::New(0, 0, 0, 0);
     stageArea = HwRect::New(0, 0, 0, 0);
+
+    Operator = std::make_shared<qnMainCanvasOperator>();
+    Operator->Constructor(this);
+    // The canvas is the operator's owner, so the callback refers to it without owning it.
+    const HwCallbackListenerPtr self(std::shared_ptr<void>(), static_cast<HwCallbackListener*>(this));
+    Operator->SetModifyListener(std::make_shared<HwCallback>(self, QStringLiteral("Modified")));
+
     spaceX = 30;
     spaceY = 2;
     isAutoScroll = false;
@@ -34,6 +44,8 @@ void qnMainCanvas::Init() {
     // The root must be the canvas's root before it is connected, so that it knows itself.
     rootNode = qnNode::New(qnNode::kRootName);
     root->AddSprite(rootNode);
+    ControlBox = std::make_shared<qnControlBox>();
+    root->AddSprite(ControlBox);
 
     Run();
     // A provisional stage that fills the window as created; the document sets its own next.
@@ -45,6 +57,10 @@ void qnMainCanvas::Destroy() {
     if (rootNode)
         rootNode->RemoveAll();
     _spDragOver.reset();
+    if (Operator)
+        Operator->Destroy();
+    if (ControlBox)
+        ControlBox->Destroy();
     Operator.reset();
     ControlBox.reset();
     rootNode.reset();
@@ -56,12 +72,6 @@ void qnMainCanvas::Destroy() {
 void qnMainCanvas::NodeEvent(const std::shared_ptr<qnNode>& tessel, const QString& eventName) {
     // FIXME: the canvas's mouse handling on tessels comes with its input commands.
     (void)tessel, (void)eventName;
-}
-
-void qnMainCanvas::DoSelect(const QString& command, const framework::Variant& arg1,
-                            const framework::Variant& arg2, const framework::Variant& arg3) {
-    // FIXME: the selection commands come with the canvas's selection handling.
-    (void)command, (void)arg1, (void)arg2, (void)arg3;
 }
 
 void qnMainCanvas::DoProgress(const QString& command, const framework::Variant& arg1,

@@ -2,6 +2,7 @@
 
 #include "foundation/rect/HwRect.h"
 #include "framework/Variant.h"
+#include "services/callbacks/HwCallbackListener.h"
 #include "sprites/HwSpriteCanvas.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ class FolderItem;
 // invisible root, the selection, the undo operator, the control box, the stage and the
 // document properties. Its scene root holds the stage picture, the root tessel and the control
 // box, in that drawing order.
-class qnMainCanvas : public HwSpriteCanvas {
+class qnMainCanvas : public HwSpriteCanvas, public HwCallbackListener {
 public:
     explicit qnMainCanvas(QWidget* parentWidget = nullptr);
     ~qnMainCanvas() override;
@@ -69,7 +70,39 @@ public:
     // The canvas area that a document window of the given outer size would have.
     HwRectPtr _GetWindowFitStageRect(std::int32_t width, std::int32_t height, bool flag) const;
 
+    // --- selection and neighbour search ---
+    // The selected tessels of list less every one whose ancestor is in list, in list's order.
+    std::vector<std::shared_ptr<qnNode>>
+    _RemoveDupNodes(const std::vector<std::shared_ptr<qnNode>>& list) const;
+    // The tessel to which keyboard navigation moves from tessel in direction ("Prev", "Next",
+    // "Down", "Up", "Top", "Last", "North", "South", "West", "East"), or nil. For the compass
+    // directions the candidates are the children of from (every tessel when from is nil).
+    std::shared_ptr<qnNode> NodeGetAround(const std::shared_ptr<qnNode>& tessel, const QString& direction,
+                                          const std::shared_ptr<qnNode>& from) const;
+
+    // --- commands the edit operator sends ---
+    // The callbacks of the operator ("Modified") and of the floating editor ("EditTessel").
+    void DoCallback(const QString& command, const framework::Variant& value, const framework::Variant& a1,
+                    const framework::Variant& a2, const framework::Variant& a3) override;
+    // "UpdateCursor" and the window's events.
+    virtual void DoEvent(const QString& command, const framework::Variant& arg1,
+                         const framework::Variant& arg2);
+    // The floating editor: "Tessel" or "Note" opens it on the tessel for command, "Finish" writes
+    // its strings back.
+    virtual void DoEdit(const QString& mode, const std::shared_ptr<qnNode>& tessel,
+                        const framework::Variant& command, const framework::Variant& option = {});
+    // The stage: "Update" rebuilds the stage picture from stageImg, stageMode and stageArea.
+    virtual void DoStage(const QString& command, const framework::Variant& arg1 = {},
+                         const framework::Variant& arg2 = {});
+    // The view: "Update" brings the scroll bars up to date with the stage.
+    virtual void DoScroll(const QString& command, const framework::Variant& arg1 = {},
+                          const framework::Variant& arg2 = {});
+
 protected:
     void OnOpen() override { Init(); }
     void OnClose() override { Destroy(); }
+
+private:
+    // "Update" of DoSelect: drops hidden tessels, then sets the control box from the selection.
+    void _SelectUpdate();
 };

@@ -1,0 +1,60 @@
+// The Add command: one new, empty tessel, with the floating editor opened on it.
+#include "edit/qnMainCanvasOperator.h"
+#include "edit/qnOperatorSupport.h"
+
+using namespace qnOperatorSupport;
+
+void qnMainCanvasOperator::Add_Redo(const HwUndoCommandPtr& command) {
+    HwUndoCommand& cmd = *command;
+    const std::int32_t mode = cmd.Value(QStringLiteral("arg1")).IntegerValue();
+    qnNodePtr parent;
+    qnNodePtr newNode;
+    qnNodePtr nextTo;
+    if (!cmd.isRedo) {
+        parent = c->rootNode;
+        newNode = qnNode::New();
+        if (mode == 0) {
+            newNode->x = cmd.Value(QStringLiteral("arg2")).IntegerValue();
+            newNode->y = cmd.Value(QStringLiteral("arg3")).IntegerValue();
+        } else if (mode == 1) {
+            if (!c->selNodes.empty()) {
+                nextTo = c->selNodes.front();
+                parent = nextTo->_ndParent->SharedNode();
+            }
+        } else if (mode == 2) {
+            if (!c->selNodes.empty())
+                parent = c->selNodes.front();
+            if (!parent->_ndChildren.empty())
+                nextTo = parent->_ndChildren.back();
+        }
+        cmd.Value(QStringLiteral("ndNextTo"), nextTo);
+        cmd.Value(QStringLiteral("ndNew"), newNode);
+        cmd.Value(QStringLiteral("ndParent"), parent);
+    } else {
+        parent = NodeOf(cmd.Value(QStringLiteral("ndParent")));
+        newNode = NodeOf(cmd.Value(QStringLiteral("ndNew")));
+        nextTo = NodeOf(cmd.Value(QStringLiteral("ndNextTo")));
+    }
+    // A new child of a collapsed tessel would start hidden.
+    parent->isHideChildren = false;
+    parent->NodeAdd(newNode, nextTo);
+    SelectNone(*c);
+    SelectAdd(*c, newNode);
+    SelectUpdate(*c);
+    if (!cmd.isRedo) {
+        c->Redraw(false, nullptr);
+        c->DoEdit(QStringLiteral("Tessel"), newNode, {});
+    }
+}
+
+void qnMainCanvasOperator::Add_Undo(const HwUndoCommandPtr& command) {
+    HwUndoCommand& cmd = *command;
+    const qnNodePtr newNode = NodeOf(cmd.Value(QStringLiteral("ndNew")));
+    SelectNone(*c);
+    if (const qnNodePtr nextTo = NodeOf(cmd.Value(QStringLiteral("ndNextTo"))))
+        SelectAdd(*c, nextTo);
+    else if (newNode->_ndParent && newNode->_ndParent != c->rootNode.get())
+        SelectAdd(*c, newNode->_ndParent->SharedNode());
+    newNode->_ndParent->NodeRemove(newNode);
+    SelectUpdate(*c);
+}

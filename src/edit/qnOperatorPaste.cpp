@@ -1,0 +1,134 @@
+// The two paste commands: AddXml adds the tessels of a tessel XML document, AddText the outline
+// of a plain text, under a parent tessel. Both record the pasted top-level tessels; undo takes
+// them out and redo puts the very same tessels back.
+#include "edit/qnMainCanvasOperator.h"
+#include "edit/qnOperatorSupport.h"
+#include "foundation/keyarray/HwArrayObject.h"
+#include "foundation/strings/HwString2.h"
+#include "framework/XmlDocument.h"
+
+using namespace qnOperatorSupport;
+
+namespace {
+
+const QString kTabForm = QStringLiteral("^(\\t*)(?:-\\s|(?=\\S))(.+?)(?:\\n|\\Z)(.*?)(?=(^(\\t*)\\S|\\Z))");
+const QString kDotForm = QStringLiteral("(\\.+)(.*?)(?:\\n|\\Z)(.*?)(?=(^\\.|\\Z))");
+
+// Later runs: the recorded tessels go back as the parent's last children, where they stood.
+void Reattach(HwUndoCommand& cmd, qnNode& parent) {
+    const int bound = cmd.Bound();
+    for (int i = 0; i <= bound; ++i) {
+        parent.NodeAdd(NodeEntry(cmd, QStringLiteral("ndNew_"), i), nullptr);
+        Yield();
+    }
+}
+
+// Pushes a pasted tessel and its neighbours apart: over the whole map for a new top tessel.
+void ArrangePasted(qnNode& parent, const qnNodePtr& pasted) {
+    parent.Update(0);
+    pasted->Arrange(pasted->IsTopNode(), false);
+}
+
+void SelectPasted(qnMainCanvas& canvas, const HwUndoCommand& cmd) {
+    SelectNone(canvas);
+    const int bound = cmd.Bound();
+    for (int i = 0; i <= bound; ++i) {
+        SelectAdd(canvas, NodeEntry(cmd, QStringLiteral("ndNew_"), i));
+        Yield();
+    }
+    FinishTreeChange(canvas);
+}
+
+// The undo of both pastes: the pasted top-level tessels leave with their subtrees.
+void RemovePasted(qnMainCanvas& canvas, const HwUndoCommand& cmd) {
+    SelectNone(canvas);
+    const int bound = cmd.Bound();
+    for (int i = 0; i <= bound; ++i) {
+        const qnNodePtr t = NodeEntry(cmd, QStringLiteral("ndNew_"), i);
+        t->_ndParent->NodeRemove(t);
+        Yield();
+    }
+    FinishTreeChange(canvas);
+}
+
+framework::XmlNodePtr FirstElement(const framework::XmlNodePtr& node) {
+    for (auto child = node ? node->FirstChild() : nullptr; child; child = child->NextSibling())
+        if (child->Type() == framework::XmlNodeType::Element)
+            return child;
+    return nullptr;
+}
+
+} // namespace
+
+void qnMainCanvasOperator::AddXml_Redo(const HwUndoCommandPtr& command) {
+    HwUndoCommand& cmd = *command;
+    const qnNodePtr parent = NodeOf(cmd.Value(QStringLiteral("arg1")));
+    std::int32_t px = 0;
+    std::int32_t py = 0;
+    const bool hasPoint = ReadPoint(cmd.Value(QStringLiteral("arg3")), px, py);
+    if (!cmd.isRedo) {
+        const auto document = cmd.Value(QStringLiteral("arg2")).ObjectAs<framework::XmlNode>();
+        const QStringList point = cmd.Value(QStringLiteral("arg3")).StringValue().split(QLatin1Char(','));
+        int i = 0;
+        for (auto element = FirstElement(FirstElement(document)); element; element = element->NextSibling()) {
+            if (element->Type() != framework::XmlNodeType::Element)
+                continue;
+            qnNodePtr pasted;
+            if (hasPoint) {
+                element->SetAttribute(QStringLiteral("x"), point[0]);
+                element->SetAttribute(QStringLiteral("y"), point[1]);
+                pasted = parent->XmlAdd(element, -1);
+            } else {
+                pasted = parent->XmlAdd(element, 1);
+            }
+            ArrangePasted(*parent, pasted);
+            cmd.SetEntry(QStringLiteral("ndNew_"), i++, pasted);
+            Yield();
+        }
+        cmd.Value(QStringLiteral("ndBound"), i - 1);
+    } else {
+        Reattach(cmd, *parent);
+    }
+    SelectPasted(*c, cmd);
+}
+
+void qnMainCanvasOperator::AddXml_Undo(const HwUndoCommandPtr& command) {
+    RemovePasted(*c, *command);
+}
+
+void qnMainCanvasOperator::AddText_Redo(const HwUndoCommandPtr& command) {
+    HwUndoCommand& cmd = *command;
+    const qnNodePtr parent = NodeOf(cmd.Value(QStringLiteral("arg1")));
+    if (!cmd.isRedo) {
+        QString text = cmd.Value(QStringLiteral("arg2")).StringValue();
+        const QString pattern =
+            HwString2::HwRegSearch(text, QStringLiteral("^\\."), QString()) ? kDotForm : kTabForm;
+        auto collect = std::make_shared<HwArrayObject>();
+        parent->TextAdd(text, pattern, collect, -2);
+        std::int32_t px = 0;
+        std::int32_t py = 0;
+        if (ReadPoint(cmd.Value(QStringLiteral("arg3")), px, py)) {
+            for (const auto& object : collect->objs) {
+                const auto t = std::static_pointer_cast<qnNode>(object);
+                t->x = px;
+                t->y = py;
+                Yield();
+            }
+        }
+        const int bound = int(collect->objs.size()) - 1;
+        for (int i = 0; i <= bound; ++i) {
+            const auto t = std::static_pointer_cast<qnNode>(collect->objs[std::size_t(i)]);
+            cmd.SetEntry(QStringLiteral("ndNew_"), i, t);
+            ArrangePasted(*parent, t);
+            Yield();
+        }
+        cmd.Value(QStringLiteral("ndBound"), bound);
+    } else {
+        Reattach(cmd, *parent);
+    }
+    SelectPasted(*c, cmd);
+}
+
+void qnMainCanvasOperator::AddText_Undo(const HwUndoCommandPtr& command) {
+    RemovePasted(*c, *command);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "canvas/qnMainCanvas.h"
+#include "edit/HwUndoCommand.h"
+#include "framework/Thread.h"
+#include "framework/Variant.h"
+#include "model/qnNode.h"
+#include "sprites/HwSpriteGroup.h"
+
+#include <QString>
+#include <vector>
+
+// Steps shared by the edit operator's handlers.
+namespace qnOperatorSupport {
+
+// The tessel a command entry holds, or null.
+inline qnNodePtr NodeOf(const framework::Variant& value) {
+    return value.ObjectAs<qnNode>();
+}
+inline qnNodePtr NodeEntry(const HwUndoCommand& command, const QString& prefix, int index) {
+    return NodeOf(command.Entry(prefix, index));
+}
+
+// Brings the positions and bounds of the whole scene up to date.
+inline void UpdateScene(qnMainCanvas& canvas) {
+    canvas.root->Update(0);
+}
+
+inline void SelectAdd(qnMainCanvas& canvas, const qnNodePtr& tessel) {
+    canvas.DoSelect(QStringLiteral("Add"), tessel);
+}
+inline void SelectNone(qnMainCanvas& canvas) {
+    canvas.DoSelect(QStringLiteral("RemoveAll"));
+}
+inline void SelectUpdate(qnMainCanvas& canvas) {
+    canvas.DoSelect(QStringLiteral("Update"));
+}
+// The end of every change of the tree or of positions: the scene, then the control box.
+inline void FinishTreeChange(qnMainCanvas& canvas) {
+    UpdateScene(canvas);
+    SelectUpdate(canvas);
+}
+
+// The framework's background tasks get a turn between tessels.
+inline void Yield() {
+    framework::LoopYield();
+}
+
+// The first run of a command on the selected branches: the selection less every tessel with a
+// selected ancestor, recorded as "ndBound" and prefix + index.
+std::vector<qnNodePtr> RecordBranches(const qnMainCanvas& canvas, HwUndoCommand& command,
+                                      const QString& prefix);
+// The index of child among parent's children, or -1.
+int ChildIndex(const qnNode& parent, const qnNode& child);
+// Gives parent the child back at index among its children (appended when index is beyond the
+// last), as NodeAdd would with the sibling before it, without taking that sibling's style.
+void ReinsertChild(qnNode& parent, const qnNodePtr& child, int index);
+// The two whole numbers of a text "x,y"; false when the text does not split at "," into two.
+bool ReadPoint(const framework::Variant& value, std::int32_t& x, std::int32_t& y);
+
+} // namespace qnOperatorSupport
