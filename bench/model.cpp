@@ -1,6 +1,11 @@
-// The tessel model on a generated document body of 10,000 tessels in three levels: reading it
-// into the tree (with its layout), an idle update of the whole tree, writing it back as tessel
-// XML and as outline text. The memory per tessel is reported as a counter of the read.
+// The tessel model on generated, styled documents in three levels (top tessels, branches,
+// leaves), with texts of one to six words in Japanese and English and notes on some, styled as
+// a saved file has them (the level default styles of the shipped System.ini):
+//  - BM_Document/N: reading N tessels with their layout, the first frame in a 1600 x 1000
+//    view, an idle frame, the frame after editing one leaf and one top tessel, the memory per
+//    tessel with the first frame drawn, and the peak memory of the process (run one size per
+//    process for a true peak: --benchmark_filter=BM_Document/10000);
+//  - an idle update of the whole tree, and writing it back as tessel XML and outline text.
 #include "app/App.h"
 #include "canvas/qnMainCanvas.h"
 #include "foundation/HwXML.h"
@@ -8,35 +13,71 @@
 #include "model/qnNode.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QStringList>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
-constexpr int kTops = 200;
 constexpr int kBranches = 7;
-constexpr int kLeaves = 6; // 200 + 1,400 + 8,400 = 10,000 tessels
+constexpr int kLeaves = 6;
+constexpr int kPerTop = 1 + kBranches * (1 + kLeaves); // 50 tessels under each top tessel
+constexpr int kViewWidth = 1600;
+constexpr int kViewHeight = 1000;
 
-// A document body: top tessels on a grid, branches to their right, leaves beside the branches.
-QString GeneratedBody() {
+const QStringList kWords = {QStringLiteral("計画"),     QStringLiteral("review"), QStringLiteral("会議"),
+                            QStringLiteral("budget"),   QStringLiteral("資料"),   QStringLiteral("design"),
+                            QStringLiteral("来週まで"), QStringLiteral("notes"),  QStringLiteral("確認する"),
+                            QStringLiteral("release"),  QStringLiteral("顧客"),   QStringLiteral("tests")};
+
+// One to six words, chosen by the tessel's number.
+QString Words(int n) {
+    QStringList words;
+    for (int i = 0; i <= n % 6; ++i)
+        words << kWords[(n * 7 + i * 5) % kWords.size()];
+    return words.join(QLatin1Char(' '));
+}
+
+QString Style(const char* box, int lineSize, int textSize, int level) {
+    return QStringLiteral("boxStyle='%1' lineSize='%2' lineColor='' textFont='IPAGothic' textSize='%3' "
+                          "textColor='' boxWd='0' boxHt='0' numberType='' lastLevel='%4'")
+        .arg(QString::fromLatin1(box))
+        .arg(lineSize)
+        .arg(textSize)
+        .arg(level);
+}
+
+// A document body of tops x 50 tessels: top tessels on a grid, branches to their right,
+// leaves beside the branches, spaced as the styled boxes need.
+QString GeneratedBody(int tops) {
+    const QString topStyle = Style("Resources/Shapes/Rounded.box", 2, 18, 1);
+    const QString branchStyle = Style("line", 0, 14, 2);
+    const QString leafStyle = Style("line", 0, 12, 3);
     QString xml = QStringLiteral("<body>");
-    for (int t = 0; t < kTops; ++t) {
-        xml += QStringLiteral("<outline text='Top %1' note='' x='%2' y='%3' lastLevel='1'>")
-                   .arg(t)
-                   .arg((t % 10) * 900)
-                   .arg((t / 10) * 700);
+    int n = 0;
+    for (int t = 0; t < tops; ++t) {
+        xml += QStringLiteral("<outline text='%1' note='' x='%2' y='%3' %4>")
+                   .arg(Words(n++))
+                   .arg(200 + (t % 10) * 1100)
+                   .arg(600 + (t / 10) * 1200)
+                   .arg(topStyle);
         for (int b = 0; b < kBranches; ++b) {
-            xml += QStringLiteral("<outline text='Branch %1.%2' x='160' y='%3' lastLevel='2'>")
-                       .arg(t)
-                       .arg(b)
-                       .arg((b - kBranches / 2) * 90);
+            xml += QStringLiteral("<outline text='%1' note='%2' x='200' y='%3' %4>")
+                       .arg(Words(n))
+                       .arg(n % 3 == 0 ? QStringLiteral("a note&#13;two lines") : QString())
+                       .arg((b - kBranches / 2) * 160)
+                       .arg(branchStyle);
+            ++n;
             for (int l = 0; l < kLeaves; ++l) {
-                xml += QStringLiteral("<outline text='Leaf %1 of branch %2' note='a note\rtwo lines' x='170' "
-                                      "y='%3' lastLevel='3'/>")
-                           .arg(l)
-                           .arg(b)
-                           .arg((l - kLeaves / 2) * 14);
+                xml += QStringLiteral("<outline text='%1' note='%2' x='220' y='%3' %4/>")
+                           .arg(Words(n))
+                           .arg(n % 4 == 0 ? QStringLiteral("leaf note") : QString())
+                           .arg((l - kLeaves / 2) * 25)
+                           .arg(leafStyle);
+                ++n;
             }
             xml += QStringLiteral("</outline>");
         }
@@ -47,7 +88,7 @@ QString GeneratedBody() {
 
 std::unique_ptr<qnMainCanvas> NewCanvas() {
     auto canvas = std::make_unique<qnMainCanvas>();
-    canvas->resize(1000, 700);
+    canvas->resize(kViewWidth, kViewHeight);
     canvas->InitCanvas();
     canvas->Init();
     canvas->Stop();
@@ -62,33 +103,87 @@ void ReadBody(qnMainCanvas& canvas, const framework::XmlNodePtr& body) {
     canvas.rootNode->Update(0);
 }
 
-// Bytes the allocator has handed out and not yet taken back.
+// Bytes the allocator has handed out and not yet taken back, mapped blocks included.
 double AllocatedBytes() {
-    return double(mallinfo2().uordblks);
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
 }
 
-// A canvas holding the generated document, read once.
-struct Document {
-    std::unique_ptr<qnMainCanvas> canvas = NewCanvas();
-    Document() { ReadBody(*canvas, HwXML::HwNewXmlNode(GeneratedBody())); }
-};
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
 
-void BM_ReadAndLayOut(benchmark::State& state) {
-    const framework::XmlNodePtr body = HwXML::HwNewXmlNode(GeneratedBody());
-    double perTessel = 0;
+double Milliseconds(QElapsedTimer& timer) {
+    const double ms = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    return ms;
+}
+
+// The scene rectangle of the map as the canvas's buffer holds it, and the view at its top left.
+void ShowMap(qnMainCanvas& canvas) {
+    const HwRect& map = *canvas.rootNode->_boundsG;
+    canvas.wholeArea = HwRect::New(map.left, map.top, std::max(map.right, map.left + kViewWidth),
+                                   std::max(map.bottom, map.top + kViewHeight));
+    canvas.drawArea = HwRect::New(map.left, map.top, map.left + kViewWidth, map.top + kViewHeight);
+}
+
+// The first leaf and the first top tessel inside the view.
+qnNodePtr FirstLeaf(qnMainCanvas& canvas) {
+    return canvas.rootNode->_ndChildren[0]->_ndChildren[0]->_ndChildren[0];
+}
+
+void BM_Document(benchmark::State& state) {
+    const int tops = int(state.range(0)) / kPerTop;
+    const framework::XmlNodePtr body = HwXML::HwNewXmlNode(GeneratedBody(tops));
+    const int tessels = tops * kPerTop;
     for (auto _ : state) {
         auto canvas = NewCanvas();
         const double before = AllocatedBytes();
+        QElapsedTimer timer;
+        timer.start();
         ReadBody(*canvas, body);
-        perTessel = (AllocatedBytes() - before) / (kTops * (1 + kBranches * (1 + kLeaves)));
+        state.counters["read_ms"] = Milliseconds(timer);
+        ShowMap(*canvas);
+        canvas->Redraw(true, nullptr);
+        state.counters["first_frame_ms"] = Milliseconds(timer);
+        state.counters["KB_per_tessel"] = (AllocatedBytes() - before) / tessels / 1024;
+
+        constexpr int kIdleFrames = 20;
+        for (int i = 0; i < kIdleFrames; ++i)
+            canvas->Redraw(false, nullptr);
+        state.counters["idle_frame_ms"] = Milliseconds(timer) / kIdleFrames;
+
+        const qnNodePtr leaf = FirstLeaf(*canvas);
+        const qnNodePtr top = canvas->rootNode->_ndChildren[0];
+        constexpr int kEdits = 5;
+        for (int i = 0; i < kEdits; ++i) {
+            leaf->text = Words(i + 1);
+            timer.restart();
+            canvas->Redraw(false, nullptr);
+            state.counters["leaf_edit_frame_ms"] += Milliseconds(timer) / kEdits;
+        }
+        for (int i = 0; i < kEdits; ++i) {
+            top->text = Words(i + 2);
+            timer.restart();
+            canvas->Redraw(false, nullptr);
+            state.counters["top_edit_frame_ms"] += Milliseconds(timer) / kEdits;
+        }
+        state.counters["peak_MB"] = PeakMegabytes();
         state.PauseTiming();
         canvas->Destroy();
         canvas.reset();
         state.ResumeTiming();
     }
-    state.counters["bytes_per_tessel"] = perTessel;
 }
-BENCHMARK(BM_ReadAndLayOut)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Document)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A canvas holding the 10,000-tessel document, read once.
+struct Document {
+    std::unique_ptr<qnMainCanvas> canvas = NewCanvas();
+    Document() { ReadBody(*canvas, HwXML::HwNewXmlNode(GeneratedBody(10000 / kPerTop))); }
+};
 
 void BM_IdleUpdate(benchmark::State& state) {
     Document document;

@@ -15,8 +15,18 @@ QString NodeName(const QString& given) {
     return QStringLiteral("Node") + QString::number(gUnnamedCounter++);
 }
 
-framework::PicturePtr Placeholder(int depth, bool fill, const framework::Color& fillColor) {
-    return HwPicture::HwNewPicture(1, 1, depth, fill, fillColor, false, framework::Color::RGB(0, 0, 0));
+// The pictures a tessel's sprites hold until its first update gives them their own; one of
+// each kind for the whole run, never drawn into.
+const framework::PicturePtr& Placeholder() {
+    static const framework::PicturePtr picture = HwPicture::HwNewPicture(
+        1, 1, 1, false, framework::Color::RGB(0, 0, 0), false, framework::Color::RGB(0, 0, 0));
+    return picture;
+}
+
+const framework::PicturePtr& SelectionPlaceholder() {
+    static const framework::PicturePtr picture = HwPicture::HwNewPicture(
+        1, 1, 32, true, framework::Color::RGB(255, 70, 70), false, framework::Color::RGB(0, 0, 0));
+    return picture;
 }
 
 } // namespace
@@ -57,26 +67,24 @@ void qnNode::_NodeConnect() {
 }
 
 void qnNode::_BuildSprites() {
-    const auto black = framework::Color::RGB(0, 0, 0);
-    _spLine = std::make_shared<HwSprite>(QStringLiteral("line"), Placeholder(1, false, black), 0, 0);
+    _spLine = std::make_shared<HwSprite>(QStringLiteral("line"), Placeholder(), 0, 0);
     AddSprite(_spLine);
 
     _spGrBody = std::make_shared<HwSpriteGroup>(QStringLiteral("body"), nullptr, 0, 0);
     _spGrBody->isTellEventsToParent = true;
     AddSprite(_spGrBody);
 
-    auto box = std::make_shared<HwSprite>(QStringLiteral("body"), Placeholder(1, false, black), 0, 0);
+    auto box = std::make_shared<HwSprite>(QStringLiteral("body"), Placeholder(), 0, 0);
     box->setHasEvents(QStringLiteral("Mouse"), true);
     box->isTellEventsToParent = true;
     _spGrBody->AddSprite(box);
 
-    auto selBox = std::make_shared<HwSprite>(QStringLiteral("selBox"),
-                                             Placeholder(32, true, framework::Color::RGB(255, 70, 70)), 0, 0);
+    auto selBox = std::make_shared<HwSprite>(QStringLiteral("selBox"), SelectionPlaceholder(), 0, 0);
     selBox->visible = false;
     selBox->isPrintable = false;
     _spGrBody->AddSprite(selBox);
 
-    _spText = std::make_shared<HwSprite>(QStringLiteral("text"), Placeholder(1, false, black), 0, 0);
+    _spText = std::make_shared<HwSprite>(QStringLiteral("text"), Placeholder(), 0, 0);
     _spGrBody->AddSprite(_spText);
 }
 

@@ -39,7 +39,7 @@ std::int32_t Scaled(double scale, double value) {
 
 // A white picture whose mask holds one anti-aliased horizontal line: the box of a line style.
 framework::PicturePtr LineBoxPicture(std::int32_t w, std::int32_t h, double y, double lineWidth, double off,
-                                     std::int32_t shadowOffset, std::int32_t blur) {
+                                     std::int32_t shadowOffset, std::int32_t blur, bool shadow) {
     framework::PicturePtr picture = HwPicture::HwNewPicture(w, h, 32, true, kWhite, false, kBlack);
     const framework::PicturePtr mask = HwPicture::HwNewPicture(w, h, 32, true, kWhite, false, kBlack);
     if (lineWidth == 1.0)
@@ -56,9 +56,105 @@ framework::PicturePtr LineBoxPicture(std::int32_t w, std::int32_t h, double y, d
         painter.drawLine(QPointF(0, lineY), QPointF(w, lineY));
     });
     picture->SetMask(mask);
-    if (App::IsUseShadow())
+    if (shadow)
         HwPicture::HwDropShadow(picture, 0, shadowOffset, 0.7, blur);
     return picture;
+}
+
+} // namespace
+
+// The recipes of the body's pictures. Each holds what its picture depends on; the key names
+// all of it, so that equal boxes, frames and texts are painted once and shared.
+namespace {
+
+framework::PicturePtr TransparentPicture(std::int32_t w, std::int32_t h) {
+    return HwPicture::HwNewPicture(w, h, 32, true, kWhite, true, kWhite);
+}
+
+HwPictureRecipePtr LineBoxRecipe(std::int32_t w, std::int32_t h, double y, double lineWidth, double off,
+                                 std::int32_t shadowOffset, std::int32_t blur) {
+    auto recipe = std::make_shared<HwPictureRecipe>();
+    recipe->width = std::max(w, 0);
+    recipe->height = std::max(h, 0);
+    const bool shadow = App::IsUseShadow();
+    recipe->key = HwRecipeKey('l')
+                      .Add(w)
+                      .Add(h)
+                      .Add(y)
+                      .Add(lineWidth)
+                      .Add(off)
+                      .Add(shadowOffset)
+                      .Add(blur)
+                      .Add(shadow)
+                      .Bytes();
+    recipe->make = [=] { return LineBoxPicture(w, h, y, lineWidth, off, shadowOffset, blur, shadow); };
+    return recipe;
+}
+
+HwPictureRecipePtr SliceRecipe(char kind, const std::shared_ptr<HwSlicePicture>& slices, std::int32_t w,
+                               std::int32_t h, double scale) {
+    auto recipe = std::make_shared<HwPictureRecipe>();
+    const auto size = slices->PictureSize(w, h, scale);
+    const bool dummy = slices->IsDummy();
+    // A dummy shape has no picture: it shows nothing rather than holding none.
+    recipe->width = dummy ? std::max(w, 1) : size[0];
+    recipe->height = dummy ? std::max(h, 1) : size[1];
+    recipe->key = HwRecipeKey(kind).Add(slices.get()).Add(w).Add(h).Add(scale).Bytes();
+    recipe->make = [=, width = recipe->width, height = recipe->height] {
+        framework::PicturePtr picture = dummy ? nullptr : slices->GetPicture(w, h, scale);
+        return picture ? picture : TransparentPicture(width, height);
+    };
+    return recipe;
+}
+
+struct TextLayout {
+    QString body;
+    QString numberText;
+    QString font;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t numberWidth = 0;
+    std::int32_t fontSize = 0;
+    std::int32_t lineHeight = 0;
+};
+
+framework::PicturePtr TextPicture(const TextLayout& t) {
+    const framework::PicturePtr textPicture =
+        TransparentPicture(std::max(t.width - 4, 1), std::max(t.height, 1));
+    framework::Graphics& g = textPicture->Mask(true)->GetGraphics();
+    g.SetForeColor(kBlack);
+    g.SetTextFont(HwFont::HwCheckOrDefaultFont(t.font));
+    g.SetTextSize(t.fontSize);
+    g.SetBold(false);
+    if (!t.body.isEmpty()) {
+        const QStringList lines = t.body.split(QChar(13));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            HwGraphics::HwHbDrawString(g, lines[i], t.numberWidth,
+                                       t.fontSize + t.lineHeight * std::int32_t(i), 0);
+    }
+    if (t.numberWidth > 0) {
+        g.SetBold(true);
+        HwGraphics::HwHbDrawString(g, t.numberText, 0, t.fontSize, 0);
+    }
+    return textPicture;
+}
+
+HwPictureRecipePtr TextRecipe(TextLayout t) {
+    auto recipe = std::make_shared<HwPictureRecipe>();
+    recipe->width = std::max(t.width - 4, 1);
+    recipe->height = std::max(t.height, 1);
+    recipe->key = HwRecipeKey('t')
+                      .Add(t.width)
+                      .Add(t.height)
+                      .Add(t.numberWidth)
+                      .Add(t.fontSize)
+                      .Add(t.lineHeight)
+                      .AddText(t.font)
+                      .AddText(t.numberText)
+                      .AddText(t.body)
+                      .Bytes();
+    recipe->make = [t = std::move(t)] { return TextPicture(t); };
+    return recipe;
 }
 
 } // namespace
@@ -69,7 +165,7 @@ void qnNode::_DrawBody(double scale) {
     const std::int32_t w = Scaled(scale, _nBounds->width());
     const std::int32_t h = Scaled(scale, _nBounds->height());
 
-    framework::PicturePtr box;
+    HwPictureRecipePtr box;
     if (_boxStyle->isLine) {
         // The joint's y is in the tessel's frame; the picture starts at the box's top.
         double lineY = _jointYLR[0] - _nBounds->top;
@@ -84,61 +180,45 @@ void qnNode::_DrawBody(double scale) {
             shadowOffset = ToInt32(scale * 1);
             blur = ToInt32(scale * 4);
         }
-        box = LineBoxPicture(w, h, lineY, lineWidth, off, shadowOffset, blur);
+        box = LineBoxRecipe(w, h, lineY, lineWidth, off, shadowOffset, blur);
     } else {
-        box = _boxStyle->GetPicture(w, h, scale);
-        // A dummy shape has no picture: show nothing rather than holding none.
-        if (!box)
-            box = HwPicture::HwNewPicture(std::max(w, 1), std::max(h, 1), 32, true, kWhite, true, kWhite);
+        box = SliceRecipe('b', _boxStyle, w, h, scale);
     }
     const HwSpritePtr boxSprite = BodySprite(QStringLiteral("body"));
     if (scale == 0) {
-        boxSprite->setImage(box);
+        boxSprite->setImageRecipe(box);
         boxSprite->backColor = kWhite;
     } else {
-        boxSprite->printImage = box;
+        boxSprite->printImage = box->make();
     }
 
     if (scale == 0) {
         const std::shared_ptr<HwSlicePicture>& frame = SelectionFrame();
         if (const HwSpritePtr selBox = BodySprite(QStringLiteral("selBox")); selBox && frame) {
-            if (framework::PicturePtr framePicture =
-                    frame->GetPicture(_nBounds->width(), _nBounds->height(), 0))
-                selBox->setImage(framePicture);
+            if (!frame->IsDummy())
+                selBox->setImageRecipe(SliceRecipe('s', frame, _nBounds->width(), _nBounds->height(), 0));
             selBox->x = 0;
             selBox->y = 0;
         }
     }
 
-    const std::int32_t tw = Scaled(scale, _layoutWds[3]);
-    const std::int32_t th = Scaled(scale, _layoutHts[3]);
-    const std::int32_t nx = Scaled(scale, _txNumWd);
-    const std::int32_t fs = Scaled(scale, _txFontSize);
-    const std::int32_t lh = Scaled(scale, ToInt32(_txFontSize * 1.4));
-    const framework::PicturePtr textPicture =
-        HwPicture::HwNewPicture(std::max(tw - 4, 1), std::max(th, 1), 32, true, kWhite, true, kWhite);
-    framework::Graphics& g = textPicture->Mask(true)->GetGraphics();
-    g.SetForeColor(kBlack);
-    g.SetTextFont(HwFont::HwCheckOrDefaultFont(textFont));
-    g.SetTextSize(fs);
-    g.SetBold(false);
-    if (!_txBody.isEmpty()) {
-        const QStringList lines = _txBody.split(QChar(13));
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            HwGraphics::HwHbDrawString(g, lines[i], nx, fs + lh * std::int32_t(i), 0);
-    }
-    if (nx > 0) {
-        g.SetBold(true);
-        HwGraphics::HwHbDrawString(g, _txNumStr, 0, fs, 0);
-    }
+    TextLayout text;
+    text.body = _txBody;
+    text.numberText = _txNumStr;
+    text.font = textFont;
+    text.width = Scaled(scale, _layoutWds[3]);
+    text.height = Scaled(scale, _layoutHts[3]);
+    text.numberWidth = Scaled(scale, _txNumWd);
+    text.fontSize = Scaled(scale, _txFontSize);
+    text.lineHeight = Scaled(scale, ToInt32(_txFontSize * 1.4));
     if (scale == 0) {
-        _spText->setImage(textPicture);
+        _spText->setImageRecipe(TextRecipe(std::move(text)));
         _spText->x = _layoutWds[0] + _layoutWds[7] + _layoutWds[2] + 2;
         _spText->y = _layoutHts[0] + _layoutHts[7] + _layoutHts[1];
         _spText->backColor = _txColor;
         _spText->Update(0);
     } else {
-        _spText->printImage = textPicture;
+        _spText->printImage = TextPicture(text);
     }
 }
 

@@ -56,6 +56,74 @@ framework::CurveShapePtr Quad(Point from, Point to, Point control) {
     return segment;
 }
 
+// Everything a connecting line's picture depends on, in picture pixels; written whole into the
+// key of its render.
+struct LineShape {
+    bool isWedge = false;
+    Point p0, p1, p2, b0, b1;
+    std::int32_t bend = 0;
+    double w = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t shadowOffset = 0;
+    std::int32_t shadowBlur = 0;
+    bool shadow = false;
+};
+
+// The line in black in the mask of a white picture, with its shadow.
+framework::PicturePtr LinePicture(const LineShape& s) {
+    const auto& [isWedge, p0, p1, p2, b0, b1, bend, lineWidth, width, height, shadowOffset, shadowBlur,
+                 shadow] = s;
+    double w = lineWidth;
+    const framework::PicturePtr picture =
+        HwPicture::HwNewPicture(width, height, 32, true, kWhite, true, kWhite);
+    if (w == 1.0)
+        w = 1.2;
+    framework::Graphics& g = picture->Mask(true)->GetGraphics();
+    if (isWedge) {
+        const auto figure = std::make_shared<framework::FigureShape>();
+        figure->BorderWidth = w;
+        const Point control{p2.x - 2 * bend, p2.y};
+        figure->Append(Quad(b0, p2, control));
+        figure->Append(Quad(p2, b1, control));
+        figure->BorderColor = kBlack;
+        figure->Border = 100;
+        figure->FillColor = kBlack;
+        figure->Fill = 70;
+        HwGraphics2::HwDrawObject(g, figure, 0, 0);
+    } else {
+        const framework::CurveShapePtr& cs = BranchCurve();
+        cs->X = p0.x;
+        cs->Y = p0.y;
+        cs->X2 = p1.x;
+        cs->Y2 = p1.y;
+        cs->ControlX[0] = p0.x + bend;
+        cs->ControlY[0] = p0.y;
+        cs->ControlX[1] = p1.x - bend;
+        cs->ControlY[1] = p1.y;
+        cs->BorderWidth = w;
+        cs->BorderColor = kBlack;
+        cs->Border = 100;
+        cs->Order = 2;
+        HwGraphics2::HwDrawObject(g, cs, 0, 0);
+        if (p1.x != p2.x) {
+            const framework::CurveShapePtr& run = StraightRun();
+            run->X = p1.x;
+            run->Y = p1.y;
+            run->X2 = p2.x;
+            run->Y2 = p2.y;
+            run->BorderWidth = w;
+            run->BorderColor = kBlack;
+            run->Border = 100;
+            HwGraphics2::HwDrawObject(g, run, 0, 0);
+        }
+    }
+    if (shadow)
+        HwPicture::HwDropShadow(picture, 0, shadowOffset, 0.7, shadowBlur);
+
+    return picture;
+}
+
 } // namespace
 
 void qnNode::_GetLineVector(std::array<std::int32_t, 4>& vector) const {
@@ -143,58 +211,25 @@ void qnNode::_DrawLine(double scale) {
         shadowBlur = ToInt32(4 * scale);
     }
 
-    const framework::PicturePtr picture =
-        HwPicture::HwNewPicture(width, height, 32, true, kWhite, true, kWhite);
-    if (w == 1.0)
-        w = 1.2;
-    framework::Graphics& g = picture->Mask(true)->GetGraphics();
-    if (isWedge) {
-        const auto figure = std::make_shared<framework::FigureShape>();
-        figure->BorderWidth = w;
-        const Point control{p2.x - 2 * bend, p2.y};
-        figure->Append(Quad(b0, p2, control));
-        figure->Append(Quad(p2, b1, control));
-        figure->BorderColor = kBlack;
-        figure->Border = 100;
-        figure->FillColor = kBlack;
-        figure->Fill = 70;
-        HwGraphics2::HwDrawObject(g, figure, 0, 0);
-    } else {
-        const framework::CurveShapePtr& cs = BranchCurve();
-        cs->X = p0.x;
-        cs->Y = p0.y;
-        cs->X2 = p1.x;
-        cs->Y2 = p1.y;
-        cs->ControlX[0] = p0.x + bend;
-        cs->ControlY[0] = p0.y;
-        cs->ControlX[1] = p1.x - bend;
-        cs->ControlY[1] = p1.y;
-        cs->BorderWidth = w;
-        cs->BorderColor = kBlack;
-        cs->Border = 100;
-        cs->Order = 2;
-        HwGraphics2::HwDrawObject(g, cs, 0, 0);
-        if (p1.x != p2.x) {
-            const framework::CurveShapePtr& run = StraightRun();
-            run->X = p1.x;
-            run->Y = p1.y;
-            run->X2 = p2.x;
-            run->Y2 = p2.y;
-            run->BorderWidth = w;
-            run->BorderColor = kBlack;
-            run->Border = 100;
-            HwGraphics2::HwDrawObject(g, run, 0, 0);
-        }
-    }
-    if (App::IsUseShadow())
-        HwPicture::HwDropShadow(picture, 0, shadowOffset, 0.7, shadowBlur);
+    LineShape shape{isWedge,           p0, p1, p2, b0, b1, bend, w, width, height, shadowOffset, shadowBlur,
+                    App::IsUseShadow()};
+    auto recipe = std::make_shared<HwPictureRecipe>();
+    recipe->width = std::max(width, 0);
+    recipe->height = std::max(height, 0);
+    HwRecipeKey key('c');
+    key.Add(shape.isWedge).Add(shape.bend).Add(shape.w).Add(shape.width).Add(shape.height);
+    key.Add(shape.shadowOffset).Add(shape.shadowBlur).Add(shape.shadow);
+    for (const Point& q : {shape.p0, shape.p1, shape.p2, shape.b0, shape.b1})
+        key.Add(q.x).Add(q.y);
+    recipe->key = key.Bytes();
+    recipe->make = [shape] { return LinePicture(shape); };
 
     if (scale == 0) {
-        _spLine->setImage(picture);
+        _spLine->setImageRecipe(std::move(recipe));
         _spLine->xReg = rx;
         _spLine->yReg = ry;
     } else {
-        _spLine->printImage = picture;
+        _spLine->printImage = recipe->make();
     }
     _spLine->visible = true;
 }

@@ -9,6 +9,8 @@
 #include "sprites/HwPicture.h"
 #include "sprites/HwPictureFiles.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kSection = QStringLiteral("Slice");
@@ -166,6 +168,16 @@ framework::PicturePtr HwSlicePicture::GetPicture(std::int32_t w, std::int32_t h,
                                  slice->Width(), slice->Height());
     }
     return result;
+}
+
+std::array<std::int32_t, 2> HwSlicePicture::PictureSize(std::int32_t w, std::int32_t h, double scale) const {
+    if (_isDummy)
+        return {0, 0};
+    const SliceList& slices = scale > 1 ? *_picsPrint : *_pics;
+    // A stretched unsliced picture keeps its own size where one below 1 is asked for.
+    if (_hasNoSlice && slices[4])
+        return {w < 1 ? slices[4]->Width() : w, h < 1 ? slices[4]->Height() : h};
+    return {std::max(w, 0), std::max(h, 0)};
 }
 
 framework::PicturePtr HwSlicePicture::GetSlice(std::int32_t index) {

@@ -5,6 +5,7 @@
 #include "framework/Picture.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,6 +32,11 @@ public:
     // A new picture of width x height from the slices (nil for a dummy); a scale above 1 takes
     // the print set and the file's values, else the screen set.
     virtual framework::PicturePtr GetPicture(std::int32_t width, std::int32_t height, double scale);
+    // The size of the picture GetPicture gives for these arguments, without making it; a dummy
+    // (which gives none) answers 0 x 0.
+    virtual std::array<std::int32_t, 2> PictureSize(std::int32_t width, std::int32_t height,
+                                                    double scale) const;
+    bool IsDummy() const { return _isDummy; }
     // The screen slice at index 0 to 8 (may be nil); OutOfBoundsException outside.
     virtual framework::PicturePtr GetSlice(std::int32_t index);
     // Writes the left, top, right and bottom margins into elements 0 to 3 (OutOfBoundsException

@@ -69,25 +69,55 @@ void HwSprite::DeclareReferences(framework::ReferenceVisitor& visitor) const {
     visitor.ArrayItems(QStringLiteral("_eListeners"), listeners);
 }
 
+framework::PicturePtr HwSprite::image() const {
+    if (_recipe)
+        return HwRenderCache::Picture(_recipe);
+    return _image;
+}
+
 void HwSprite::setImage(framework::PicturePtr picture) {
     _image = std::move(picture);
+    _recipe.reset();
     _imageChanged = true;
 }
 
+void HwSprite::setImageRecipe(HwPictureRecipePtr recipe) {
+    _recipe = std::move(recipe);
+    _image.reset();
+    _imageChanged = true;
+}
+
+std::int32_t HwSprite::ImageWidth() const {
+    return _recipe ? _recipe->width : _image ? _image->Width() : 0;
+}
+
+std::int32_t HwSprite::ImageHeight() const {
+    return _recipe ? _recipe->height : _image ? _image->Height() : 0;
+}
+
 std::int32_t HwSprite::width() const {
-    return ToInt32(RequirePicture(_image)->Width() * xScale);
+    RequireImage();
+    return ToInt32(ImageWidth() * xScale);
 }
 
 void HwSprite::setWidth(std::int32_t w) {
-    xScale = double(w) / double(RequirePicture(_image)->Width());
+    RequireImage();
+    xScale = double(w) / double(ImageWidth());
 }
 
 std::int32_t HwSprite::height() const {
-    return ToInt32(RequirePicture(_image)->Height() * yScale);
+    RequireImage();
+    return ToInt32(ImageHeight() * yScale);
 }
 
 void HwSprite::setHeight(std::int32_t h) {
-    yScale = double(h) / double(RequirePicture(_image)->Height());
+    RequireImage();
+    yScale = double(h) / double(ImageHeight());
+}
+
+void HwSprite::RequireImage() const {
+    if (!HasImage())
+        throw framework::NilObjectException(QStringLiteral("HwSprite: the sprite has no picture"));
 }
 
 std::int32_t HwSprite::_UpdateStatus() {
@@ -148,12 +178,12 @@ void HwSprite::Update(std::int32_t level) {
     _yScaleG = p->_yScaleG * yScale;
     _alphaG = p->_alphaG * alpha;
     _visibleG = p->_visibleG && visible;
-    const framework::PicturePtr& picture = RequirePicture(_image);
+    RequireImage();
     HwRect& b = *_boundsG;
     b.left = ToInt32((_xG - p->_xRegG) - xReg * _xScaleG);
     b.top = ToInt32((_yG - p->_yRegG) - yReg * _yScaleG);
-    b.right = ToInt32(b.left + picture->Width() * _xScaleG);
-    b.bottom = ToInt32(b.top + picture->Height() * _yScaleG);
+    b.right = ToInt32(b.left + ImageWidth() * _xScaleG);
+    b.bottom = ToInt32(b.top + ImageHeight() * _yScaleG);
     if (c >= 2)
         _imageBuffer.reset();
     _isNeedDraw = true;
@@ -198,6 +228,15 @@ framework::PicturePtr HwSprite::_MakeBuffer(const framework::PicturePtr& picture
     return p;
 }
 
+framework::PicturePtr HwSprite::_DrawnPicture() {
+    if (!_recipe)
+        return _MakeBuffer(RequirePicture(_image));
+    // Renders made from one recipe are shared, in the form that is drawn.
+    return HwRenderCache::Drawn(
+        _recipe, foreColor, backColor, _alphaG,
+        [this](const framework::PicturePtr& picture) { return _MakeBuffer(picture); });
+}
+
 void HwSprite::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) {
     const HwRect& b = *_boundsG;
     const std::int32_t left = b.left;
@@ -211,7 +250,7 @@ void HwSprite::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx,
             printImage.reset();
         } else {
             if (!_imageBuffer)
-                _imageBuffer = _MakeBuffer(RequirePicture(_image));
+                _imageBuffer = _DrawnPicture();
             pic = _imageBuffer;
         }
         if (pic->Width() == w && pic->Height() == h) {
@@ -379,7 +418,7 @@ bool HwSprite::HitTest(std::int32_t px, std::int32_t py, bool isLocal) {
     HwSpriteCanvas* c = framework::CheckNotNil(canvas, "canvas");
     if (c->alphaHitThreshold == 255)
         return true;
-    const framework::PicturePtr& picture = RequirePicture(_image);
+    const framework::PicturePtr picture = RequirePicture(image());
     const std::int32_t picX = ToInt32((px - _boundsG->left) * (1.0 / _xScaleG));
     const std::int32_t picY = ToInt32((py - _boundsG->top) * (1.0 / _yScaleG));
     return MaskLevelAt(*picture, picX, picY) <= c->alphaHitThreshold;

@@ -4,6 +4,7 @@
 #include "framework/Color.h"
 #include "framework/Object.h"
 #include "framework/Picture.h"
+#include "sprites/HwRenderCache.h"
 
 #include <QString>
 #include <array>
@@ -66,9 +67,16 @@ public:
     framework::Color backColor = framework::Color::RGB(255, 255, 255);
     std::array<framework::Color, 2> _oColors{framework::Color::RGB(0, 0, 0), framework::Color::RGB(0, 0, 0)};
 
-    // The picture; setting it always counts as a change of appearance at the next update.
-    const framework::PicturePtr& image() const { return _image; }
+    // The picture; setting it always counts as a change of appearance at the next update. A
+    // sprite given a recipe paints its picture when it is first drawn or asked for it.
+    framework::PicturePtr image() const;
     void setImage(framework::PicturePtr picture);
+    void setImageRecipe(HwPictureRecipePtr recipe);
+    const HwPictureRecipePtr& imageRecipe() const { return _recipe; }
+    // The picture's size, known without painting it; 0 without a picture.
+    std::int32_t ImageWidth() const;
+    std::int32_t ImageHeight() const;
+    bool HasImage() const { return _image || _recipe; }
     // The picture's size times the sprite's own scale; setting one changes the scale.
     std::int32_t width() const;
     void setWidth(std::int32_t w);
@@ -130,5 +138,10 @@ public:
     virtual void _Detach();
 
 private:
+    void RequireImage() const;
+    // The picture as drawn, with the opacity and tints applied.
+    framework::PicturePtr _DrawnPicture();
+
     framework::PicturePtr _image;
+    HwPictureRecipePtr _recipe;
 };

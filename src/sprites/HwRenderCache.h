@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/Color.h"
+#include "framework/Picture.h"
+
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// A picture described by what makes it rather than by its pixels: its size, known without
+// painting it, a key that tells identical renders apart, and the function that paints it. A
+// sprite given a recipe paints nothing until it is first drawn or asked for its picture.
+struct HwPictureRecipe {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    // Everything the picture depends on, in bytes; equal keys paint equal pictures.
+    QByteArray key;
+    std::function<framework::PicturePtr()> make;
+};
+using HwPictureRecipePtr = std::shared_ptr<const HwPictureRecipe>;
+
+// Builds the key of a recipe from its values, each written in full.
+class HwRecipeKey {
+public:
+    explicit HwRecipeKey(char kind) { _bytes.append(kind); }
+    template <typename T> HwRecipeKey& Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        _bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+        return *this;
+    }
+    HwRecipeKey& AddText(const QString& text);
+    HwRecipeKey& AddColor(const framework::Color& color);
+    QByteArray Bytes() const { return _bytes; }
+
+private:
+    QByteArray _bytes;
+};
+
+// The renders of the scene, one per distinct recipe, shared by every sprite that shows it.
+// Painted pictures are kept within a memory budget and the least recently used are dropped
+// (they are painted again when asked for); the pictures as drawn, premultiplied with their
+// tints and opacity, live as long as a sprite holds them.
+namespace HwRenderCache {
+
+// The recipe's picture, painted when it is not held.
+framework::PicturePtr Picture(const HwPictureRecipePtr& recipe);
+
+// The recipe's picture as drawn with these tints and this opacity: one premultiplied picture
+// without a mask. makeBuffer applies the tints and the opacity to the painted picture.
+framework::PicturePtr
+Drawn(const HwPictureRecipePtr& recipe, const framework::Color& foreColor, const framework::Color& backColor,
+      double alpha, const std::function<framework::PicturePtr(const framework::PicturePtr&)>& makeBuffer);
+
+// The bytes the painted pictures may hold; going above drops the least recently used.
+void SetBudget(std::size_t bytes);
+std::size_t HeldBytes();
+// Drops every painted picture (drawn pictures stay while sprites hold them).
+void Clear();
+
+} // namespace HwRenderCache
