@@ -19,9 +19,6 @@
 
 namespace {
 
-const QString kDefaultsPath = QStringLiteral("Resources/System/System.ini");
-const QString kPrefsFileName = QStringLiteral("quorlanePref.dat");
-
 QString DefaultKey(int level) {
     return QStringLiteral("DefaultStyles_Level%1").arg(level);
 }
@@ -71,20 +68,6 @@ int LevelOf(const framework::Variant& tessel) {
 App& App::Instance() {
     static App app;
     return app;
-}
-
-void App::DoPrefs(const QString& command, const framework::Variant& arg) {
-    (void)arg;
-    if (framework::TextEquals(command, u"Init")) {
-        const framework::FolderItemPtr folder = framework::SpecialFolder::Preferences();
-        const framework::FolderItemPtr file = folder ? folder->Child(kPrefsFileName) : nullptr;
-        Prefs = std::make_shared<HwPrefsManager>(file, HwFile::HwGetFolderItem(kDefaultsPath));
-        try {
-            Prefs->Load();
-        } catch (const framework::RuntimeException&) {
-            // A damaged preferences file counts as none; the defaults are read all the same.
-        }
-    }
 }
 
 framework::Variant App::PrefValue(const QString& key, const framework::Variant& def) {

@@ -2,23 +2,36 @@
 
 #include "framework/Variant.h"
 #include "framework/XmlNode.h"
+#include "services/callbacks/HwCallbackListener.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class HwPrefsManager;
+class HwDebugDialog;
+class HwDictionary;
+class HwImageCache;
 class qnNode;
+class qnDocWindow;
+class qnEditWindow;
 namespace framework {
 class FolderItem;
-}
+class MenuItem;
+class Window;
+} // namespace framework
 
 // The single application object: owner of the preferences and of the default tessel styles of
 // each level. Reached from everywhere through Instance().
-class App {
+class App : public HwCallbackListener {
 public:
     static App& Instance();
+    // The application object as a callback listener that menu items and callbacks can hold.
+    static std::shared_ptr<HwCallbackListener> Listener();
 
     // The user's preferences over the defaults of "Resources/System/System.ini".
     std::shared_ptr<HwPrefsManager> Prefs;
@@ -53,9 +66,104 @@ public:
     // stand, as a new run would.
     void ResetStyleTables();
 
+    // --- Application shell: start-up, events, commands and shutdown ---
+
+    // The recent documents, most recent first, as file URLs.
+    QStringList _recentFiles;
+    // The one floating edit window; nil before start-up and after "Close".
+    std::shared_ptr<qnEditWindow> EditWin;
+    // Whether the program started in debug mode ("DEBUGQL" beside the application).
+    bool isDebugMode = false;
+    // The shared dictionary; nil until start-up has run (the start-up marker).
+    std::shared_ptr<HwDictionary> xp;
+    // The cache of small menu pictures.
+    std::shared_ptr<HwImageCache> ImgCache;
+
+    // Before any application event: the document file types, the menu bar and the
+    // application's menu bindings.
+    void Startup();
+    // The start-up sequence, run by the first document event with the file to open or nil.
+    void Init(const std::shared_ptr<framework::FolderItem>& file);
+
+    // The framework's application events.
+    void Event_OpenDocument(const std::shared_ptr<framework::FolderItem>& file);
+    void Event_NewDocument();
+    void Event_EnableMenuItems();
+    void Event_Activate();
+    void Event_Deactivate();
+    // Answers True to stop the quit; the application itself never does.
+    bool Event_CancelClose();
+    void Event_Close();
+    // Answers True when the exception is handled (outside debug mode, after logging it).
+    bool Event_UnhandledException(std::exception_ptr error);
+    bool Event_HandleAppleEvent(const QString& eventClass, const QString& eventID);
+
+    // Quits as File > Quit does: the edit window closes, every document window may refuse to
+    // close, and once all have closed the preferences and the image cache are saved. Answers
+    // whether the program quit.
+    bool Quit();
+    // Whether the last document window closing ends the program (the Linux rule).
+    bool quitWithLastWindow = true;
+
+    // The application command dispatcher.
+    void DoEvent(const QString& command, const framework::Variant& a1 = {}, const framework::Variant& a2 = {},
+                 const framework::Variant& a3 = {});
+    void DoCallback(const QString& command, const framework::Variant& value, const framework::Variant& a1,
+                    const framework::Variant& a2, const framework::Variant& a3) override;
+    // The Window menu's list of document windows: "Add", "Remove", "GoPrev", "GoNext",
+    // "EnableMenuItem", "Count".
+    void DoWindowMenu(const QString& command, qnDocWindow* window = nullptr);
+    // The recent-files list and its submenu.
+    void DoRecentMenu(const QString& command, const framework::Variant& value = {});
+    // The templates submenu.
+    void DoTempMenu(const QString& command, const framework::Variant& value = {});
+    // The floating edit window: "Open", "Close", "Finish".
+    void DoEditWin(const QString& command);
+    // The image cache file: "Init", "Save".
+    void DoCache(const QString& command, const framework::Variant& arg = {});
+    // The resource name in the user's words.
+    QString DoTransrate(const QString& text);
+    // The memory census of the Debug menu.
+    void DoDebug(const QString& command);
+    // Does nothing; nothing calls it.
+    framework::Variant DoMutex(const std::shared_ptr<framework::FolderItem>& file);
+
+    // Answers in place of the open dialog of "File_Open" when set (tests): the chosen file or nil.
+    std::function<std::shared_ptr<framework::FolderItem>()> openFileChooser;
+    // Answers the debug dialog in place of the user when set (tests).
+    std::function<void(HwDebugDialog&)> debugDialogAnswer;
+    static std::size_t MemoryInUse();
+    // Reads the Shift key at start-up; replaceable in tests.
+    std::function<bool()> isShiftDown;
+    // Opens the menus' addresses and folders; replaceable in tests.
+    std::function<void(const QString&)> showURL;
+
 private:
     App() = default;
     void BuildStyleTables();
+    void FileOpen(const std::shared_ptr<framework::FolderItem>& file, bool asTemplate);
+    void FileNew();
+    void Revert(qnDocWindow* window);
+    void ShowPrefs();
+    void HelpItem(int index);
+    void ReportException(std::exception_ptr error);
+    void RegisterDocumentTypes();
+    // Quits once no document window is left, as the last window's close asks.
+    void QuitWhenNoWindowIsLeft();
+    bool _quitting = false;
+    // The exception that "UnhandledException" reports.
+    std::exception_ptr _lastException;
+    void EnableMenuItem();
+    void ListControlDesigns();
+    void BindMenuActions();
+    void ShowURL(const QString& address);
+    bool ShiftKeyDown() const;
+    // The Shift question of start-up: deletes the file on "Delete" and logs logLine.
+    bool AskToDelete(const QString& question, const std::shared_ptr<framework::FolderItem>& file,
+                     const QString& logLine);
+    std::shared_ptr<framework::MenuItem> RecentMenu() const;
+    // Document windows, front to back.
+    static std::vector<qnDocWindow*> DocWindows();
 
     static constexpr int kLevels = 5;
     // The built-in default of each level and the default in force (the user's, or the very

@@ -1,6 +1,7 @@
 #include "canvas/qnMainCanvas.h"
 
 #include "app/App.h"
+#include "app/qnDocWindow.h"
 #include "controlbox/qnControlBox.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/HwDictionary.h"
@@ -18,6 +19,10 @@ void qnMainCanvas::Init() {
     fps = 10;
     isWorking = true;
     backColor = framework::Color::RGB(0xBB, 0xBB, 0xBB);
+    // The document window that holds the canvas; it takes dropped files of every type.
+    _docWin = dynamic_cast<qnDocWindow*>(GetWindow());
+    if (_docWin)
+        _docWin->setAcceptDrops(true);
 
     nodesRect = HwRect::New(0, 0, 0, 0);
     stageArea = HwRect::New(0, 0, 0, 0);
@@ -50,7 +55,8 @@ void qnMainCanvas::Init() {
     Run();
     // A provisional stage that fills the window as created; the document sets its own next.
     const QWidget* holder = window();
-    stageArea = _GetWindowFitStageRect(holder->width(), holder->height(), false);
+    stageArea = _docWin ? _GetWindowFitStageRect(_docWin->Width(), _docWin->Height(), false)
+                        : _GetWindowFitStageRect(holder->width(), holder->height(), false);
 }
 
 void qnMainCanvas::Destroy() {
@@ -83,9 +89,15 @@ void qnMainCanvas::DoProgress(const QString& command, const framework::Variant& 
 
 HwRectPtr qnMainCanvas::_GetWindowFitStageRect(std::int32_t width, std::int32_t height, bool flag) const {
     (void)flag;
+    // A framework window reports the size of its content area, below its menu bar.
     const QWidget* window = this->window();
-    const std::int32_t windowWidth = window && window != this ? window->width() : Width();
-    const std::int32_t windowHeight = window && window != this ? window->height() : Height();
+    const framework::Window* framed = GetWindow();
+    const std::int32_t windowWidth = framed                     ? framed->Width()
+                                     : window && window != this ? window->width()
+                                                                : Width();
+    const std::int32_t windowHeight = framed                     ? framed->Height()
+                                      : window && window != this ? window->height()
+                                                                 : Height();
     const std::int32_t left = x();
     const std::int32_t top = y();
     const std::int32_t w = width - (windowWidth - left - Width() - left);

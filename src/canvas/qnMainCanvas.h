@@ -98,6 +98,16 @@ public:
     virtual void DoScroll(const QString& command, const framework::Variant& arg1 = {},
                           const framework::Variant& arg2 = {});
 
+    // --- Called by the document window ---
+    // FIXME: the bodies of these come with the canvas's document, view and input commands;
+    // until they land the window's menu commands and buttons do nothing here.
+    void FileNew();
+    bool FileOpen(const std::shared_ptr<framework::FolderItem>& file, bool asTemplate);
+    bool DoMenu(const QString& name, const framework::Variant& index = {});
+    void DoZoom(const QString& command, const framework::Variant& value = {});
+    void DoEagle(const QString& command, const framework::Variant& value = {});
+    void DoSettings(const QString& command, const framework::Variant& value = {});
+
 protected:
     void OnOpen() override { Init(); }
     void OnClose() override { Destroy(); }

@@ -1,6 +1,8 @@
 #include "framework/MenuAdapter.h"
 
+#include "framework/MenuRouting.h"
 #include "framework/UnhandledException.h"
+#include "framework/Window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,7 +55,7 @@ void MenuAdapter::Rebuild() {
     Clear();
     if (!_bar || !_root)
         return;
-    CatchAtEventBoundary([this] { _root->RunEnablePass(); });
+    CatchAtEventBoundary([this] { RunMenuEnabling(*_root, BarWindow()); });
     for (int i = 0; i < _root->Count(); ++i) {
         const MenuItemPtr top = _root->Item(i);
         auto* menu = new QMenu(QtText(top->Text()), _bar); // owned by the bar, deleted in Clear
@@ -69,9 +71,9 @@ QAction* MenuAdapter::MakeAction(QObject& owner, const MenuItemPtr& item) {
     ApplyStates(*action, *item);
     action->setShortcut(item->Shortcut().ToKeySequence());
     std::weak_ptr<MenuItem> weak = item;
-    QObject::connect(action, &QAction::triggered, action, [weak] {
+    QObject::connect(action, &QAction::triggered, action, [this, weak] {
         if (const MenuItemPtr chosen = weak.lock())
-            CatchAtEventBoundary([&] { chosen->Choose(); });
+            CatchAtEventBoundary([&] { RouteMenuChoice(chosen, BarWindow()); });
     });
     _bindings.push_back({item, action});
     return action;
@@ -107,7 +109,7 @@ void MenuAdapter::Fill(QMenu& menu, const MenuItemPtr& parent) {
                 const MenuItemPtr model = weak.lock();
                 if (!model)
                     return;
-                _root->RunEnablePass();
+                RunMenuEnabling(*_root, BarWindow());
                 // Only the items of this menu level are rebuilt; submenus rebuild when they open.
                 Fill(menu, model);
             });
@@ -124,15 +126,21 @@ void MenuAdapter::SyncStates() {
 bool MenuAdapter::eventFilter(QObject* watched, QEvent* event) {
     // A shortcut is matched after this event: bring the enabled states up to date first.
     // The event travels up from the focus widget; the pass runs once, where it starts.
+    // Only the bar of the window where the key was typed is brought up to date.
     const QWidget* focus = QApplication::focusWidget();
     const bool whereItStarts = focus ? watched == focus : watched->isWidgetType();
-    if (event->type() == QEvent::ShortcutOverride && _bar && _root && whereItStarts) {
+    if (event->type() == QEvent::ShortcutOverride && _bar && _root && whereItStarts &&
+        static_cast<QWidget*>(watched)->window() == _bar->window()) {
         CatchAtEventBoundary([this] {
-            _root->RunEnablePass();
+            RunMenuEnabling(*_root, BarWindow());
             SyncStates();
         });
     }
     return QObject::eventFilter(watched, event);
+}
+
+Window* MenuAdapter::BarWindow() const {
+    return _bar ? dynamic_cast<Window*>(_bar->window()) : nullptr;
 }
 
 MenuItemPtr MenuAdapter::PopUp(const MenuItemPtr& root, std::optional<QPoint> position) {

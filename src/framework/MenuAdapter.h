@@ -15,6 +15,8 @@ class QMenuBar;
 
 namespace framework {
 
+class Window;
+
 // Renders a tree of MenuItems in Qt: a menu bar whose menus are the root's items, or a pop-up
 // menu. Before a menu opens, and before a shortcut is matched, the model's enable pass runs
 // and the Qt actions take over the items' text, enabled and checked states.
@@ -45,6 +47,8 @@ private:
     void Fill(QMenu& menu, const MenuItemPtr& parent);
     QAction* MakeAction(QObject& owner, const MenuItemPtr& item);
     void SyncStates();
+    // The framework window that shows the bar, or null.
+    Window* BarWindow() const;
     void Clear();
 
     MenuItemPtr _root;

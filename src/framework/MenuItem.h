@@ -52,6 +52,9 @@ public:
 
     // Position among the parent's items; -1 at the top.
     int Index() const;
+    // The index within a family of items that share one name; -1 for an item outside one.
+    int MenuIndex() const { return _menuIndex; }
+    void SetMenuIndex(int index) { _menuIndex = index; }
     MenuItem* Parent() const { return _parent; }
 
     int Count() const { return int(_children.size()); }
@@ -81,6 +84,7 @@ private:
     bool _enabled = true;
     bool _checked = false;
     MenuShortcut _shortcut;
+    int _menuIndex = -1;
     MenuItem* _parent = nullptr;
     std::vector<std::shared_ptr<MenuItem>> _children;
 };

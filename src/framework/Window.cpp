@@ -1,14 +1,18 @@
 #include "framework/Window.h"
 
 #include "framework/Control.h"
+#include "framework/MenuAdapter.h"
+#include "framework/MenuBar.h"
 #include "framework/PushButton.h"
 #include "framework/Text.h"
 #include "framework/UnhandledException.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -55,7 +59,7 @@ Window::Window() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     SetTitle(QStringLiteral("Untitled"));
     resize(300, 300);
-    _lastSize = size();
+    _lastSize = QSize(Width(), Height());
     FrontToBack().insert(FrontToBack().begin(), this);
     ApplyFlags();
 }
@@ -130,7 +134,8 @@ void Window::SetHeight(int h) {
 
 void Window::SetSize(int w, int h) {
     // A caller may size a window that the user cannot resize.
-    const QSize wanted = QSize(w, h).expandedTo(_minimumSize).boundedTo(_maximumSize);
+    const QSize wanted =
+        QSize(w, h).expandedTo(_minimumSize).boundedTo(_maximumSize) + QSize(0, MenuBarHeight());
     if (!_resizeable)
         setFixedSize(wanted);
     resize(wanted);
@@ -139,7 +144,7 @@ void Window::SetSize(int w, int h) {
 
 void Window::FollowSize() {
     // A hidden window gets its resize event only when shown: follow the size at once instead.
-    const QSize now = size();
+    const QSize now(Width(), Height());
     const int dx = now.width() - _lastSize.width();
     const int dy = now.height() - _lastSize.height();
     _lastSize = now;
@@ -169,8 +174,8 @@ void Window::ApplySizeLimits() {
         setFixedSize(size());
         return;
     }
-    setMinimumSize(_minimumSize);
-    setMaximumSize(_maximumSize);
+    setMinimumSize(_minimumSize + QSize(0, MenuBarHeight()));
+    setMaximumSize(_maximumSize + QSize(0, MenuBarHeight()));
 }
 
 void Window::SetTitleButtons(bool close, bool minimize, bool maximize) {
@@ -280,6 +285,12 @@ Control* Window::ControlByNameIndex(const QString& name, int index) const {
 
 void Window::Adopt(Control& control, const QString& name, int index) {
     FollowSize(); // the new control is placed in the window's present size
+    // Below a menu bar, controls live in the content area, in its coordinates.
+    if (_content && control.Widget().parentWidget() != _content) {
+        const QRect bounds = control.Widget().geometry();
+        control.Widget().setParent(_content);
+        control.Widget().setGeometry(bounds);
+    }
     control._window = this;
     control._name = name;
     control._index = index;
@@ -339,6 +350,7 @@ void Window::hideEvent(QHideEvent* event) {
 
 void Window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    LayOutMenuBar();
     FollowSize();
     CatchAtEventBoundary([this] { Event_Resized(); });
 }
@@ -377,6 +389,81 @@ bool Window::event(QEvent* event) {
         CatchAtEventBoundary([this] { Event_Activate(); });
     }
     return QWidget::event(event);
+}
+
+int Window::Width() const {
+    return width();
+}
+
+int Window::Height() const {
+    return height() - MenuBarHeight();
+}
+
+int Window::MenuBarHeight() const {
+    if (!_qtMenuBar || !_menuBarVisible)
+        return 0;
+    return _qtMenuBar->sizeHint().height();
+}
+
+void Window::LayOutMenuBar() {
+    if (!_content)
+        return;
+    const int barHeight = MenuBarHeight();
+    _qtMenuBar->setVisible(_menuBarVisible);
+    _qtMenuBar->setGeometry(0, 0, width(), barHeight);
+    _content->setGeometry(0, barHeight, width(), height() - barHeight);
+}
+
+void Window::SetMenuBar(std::shared_ptr<MenuBar> bar) {
+    const QSize contentSize(Width(), Height());
+    _menuBarModel = std::move(bar);
+    if (!_content) {
+        _content = new QWidget(this); // owned by the window
+        _content->show();
+        _qtMenuBar = new QMenuBar(this); // owned by the window
+        _qtMenuBar->setNativeMenuBar(false);
+    }
+    _menuAdapter.reset();
+    if (_menuBarModel) {
+        _menuAdapter = std::make_unique<MenuAdapter>(_menuBarModel);
+        _menuAdapter->AttachTo(*_qtMenuBar);
+    }
+    // The content area keeps its size; the window grows by the bar.
+    resize(contentSize + QSize(0, MenuBarHeight()));
+    ApplySizeLimits();
+    LayOutMenuBar();
+}
+
+void Window::SetMenuBarVisible(bool visible) {
+    if (visible == _menuBarVisible)
+        return;
+    _menuBarVisible = visible;
+    ApplySizeLimits();
+    LayOutMenuBar();
+    FollowSize();
+}
+
+bool Window::FullScreen() const {
+    return windowState() & Qt::WindowFullScreen;
+}
+
+void Window::SetFullScreen(bool on) {
+    if (on)
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    else
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+}
+
+int Window::MouseX() const {
+    return (_content ? _content : static_cast<const QWidget*>(this))->mapFromGlobal(QCursor::pos()).x();
+}
+
+int Window::MouseY() const {
+    return (_content ? _content : static_cast<const QWidget*>(this))->mapFromGlobal(QCursor::pos()).y();
+}
+
+void Window::RaiseEnableMenuItems() {
+    CatchAtEventBoundary([this] { Event_EnableMenuItems(); });
 }
 
 } // namespace framework

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/MenuRouting.h"
 #include "framework/Object.h"
 
 #include <QString>
@@ -8,10 +9,13 @@
 #include <vector>
 
 class QEventLoop;
+class QMenuBar;
 
 namespace framework {
 
 class Control;
+class MenuAdapter;
+class MenuBar;
 
 // A top-level window of the framework. The framework keeps every window that has not been
 // closed in a front-to-back list (WindowCount, WindowAt), places controls where the window
@@ -36,8 +40,9 @@ public:
     void SetTitle(const QString& title);
     int Left() const;
     int Top() const;
-    int Width() const { return width(); }
-    int Height() const { return height(); }
+    // The size of the content area: the window less its menu bar, when it shows one.
+    int Width() const;
+    int Height() const;
     void SetLeft(int left);
     void SetTop(int top);
     void SetWidth(int width);
@@ -74,6 +79,24 @@ public:
         return control;
     }
 
+    // The window's own menu bar, drawn at its top above the content area. Set it before any
+    // control is added: controls are placed in the content area below it.
+    void SetMenuBar(std::shared_ptr<MenuBar> bar);
+    std::shared_ptr<MenuBar> GetMenuBar() const { return _menuBarModel; }
+    bool MenuBarVisible() const { return _menuBarVisible; }
+    void SetMenuBarVisible(bool visible);
+    // Full screen: the window covers its screen without frame.
+    bool FullScreen() const;
+    void SetFullScreen(bool on);
+    // The pointer relative to the content area.
+    int MouseX() const;
+    int MouseY() const;
+    // The window's bindings of menu item names to actions (consulted before the application's).
+    MenuHandlerTable& MenuHandlers() { return _menuHandlers; }
+    const MenuHandlerTable& MenuHandlers() const { return _menuHandlers; }
+    // The window's step of menu enabling; the menu routing calls it before the application's.
+    void RaiseEnableMenuItems();
+
     // The front-to-back list of windows that are not closed, index 0 the frontmost.
     static int WindowCount();
     static Window* WindowAt(int index);
@@ -91,6 +114,7 @@ protected:
     virtual void Event_Close() {}
     virtual void Event_Resized() {}
     virtual void Event_Activate() {}
+    virtual void Event_EnableMenuItems() {}
 
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -124,6 +148,16 @@ private:
     std::vector<Control*> _controls;
     QEventLoop* _modalLoop = nullptr;
     std::shared_ptr<Window> _keepOpen;
+
+    // The menu bar and the content area below it (only when a menu bar is set).
+    int MenuBarHeight() const;
+    void LayOutMenuBar();
+    std::shared_ptr<MenuBar> _menuBarModel;
+    QMenuBar* _qtMenuBar = nullptr;
+    QWidget* _content = nullptr;
+    std::unique_ptr<MenuAdapter> _menuAdapter;
+    bool _menuBarVisible = true;
+    MenuHandlerTable _menuHandlers;
 };
 
 } // namespace framework

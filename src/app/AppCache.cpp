@@ -1,0 +1,77 @@
+// The image cache file: created at start-up, written at quit when the preferences ask.
+#include "app/App.h"
+
+#include "foundation/HwPrefsManager.h"
+#include "foundation/imagecache/HwImageCache.h"
+#include "framework/Exceptions.h"
+#include "framework/FolderItem.h"
+#include "framework/SystemFolders.h"
+#include "framework/SystemLog.h"
+#include "framework/Text.h"
+#include "services/alerts/HwSystem.h"
+#include "services/alerts/HwWindow.h"
+
+#include <QApplication>
+
+namespace {
+const QString kCacheFileName = QStringLiteral("quorlaneCache.dat");
+}
+
+bool App::ShiftKeyDown() const {
+    if (isShiftDown)
+        return isShiftDown();
+    return QApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
+}
+
+bool App::AskToDelete(const QString& question, const framework::FolderItemPtr& file, const QString& logLine) {
+    const QString answer =
+        HwWindow::HwDialog(nullptr, question, file ? file->NativePath() : QString(), QStringLiteral("Delete"),
+                           QStringLiteral("Skip"), QString(), 1, 1);
+    if (answer != QStringLiteral("Delete"))
+        return false;
+    if (file && file->Exists())
+        file->Delete();
+    HwSystem::HwLog(logLine);
+    return true;
+}
+
+void App::DoCache(const QString& command, const framework::Variant& arg) {
+    (void)arg;
+    if (framework::TextEquals(command, u"Init")) {
+        const framework::Variant save = Prefs->Value(QStringLiteral("System_ImgCasheSave"), {});
+        const framework::Variant size = Prefs->Value(QStringLiteral("System_ImgCashSizeKB"), {});
+        HwSystem::HwLog(QStringLiteral("ImgCasheSave: "), save);
+        HwSystem::HwLog(QStringLiteral("ImgCashSizeKB: "), size);
+        const framework::FolderItemPtr folder = framework::SpecialFolder::Preferences();
+        const framework::FolderItemPtr file = folder ? folder->Child(kCacheFileName) : nullptr;
+        if (ShiftKeyDown())
+            AskToDelete(QStringLiteral("Delete Cache File?"), file,
+                        QStringLiteral("DoCache: Cache file deleted!"));
+        if (!save.BooleanValue() && file && file->Exists()) {
+            file->Delete();
+            HwSystem::HwLog(QStringLiteral("DoCache: Cache file deleted!"));
+        }
+        int budget = size.IntegerValue();
+        if (budget == 0)
+            budget = 1024;
+        try {
+            ImgCache = std::make_shared<HwImageCache>(budget, file);
+        } catch (const framework::RuntimeException& e) {
+            // A damaged cache file counts as none.
+            HwSystem::HwLog(QStringLiteral("DoCache: "), e.Message());
+            if (file && file->Exists())
+                file->Delete();
+            ImgCache = std::make_shared<HwImageCache>(budget, file);
+        }
+    } else if (framework::TextEquals(command, u"Save")) {
+        if (!Prefs || !ImgCache || !Prefs->Value(QStringLiteral("System_ImgCasheSave"), {}).BooleanValue())
+            return;
+        try {
+            ImgCache->SaveCache();
+            HwSystem::HwLog(QStringLiteral("DoCache: Cache file saved!"));
+        } catch (const framework::RuntimeException& e) {
+            framework::DebugLog(QStringLiteral("Quorlane: the image cache could not be saved: ") +
+                                e.Message());
+        }
+    }
+}

@@ -1,0 +1,240 @@
+// The application command dispatcher and the callbacks of the application's own menu items.
+#include "app/App.h"
+
+#include "app/qnDocMenu.h"
+#include "app/qnDocWindow.h"
+#include "canvas/qnMainCanvas.h"
+#include "dialogs/qnAboutWindow.h"
+#include "foundation/HwPrefsManager.h"
+#include "framework/Application.h"
+#include "framework/Exceptions.h"
+#include "framework/FolderItem.h"
+#include "framework/MenuBar.h"
+#include "framework/Text.h"
+#include "framework/URLEncoding.h"
+#include "services/alerts/HwSystem.h"
+#include "services/alerts/HwWindow.h"
+#include "services/syscalls/HwQlLib0805.h"
+#include "sprites/HwGdiGraphics.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileDialog>
+
+namespace {
+
+const QString kCannotOpen = QStringLiteral("ファイルを開けません。¥r¥rサポートされていないデータ形式です。");
+
+bool Is(const QString& command, const char16_t* name) {
+    return framework::TextEquals(command, name);
+}
+
+// The file a user picks in the open dialog, among the document and OPML types.
+std::shared_ptr<framework::FolderItem> ChooseDocument() {
+    const QString path = QFileDialog::getOpenFileName(
+        nullptr, QString(), QString(),
+        QStringLiteral("Quorlane 書類 (*.quor *.opml);;Quorlane (*.quor);;OPML (*.opml)"));
+    return path.isEmpty() ? nullptr : framework::FolderItem::FromNativePath(path);
+}
+
+} // namespace
+
+void App::DoEvent(const QString& command, const framework::Variant& a1, const framework::Variant& a2,
+                  const framework::Variant& a3) {
+    (void)a3;
+    if (Is(command, u"NewDocument")) {
+        if (!xp)
+            Init(nullptr);
+    } else if (Is(command, u"OpenDocument")) {
+        const auto file = a1.ObjectAs<framework::FolderItem>();
+        if (!xp)
+            Init(file);
+        else
+            DoEvent(QStringLiteral("File_Open"), file, {});
+    } else if (Is(command, u"Activate") || Is(command, u"Activate2")) {
+    } else if (Is(command, u"Deactivate")) {
+        DoEditWin(QStringLiteral("Finish"));
+    } else if (Is(command, u"HandleAppleEvent")) {
+        if (framework::TextEquals(a1.StringValue(), u"aevt") &&
+            framework::TextEquals(a2.StringValue(), u"rapp") && !HwQlLib0805::HwGetFrontWindow(true))
+            FileNew();
+    } else if (Is(command, u"App_Prefs")) {
+        ShowPrefs();
+    } else if (Is(command, u"Help_Item")) {
+        HelpItem(a1.IntegerValue());
+    } else if (Is(command, u"CancelClose")) {
+        DoEditWin(QStringLiteral("Close"));
+    } else if (Is(command, u"CancelClose.Canceled")) {
+        DoEditWin(QStringLiteral("Open"));
+    } else if (Is(command, u"App_About")) {
+        const auto about = std::make_shared<qnAboutWindow>();
+        about->ShowModal();
+    } else if (Is(command, u"UnhandledException")) {
+        ReportException(_lastException);
+    } else if (Is(command, u"Close")) {
+        DoPrefs(QStringLiteral("Save"));
+        DoCache(QStringLiteral("Save"));
+        HwGdiGraphics::HwGdiShutdown();
+    } else if (Is(command, u"Revert")) {
+        Revert(dynamic_cast<qnDocWindow*>(a1.ObjectAs<framework::Window>().get()));
+    } else if (Is(command, u"File_New")) {
+        FileNew();
+    } else if (Is(command, u"File_Open")) {
+        FileOpen(a1.ObjectAs<framework::FolderItem>(), a2.BooleanValue());
+    } else if (Is(command, u"File_Quit")) {
+    } else if (Is(command, u"EnableMenuItem")) {
+        EnableMenuItem();
+    }
+}
+
+void App::DoCallback(const QString& command, const framework::Variant& value, const framework::Variant& a1,
+                     const framework::Variant& a2, const framework::Variant& a3) {
+    (void)a2, (void)a3;
+    if (Is(command, u"Activate2"))
+        DoEvent(QStringLiteral("Activate2"));
+    else if (Is(command, u"TempMenu"))
+        DoTempMenu(value.StringValue(), a1);
+    else if (Is(command, u"MenuItem"))
+        DoRecentMenu(QStringLiteral("MenuItem_") + value.StringValue(), a1);
+}
+
+void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asTemplate) {
+    std::shared_ptr<framework::FolderItem> file = given;
+    if (!file)
+        file = openFileChooser ? openFileChooser() : ChooseDocument();
+    if (!file)
+        return;
+    framework::Application::SetMouseCursor(QCursor(Qt::WaitCursor));
+    // File names on Linux are case-sensitive: only the very same path is the same document.
+    std::shared_ptr<qnDocWindow> found;
+    if (!asTemplate)
+        for (qnDocWindow* window : DocWindows()) {
+            const qnMainCanvas* canvas = window->MainCanvas();
+            if (canvas && canvas->fileItem && canvas->fileItem->URLPath() == file->URLPath())
+                found = std::dynamic_pointer_cast<qnDocWindow>(window->shared_from_this());
+        }
+    if (!found) {
+        std::shared_ptr<qnDocWindow> made = qnDocWindow::New();
+        bool read = false;
+        try {
+            read = made->MainCanvas()->FileOpen(file, asTemplate);
+        } catch (const framework::RuntimeException& e) {
+            // A file that breaks the reader is reported as one that cannot be read.
+            HwSystem::HwLog(QStringLiteral("File_Open: "), e.ClassName(), QStringLiteral(" "), e.Message());
+        }
+        if (read)
+            found = made;
+        else
+            made->Close();
+    }
+    framework::Application::SetMouseCursor(std::nullopt);
+    if (found) {
+        found->Show();
+        if (!asTemplate)
+            DoRecentMenu(QStringLiteral("Append"), file->URLPath());
+        return;
+    }
+    DoRecentMenu(QStringLiteral("Remove"), file->URLPath());
+    HwSystem::HwAlert(kCannotOpen);
+}
+
+void App::FileNew() {
+    const std::shared_ptr<qnDocWindow> window = qnDocWindow::New();
+    window->MainCanvas()->FileNew();
+    window->Show();
+}
+
+void App::Revert(qnDocWindow* window) {
+    if (!window || !window->MainCanvas())
+        return;
+    const QString answer =
+        HwWindow::HwDialogWithin(window, QStringLiteral("最後に保存した状態に復帰しますか？"),
+                                 QStringLiteral("復帰すると、現在の変更内容は失われます。"),
+                                 QStringLiteral("復帰する"), QStringLiteral("キャンセル"), QString(), 0);
+    if (answer != QStringLiteral("復帰する"))
+        return;
+    const std::shared_ptr<framework::FolderItem> file = window->MainCanvas()->fileItem;
+    window->MainCanvas()->_isReverting = true;
+    window->Close();
+    DoEvent(QStringLiteral("File_Open"), file, {});
+}
+
+void App::ShowURL(const QString& address) {
+    if (showURL)
+        showURL(address);
+    else
+        HwSystem::HwShowURL(address);
+}
+
+void App::HelpItem(int index) {
+    static const char16_t* const keys[] = {u"URL_UsersGuide", u"URL_Home", u"URL_Feedback"};
+    if (index >= 0 && index <= 2) {
+        ShowURL(Prefs->Value(QString::fromUtf16(keys[index]), {}).StringValue());
+    } else if (index == 3) {
+        HwSystem::HwAlert(QStringLiteral("リソースフォルダを開きます。¥r¥r手動でシェイプやステージテーマ、テ"
+                                         "ンプレートなどを追加することができます。"
+                                         "誤ったファイル操作を行うとクオーレーンが起動しなくなりますのでご注"
+                                         "意ください。（その場合は再インストールが必要になります）"));
+        ShowURL(QStringLiteral("Resources/"));
+    }
+}
+
+void App::ReportException(std::exception_ptr error) {
+    QString message;
+    int number = 0;
+    QStringList stack;
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const framework::RuntimeException& e) {
+        message = e.Message();
+        number = e.ErrorNumber();
+        stack << e.ClassName();
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+        stack << QStringLiteral("std::exception");
+    } catch (...) {
+    }
+    const QString info = stack.isEmpty() ? QString() : QStringLiteral("Error: ") + stack.first();
+    const QString explanation =
+        QStringLiteral("%info%¥r¥rアプリケーションを続行できません。¥rご不便をおかけしてすみません。")
+            .replace(QStringLiteral("%info%"), info);
+    const QString answer =
+        HwWindow::HwDialog(nullptr, QStringLiteral("予期せぬエラーが発生しました。"), explanation,
+                           QStringLiteral("OK"), QStringLiteral("作者に報告する"), QString(), 1, 1);
+    if (answer != QStringLiteral("作者に報告する"))
+        return;
+    const QString eol = framework::Application::EndOfLine();
+    QString body = QStringLiteral(
+        "[ 再現ステップ ]（作者の環境で確認するため詳しく教えてください）¥r1. ¥r2. ¥r3. ¥r¥r[ エラー情報 ] "
+        "（自動入力されます）¥r%stacks%¥rVersion: %version%¥rError No: %number%¥rMessage: "
+        "%message%¥r¥r[ その他メッセージなど ]¥r¥r¥r¥rご協力感謝します！");
+    body.replace(QStringLiteral("¥r"), eol);
+    body.replace(QStringLiteral("%version%"), QCoreApplication::applicationVersion());
+    body.replace(QStringLiteral("%number%"), QString::number(number));
+    body.replace(QStringLiteral("%message%"), message);
+    body.replace(QStringLiteral("%stacks%"), stack.join(eol));
+    QString address = QStringLiteral("mailto:%email%?subject=%subject%&body=%body%");
+    address.replace(QStringLiteral("%email%"),
+                    Prefs->Value(QStringLiteral("URL_ReportAddress"), {}).StringValue());
+    address.replace(QStringLiteral("%subject%"),
+                    framework::EncodeURLComponent(QStringLiteral("[QL.bug] クオーレーン バグレポート")));
+    address.replace(QStringLiteral("%body%"), framework::EncodeURLComponent(body));
+    ShowURL(address);
+}
+
+void App::EnableMenuItem() {
+    const framework::MenuBarPtr bar = qnDocMenu();
+    if (const auto file = bar->Child(QStringLiteral("File")))
+        if (const auto exportItem = framework::ChildNamed(*file, QStringLiteral("File_Export"))) {
+            if (exportItem->Tag().IsNil())
+                exportItem->SetEnabled(false);
+            exportItem->SetTag({});
+        }
+    DoTempMenu(QStringLiteral("Update"));
+    DoWindowMenu(QStringLiteral("EnableMenuItem"), nullptr);
+}
+
+void App::ShowPrefs() {
+    // FIXME: the preferences dialog comes with the dialogs; until then the item does nothing.
+}

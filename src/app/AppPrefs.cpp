@@ -1,0 +1,57 @@
+// The preferences file: read at start-up over the defaults file, written once at quit.
+#include "app/App.h"
+
+#include "foundation/HwDictionary.h"
+#include "foundation/HwPrefsManager.h"
+#include "foundation/files/HwFile.h"
+#include "framework/Exceptions.h"
+#include "framework/FolderItem.h"
+#include "framework/SystemFolders.h"
+#include "framework/SystemLog.h"
+#include "framework/Text.h"
+#include "services/alerts/HwSystem.h"
+
+namespace {
+const QString kDefaultsPath = QStringLiteral("Resources/System/System.ini");
+const QString kPrefsFileName = QStringLiteral("quorlanePref.dat");
+} // namespace
+
+void App::DoPrefs(const QString& command, const framework::Variant& arg) {
+    (void)arg;
+    if (framework::TextEquals(command, u"Init")) {
+        const framework::FolderItemPtr folder = framework::SpecialFolder::Preferences();
+        const framework::FolderItemPtr file = folder ? folder->Child(kPrefsFileName) : nullptr;
+        // Only a running program asks; the style tables and other readers may load earlier.
+        if (xp && ShiftKeyDown())
+            AskToDelete(QStringLiteral("Delete Preference File?"), file,
+                        QStringLiteral("DoPrefs: Preference file deleted!"));
+        Prefs = std::make_shared<HwPrefsManager>(file, HwFile::HwGetFolderItem(kDefaultsPath));
+        try {
+            Prefs->Load();
+        } catch (const framework::RuntimeException& e) {
+            // A damaged preferences file counts as none; the defaults are read all the same.
+            framework::DebugLog(QStringLiteral("Quorlane: the preferences file could not be read (") +
+                                e.Message() + QStringLiteral("); starting from the defaults"));
+        }
+        if (!Prefs->prefs || Prefs->prefs->Count() == 0)
+            return;
+        // Before version 0.43 the start-up choices 0 and 2 were the other way round.
+        if (Prefs->Value(QStringLiteral("version"), {}).DoubleValue() <= 0.42) {
+            const int old = Prefs->Value(QStringLiteral("System_StartUpAction"), {}).IntegerValue();
+            Prefs->SetValue(QStringLiteral("System_StartUpAction"), 2 - old);
+        }
+        DoRecentMenu(QStringLiteral("Load"));
+    } else if (framework::TextEquals(command, u"Save")) {
+        if (!Prefs)
+            return;
+        DoRecentMenu(QStringLiteral("Save"));
+        Prefs->SetValue(QStringLiteral("version"), QStringLiteral("0.5"));
+        try {
+            Prefs->Save();
+        } catch (const framework::RuntimeException& e) {
+            // Nothing is lost in memory, but the user's changes will not survive this run.
+            framework::DebugLog(QStringLiteral("Quorlane: the preferences could not be saved: ") +
+                                e.Message());
+        }
+    }
+}
