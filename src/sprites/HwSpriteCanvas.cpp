@@ -27,6 +27,21 @@ bool IsFrameType(const QString& type) {
     return framework::TextEquals(type, u"Frame");
 }
 
+bool Meets(const HwRect& a, const HwRect& b) {
+    return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+           std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+}
+
+HwRect Common(const HwRect& a, const HwRect& b) {
+    return HwRect(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                  std::min(a.bottom, b.bottom));
+}
+
+bool Holds(const HwRect& outer, const HwRect& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
 } // namespace
 
 HwSpriteCanvas::HwSpriteCanvas(QWidget* parentWidget) : framework::Canvas(parentWidget) {}
@@ -220,11 +235,11 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
     }
     root->Update(0);
     if (newBuffer) {
-        _bufPic =
-            HwPicture::HwNewPicture(whole.width(), whole.height(), bufferDepth, false,
-                                    framework::Color::RGB(0, 0, 0), false, framework::Color::RGB(0, 0, 0));
+        NewBuffer(NeededBufferArea(true));
         _AddDrawRect(wholeArea);
     } else {
+        if (areaChanged)
+            FollowView();
         root->_PrepareDrawRects();
         if (rect && Width() > 0 && Height() > 0) {
             const double rx = double(view.width()) / Width();
@@ -239,13 +254,17 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
     const bool copyWholeView = paint || newBuffer || areaChanged;
     framework::Graphics& bufferGraphics = _bufPic->GetGraphics();
     // Rectangles queued while the queue is painted are painted in the same pass.
+    // What lies outside the buffer is painted when the view comes to it.
     for (std::size_t i = 0; i < _drawRs.size(); ++i) {
         const HwRectPtr r0 = _drawRs[i];
         if (!r0->IsIntersect(wholeArea))
             continue;
         const HwRectPtr r = r0->GetIntersect(wholeArea);
+        if (!Meets(*r, _bufArea))
+            continue;
+        *r = Common(*r, _bufArea);
         const std::shared_ptr<framework::Graphics> g =
-            bufferGraphics.Clip(r->left - whole.left, r->top - whole.top, r->width(), r->height());
+            bufferGraphics.Clip(r->left - _bufArea.left, r->top - _bufArea.top, r->width(), r->height());
         g->SetForeColor(backColor);
         g->FillRect(0, 0, g->Width(), g->Height());
         root->_DoDraw(*g, r, 1.0, 1.0);
@@ -257,6 +276,71 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
     _drawRs.clear();
     UpdateNow();
     OnPainted();
+}
+
+HwRect HwSpriteCanvas::NeededBufferArea(bool withSlack) const {
+    const HwRect& view = *drawArea;
+    const HwRect& whole = *wholeArea;
+    // The copy onto the control reads up to three blocks of the zoom beyond the view, so the
+    // margin covers four.
+    std::int32_t margin = 16;
+    if (Width() > 0 && view.width() > 0) {
+        const double zx = double(Width()) / view.width();
+        if (zx != 1.0 && std::isfinite(zx)) {
+            double sum = 0.0;
+            int n = 0;
+            do {
+                sum += zx;
+                ++n;
+            } while (std::llround(sum * 100) != std::llround(sum) * 100 && n < kMaxBlockSearch);
+            margin = std::max(margin, 4 * n + 4);
+        }
+    }
+    // With slack a quarter of the view more on each side, so that small scrolls keep the buffer
+    // and paint only what they uncover.
+    const std::int32_t mx = margin + (withSlack ? std::max(view.width(), 0) / 4 : 0);
+    const std::int32_t my = margin + (withSlack ? std::max(view.height(), 0) / 4 : 0);
+    const HwRect around(view.left - mx, view.top - my, view.right + mx, view.bottom + my);
+    if (!Meets(around, whole))
+        return HwRect(whole.left, whole.top, whole.left + std::min(whole.width(), 1),
+                      whole.top + std::min(whole.height(), 1));
+    return Common(around, whole);
+}
+
+void HwSpriteCanvas::NewBuffer(const HwRect& area) {
+    _bufArea = area;
+    _bufPic = HwPicture::HwNewPicture(area.width(), area.height(), bufferDepth, false,
+                                      framework::Color::RGB(0, 0, 0), false, framework::Color::RGB(0, 0, 0));
+}
+
+void HwSpriteCanvas::FollowView() {
+    if (Holds(_bufArea, NeededBufferArea(false)))
+        return;
+    const HwRect area = NeededBufferArea(true);
+    const framework::PicturePtr old = _bufPic;
+    const HwRect oldArea = _bufArea;
+    NewBuffer(area);
+    // What both hold is copied; the rest is queued and painted in this pass.
+    if (!old || !Meets(oldArea, area)) {
+        _drawRs.push_back(HwRect::New(area.left, area.top, area.right, area.bottom));
+        return;
+    }
+    const HwRect kept = Common(oldArea, area);
+    QPainter painter(&_bufPic->MutableImage());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(kept.left - area.left, kept.top - area.top), old->Image(),
+                      QRect(kept.left - oldArea.left, kept.top - oldArea.top, kept.width(), kept.height()));
+    painter.end();
+    const HwRect strips[] = {
+        {area.left, area.top, area.right, kept.top},
+        {area.left, kept.bottom, area.right, area.bottom},
+        {area.left, kept.top, kept.left, kept.bottom},
+        {kept.right, kept.top, area.right, kept.bottom},
+    };
+    for (const HwRect& strip : strips) {
+        if (strip.width() > 0 && strip.height() > 0)
+            _drawRs.push_back(HwRect::New(strip.left, strip.top, strip.right, strip.bottom));
+    }
 }
 
 bool HwSpriteCanvas::ComputeBlockSizes(double zx) {
@@ -288,7 +372,7 @@ void HwSpriteCanvas::_DrawFromBuffer(std::int32_t px, std::int32_t py, std::int3
     const double zy = double(Height()) / view.height();
     if (zx == 1.0) {
         CopyBufferToFront(ToInt32((px - view.left) * zx), ToInt32((py - view.top) * zy), ToInt32(w * zx),
-                          ToInt32(h * zy), px - whole.left, py - whole.top, w, h);
+                          ToInt32(h * zy), px - _bufArea.left, py - _bufArea.top, w, h);
         return;
     }
     if (!ComputeBlockSizes(zx))
@@ -304,7 +388,9 @@ void HwSpriteCanvas::_DrawFromBuffer(std::int32_t px, std::int32_t py, std::int3
     const std::int32_t nx = ToInt32(std::floor(w / a) + 3);
     const std::int32_t ny = ToInt32(std::floor(h / a) + 3);
     const std::int32_t ia = _oIntegers[4];
-    CopyBufferToFront(dx, dy, c * nx, c * ny, sx, sy, ia * nx, ia * ny);
+    // The blocks are counted in wholeArea; the buffer starts where it holds it.
+    CopyBufferToFront(dx, dy, c * nx, c * ny, sx + whole.left - _bufArea.left, sy + whole.top - _bufArea.top,
+                      ia * nx, ia * ny);
 }
 
 void HwSpriteCanvas::CopyBufferToFront(int destX, int destY, int destWidth, int destHeight, int srcX,

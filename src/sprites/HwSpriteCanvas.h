@@ -61,8 +61,11 @@ public:
     virtual void Run();
     virtual void Stop();
     virtual void InitCanvas();
-    // The buffer picture itself; null before the first redraw.
+    // The buffer picture itself; null before the first redraw. It holds the part of wholeArea
+    // around the view (BufferArea), not all of it.
     virtual framework::PicturePtr GetImage() const { return _bufPic; }
+    // The scene rectangle the buffer holds: the view with a margin, within wholeArea.
+    const HwRect& BufferArea() const { return _bufArea; }
     virtual void Destroy();
     // Renders the scene rectangle srcRect into g so that it fills destRect (g's coordinates).
     virtual void Print(framework::Graphics& g, const HwRectPtr& destRect, const HwRectPtr& srcRect);
@@ -133,8 +136,14 @@ private:
     void CopyBufferToFront(int destX, int destY, int destWidth, int destHeight, int srcX, int srcY,
                            int srcWidth, int srcHeight);
 
+    // The buffer follows the view: the area it must hold, and moving it there.
+    HwRect NeededBufferArea(bool withSlack) const;
+    void FollowView();
+    void NewBuffer(const HwRect& area);
+
     bool _hasTimer = false;
     framework::PicturePtr _bufPic;
+    HwRect _bufArea;
     std::vector<HwSpritePtr> _eListeners_frame;
     std::vector<HwSpritePtr> _eListeners_key;
     std::vector<HwSpritePtr> _eListeners_mouse;
