@@ -1,0 +1,54 @@
+#pragma once
+
+#include "gdiplus/GdiPlusBase.h"
+
+// A wrapper object that owns one native GDI+ object: its handle, the status of its last
+// guarded call, and the entry that releases it when the object goes.
+class GdiPlusHandleObject : public GdiPlusBase {
+public:
+    GdiPlusHandleObject(const GdiPlusHandleObject&) = delete;
+    GdiPlusHandleObject& operator=(const GdiPlusHandleObject&) = delete;
+    ~GdiPlusHandleObject() override { Destructor(); }
+
+    GdiPlus::NativeHandle Handle() const { return mHandle; }
+    // Releases the native object held, then owns the new one.
+    void SetHandle(GdiPlus::NativeHandle value) {
+        if (mHandle != 0)
+            Destructor();
+        mHandle = value;
+    }
+    // The last status, reset to Ok.
+    GdiPlus::Status GetLastStatus() {
+        const GdiPlus::Status status = mLastResult;
+        mLastResult = GdiPlus::Ok;
+        return status;
+    }
+
+protected:
+    explicit GdiPlusHandleObject(const char* releaseEntry) : mReleaseEntry(releaseEntry) {}
+    // The wrapping constructor: adopts a native object and its status.
+    GdiPlusHandleObject(const char* releaseEntry, GdiPlus::NativeHandle handle, GdiPlus::Status status)
+        : mHandle(handle), mLastResult(status), mReleaseEntry(releaseEntry) {}
+
+    // Releases the native object when the gate is open; the handle is kept as it was.
+    void Destructor() { Release(mReleaseEntry, mHandle); }
+
+    // The guarded call: 17 without GDI+, else the entry's status. The entry receives the
+    // receiver's handle first, then the arguments as given.
+    template <typename... Args> GdiPlus::Status Guarded(const char* entry, Args... arguments) {
+        if (!IsGdiPlusSupported())
+            return mLastResult = GdiPlus::UnsupportedGdiplusVersion;
+        return mLastResult = GdiPlusBinder::Call<GdiPlus::Status>(entry, Native(mHandle), arguments...);
+    }
+    GdiPlus::Status Fail(GdiPlus::Status status) { return mLastResult = status; }
+    // The address of mHandle as the out-argument of a creating entry.
+    void** HandleAddress() { return reinterpret_cast<void**>(&mHandle); }
+
+    GdiPlus::NativeHandle mHandle = 0;
+    GdiPlus::Status mLastResult = GdiPlus::Ok;
+
+private:
+    const char* mReleaseEntry;
+};
+
+static_assert(sizeof(GdiPlus::NativeHandle) == sizeof(void*));
