@@ -80,6 +80,11 @@ void qnMainCanvas::NodeEvent(const std::shared_ptr<qnNode>& tessel, const QStrin
     (void)tessel, (void)eventName;
 }
 
+void qnMainCanvas::DoControl(const QString& command, const framework::Variant& arg) {
+    // FIXME: the control commands come with the canvas's input commands.
+    (void)command, (void)arg;
+}
+
 void qnMainCanvas::DoProgress(const QString& command, const framework::Variant& arg1,
                               const framework::Variant& arg2) {
     // FIXME: the progress window comes with the canvas's progress commands; without one open,

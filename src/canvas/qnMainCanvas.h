@@ -67,6 +67,10 @@ public:
     // The progress window: "Next" advances its bar when one is open.
     void DoProgress(const QString& command, const framework::Variant& arg1, const framework::Variant& arg2);
 
+    // The commands of the control box's buttons and settings menu ("Add0", "Delete",
+    // "ChangeBox" ...), each with its argument as text or nil.
+    virtual void DoControl(const QString& command, const framework::Variant& arg = {});
+
     // The canvas area that a document window of the given outer size would have.
     HwRectPtr _GetWindowFitStageRect(std::int32_t width, std::int32_t height, bool flag) const;
 

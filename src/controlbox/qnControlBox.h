@@ -1,31 +1,103 @@
 #pragma once
 
 #include "foundation/rect/HwRect.h"
+#include "framework/MenuItem.h"
+#include "framework/Variant.h"
 #include "sprites/HwSpriteGroup.h"
 
+#include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
-// The selection overlay of a canvas: the frame around the selected tessels, the button bar
-// under it and the target arrow where a first tessel goes. The canvas writes its state fields
-// and calls Update; the control box turns them into its sprites.
+class HwSlicePicture;
+class qnMainCanvas;
+
+// The selection overlay of a map canvas, drawn above every tessel: the frame around the
+// selected tessels with its resize handle and lock pin, the button bar under the frame, and
+// the target arrow where a new top tessel goes while nothing is selected. It keeps no model
+// data: the canvas writes the public state fields and the Update pass turns them into sprite
+// positions and visibilities, laying the frame out only when boxRect changed and the bar only
+// when controlState changed. Its button commands and menu choices go to the canvas's DoControl.
 class qnControlBox : public HwSpriteGroup {
 public:
+    // A sprite group named "selBox" at (0, 0) without a picture; built by Init once connected.
     qnControlBox();
     QString ClassName() const override { return QStringLiteral("qnControlBox"); }
 
-    // -1 nothing selected, 0 one tessel, 1 several; -100000 before the first selection update.
-    std::int32_t controlState = -100000;
-    HwRectPtr boxRect = HwRect::New(0, 0, 0, 0); // the frame in scene coordinates
+    HwSpriteGroupPtr _grBox;     // the frame: eight slice sprites, the handle, the pin
+    HwSpriteGroupPtr _grControl; // the bar: its background and the buttons
+    std::shared_ptr<HwSlicePicture> _boxSlice;
+    // The inner rectangle of the frame in scene coordinates; with nothing selected its left
+    // and top are the target point. Replaced by the canvas, changed in place only by a drag.
+    HwRectPtr boxRect = HwRect::New(0, 0, 0, 0);
     bool boxVisible = false;
     bool controlVisible = false;
-    bool targetVisible = false;
-    // The target point is in force: with nothing selected the bar and the arrow show and new top
-    // tessels go to boxRect's left and top.
+    HwRectPtr _oBoxRect = HwRect::New(0, 0, 0, 0); // boxRect at the last layout of the frame
+    std::int32_t _oControlState = 0;               // controlState at the last layout of the bar
+    qnMainCanvas* c = nullptr;                     // the canvas that owns the control box
+    // The target point is in force: with nothing selected the bar and the arrow show there and
+    // new top tessels go there.
     bool isShowRootControl = true;
+    // -1 nothing selected, 0 one tessel, 1 several; -100000 before the first selection update.
+    std::int32_t controlState = -100000;
+    std::shared_ptr<HwSlicePicture> _backSlice;
+    HwSpritePtr _spTarget;
+    bool targetVisible = false;
+    std::shared_ptr<HwSlicePicture> _nodeSelBox;
 
-    // Level 3 places the bar anew even when nothing changed.
+    // Level 3 places the bar anew even when nothing changed; the children are then updated
+    // with level 0.
     void Update(std::int32_t level) override;
+
+    // --- structure and selection frame ---
+    virtual void Init();
+    virtual void _UpdateBox();
     virtual void Destroy();
+    // One step of dragging the resize handle: "MouseDown" or "MouseDrag".
+    virtual void _DragResizeBox(const QString& eventName);
+
+    // --- button bar and designs ---
+    // The names of the buttons that the state shows, in their order.
+    virtual QStringList GetButtons(std::int32_t state) const;
+    virtual void _UpdateControl();
+    // One mouse event of a button, the handle or the pin; "RightMouseDownOnNode" without a
+    // sprite opens the settings menu for a contextual click on a tessel.
+    virtual void DoBtEvent(HwSprite* sprite, const QString& eventName);
+    // Applies the design that the preference "System_ControlType" chooses.
+    virtual void UpdateType();
+    virtual void InitOnDocShowed() {}
+
+    // --- settings menu ---
+    // A new menu for the current selection.
+    virtual framework::MenuItemPtr _GetControlMenu();
+    // Builds the menu, pops it up at the pointer and sends the chosen item's command to the
+    // canvas; the wait cursor shows while it is open when asked.
+    virtual void DoMenu(bool isWaitCursor);
+    // Whether a menu tag's command is one the settings menu may send to the canvas; a command
+    // that finishes with another one ("ChooseColor", "LoadImage") names that one in argument.
+    static bool IsMenuCommand(const QString& command, const QString& argument = {});
+
+    // --- shape menu ---
+    // Appends an entry per shape file of "Resources/Shapes/" to menu, files that share the text
+    // before a "-" gathered in a submenu, and marks the entry whose path equals value.
+    virtual void xAddShapeMenu(framework::MenuItem& menu, const framework::Variant& value);
+
+    // Shows the menu and answers the chosen item, or nil; the platform's pop-up at the pointer
+    // when not set (tests choose in its place).
+    std::function<framework::MenuItemPtr(const framework::MenuItemPtr&)> popUpMenu;
+
+protected:
+    void Event_Connect() override { Init(); }
+    void Event_ListenEvent(const HwSpritePtr& source, const QString& eventName, std::int32_t px,
+                           std::int32_t py) override;
+
+private:
+    void PlaceBar();
+    void PressFeedback(HwSprite& sprite);
+    void ReleaseFeedback(HwSprite& sprite);
+    void SendButtonCommand(HwSprite& sprite);
 };
 
 using qnControlBoxPtr = std::shared_ptr<qnControlBox>;
