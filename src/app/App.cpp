@@ -87,6 +87,15 @@ bool App::IsUseShadow() {
 }
 
 void App::BuildStyleTables() {
+    // Reading the preferences may run other code that asks for a default style: the tables are
+    // built once, and a call from inside the build finds them empty rather than building twice.
+    static bool building = false;
+    if (building)
+        return;
+    building = true;
+    struct Done {
+        ~Done() { building = false; }
+    } done;
     for (int level = 0; level < kLevels; ++level) {
         xNdDefaultsINI[level] = BuiltInStyle(PrefValue(DefaultKey(level), QString()).StringValue());
         const framework::XmlNodePtr user = UserStyle(PrefValue(UserKey(level), QString()).StringValue());
@@ -98,6 +107,8 @@ framework::Variant App::DoStyles(const QString& command, const framework::Varian
                                  const framework::Variant& element) {
     if (!xNdDefaultsINI[0])
         BuildStyleTables();
+    if (!xNdDefaultsINI[0])
+        return {};
     const int level = LevelOf(tessel);
     const bool inTable = level >= 0 && level < kLevels;
     if (framework::TextEquals(command, u"GetDefault"))
@@ -124,6 +135,8 @@ framework::Variant App::DoStyles(const QString& command, const framework::Varian
 framework::XmlNodePtr App::DefaultStyle(const qnNode& tessel) {
     if (!xNdDefaultsINI[0])
         BuildStyleTables();
+    if (!xNdDefaultsINI[0])
+        return nullptr;
     const int level = tessel.lastLevel;
     if (level < 0 || level >= kLevels)
         return nullptr;

@@ -123,6 +123,9 @@ public:
     void DoCache(const QString& command, const framework::Variant& arg = {});
     // The resource name in the user's words.
     QString DoTransrate(const QString& text);
+    // Every word of wordsE found in text (without regard to case) replaced by the word of
+    // wordsJ at its place, in list order, each on the result of the ones before.
+    static QString TranslateWords(const QString& text, const QStringList& wordsE, const QStringList& wordsJ);
     // The memory census of the Debug menu.
     void DoDebug(const QString& command);
     // Does nothing; nothing calls it.

@@ -40,8 +40,8 @@ void App::DoCache(const QString& command, const framework::Variant& arg) {
     if (framework::TextEquals(command, u"Init")) {
         const framework::Variant save = Prefs->Value(QStringLiteral("System_ImgCasheSave"), {});
         const framework::Variant size = Prefs->Value(QStringLiteral("System_ImgCashSizeKB"), {});
-        HwSystem::HwLog(QStringLiteral("ImgCasheSave: "), save);
-        HwSystem::HwLog(QStringLiteral("ImgCashSizeKB: "), size);
+        HwSystem::HwLog(QStringLiteral("ImgCasheSave: ") + save.StringValue());
+        HwSystem::HwLog(QStringLiteral("ImgCashSizeKB: ") + size.StringValue());
         const framework::FolderItemPtr folder = framework::SpecialFolder::Preferences();
         const framework::FolderItemPtr file = folder ? folder->Child(kCacheFileName) : nullptr;
         if (ShiftKeyDown())
@@ -58,7 +58,7 @@ void App::DoCache(const QString& command, const framework::Variant& arg) {
             ImgCache = std::make_shared<HwImageCache>(budget, file);
         } catch (const framework::RuntimeException& e) {
             // A damaged cache file counts as none.
-            HwSystem::HwLog(QStringLiteral("DoCache: "), e.Message());
+            HwSystem::HwLog(QStringLiteral("DoCache: ") + e.Message());
             if (file && file->Exists())
                 file->Delete();
             ImgCache = std::make_shared<HwImageCache>(budget, file);

@@ -120,7 +120,8 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
             read = made->MainCanvas()->FileOpen(file, asTemplate);
         } catch (const framework::RuntimeException& e) {
             // A file that breaks the reader is reported as one that cannot be read.
-            HwSystem::HwLog(QStringLiteral("File_Open: "), e.ClassName(), QStringLiteral(" "), e.Message());
+            HwSystem::HwLog(QStringLiteral("File_Open: ") + e.ClassName() + QStringLiteral(" ") +
+                            e.Message());
         }
         if (read)
             found = made;

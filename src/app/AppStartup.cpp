@@ -97,7 +97,8 @@ void App::Init(const std::shared_ptr<framework::FolderItem>& file) {
     // 2.-4.
     HwSystem::isIgnoreLog = !isDebugMode;
     framework::Application::SetMouseCursor(QCursor(Qt::WaitCursor));
-    HwSystem::HwLog(QStringLiteral("HwIsOSJapaneseM: "), HwQlLib0805::HwIsOSJapaneseM());
+    HwSystem::HwLog(QStringLiteral("HwIsOSJapaneseM: ") +
+                    framework::Variant(HwQlLib0805::HwIsOSJapaneseM()).StringValue());
     // 5.-8.
     qnResManager::Init();
     HwGdiGraphics::HwGdiStartup();

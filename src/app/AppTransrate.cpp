@@ -1,8 +1,18 @@
 // Resource names in the user's words.
 #include "app/App.h"
 
-#include "foundation/HwPrefsManager.h"
 #include "services/alerts/HwSystem.h"
+
+QString App::TranslateWords(const QString& text, const QStringList& wordsE, const QStringList& wordsJ) {
+    QString result = text;
+    for (qsizetype i = 0; i < wordsE.size() && i < wordsJ.size(); ++i) {
+        // An empty word is found everywhere and replacing it must change nothing.
+        if (wordsE[i].isEmpty() || !result.contains(wordsE[i], Qt::CaseInsensitive))
+            continue;
+        result.replace(wordsE[i], wordsJ[i], Qt::CaseInsensitive);
+    }
+    return result;
+}
 
 QString App::DoTransrate(const QString& text) {
     static const QStringList wordsE =
@@ -13,12 +23,5 @@ QString App::DoTransrate(const QString& text) {
         HwSystem::HwAlert(QStringLiteral("Word count doesn't match!"));
         return text;
     }
-    QString result = text;
-    for (qsizetype i = 0; i < wordsE.size(); ++i) {
-        // An empty word is found everywhere and replacing it must change nothing.
-        if (wordsE[i].isEmpty() || !result.contains(wordsE[i], Qt::CaseInsensitive))
-            continue;
-        result.replace(wordsE[i], wordsJ[i], Qt::CaseInsensitive);
-    }
-    return result;
+    return TranslateWords(text, wordsE, wordsJ);
 }

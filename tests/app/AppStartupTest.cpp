@@ -1,0 +1,285 @@
+// The program's start-up and quitting, each case in a fresh process: this test program runs
+// itself again with one case to play, a preferences file of the parent's and an application
+// folder of its own, and the child checks what start-up did.
+#include "app/App.h"
+
+#include "app/qnDocMenu.h"
+#include "app/qnDocWindow.h"
+#include "foundation/HwPrefsManager.h"
+#include "foundation/imagecache/HwImageCache.h"
+#include "framework/FolderItem.h"
+#include "framework/SystemFolders.h"
+#include "framework/Window.h"
+#include "services/alerts/HwSystem.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kCase = "QUORLANE_STARTUP_CASE";
+const char* const kPrefs = "QUORLANE_STARTUP_PREFS";
+const char* const kOut = "QUORLANE_STARTUP_OUT";
+
+// --- the child's side ---
+
+// Every message box that comes up is answered and its text kept.
+struct Alerts {
+    Alerts() {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            box->accept();
+        });
+        poll.start(5);
+    }
+    QStringList texts;
+    QTimer poll;
+};
+
+int DocumentWindowCount() {
+    int count = 0;
+    for (int i = 0; i < framework::Window::WindowCount(); ++i)
+        if (auto* window = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(i));
+            window && window->Visible())
+            ++count;
+    return count;
+}
+
+// Puts the parent's preferences file in place, then starts as the program does.
+void StartAsTheProgram(const QStringList& files = {}) {
+    const QString given = qEnvironmentVariable(kPrefs);
+    QDir().mkpath(framework::SpecialFolder::PreferencesPath());
+    const QString target =
+        QDir(framework::SpecialFolder::PreferencesPath()).filePath(QStringLiteral("quorlanePref.dat"));
+    QFile::remove(target);
+    if (!given.isEmpty())
+        ASSERT_TRUE(QFile::copy(given, target));
+    // The cache file of an earlier run, when the parent gives one.
+    const QString cache = qEnvironmentVariable("QUORLANE_STARTUP_CACHE");
+    if (!cache.isEmpty())
+        QFile::copy(
+            cache,
+            QDir(framework::SpecialFolder::PreferencesPath()).filePath(QStringLiteral("quorlaneCache.dat")));
+    App& app = App::Instance();
+    app.isShiftDown = [] { return false; };
+    app.Startup();
+    if (files.isEmpty())
+        app.Event_NewDocument();
+    for (const QString& file : files)
+        app.Event_OpenDocument(framework::FolderItem::FromNativePath(file));
+}
+
+// Quits, then leaves the preferences and the cache file where the parent looks.
+void QuitAndHandOver() {
+    ASSERT_TRUE(App::Instance().Quit());
+    const QString out = qEnvironmentVariable(kOut);
+    for (const char* name : {"quorlanePref.dat", "quorlaneCache.dat"}) {
+        const QString from =
+            QDir(framework::SpecialFolder::PreferencesPath()).filePath(QString::fromLatin1(name));
+        if (QFile::exists(from))
+            QFile::copy(from, QDir(out).filePath(QString::fromLatin1(name)));
+    }
+}
+
+bool IsCase(const char* name) {
+    return qEnvironmentVariable(kCase) == QString::fromLatin1(name);
+}
+
+TEST(StartupChild, Play) {
+    if (qEnvironmentVariableIsEmpty(kCase))
+        GTEST_SKIP() << "run by the start-up tests only";
+    Alerts alerts;
+    App& app = App::Instance();
+    if (IsCase("plain")) {
+        StartAsTheProgram();
+        EXPECT_EQ(DocumentWindowCount(), 1);
+        EXPECT_FALSE(app.isDebugMode);
+        EXPECT_FALSE(qnDocMenu()->Child(QStringLiteral("DebugMenu")));
+        EXPECT_TRUE(alerts.texts.isEmpty()) << alerts.texts.join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(app.xp);
+        EXPECT_TRUE(app.xp->Value(QStringLiteral("ControlMenuItems")).ObjectAs<framework::Object>());
+        // A later NewDocument does nothing; File_New written in lower case opens one more.
+        app.Event_NewDocument();
+        EXPECT_EQ(DocumentWindowCount(), 1);
+        app.DoEvent(QStringLiteral("file_new"));
+        EXPECT_EQ(DocumentWindowCount(), 2);
+        // The reopen request opens a document only when no window is visible.
+        app.Event_HandleAppleEvent(QStringLiteral("aevt"), QStringLiteral("rapp"));
+        EXPECT_EQ(DocumentWindowCount(), 2);
+        QuitAndHandOver();
+    } else if (IsCase("no-window-action")) {
+        // "Do nothing" at start would leave no menu to reach: a new document opens instead.
+        StartAsTheProgram();
+        EXPECT_EQ(DocumentWindowCount(), 1);
+        EXPECT_TRUE(alerts.texts.isEmpty());
+        QuitAndHandOver();
+    } else if (IsCase("debug")) {
+        StartAsTheProgram();
+        EXPECT_TRUE(app.isDebugMode);
+        ASSERT_FALSE(alerts.texts.isEmpty());
+        EXPECT_EQ(alerts.texts.first(), QStringLiteral("Launching under Debug Mode."));
+        const auto debugMenu = qnDocMenu()->Child(QStringLiteral("DebugMenu"));
+        ASSERT_TRUE(debugMenu);
+        EXPECT_EQ(qnDocMenu()->Item(qnDocMenu()->Count() - 1), debugMenu) << "after the Help menu";
+        EXPECT_EQ(DocumentWindowCount(), 1);
+    } else if (IsCase("file")) {
+        const QString file = qEnvironmentVariable("QUORLANE_STARTUP_FILE");
+        StartAsTheProgram({file});
+        // The file decides; the start-up action is not read.
+        EXPECT_GE(DocumentWindowCount(), 1);
+    } else if (IsCase("cache-write")) {
+        StartAsTheProgram();
+        ASSERT_TRUE(app.ImgCache);
+        app.ImgCache->AddCache(QStringLiteral("menu-icon"), framework::NewPicture(16, 12, 32));
+        QuitAndHandOver();
+    } else if (IsCase("cache-read")) {
+        StartAsTheProgram();
+        ASSERT_TRUE(app.ImgCache);
+        EXPECT_TRUE(app.ImgCache->Value(QStringLiteral("menu-icon")).ObjectAs<framework::Picture>());
+    } else {
+        FAIL() << "unknown case";
+    }
+}
+
+// --- the parent's side ---
+
+struct ChildRun {
+    int exitCode = -1;
+    QString output;
+};
+
+// A preferences file with these values, written as the program writes its own.
+QString WritePrefs(const QTemporaryDir& dir,
+                   const std::vector<std::pair<QString, framework::Variant>>& values) {
+    const QString path = dir.filePath(QStringLiteral("given.dat"));
+    HwPrefsManager prefs(framework::FolderItem::FromNativePath(path), nullptr);
+    prefs.Load();
+    for (const auto& [key, value] : values)
+        prefs.SetValue(key, value);
+    prefs.Save();
+    return path;
+}
+
+ChildRun Play(const char* name, const QTemporaryDir& dir, const QString& prefs, bool debugSwitch = false,
+              const QProcessEnvironment& extra = {}) {
+    // An application folder of the test's own: the built resources, and the debug switch.
+    const QString appDir = dir.filePath(QStringLiteral("app"));
+    QDir().mkpath(appDir);
+    QFile::link(QStringLiteral(QUORLANE_BUILD_DIR "/Resources"),
+                QDir(appDir).filePath(QStringLiteral("Resources")));
+    if (debugSwitch)
+        QDir().mkpath(QDir(appDir).filePath(QStringLiteral("DEBUGQL")));
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(out);
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kCase), QString::fromLatin1(name));
+    env.insert(QString::fromLatin1(kPrefs), prefs);
+    env.insert(QString::fromLatin1(kOut), out);
+    env.insert(QStringLiteral("QUORLANE_APP_DIR"), appDir);
+    for (const QString& key : extra.keys())
+        env.insert(key, extra.value(key));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=StartupChild.Play")});
+    child.waitForFinished(60000);
+    ChildRun run;
+    run.output = QString::fromUtf8(child.readAll());
+    run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    return run;
+}
+
+QString ReadOut(const QTemporaryDir& dir, const char* name) {
+    QFile file(QDir(dir.filePath(QStringLiteral("out"))).filePath(QString::fromLatin1(name)));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+TEST(AppStartup, PlainStartOpensOneNewDocumentAndQuittingWritesTheVersion) {
+    QTemporaryDir dir;
+    const ChildRun run = Play("plain", dir, QString());
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    const QString saved = ReadOut(dir, "quorlanePref.dat");
+    EXPECT_TRUE(saved.contains(QStringLiteral("version=\"0.5\""))) << saved.toStdString();
+    EXPECT_FALSE(run.output.contains(QStringLiteral("HwIsOSJapaneseM"))) << "no log outside debug mode";
+}
+
+TEST(AppStartup, StartUpActionsThatOpenNothingStillGiveAWindow) {
+    // Value 2 under version 0.5 stays 2; without a version mark, 0 is the old form of 2.
+    for (const auto& values :
+         {std::vector<std::pair<QString, framework::Variant>>{
+              {QStringLiteral("version"), QStringLiteral("0.5")},
+              {QStringLiteral("System_StartUpAction"), 2}},
+          std::vector<std::pair<QString, framework::Variant>>{{QStringLiteral("System_StartUpAction"), 0}},
+          std::vector<std::pair<QString, framework::Variant>>{
+              {QStringLiteral("version"), QStringLiteral("0.5")},
+              {QStringLiteral("System_StartUpAction"), 1}}}) {
+        QTemporaryDir dir;
+        const ChildRun run = Play("no-window-action", dir, WritePrefs(dir, values));
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        const QString saved = ReadOut(dir, "quorlanePref.dat");
+        EXPECT_TRUE(saved.contains(QStringLiteral("System_StartUpAction=\"2\"")) ||
+                    saved.contains(QStringLiteral("System_StartUpAction=\"1\"")))
+            << saved.toStdString();
+        EXPECT_TRUE(saved.contains(QStringLiteral("version=\"0.5\"")));
+    }
+}
+
+TEST(AppStartup, DamagedPreferencesAreReportedAndStartUpGoesOn) {
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("damaged.dat"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Preferences version=\"0.5\" System_StartUpAction=");
+    file.close();
+    const ChildRun run = Play("plain", dir, damaged);
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("preferences file could not be read")))
+        << run.output.toStdString();
+}
+
+TEST(AppStartup, TheDebugSwitchAnnouncesItselfAddsTheDebugMenuAndLogs) {
+    QTemporaryDir dir;
+    const ChildRun run = Play("debug", dir, QString(), true);
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("HwIsOSJapaneseM: "))) << run.output.toStdString();
+}
+
+TEST(AppStartup, TheImageCacheIsWrittenAtQuitAndReadAtStart) {
+    QTemporaryDir first;
+    const QString prefs = WritePrefs(first, {{QStringLiteral("System_ImgCasheSave"), true}});
+    const ChildRun written = Play("cache-write", first, prefs);
+    EXPECT_EQ(written.exitCode, 0) << written.output.toStdString();
+    const QString cache =
+        QDir(first.filePath(QStringLiteral("out"))).filePath(QStringLiteral("quorlaneCache.dat"));
+    ASSERT_TRUE(QFile::exists(cache));
+
+    QTemporaryDir second;
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("QUORLANE_STARTUP_CACHE"), cache);
+    const ChildRun read =
+        Play("cache-read", second, WritePrefs(second, {{QStringLiteral("System_ImgCasheSave"), true}}), false,
+             extra);
+    EXPECT_EQ(read.exitCode, 0) << read.output.toStdString();
+
+    // With saving off, the old file is deleted at start and none is written.
+    QTemporaryDir third;
+    extra.insert(QStringLiteral("QUORLANE_STARTUP_CACHE"), cache);
+    const ChildRun off =
+        Play("plain", third, WritePrefs(third, {{QStringLiteral("version"), QStringLiteral("0.5")}}), false,
+             extra);
+    EXPECT_EQ(off.exitCode, 0);
+    EXPECT_TRUE(ReadOut(third, "quorlaneCache.dat").isEmpty());
+}
