@@ -277,9 +277,10 @@ TEST(AppStartup, TheImageCacheIsWrittenAtQuitAndReadAtStart) {
     // With saving off, the old file is deleted at start and none is written.
     QTemporaryDir third;
     extra.insert(QStringLiteral("QUORLANE_STARTUP_CACHE"), cache);
-    const ChildRun off =
-        Play("plain", third, WritePrefs(third, {{QStringLiteral("version"), QStringLiteral("0.5")}}), false,
-             extra);
+    const ChildRun off = Play("plain", third,
+                              WritePrefs(third, {{QStringLiteral("version"), QStringLiteral("0.5")},
+                                                 {QStringLiteral("System_ImgCasheSave"), false}}),
+                              false, extra);
     EXPECT_EQ(off.exitCode, 0);
     EXPECT_TRUE(ReadOut(third, "quorlaneCache.dat").isEmpty());
 }
