@@ -60,6 +60,7 @@ void qnMainCanvas::Init() {
 }
 
 void qnMainCanvas::Destroy() {
+    DoEagle(QStringLiteral("Close"));
     if (rootNode)
         rootNode->RemoveAll();
     _spDragOver.reset();

@@ -15,9 +15,13 @@ class qnControlBox;
 class qnMainCanvasOperator;
 class qnDocWindow;
 class HwDictionary;
+class HwTimer;
 namespace framework {
+class Control;
 class FolderItem;
-}
+class Graphics;
+class MenuItem;
+} // namespace framework
 
 // The canvas of one document window and the owner of its document: the tessel tree under the
 // invisible root, the selection, the undo operator, the control box, the stage and the
@@ -85,7 +89,8 @@ public:
                                           const std::shared_ptr<qnNode>& from) const;
 
     // --- commands the edit operator sends ---
-    // The callbacks of the operator ("Modified") and of the floating editor ("EditTessel").
+    // The callbacks of the operator ("Modified"), of the floating editor ("EditTessel") and of
+    // the Eagle View's timer ("DoEagle.Update").
     void DoCallback(const QString& command, const framework::Variant& value, const framework::Variant& a1,
                     const framework::Variant& a2, const framework::Variant& a3) override;
     // "UpdateCursor" and the window's events.
@@ -98,19 +103,37 @@ public:
     // The stage: "Update" rebuilds the stage picture from stageImg, stageMode and stageArea.
     virtual void DoStage(const QString& command, const framework::Variant& arg1 = {},
                          const framework::Variant& arg2 = {});
-    // The view: "Update" brings the scroll bars up to date with the stage.
-    virtual void DoScroll(const QString& command, const framework::Variant& arg1 = {},
-                          const framework::Variant& arg2 = {});
 
     // --- Called by the document window ---
-    // FIXME: the bodies of these come with the canvas's document, view and input commands;
+    // FIXME: the bodies of these come with the canvas's document and input commands;
     // until they land the window's menu commands and buttons do nothing here.
     void FileNew();
     bool FileOpen(const std::shared_ptr<framework::FolderItem>& file, bool asTemplate);
     bool DoMenu(const QString& name, const framework::Variant& index = {});
-    void DoZoom(const QString& command, const framework::Variant& value = {});
-    void DoEagle(const QString& command, const framework::Variant& value = {});
     void DoSettings(const QString& command, const framework::Variant& value = {});
+
+    // --- View: zoom, scrolling, Eagle View and printing ---
+    // The Eagle View timer while it exists.
+    std::shared_ptr<HwTimer> x_eagleTimer;
+    // "ZoomIn", "ZoomOut", "Set" (a factor, or -1 to show all tessels), "HandleMenu", and the
+    // zoom button's "ZoomBt.MouseDown" and "ZoomBt.Paint".
+    void DoZoom(const QString& command, const framework::Variant& value = {});
+    // The zoom button's menu: the zoom table, the present step checked.
+    std::shared_ptr<framework::MenuItem> _GetZoomMenu() const;
+    // "Update" (the scroll region and both scroll bars), "ScrollBar1.ValueChanged" (vertical),
+    // "ScrollBar2.ValueChanged" (horizontal), "MouseWheel" (dx, dy in lines) and "AutoScroll2",
+    // one step of the Eagle View's edge scrolling.
+    virtual void DoScroll(const QString& command, const framework::Variant& arg1 = {},
+                          const framework::Variant& arg2 = {});
+    // "Set" (on or off), "Update" (one timer tick), "Close", and the Eagle View button's
+    // "EagleBt.MouseDown", "EagleBt.MouseUp" and "EagleBt.Paint".
+    void DoEagle(const QString& command, const framework::Variant& value = {});
+    // "PageSetup", "Print", and "DrawImage", which renders the scene rectangle area into the
+    // rectangle rect of g (the printed page, or the exporter's picture).
+    void DoPrint(const QString& command, framework::Graphics* g = nullptr, const HwRectPtr& rect = {},
+                 const HwRectPtr& area = {});
+    // Holds the screen still while a print takes its pictures of the scene.
+    void Redraw(bool paint, const HwRectPtr& rect) override;
 
 protected:
     void OnOpen() override { Init(); }
@@ -119,4 +142,19 @@ protected:
 private:
     // "Update" of DoSelect: drops hidden tessels, then sets the control box from the selection.
     void _SelectUpdate();
+
+    // --- View ---
+    // The control of the document window by name, or null outside one.
+    framework::Control* _WindowControl(const QString& name) const;
+    // Whether the canvas is the focused control of its window.
+    bool _IsFocusedControl() const;
+    void _ScrollUpdate();
+    void _AutoScroll2();
+    void _ZoomTo(double factor);
+    void _ZoomShowAll();
+    void _ZoomTail();
+    void _PaintZoomButton();
+    void _PaintEagleButton();
+    void _DrawImage(framework::Graphics& g, const HwRectPtr& rect, const HwRectPtr& area);
+    int _printHold = 0;
 };

@@ -18,6 +18,8 @@ void qnMainCanvas::DoCallback(const QString& command, const Variant& value, cons
     }
     if (TextEquals(command, u"EditTessel"))
         DoEdit(QStringLiteral("Finish"), a1.ObjectAs<qnNode>(), a2, a3);
+    else if (TextEquals(command, u"DoEagle.Update"))
+        DoEagle(QStringLiteral("Update"));
 }
 
 void qnMainCanvas::DoEvent(const QString& command, const Variant& arg1, const Variant& arg2) {
@@ -34,10 +36,5 @@ void qnMainCanvas::DoEdit(const QString& mode, const qnNodePtr& tessel, const Va
 
 void qnMainCanvas::DoStage(const QString& command, const Variant& arg1, const Variant& arg2) {
     // FIXME: the stage picture is rebuilt by the canvas's stage commands.
-    (void)command, (void)arg1, (void)arg2;
-}
-
-void qnMainCanvas::DoScroll(const QString& command, const Variant& arg1, const Variant& arg2) {
-    // FIXME: the scroll bars follow the stage with the canvas's view commands.
     (void)command, (void)arg1, (void)arg2;
 }

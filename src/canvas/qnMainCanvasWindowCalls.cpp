@@ -1,5 +1,5 @@
 // FIXME: stand-ins for the canvas commands that the document window calls, until the canvas's
-// document, view, stage and input commands land. Each does nothing.
+// document, stage and input commands land. Each does nothing.
 #include "canvas/qnMainCanvas.h"
 
 void qnMainCanvas::FileNew() {
@@ -16,16 +16,6 @@ bool qnMainCanvas::DoMenu(const QString& name, const framework::Variant& index) 
     // FIXME: the menu commands of the document window.
     (void)name, (void)index;
     return false;
-}
-
-void qnMainCanvas::DoZoom(const QString& command, const framework::Variant& value) {
-    // FIXME: zooming.
-    (void)command, (void)value;
-}
-
-void qnMainCanvas::DoEagle(const QString& command, const framework::Variant& value) {
-    // FIXME: Eagle View.
-    (void)command, (void)value;
 }
 
 void qnMainCanvas::DoSettings(const QString& command, const framework::Variant& value) {

@@ -41,15 +41,24 @@ QStringList LayoutLines(const QFont& font, const QString& text, int wrapWidth) {
 
 } // namespace
 
-Graphics::Graphics(Picture& target) : Graphics(target, QRect(0, 0, target.Width(), target.Height())) {}
+Graphics::Graphics(Picture& target) : Graphics(&target, QRect(0, 0, target.Width(), target.Height())) {}
 
-Graphics::Graphics(Picture& target, const QRect& bounds)
-    : _target(&target), _bounds(bounds), _clipLimit(bounds) {}
+Graphics::Graphics(Picture* target, const QRect& bounds)
+    : _target(target), _bounds(bounds), _clipLimit(bounds) {}
+
+std::shared_ptr<Graphics> Graphics::OnPainter(std::shared_ptr<QPainter> painter, int width, int height) {
+    auto g = std::shared_ptr<Graphics>(
+        new Graphics(nullptr, QRect(0, 0, std::max(width, 0), std::max(height, 0))));
+    g->_painter = std::move(painter);
+    return g;
+}
 
 std::shared_ptr<Graphics> Graphics::Clip(int x, int y, int width, int height) const {
     const QRect wanted(_bounds.x() + x, _bounds.y() + y, std::max(width, 0), std::max(height, 0));
-    auto clip = std::shared_ptr<Graphics>(new Graphics(*_target, wanted));
-    clip->_keepAlive = _keepAlive ? _keepAlive : _target->weak_from_this().lock();
+    auto clip = std::shared_ptr<Graphics>(new Graphics(_target, wanted));
+    clip->_painter = _painter;
+    if (_target)
+        clip->_keepAlive = _keepAlive ? _keepAlive : _target->weak_from_this().lock();
     clip->_clipLimit = _clipLimit.intersected(wanted);
     clip->_foreColor = _foreColor;
     clip->_penWidth = _penWidth;
@@ -73,6 +82,17 @@ QFont Graphics::Font() const {
 }
 
 void Graphics::StrokeOrFill(const std::function<void(QPainter&)>& draw, bool antialias) {
+    if (_painter) {
+        QPainter& painter = *_painter;
+        painter.save();
+        painter.setClipRect(_clipLimit);
+        painter.translate(_bounds.topLeft());
+        painter.setRenderHint(QPainter::Antialiasing, antialias);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        draw(painter);
+        painter.restore();
+        return;
+    }
     QPainter painter(&_target->MutableImage());
     painter.setClipRect(_clipLimit);
     painter.translate(_bounds.topLeft());
@@ -218,6 +238,8 @@ void Graphics::DrawPicture(const Picture& picture, int destX, int destY, int des
 }
 
 double Graphics::StringWidth(const QString& text) const {
+    if (_painter)
+        return QFontMetricsF(Font(), _painter->device()).horizontalAdvance(text);
     return QFontMetricsF(Font(), &_target->Image()).horizontalAdvance(text);
 }
 

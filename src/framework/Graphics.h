@@ -10,6 +10,7 @@
 #include <memory>
 
 class QPainter;
+class QPaintDevice;
 
 namespace framework {
 
@@ -25,6 +26,10 @@ inline constexpr int kNaturalSize = -10000;
 class Graphics {
 public:
     explicit Graphics(Picture& target);
+    // A surface of width x height device pixels drawn through a painter that is already open
+    // on a device (a printed page). The painter is shared by the surface's clips and ends
+    // when the last of them goes.
+    static std::shared_ptr<Graphics> OnPainter(std::shared_ptr<QPainter> painter, int width, int height);
 
     int Width() const { return _bounds.width(); }
     int Height() const { return _bounds.height(); }
@@ -88,14 +93,15 @@ public:
     void Paint(const std::function<void(QPainter&)>& draw);
 
 private:
-    Graphics(Picture& target, const QRect& bounds);
+    Graphics(Picture* target, const QRect& bounds);
     QColor PaintColour() const { return _foreColor.ToQColor(); }
     void StrokeOrFill(const std::function<void(QPainter&)>& draw, bool antialias);
 
     Picture* _target;
     std::shared_ptr<Picture> _keepAlive;
-    QRect _bounds;    // the origin and size, in the picture's pixels
-    QRect _clipLimit; // where drawing may go, in the picture's pixels
+    std::shared_ptr<QPainter> _painter; // instead of a picture: a painter open on a device
+    QRect _bounds;                      // the origin and size, in the picture's pixels
+    QRect _clipLimit;                   // where drawing may go, in the picture's pixels
     Color _foreColor;
     int _penWidth = 1;
     int _penHeight = 1;

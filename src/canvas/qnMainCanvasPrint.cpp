@@ -1,0 +1,158 @@
+// Page setup and printing: one page of the stage, or of all tessels, fitted and centred, with
+// or without the stage background, a footer line and a border; and the rendering of a scene
+// area into a picture that printing shares with the picture export.
+#include "canvas/qnMainCanvas.h"
+
+#include "app/App.h"
+#include "foundation/HwDictionary.h"
+#include "framework/Exceptions.h"
+#include "framework/FolderItem.h"
+#include "framework/Graphics.h"
+#include "framework/Numbers.h"
+#include "framework/Printer.h"
+#include "framework/Text.h"
+#include "model/qnNode.h"
+#include "services/alerts/HwSystem.h"
+#include "sprites/HwPicture.h"
+#include "sprites/HwSpriteGroup.h"
+
+#include <QLocale>
+
+using framework::ToInt32;
+
+namespace {
+
+const QString kSetupKey = QStringLiteral("printerSettingXml");
+
+bool PrefIsTrue(const QString& key) {
+    return App::Instance().PrefValue(key).BooleanValue();
+}
+
+// Print pictures that no drawing took (sprites outside the area or hidden) would otherwise
+// show on the screen at the next redraw.
+void DropPrintImages(HwSprite& sprite) {
+    sprite.printImage.reset();
+    if (!sprite.IsGroup())
+        return;
+    const auto& group = static_cast<HwSpriteGroupManager&>(sprite);
+    for (std::int32_t i = 0; i < group.Count(); ++i)
+        DropPrintImages(*group.Sprite(i));
+}
+
+// The footer line: the title (else the window's), the author and the file's date and time.
+QString FooterText(const HwDictionary& props, const QString& windowTitle,
+                   const std::shared_ptr<framework::FolderItem>& file) {
+    QString text;
+    const QString title = props.Value(QStringLiteral("title")).StringValue();
+    text += (title.isEmpty() ? windowTitle : title) + u' ';
+    const QString author = props.Value(QStringLiteral("author")).StringValue();
+    if (!author.isEmpty())
+        text += QStringLiteral("by ") + author + u' ';
+    if (file) {
+        const QDateTime modified = file->ModificationDate();
+        const QLocale locale = QLocale::system();
+        text += u'(' + locale.toString(modified.date(), QLocale::ShortFormat) + u' ' +
+                locale.toString(modified.time(), QLocale::ShortFormat) + u')';
+    }
+    return text;
+}
+
+} // namespace
+
+void qnMainCanvas::DoPrint(const QString& command, framework::Graphics* g, const HwRectPtr& rect,
+                           const HwRectPtr& area) {
+    if (framework::TextEquals(command, u"PageSetup")) {
+        framework::PrinterSetup setup;
+        setup.SetSetupString(App::Instance().PrefValue(kSetupKey).StringValue());
+        if (setup.PageSetupDialog(window()))
+            App::Instance().SetPrefValue(kSetupKey, setup.SetupString());
+    } else if (framework::TextEquals(command, u"Print")) {
+        framework::PrinterSetup setup;
+        const QString stored = App::Instance().PrefValue(kSetupKey).StringValue();
+        if (!stored.isEmpty())
+            setup.SetSetupString(stored);
+        setup.MaxHorizontalResolution = -1;
+        setup.MaxVerticalResolution = -1;
+        std::shared_ptr<framework::Graphics> page;
+        try {
+            page = framework::OpenPrinterDialog(setup, window());
+        } catch (const framework::IOException&) {
+            HwSystem::HwAlert(QStringLiteral("プリントできませんでした。¥r¥rプリンタを開けません。"));
+            return;
+        }
+        if (!page)
+            return;
+        HwRectPtr printed = stageArea->Duplicate();
+        const HwRectPtr both = stageArea->GetUnion(nodesRect);
+        if (nodesRect->width() > 0 && !both->IsSame(stageArea) &&
+            PrefIsTrue(QStringLiteral("System_IsPrintWhole")))
+            printed = nodesRect->GetInflate(10, 10);
+        const HwRectPtr target =
+            printed->GetFit(HwRect::New(0, 0, page->Width(), page->Height()), false)->Duplicate();
+        const HwSpritePtr stage = root->Sprite(QStringLiteral("Stage"));
+        stage->isPrintable = PrefIsTrue(QStringLiteral("System_IsPrintBg"));
+        try {
+            _DrawImage(*page, target, printed);
+        } catch (...) {
+            stage->isPrintable = true;
+            throw;
+        }
+        stage->isPrintable = true;
+        if (PrefIsTrue(QStringLiteral("System_IsPrintInfo"))) {
+            const double r = setup.HorizontalResolution() / 72.0;
+            page->SetTextSize(float(7 * r));
+            page->SetForeColor(framework::Color::RGB(0, 0, 0));
+            const QString text = FooterText(*Props, window() ? window()->windowTitle() : QString(), fileItem);
+            const std::int32_t w = ToInt32(page->StringWidth(text));
+            const std::int32_t m = ToInt32(2 * r);
+            page->DrawString(text, page->Width() - w - m, ToInt32((page->Height() - page->TextSize()) - m));
+        }
+        if (PrefIsTrue(QStringLiteral("System_IsPrintBorder"))) {
+            page->SetForeColor(framework::Color::RGB(0, 0, 0));
+            page->DrawRect(target->left, target->top, target->width(), target->height());
+        }
+        // Releasing the page prints it: every print is one page.
+        page.reset();
+    } else if (framework::TextEquals(command, u"DrawImage")) {
+        if (g && rect && area)
+            _DrawImage(*g, rect, area);
+    }
+}
+
+void qnMainCanvas::_DrawImage(framework::Graphics& g, const HwRectPtr& rect, const HwRectPtr& area) {
+    constexpr double s = 2;
+    const std::int32_t pw = ToInt32(area->width() * s);
+    const std::int32_t ph = ToInt32(area->height() * s);
+    if (pw <= 0 || ph <= 0 || !root || !rootNode)
+        return;
+    const framework::PicturePtr picture = HwPicture::HwNewPicture(
+        pw, ph, 32, false, framework::Color::RGB(0, 0, 0), false, framework::Color::RGB(0, 0, 0));
+    {
+        // The tessels' print pictures serve the next drawing of each sprite: no frame may draw
+        // the screen between making them and printing, whatever runs while they are made.
+        struct Hold {
+            explicit Hold(int& count) : held(count) { ++held; }
+            ~Hold() { --held; }
+            Hold(const Hold&) = delete;
+            Hold& operator=(const Hold&) = delete;
+            int& held;
+        } hold(_printHold);
+        rootNode->SetPrintImage(std::clamp(s + 2, 1.0, 4.0));
+        if (!root || !rootNode)
+            return;
+        Print(picture->GetGraphics(), HwRect::New(0, 0, pw, ph), area);
+        DropPrintImages(*root);
+    }
+    const std::int32_t w = rect->width();
+    const std::int32_t h = rect->height();
+    const std::int32_t cx = ToInt32(rect->left + w / 2.0);
+    const std::int32_t cy = ToInt32(rect->top + h / 2.0);
+    g.DrawPicture(*picture, ToInt32(cx - w / 2.0), ToInt32(cy - h / 2.0), w, h, 0, 0, pw, ph);
+}
+
+void qnMainCanvas::Redraw(bool paint, const HwRectPtr& rect) {
+    // The screen keeps what it shows; the next frame after the print brings it up to date.
+    if (_printHold > 0)
+        return;
+    HwSpriteCanvas::Redraw(paint, rect);
+}

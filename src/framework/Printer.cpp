@@ -1,0 +1,149 @@
+#include "framework/Printer.h"
+
+#include "framework/Exceptions.h"
+#include "framework/Graphics.h"
+
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QUrlQuery>
+
+namespace framework {
+
+namespace {
+
+PrintDialogHook& Hook() {
+    static PrintDialogHook hook;
+    return hook;
+}
+
+// One printed page: the painter open on the printer, ended (which prints the page and ends the
+// job) when the last graphics on it goes.
+struct PageSession {
+    explicit PageSession(std::shared_ptr<QPrinter> onPrinter) : printer(std::move(onPrinter)) {
+        painter.begin(printer.get());
+    }
+    ~PageSession() {
+        if (painter.isActive())
+            painter.end();
+    }
+    PageSession(const PageSession&) = delete;
+    PageSession& operator=(const PageSession&) = delete;
+
+    std::shared_ptr<QPrinter> printer;
+    QPainter painter;
+};
+
+QString Number(double value) {
+    return QString::number(value, 'g', 10);
+}
+
+} // namespace
+
+PrinterSetup::PrinterSetup() : _printer(std::make_shared<QPrinter>(QPrinter::HighResolution)) {}
+
+PrinterSetup::~PrinterSetup() = default;
+
+QString PrinterSetup::SetupString() const {
+    const QPageLayout layout = _printer->pageLayout();
+    const QSizeF size = layout.pageSize().size(QPageSize::Point);
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("printer"), _printer->printerName());
+    query.addQueryItem(QStringLiteral("width"), Number(size.width()));
+    query.addQueryItem(QStringLiteral("height"), Number(size.height()));
+    query.addQueryItem(QStringLiteral("landscape"),
+                       layout.orientation() == QPageLayout::Landscape ? "1" : "0");
+    query.addQueryItem(QStringLiteral("margins"),
+                       QStringList{Number(margins.left()), Number(margins.top()), Number(margins.right()),
+                                   Number(margins.bottom())}
+                           .join(u','));
+    query.addQueryItem(QStringLiteral("duplex"), QString::number(int(_printer->duplex())));
+    query.addQueryItem(QStringLiteral("copies"), QString::number(_printer->copyCount()));
+    query.addQueryItem(QStringLiteral("colour"), QString::number(int(_printer->colorMode())));
+    return query.toString(QUrl::FullyEncoded);
+}
+
+void PrinterSetup::SetSetupString(const QString& text) {
+    const QUrlQuery query(text);
+    const auto item = [&](const char* key) {
+        return query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
+    };
+    // A printer that is gone leaves the present one; Qt would print into nowhere instead.
+    const QString name = item("printer");
+    if (!name.isEmpty() && QPrinterInfo::availablePrinterNames().contains(name))
+        _printer->setPrinterName(name);
+    bool wide = false;
+    bool high = false;
+    const QSizeF size(item("width").toDouble(&wide), item("height").toDouble(&high));
+    if (wide && high && size.width() > 0 && size.height() > 0)
+        _printer->setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::FuzzyMatch));
+    if (query.hasQueryItem(QStringLiteral("landscape")))
+        _printer->setPageOrientation(item("landscape") == u"1" ? QPageLayout::Landscape
+                                                               : QPageLayout::Portrait);
+    const QStringList margins = item("margins").split(u',');
+    if (margins.size() == 4) {
+        bool ok[4] = {};
+        const QMarginsF m(margins[0].toDouble(&ok[0]), margins[1].toDouble(&ok[1]),
+                          margins[2].toDouble(&ok[2]), margins[3].toDouble(&ok[3]));
+        if (ok[0] && ok[1] && ok[2] && ok[3])
+            _printer->setPageMargins(m, QPageLayout::Point);
+    }
+    bool ok = false;
+    const int duplex = item("duplex").toInt(&ok);
+    if (ok && duplex >= QPrinter::DuplexNone && duplex <= QPrinter::DuplexShortSide)
+        _printer->setDuplex(QPrinter::DuplexMode(duplex));
+    const int copies = item("copies").toInt(&ok);
+    if (ok && copies >= 1)
+        _printer->setCopyCount(copies);
+    const int colour = item("colour").toInt(&ok);
+    if (ok && (colour == QPrinter::GrayScale || colour == QPrinter::Color))
+        _printer->setColorMode(QPrinter::ColorMode(colour));
+}
+
+int PrinterSetup::HorizontalResolution() const {
+    return _printer->resolution();
+}
+
+int PrinterSetup::VerticalResolution() const {
+    return _printer->resolution();
+}
+
+bool PrinterSetup::PageSetupDialog(QWidget* parent) {
+    if (const PrintDialogHook& hook = Hook())
+        return hook(*_printer, true);
+    QPageSetupDialog dialog(_printer.get(), parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup& setup, QWidget* parent) {
+    QPrinter& printer = *setup._printer;
+    bool confirmed = false;
+    if (const PrintDialogHook& hook = Hook()) {
+        confirmed = hook(printer, false);
+    } else {
+        QPrintDialog dialog(&printer, parent);
+        confirmed = dialog.exec() == QDialog::Accepted;
+    }
+    if (!confirmed)
+        return nullptr;
+    // -1 keeps the printer's own, full resolution.
+    const int limit = std::min(setup.MaxHorizontalResolution, setup.MaxVerticalResolution);
+    if (setup.MaxHorizontalResolution != -1 && setup.MaxVerticalResolution != -1 && limit > 0 &&
+        limit < printer.resolution())
+        printer.setResolution(limit);
+    auto session = std::make_shared<PageSession>(setup._printer);
+    if (!session->painter.isActive())
+        throw IOException(QStringLiteral("The printer could not be opened."));
+    return Graphics::OnPainter(std::shared_ptr<QPainter>(session, &session->painter), printer.width(),
+                               printer.height());
+}
+
+void SetPrintDialogHook(PrintDialogHook hook) {
+    Hook() = std::move(hook);
+}
+
+} // namespace framework

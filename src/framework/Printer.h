@@ -1,0 +1,61 @@
+#pragma once
+
+#include "framework/Object.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace framework {
+
+class Graphics;
+
+// The printer and page settings of a print: the printer, paper, orientation, margins and the
+// like, kept as text (SetupString) by whoever wants them to last. The resolution asked of the
+// printed page is at most MaxHorizontalResolution x MaxVerticalResolution dots per inch; -1
+// asks for the printer's full resolution.
+class PrinterSetup : public Object {
+public:
+    PrinterSetup();
+    ~PrinterSetup() override;
+
+    QString ClassName() const override { return QStringLiteral("PrinterSetup"); }
+
+    // Text that SetSetupString takes back. Text it cannot read leaves the settings as they
+    // were.
+    QString SetupString() const;
+    void SetSetupString(const QString& text);
+
+    int MaxHorizontalResolution = 72;
+    int MaxVerticalResolution = 72;
+    // The resolution of the page, in dots per inch, once a print dialog has given one.
+    int HorizontalResolution() const;
+    int VerticalResolution() const;
+
+    // The page setup dialog over parent (which may be null). True when the user confirmed it.
+    bool PageSetupDialog(QWidget* parent);
+
+    QPrinter& Printer() { return *_printer; }
+
+private:
+    friend std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup& setup, QWidget* parent);
+    std::shared_ptr<QPrinter> _printer;
+    int _fullResolution = 0;
+};
+
+// The print dialog over parent with the setup: the graphics of the one page to print, in the
+// page's device pixels with the origin at the top left of the printable area, or null when the
+// user cancelled. The page is printed and the job ends when the graphics is released.
+std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup& setup, QWidget* parent);
+
+// Stands in for the page setup and print dialogs when set (tests): it is called with the
+// printer where the dialog would open, changes it as a user would (a print to a PDF file by
+// QPrinter::setOutputFileName) and answers whether the dialog was confirmed. Null restores
+// the dialogs.
+using PrintDialogHook = std::function<bool(QPrinter& printer, bool isPageSetup)>;
+void SetPrintDialogHook(PrintDialogHook hook);
+
+} // namespace framework
