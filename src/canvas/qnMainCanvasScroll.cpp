@@ -28,6 +28,19 @@ framework::ScrollBar* Bar(framework::Control* control) {
     return dynamic_cast<framework::ScrollBar*>(control);
 }
 
+// A bar's range from 0, its steps and its value, without change events.
+void SetBarSilently(framework::ScrollBar* bar, std::int32_t maximum, std::int32_t pageStep,
+                    std::int32_t value) {
+    if (!bar)
+        return;
+    const QSignalBlocker silent(bar);
+    bar->SetMinimum(0);
+    bar->SetMaximum(maximum);
+    bar->SetPageStep(pageStep);
+    bar->SetLineStep(kLineStep);
+    bar->SetValue(value);
+}
+
 struct SilentStores {
     SilentStores() { isSilentUpdated = true; }
     ~SilentStores() { isSilentUpdated = false; }
@@ -104,22 +117,10 @@ void qnMainCanvas::_ScrollUpdate() {
     // A new range may force a bar's value into it, which would scroll the view on its own
     // before the value below is stored: the bars stay silent for the whole update. The view is
     // where the values put it already.
-    if (horizontal) {
-        const QSignalBlocker silent(horizontal);
-        horizontal->SetMinimum(0);
-        horizontal->SetMaximum(whole->right - view.width() - whole->left);
-        horizontal->SetPageStep(view.width());
-        horizontal->SetLineStep(kLineStep);
-        horizontal->SetValue(view.left - whole->left);
-    }
-    if (vertical) {
-        const QSignalBlocker silent(vertical);
-        vertical->SetMinimum(0);
-        vertical->SetMaximum(whole->bottom - view.height() - whole->top);
-        vertical->SetPageStep(view.height());
-        vertical->SetLineStep(kLineStep);
-        vertical->SetValue(view.top - whole->top);
-    }
+    SetBarSilently(horizontal, whole->right - view.width() - whole->left, view.width(),
+                   view.left - whole->left);
+    SetBarSilently(vertical, whole->bottom - view.height() - whole->top, view.height(),
+                   view.top - whole->top);
 }
 
 void qnMainCanvas::_AutoScroll2() {
