@@ -3,12 +3,19 @@
 #include "app/qnSingleInstance.h"
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
+#include "framework/SystemFolders.h"
 #include "framework/UnhandledException.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +36,38 @@ void RaiseDocumentEvents(App& app, const QStringList& files) {
     });
 }
 
+// A request to end (the session ending, kill) quits as File > Quit does, so that the
+// preferences and the image cache are written. The handler only writes a byte; the event loop
+// does the rest.
+int signalPipe[2] = {-1, -1};
+
+void OnTerminate(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+}
+
+void QuitOnTerminate(App& app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier =
+        new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, qApp); // owned by the application
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [&app] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
+        framework::CatchAtEventBoundary([&] {
+            if (!app.Quit())
+                return;
+        });
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -42,8 +81,14 @@ int main(int argc, char** argv) {
     if (!instance.Claim(files))
         return 0;
 
+    // The desktop's icon when the desktop entry is installed, else the one in the resources.
+    const QString shipped = QDir(framework::SpecialFolder::ApplicationFolder()->NativePath())
+                                .filePath(QStringLiteral("Resources/System/AppIcon.png"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quorlane"), QIcon(shipped)));
+
     App& app = App::Instance();
     app.Startup();
+    QuitOnTerminate(app);
     // The program quits when its last document window closes, as File > Quit does.
     QApplication::setQuitOnLastWindowClosed(false);
     instance.onRequest = [&app](const QStringList& handed) {
