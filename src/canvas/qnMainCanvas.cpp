@@ -5,6 +5,7 @@
 #include "controlbox/qnControlBox.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/HwDictionary.h"
+#include "framework/FolderItem.h"
 #include "model/qnNode.h"
 #include "services/callbacks/HwCallback.h"
 #include "sprites/HwPicture.h"
@@ -115,4 +116,19 @@ void qnMainCanvas::DoBalloon(const QString& command, const QString& text, const 
                              const QString& font, std::int32_t size) {
     // FIXME: the tooltip balloon comes with the canvas's input commands.
     (void)command, (void)text, (void)rect, (void)font, (void)size;
+}
+
+void qnMainCanvas::DeclareReferences(framework::ReferenceVisitor& visitor) const {
+    visitor.Field(QStringLiteral("root"), root.get());
+    visitor.Field(QStringLiteral("rootNode"), rootNode.get());
+    std::vector<const framework::Object*> selected;
+    selected.reserve(selNodes.size());
+    for (const auto& tessel : selNodes)
+        selected.push_back(tessel.get());
+    visitor.ArrayItems(QStringLiteral("selNodes"), selected);
+    visitor.Field(QStringLiteral("ControlBox"), ControlBox.get());
+    visitor.Field(QStringLiteral("Operator"), Operator.get());
+    visitor.Field(QStringLiteral("fileItem"), fileItem.get());
+    visitor.Field(QStringLiteral("_spDragOver"), _spDragOver.get());
+    visitor.Field(QStringLiteral("Props"), Props.get());
 }

@@ -31,6 +31,7 @@ class qnMainCanvas : public HwSpriteCanvas, public HwCallbackListener {
 public:
     explicit qnMainCanvas(QWidget* parentWidget = nullptr);
     ~qnMainCanvas() override;
+    QString ClassName() const override { return QStringLiteral("qnMainCanvas"); }
 
     std::shared_ptr<qnNode> rootNode;
     std::vector<std::shared_ptr<qnNode>> selNodes;
@@ -57,6 +58,7 @@ public:
     void Init();
     // Tears the canvas down when its window closes.
     void Destroy() override;
+    void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
 
     // The mouse on a tessel: selection, dragging, editing, the contextual menu. Handled by the
     // canvas's input commands.

@@ -37,7 +37,16 @@ void qnMainCanvasOperator::Add_Redo(const HwUndoCommandPtr& command) {
     }
     // A new child of a collapsed tessel would start hidden.
     parent->isHideChildren = false;
-    parent->NodeAdd(newNode, nextTo);
+    if (!cmd.isRedo) {
+        // Placing the new tessel may push its neighbours aside; undo puts them back.
+        Positions before;
+        before.AddSubtree(parent->_ndTop);
+        parent->NodeAdd(newNode, nextTo);
+        RecordPushed(cmd, before);
+    } else {
+        parent->NodeAdd(newNode, nextTo);
+        RestorePushed(*c, cmd, true);
+    }
     SelectNone(*c);
     SelectAdd(*c, newNode);
     SelectUpdate(*c);
@@ -56,5 +65,6 @@ void qnMainCanvasOperator::Add_Undo(const HwUndoCommandPtr& command) {
     else if (newNode->_ndParent && newNode->_ndParent != c->rootNode.get())
         SelectAdd(*c, newNode->_ndParent->SharedNode());
     newNode->_ndParent->NodeRemove(newNode);
+    RestorePushed(*c, cmd, false);
     SelectUpdate(*c);
 }

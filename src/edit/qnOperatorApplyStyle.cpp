@@ -10,6 +10,7 @@ void qnMainCanvasOperator::ApplyStyle_Redo(const HwUndoCommandPtr& command) {
     HwUndoCommand& cmd = *command;
     const auto style = cmd.Value(QStringLiteral("arg1")).ObjectAs<framework::XmlNode>();
     const bool useDefaults = cmd.Value(QStringLiteral("arg2")).BooleanValue();
+    Positions before;
     if (!cmd.isRedo) {
         int bound = -1;
         cmd.Value(QStringLiteral("ndBound"), bound);
@@ -18,6 +19,7 @@ void qnMainCanvasOperator::ApplyStyle_Redo(const HwUndoCommandPtr& command) {
             cmd.Value(QStringLiteral("ndBound"), bound);
             cmd.SetEntry(QStringLiteral("nd_"), bound, t);
             cmd.SetEntry(QStringLiteral("style_"), bound, t->XmlGetStyle(nullptr, false));
+            before.AddWithChildren(t);
         }
     }
     SelectNone(*c);
@@ -32,6 +34,10 @@ void qnMainCanvasOperator::ApplyStyle_Redo(const HwUndoCommandPtr& command) {
         SelectAdd(*c, t);
         Yield();
     }
+    if (!cmd.isRedo)
+        RecordPushed(cmd, before);
+    else
+        RestorePushed(*c, cmd, true);
     SelectUpdate(*c);
 }
 
@@ -46,5 +52,6 @@ void qnMainCanvasOperator::ApplyStyle_Undo(const HwUndoCommandPtr& command) {
         SelectAdd(*c, t);
         Yield();
     }
+    RestorePushed(*c, cmd, false);
     SelectUpdate(*c);
 }

@@ -12,6 +12,7 @@ void qnMainCanvasOperator::ChangeElement_Redo(const HwUndoCommandPtr& command) {
     const qnNodePtr target = NodeOf(cmd.Value(QStringLiteral("arg3")));
     // From the first run on the target stands first in the list; the operand is let go.
     cmd.Value(QStringLiteral("arg3"), {});
+    Positions before;
     if (!cmd.isRedo) {
         cmd.Value(QStringLiteral("hasTarget"), target != nullptr);
         const std::vector<qnNodePtr> list = target ? std::vector<qnNodePtr>{target} : c->selNodes;
@@ -22,6 +23,7 @@ void qnMainCanvasOperator::ChangeElement_Redo(const HwUndoCommandPtr& command) {
             cmd.Value(QStringLiteral("ndBound"), bound);
             cmd.SetEntry(QStringLiteral("nd_"), bound, t);
             cmd.SetEntry(QStringLiteral("propBkup_"), bound, t->Elements->GetaProp(path));
+            before.AddWithChildren(t);
         }
     }
     // A click on an element of a tessel leaves the selection as it was.
@@ -38,6 +40,10 @@ void qnMainCanvasOperator::ChangeElement_Redo(const HwUndoCommandPtr& command) {
             SelectAdd(*c, t);
         Yield();
     }
+    if (!cmd.isRedo)
+        RecordPushed(cmd, before);
+    else
+        RestorePushed(*c, cmd, true);
     SelectUpdate(*c);
 }
 
@@ -53,5 +59,6 @@ void qnMainCanvasOperator::ChangeElement_Undo(const HwUndoCommandPtr& command) {
         SelectAdd(*c, t);
         Yield();
     }
+    RestorePushed(*c, cmd, false);
     SelectUpdate(*c);
 }

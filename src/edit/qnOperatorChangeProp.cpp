@@ -54,6 +54,7 @@ void Write(const Property* property, qnNode& t, const Variant& value) {
 }
 
 // Sets each recorded tessel's property to the value given for it, updates it and selects it.
+// The caller ends with "Update" of the selection.
 template <typename ValueFor>
 void ApplyAndSelect(qnMainCanvas& canvas, const HwUndoCommand& cmd, const Property* property,
                     ValueFor valueFor) {
@@ -66,7 +67,6 @@ void ApplyAndSelect(qnMainCanvas& canvas, const HwUndoCommand& cmd, const Proper
         SelectAdd(canvas, t);
         Yield();
     }
-    SelectUpdate(canvas);
 }
 
 } // namespace
@@ -75,6 +75,7 @@ void qnMainCanvasOperator::ChangeProp_Redo(const HwUndoCommandPtr& command) {
     HwUndoCommand& cmd = *command;
     const Property* property = FindProperty(cmd.Value(QStringLiteral("arg1")).StringValue());
     const Variant value = cmd.Value(QStringLiteral("arg2"));
+    Positions before;
     if (!cmd.isRedo) {
         cmd.Value(QStringLiteral("ndBound"), -1);
         int bound = -1;
@@ -83,13 +84,21 @@ void qnMainCanvasOperator::ChangeProp_Redo(const HwUndoCommandPtr& command) {
             cmd.Value(QStringLiteral("ndBound"), bound);
             cmd.SetEntry(QStringLiteral("nd_"), bound, t);
             cmd.SetEntry(QStringLiteral("propBkup_"), bound, Read(property, *t));
+            before.AddWithChildren(t);
         }
     }
     ApplyAndSelect(*c, cmd, property, [&](int) { return value; });
+    if (!cmd.isRedo)
+        RecordPushed(cmd, before);
+    else
+        RestorePushed(*c, cmd, true);
+    SelectUpdate(*c);
 }
 
 void qnMainCanvasOperator::ChangeProp_Undo(const HwUndoCommandPtr& command) {
     const HwUndoCommand& cmd = *command;
     const Property* property = FindProperty(cmd.Value(QStringLiteral("arg1")).StringValue());
     ApplyAndSelect(*c, cmd, property, [&](int i) { return cmd.Entry(QStringLiteral("propBkup_"), i); });
+    RestorePushed(*c, cmd, false);
+    SelectUpdate(*c);
 }

@@ -23,7 +23,10 @@ void qnMainCanvasOperator::MoveDepth_Redo(const HwUndoCommandPtr& command) {
 
     // The copies are all taken before any tessel is removed or added.
     std::vector<framework::XmlNodePtr> copies;
+    // Placing the new tessels under a tessel may push its neighbours aside.
+    Positions before;
     if (!cmd.isRedo) {
+        before.AddSubtree(newParent->_ndTop);
         const std::vector<qnNodePtr> targets = RecordBranches(*c, cmd, QStringLiteral("ndMov_"));
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const qnNodePtr& t = targets[i];
@@ -58,6 +61,10 @@ void qnMainCanvasOperator::MoveDepth_Redo(const HwUndoCommandPtr& command) {
         SelectAdd(*c, added);
         Yield();
     }
+    if (!cmd.isRedo)
+        RecordPushed(cmd, before);
+    else
+        RestorePushed(*c, cmd, true);
     FinishTreeChange(*c);
 }
 
@@ -82,5 +89,6 @@ void qnMainCanvasOperator::MoveDepth_Undo(const HwUndoCommandPtr& command) {
         for (int i = 0; i <= bound; ++i)
             SelectAdd(*c, NodeEntry(cmd, QStringLiteral("ndMov_"), i));
     }
+    RestorePushed(*c, cmd, false);
     FinishTreeChange(*c);
 }

@@ -15,12 +15,21 @@ const QString kTabForm = QStringLiteral("^(\\t*)(?:-\\s|(?=\\S))(.+?)(?:\\n|\\Z)
 const QString kDotForm = QStringLiteral("(\\.+)(.*?)(?:\\n|\\Z)(.*?)(?=(^\\.|\\Z))");
 
 // Later runs: the recorded tessels go back as the parent's last children, where they stood.
-void Reattach(HwUndoCommand& cmd, qnNode& parent) {
+void Reattach(qnMainCanvas& canvas, HwUndoCommand& cmd, qnNode& parent) {
     const int bound = cmd.Bound();
     for (int i = 0; i <= bound; ++i) {
         parent.NodeAdd(NodeEntry(cmd, QStringLiteral("ndNew_"), i), nullptr);
         Yield();
     }
+    RestorePushed(canvas, cmd, true);
+}
+
+// The tessels a paste under parent may push aside: its top tessel's tree, or the whole map for
+// new top tessels, whose overlaps are searched everywhere.
+Positions PushScope(const qnMainCanvas& canvas, qnNode& parent) {
+    Positions positions;
+    positions.AddSubtree(&parent == canvas.rootNode.get() ? &parent : parent._ndTop);
+    return positions;
 }
 
 // Pushes a pasted tessel and its neighbours apart: over the whole map for a new top tessel.
@@ -48,6 +57,7 @@ void RemovePasted(qnMainCanvas& canvas, const HwUndoCommand& cmd) {
         t->_ndParent->NodeRemove(t);
         Yield();
     }
+    RestorePushed(canvas, cmd, false);
     FinishTreeChange(canvas);
 }
 
@@ -67,6 +77,7 @@ void qnMainCanvasOperator::AddXml_Redo(const HwUndoCommandPtr& command) {
     std::int32_t py = 0;
     const bool hasPoint = ReadPoint(cmd.Value(QStringLiteral("arg3")), px, py);
     if (!cmd.isRedo) {
+        const Positions before = PushScope(*c, *parent);
         const auto document = cmd.Value(QStringLiteral("arg2")).ObjectAs<framework::XmlNode>();
         const QStringList point = cmd.Value(QStringLiteral("arg3")).StringValue().split(QLatin1Char(','));
         int i = 0;
@@ -86,8 +97,9 @@ void qnMainCanvasOperator::AddXml_Redo(const HwUndoCommandPtr& command) {
             Yield();
         }
         cmd.Value(QStringLiteral("ndBound"), i - 1);
+        RecordPushed(cmd, before);
     } else {
-        Reattach(cmd, *parent);
+        Reattach(*c, cmd, *parent);
     }
     SelectPasted(*c, cmd);
 }
@@ -100,6 +112,7 @@ void qnMainCanvasOperator::AddText_Redo(const HwUndoCommandPtr& command) {
     HwUndoCommand& cmd = *command;
     const qnNodePtr parent = NodeOf(cmd.Value(QStringLiteral("arg1")));
     if (!cmd.isRedo) {
+        const Positions before = PushScope(*c, *parent);
         QString text = cmd.Value(QStringLiteral("arg2")).StringValue();
         const QString pattern =
             HwString2::HwRegSearch(text, QStringLiteral("^\\."), QString()) ? kDotForm : kTabForm;
@@ -123,8 +136,9 @@ void qnMainCanvasOperator::AddText_Redo(const HwUndoCommandPtr& command) {
             Yield();
         }
         cmd.Value(QStringLiteral("ndBound"), bound);
+        RecordPushed(cmd, before);
     } else {
-        Reattach(cmd, *parent);
+        Reattach(*c, cmd, *parent);
     }
     SelectPasted(*c, cmd);
 }

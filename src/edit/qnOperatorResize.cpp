@@ -9,8 +9,8 @@ using namespace qnOperatorSupport;
 
 namespace {
 
-void SetBoxSizes(qnMainCanvas& canvas, const HwUndoCommand& cmd,
-                 const std::function<std::int32_t(int)>& width,
+// Gives each recorded tessel its size; the caller ends with "Update" of the selection.
+void SetBoxSizes(const HwUndoCommand& cmd, const std::function<std::int32_t(int)>& width,
                  const std::function<std::int32_t(int)>& height) {
     const int bound = cmd.Bound();
     for (int i = 0; i <= bound; ++i) {
@@ -20,7 +20,6 @@ void SetBoxSizes(qnMainCanvas& canvas, const HwUndoCommand& cmd,
         t->Update(0);
         Yield();
     }
-    SelectUpdate(canvas);
 }
 
 } // namespace
@@ -29,20 +28,30 @@ void qnMainCanvasOperator::Resize_Redo(const HwUndoCommandPtr& command) {
     HwUndoCommand& cmd = *command;
     const std::int32_t w = cmd.Value(QStringLiteral("arg1")).IntegerValue();
     const std::int32_t h = cmd.Value(QStringLiteral("arg2")).IntegerValue();
+    // The layout shifts a resized tessel and its children to keep their joints.
+    Positions before;
     if (!cmd.isRedo) {
         const std::vector<qnNodePtr> targets = RecordBranches(*c, cmd, QStringLiteral("nd_"));
         for (std::size_t i = 0; i < targets.size(); ++i) {
             cmd.SetEntry(QStringLiteral("boxWd_"), int(i), targets[i]->boxWd);
             cmd.SetEntry(QStringLiteral("boxHt_"), int(i), targets[i]->boxHt);
+            before.AddWithChildren(targets[i]);
         }
     }
     SetBoxSizes(
-        *c, cmd, [w](int) { return w; }, [h](int) { return h; });
+        cmd, [w](int) { return w; }, [h](int) { return h; });
+    if (!cmd.isRedo)
+        RecordPushed(cmd, before);
+    else
+        RestorePushed(*c, cmd, true);
+    SelectUpdate(*c);
 }
 
 void qnMainCanvasOperator::Resize_Undo(const HwUndoCommandPtr& command) {
     const HwUndoCommand& cmd = *command;
     SetBoxSizes(
-        *c, cmd, [&](int i) { return cmd.Entry(QStringLiteral("boxWd_"), i).IntegerValue(); },
+        cmd, [&](int i) { return cmd.Entry(QStringLiteral("boxWd_"), i).IntegerValue(); },
         [&](int i) { return cmd.Entry(QStringLiteral("boxHt_"), i).IntegerValue(); });
+    RestorePushed(*c, cmd, false);
+    SelectUpdate(*c);
 }

@@ -33,6 +33,56 @@ void ReinsertChild(qnNode& parent, const qnNodePtr& child, int index) {
     parent.ChangeOrder(child, index);
 }
 
+void Positions::AddSubtree(qnNode* node) {
+    if (!node)
+        return;
+    std::vector<qnNodePtr> nodes;
+    node->GetAllNodes(nodes);
+    entries.reserve(entries.size() + nodes.size());
+    for (auto& t : nodes) {
+        const std::int32_t x = t->x;
+        const std::int32_t y = t->y;
+        entries.push_back({std::move(t), x, y});
+    }
+}
+
+void Positions::AddWithChildren(const qnNodePtr& node) {
+    entries.push_back({node, node->x, node->y});
+    for (const auto& child : node->_ndChildren)
+        entries.push_back({child, child->x, child->y});
+}
+
+void RecordPushed(HwUndoCommand& command, const Positions& before) {
+    int k = -1;
+    for (const Positions::Entry& entry : before.entries) {
+        const qnNode& t = *entry.node;
+        if (t.x == entry.x && t.y == entry.y)
+            continue;
+        ++k;
+        command.SetEntry(QStringLiteral("ndPush_"), k, entry.node);
+        command.SetEntry(QStringLiteral("pushX0_"), k, entry.x);
+        command.SetEntry(QStringLiteral("pushY0_"), k, entry.y);
+        command.SetEntry(QStringLiteral("pushX1_"), k, t.x);
+        command.SetEntry(QStringLiteral("pushY1_"), k, t.y);
+    }
+    if (k >= 0)
+        command.Value(QStringLiteral("ndPushCnt"), k);
+}
+
+void RestorePushed(qnMainCanvas& canvas, const HwUndoCommand& command, bool afterCommand) {
+    const int bound = command.Bound(QStringLiteral("ndPushCnt"));
+    if (bound < 0)
+        return;
+    const QString xKey = afterCommand ? QStringLiteral("pushX1_") : QStringLiteral("pushX0_");
+    const QString yKey = afterCommand ? QStringLiteral("pushY1_") : QStringLiteral("pushY0_");
+    for (int k = 0; k <= bound; ++k) {
+        const qnNodePtr t = NodeEntry(command, QStringLiteral("ndPush_"), k);
+        t->x = command.Entry(xKey, k).IntegerValue();
+        t->y = command.Entry(yKey, k).IntegerValue();
+    }
+    UpdateScene(canvas);
+}
+
 bool ReadPoint(const framework::Variant& value, std::int32_t& x, std::int32_t& y) {
     const QStringList parts = value.StringValue().split(QLatin1Char(','));
     if (parts.size() != 2)

@@ -55,6 +55,30 @@ int ChildIndex(const qnNode& parent, const qnNode& child);
 // Gives parent the child back at index among its children (appended when index is beyond the
 // last), as NodeAdd would with the sibling before it, without taking that sibling's style.
 void ReinsertChild(qnNode& parent, const qnNodePtr& child, int index);
+// The positions of the tessels that the layout may move while a command changes the map: the
+// neighbours that placing new tessels pushes aside, or a resized tessel and its children, which
+// the layout shifts to keep their joints. Taken before the first run, so that undo and redo can
+// give every such tessel exactly its place.
+class Positions {
+public:
+    // node and its whole subtree (nothing for null).
+    void AddSubtree(qnNode* node);
+    // node and its direct children.
+    void AddWithChildren(const qnNodePtr& node);
+
+    struct Entry {
+        qnNodePtr node;
+        std::int32_t x;
+        std::int32_t y;
+    };
+    std::vector<Entry> entries;
+};
+// After the first run: records every tessel of before that now stands elsewhere, with where it
+// stood before and after ("ndPushCnt", "ndPush_", "pushX0_", "pushY0_", "pushX1_", "pushY1_").
+void RecordPushed(HwUndoCommand& command, const Positions& before);
+// Puts the pushed tessels back where they stood before the command (undo) or after it (redo).
+void RestorePushed(qnMainCanvas& canvas, const HwUndoCommand& command, bool afterCommand);
+
 // The two whole numbers of a text "x,y"; false when the text does not split at "," into two.
 bool ReadPoint(const framework::Variant& value, std::int32_t& x, std::int32_t& y);
 

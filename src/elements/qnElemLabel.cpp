@@ -113,3 +113,8 @@ void qnElemLabel::AddMenuItems(framework::MenuItem& menu, const qnNodeList& tess
     menu.Append(submenu);
     Append(menu, QStringLiteral("-"));
 }
+
+void qnElemLabel::DeclareReferences(framework::ReferenceVisitor& visitor) const {
+    qnSpriteElement::DeclareReferences(visitor);
+    visitor.Field(QStringLiteral("_slice"), _slice.get());
+}

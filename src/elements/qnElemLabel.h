@@ -15,6 +15,7 @@ public:
     ~qnElemLabel() override;
 
     QString ClassName() const override { return QStringLiteral("qnElemLabel"); }
+    void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
 
     void Draw(double scale) override;
     void Update1(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged, qnLayout& widths,

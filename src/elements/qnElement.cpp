@@ -2,6 +2,7 @@
 
 #include "framework/Text.h"
 #include "framework/XmlNode.h"
+#include "model/qnNode.h"
 #include "services/diagnostics/HwTrace.h"
 
 qnElement::~qnElement() = default;
@@ -61,3 +62,7 @@ bool qnElement::DoMenu(framework::MenuItem&, bool) {
 }
 
 void qnElement::Update2(bool, bool&, bool&, bool&, qnLayout&, qnLayout&) {}
+
+void qnElement::DeclareReferences(framework::ReferenceVisitor& visitor) const {
+    visitor.Field(QStringLiteral("n"), n);
+}

@@ -14,6 +14,7 @@ public:
     ~qnElement() override;
 
     QString ClassName() const override { return QStringLiteral("qnElement"); }
+    void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
 
     // Places the sprite (scale 0) or prepares its print picture (any other scale).
     virtual void Draw(double scale);

@@ -46,3 +46,8 @@ void qnSpriteElement::RedrawNow() const {
     if (n && n->canvas)
         n->canvas->Redraw(false, nullptr);
 }
+
+void qnSpriteElement::DeclareReferences(framework::ReferenceVisitor& visitor) const {
+    qnElement::DeclareReferences(visitor);
+    visitor.Field(QStringLiteral("_sp"), _sp.get());
+}

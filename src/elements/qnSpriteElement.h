@@ -12,6 +12,7 @@
 class qnSpriteElement : public qnElement {
 public:
     ~qnSpriteElement() override;
+    void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
 
     void Update3(bool& textChanged, bool& layoutChanged, bool& lineChanged, const qnLayout& widths,
                  const qnLayout& heights) override;

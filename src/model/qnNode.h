@@ -41,6 +41,7 @@ public:
     static qnNodePtr New(const QString& nodeName = {}) { return std::make_shared<qnNode>(nodeName); }
 
     QString ClassName() const override { return QStringLiteral("qnNode"); }
+    void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
 
     // --- fields, in record order ---
     std::vector<qnNodePtr> _ndChildren;

@@ -104,3 +104,11 @@ void HwKeyArrayAsObject::Move(int from, int to) {
 void HwKeyArrayAsObject::Destructor() {
     RemoveAll();
 }
+
+void HwKeyArrayAsObject::DeclareReferences(framework::ReferenceVisitor& visitor) const {
+    std::vector<const framework::Object*> items;
+    items.reserve(_values.size());
+    for (const auto& value : _values)
+        items.push_back(value.get());
+    visitor.ArrayItems(QStringLiteral("_values"), items);
+}

@@ -13,6 +13,7 @@ public:
     ~HwKeyArrayAsObject() override;
 
     QString ClassName() const override { return QStringLiteral("HwKeyArrayAsObject"); }
+    void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
 
     // Removes entry index; raises OutOfBoundsException when index names no entry.
     virtual void Remove(int index);
