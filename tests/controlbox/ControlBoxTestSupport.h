@@ -115,28 +115,23 @@ protected:
         canvas->root->Update(0);
         return t;
     }
-    // The state the selection update writes for these tessels.
+    // Selects the tessels through the canvas's selection, which sets the control box.
     void Select(const std::vector<qnNodePtr>& tessels) {
-        canvas->selNodes = tessels;
-        if (tessels.empty()) {
-            box->controlState = -1;
-            box->boxVisible = false;
-            box->controlVisible = box->isShowRootControl;
-            box->targetVisible = box->isShowRootControl;
-        } else {
-            HwRectPtr frame = tessels.front()->GetNodeBounds(true);
-            for (std::size_t i = 1; i < tessels.size(); ++i)
-                frame = tessels[i]->GetNodeBounds(true)->GetUnion(frame);
-            box->controlState = tessels.size() > 1 ? 1 : 0;
-            box->boxRect = frame;
-            box->boxVisible = true;
-            box->controlVisible = true;
-            box->targetVisible = false;
-            box->isShowRootControl = false;
-        }
-        box->Update(3);
+        canvas->DoSelect(QStringLiteral("RemoveAll"));
+        for (const auto& t : tessels)
+            canvas->DoSelect(QStringLiteral("Add"), t);
+        canvas->DoSelect(QStringLiteral("Update"));
     }
     HwSpritePtr Bar(const QString& name) const { return box->_grControl->Sprite(name); }
+    // The names of the bar's shown sprites, in drawing order.
+    QStringList ShownInBar() const {
+        QStringList shown;
+        for (int i = 0; i < box->_grControl->Count(); ++i) {
+            if (box->_grControl->Sprite(i)->visible)
+                shown << box->_grControl->Sprite(i)->name;
+        }
+        return shown;
+    }
     HwSpritePtr Frame(int index) const { return box->_grBox->Sprite(index); }
 
     std::unique_ptr<RecordingCanvas> canvas;

@@ -88,6 +88,41 @@ TEST_F(ControlBox, TheCanvasMakesItAboveEveryTessel) {
     EXPECT_EQ(box->_spTarget->xReg, box->_spTarget->image()->Width() / 2);
 }
 
+TEST_F(ControlBox, ItFollowsTheSelection) {
+    const auto a = Tessel(200, 100);
+    const auto b = Tessel(200, 300);
+    struct Row {
+        const char* what;
+        std::vector<qnNodePtr> selection;
+        bool rootControl;
+        std::int32_t state;
+        bool frame, bar, target;
+        QStringList buttons;
+    };
+    const Row rows[] = {
+        {"nothing, target in force", {}, true, -1, false, true, true, {"back", "Add0Bt"}},
+        {"one", {a}, true, 0, true, true, false, {"back", "Add1Bt", "Add2Bt", "DeleteBt", "SettingBt"}},
+        {"several", {a, b}, false, 1, true, true, false, {"back", "DeleteBt", "SettingBt"}},
+        {"nothing, no target", {}, false, -1, false, false, false, {"back", "Add0Bt"}},
+    };
+    for (const Row& row : rows) {
+        box->isShowRootControl = row.rootControl;
+        Select(row.selection);
+        EXPECT_EQ(box->controlState, row.state) << row.what;
+        EXPECT_EQ(box->_grBox->visible, row.frame) << row.what;
+        EXPECT_EQ(box->_grControl->visible, row.bar) << row.what;
+        EXPECT_EQ(box->_spTarget->visible, row.target) << row.what;
+        EXPECT_EQ(ShownInBar(), row.buttons) << row.what;
+        if (!row.selection.empty()) {
+            EXPECT_FALSE(box->isShowRootControl) << row.what;
+            HwRectPtr frame = row.selection.front()->GetNodeBounds(true);
+            for (const auto& t : row.selection)
+                frame = frame->GetUnion(t->GetNodeBounds(true));
+            EXPECT_TRUE(box->boxRect->IsSame(frame)) << row.what;
+        }
+    }
+}
+
 TEST_F(ControlBox, TheFrameLiesAroundTheSelection) {
     UseExampleFrame();
     Show(0, HwRect::New(100, 50, 200, 90));
@@ -201,12 +236,7 @@ TEST_F(ControlBox, TheBarLaysOutTheButtonsOfTheState) {
         {2, {}, 0}};
     for (const Row& row : rows) {
         Show(row.state, HwRect::New(100, 50, 200, 90));
-        QStringList shown;
-        for (int i = 0; i < box->_grControl->Count(); ++i) {
-            if (box->_grControl->Sprite(i)->visible)
-                shown << box->_grControl->Sprite(i)->name;
-        }
-        EXPECT_EQ(shown, row.shown) << row.state;
+        EXPECT_EQ(ShownInBar(), row.shown) << row.state;
         if (row.width) {
             EXPECT_EQ(Bar("back")->image()->Width(), row.width) << row.state;
         }
