@@ -170,7 +170,7 @@ void qnAboutWindow::DoEvent(const QString& command) {
         if (_pageValue != 0 || flagTicks + 10 >= framework::Ticks())
             return;
         const framework::Label* link = CreditBt();
-        const QPoint at = mapFromGlobal(QCursor::pos());
+        const QPoint at = pointer ? pointer() : mapFromGlobal(QCursor::pos());
         const bool onLink = link && at.x() >= link->Left() && at.x() <= link->Left() + link->Width() &&
                             at.y() >= link->Top() && at.y() <= link->Top() + link->Height();
         if (onLink)
@@ -188,7 +188,7 @@ void qnAboutWindow::DoEvent(const QString& command) {
         int clickState = 0;
         std::int32_t lastStep = 0;
         while (clickState < 2 && !IsClosed()) {
-            const bool pressed = QGuiApplication::mouseButtons() != Qt::NoButton;
+            const bool pressed = mouseDown ? mouseDown() : QGuiApplication::mouseButtons() != Qt::NoButton;
             if (clickState == 0 && pressed)
                 clickState = 1;
             else if (clickState == 1 && !pressed)

@@ -3,8 +3,10 @@
 #include "framework/Picture.h"
 #include "framework/Window.h"
 
+#include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 namespace framework {
@@ -34,6 +36,10 @@ public:
 
     // The tick count at which the last roll started, then the one at which it ended.
     static std::int32_t flagTicks;
+    // The pointer in window coordinates and whether a mouse button is down; replaceable in tests.
+    std::function<QPoint()> pointer;
+    std::function<bool()> mouseDown;
+
     // The pictures of the window, opened once and kept.
     static framework::PicturePtr Splash();
     static framework::PicturePtr Credit();

@@ -1,0 +1,169 @@
+// The application command dispatcher: help items, the error report, the export mark, the open
+// dialog cancelled, the debug census.
+#include "app/App.h"
+
+#include "app/qnDocMenu.h"
+#include "foundation/HwPrefsManager.h"
+#include "framework/Exceptions.h"
+#include "services/diagnostics/HwDebugDialog.h"
+#include "services/diagnostics/HwTraceWindow.h"
+#include "services/editfield/HwEditField.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers every message box with the button of that caption (the default button when empty)
+// and keeps the texts in the order they came.
+struct Answerer {
+    explicit Answerer(QString caption = {}) : button(std::move(caption)) {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text() + QStringLiteral("|") + box->informativeText();
+            for (QAbstractButton* b : box->buttons())
+                if (!button.isEmpty() && b->text() == button) {
+                    b->click();
+                    return;
+                }
+            box->accept();
+        });
+        poll.start(5);
+    }
+    QString button;
+    QStringList texts;
+    QTimer poll;
+};
+
+struct Shown {
+    Shown() {
+        App::Instance().showURL = [this](const QString& address) { addresses << address; };
+    }
+    ~Shown() { App::Instance().showURL = nullptr; }
+    QStringList addresses;
+};
+
+} // namespace
+
+TEST(AppCommands, HelpItemsOpenTheirAddressesAndTheResourcesFolderAfterTheAlert) {
+    App& app = App::Instance();
+    app.PrefValue(QStringLiteral("version"));
+    app.Prefs->SetValue(QStringLiteral("URL_Home"), QStringLiteral("https://example.org/home"));
+    Shown shown;
+    Answerer alerts;
+    app.DoEvent(QStringLiteral("Help_Item"), 0);
+    app.DoEvent(QStringLiteral("help_item"), 1);
+    app.DoEvent(QStringLiteral("Help_Item"), -1);
+    app.DoEvent(QStringLiteral("Help_Item"), 4);
+    EXPECT_EQ(shown.addresses, QStringList({"Resources/Help/UsersGuide.html", "https://example.org/home"}));
+    EXPECT_TRUE(alerts.texts.isEmpty());
+    app.DoEvent(QStringLiteral("Help_Item"), 3);
+    ASSERT_EQ(alerts.texts.size(), 1);
+    EXPECT_TRUE(alerts.texts[0].startsWith(QStringLiteral("リソースフォルダを開きます。")));
+    EXPECT_EQ(shown.addresses.last(), QStringLiteral("Resources/"));
+}
+
+TEST(AppCommands, TheErrorReportOffersAMailWithEverythingEncoded) {
+    App& app = App::Instance();
+    app.PrefValue(QStringLiteral("version"));
+    app.Prefs->SetValue(QStringLiteral("URL_ReportAddress"), QStringLiteral("bugs@example.org"));
+    Shown shown;
+    {
+        // "OK" ends it there.
+        Answerer ok(QStringLiteral("OK"));
+        app.isDebugMode = true;
+        EXPECT_FALSE(app.Event_UnhandledException(
+            std::make_exception_ptr(framework::IOException(QStringLiteral("disk gone")))));
+        EXPECT_TRUE(shown.addresses.isEmpty());
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(
+            ok.texts[0].startsWith(QStringLiteral("予期せぬエラーが発生しました。|Error: IOException")))
+            << ok.texts[0].toStdString();
+    }
+    {
+        Answerer report(QStringLiteral("作者に報告する"));
+        app.Event_UnhandledException(
+            std::make_exception_ptr(framework::IOException(QStringLiteral("disk gone 日本"), 5)));
+        ASSERT_EQ(shown.addresses.size(), 1);
+        const QString mail = shown.addresses[0];
+        EXPECT_TRUE(mail.startsWith(QStringLiteral("mailto:bugs@example.org?subject=%5BQL.bug%5D%20")))
+            << mail.toStdString();
+        for (const QChar c : mail)
+            EXPECT_TRUE(c.unicode() > 32 && c.unicode() < 127) << "raw character " << int(c.unicode());
+        EXPECT_TRUE(mail.contains(QStringLiteral("Error%20No%3A%205")));
+    }
+    app.isDebugMode = false;
+    // Outside debug mode the error is handled: logged, no dialog.
+    Answerer none;
+    EXPECT_TRUE(
+        app.Event_UnhandledException(std::make_exception_ptr(framework::IOException(QStringLiteral("x")))));
+    EXPECT_TRUE(none.texts.isEmpty());
+}
+
+TEST(AppCommands, TheExportItemStaysEnabledOnlyWhenAWindowMarkedIt) {
+    App& app = App::Instance();
+    app.PrefValue(QStringLiteral("version"));
+    const auto exportItem = qnDocMenu()->FindItem(QStringLiteral("File_Export"));
+    exportItem->SetEnabled(true);
+    exportItem->SetTag(true);
+    app.DoEvent(QStringLiteral("EnableMenuItem"));
+    EXPECT_TRUE(exportItem->Enabled());
+    EXPECT_TRUE(exportItem->Tag().IsNil()) << "the mark is cleared for the next pass";
+    app.DoEvent(QStringLiteral("EnableMenuItem"));
+    EXPECT_FALSE(exportItem->Enabled()) << "no window claimed it";
+}
+
+TEST(AppCommands, OpenWithTheDialogCancelledDoesNothing) {
+    App& app = App::Instance();
+    app.PrefValue(QStringLiteral("version"));
+    const QStringList before = app._recentFiles;
+    int asked = 0;
+    app.openFileChooser = [&] {
+        ++asked;
+        return nullptr;
+    };
+    Answerer alerts;
+    const int windows = framework::Window::WindowCount();
+    app.DoEvent(QStringLiteral("File_Open"));
+    app.openFileChooser = nullptr;
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(framework::Window::WindowCount(), windows);
+    EXPECT_TRUE(alerts.texts.isEmpty());
+    EXPECT_EQ(app._recentFiles, before);
+}
+
+TEST(AppCommands, TheMemoryCensusTracesTheClassesAndTheSystemLines) {
+    App& app = App::Instance();
+    int shown = 0;
+    QString firstCheck;
+    app.debugDialogAnswer = [&](HwDebugDialog& dialog) {
+        if (++shown == 1)
+            firstCheck = dialog.ef(0)->Text();
+        dialog.ef(0)->SetText(QStringLiteral(" HwPrefsManager , qnDocWindow "));
+        dialog.result = shown == 3 ? QStringLiteral("キャンセル") : QStringLiteral("OK");
+    };
+    app.DoDebug(QString());
+    EXPECT_TRUE(firstCheck.startsWith(QStringLiteral("qnDocWindow, qnMainCanvas")));
+    const QString trace = HwTraceWindow::Instance()->EditField1()->Text();
+    EXPECT_TRUE(trace.contains(QStringLiteral("[HwPrefsManager]")));
+    EXPECT_TRUE(trace.contains(QStringLiteral("[qnDocWindow]")));
+    EXPECT_TRUE(trace.contains(QStringLiteral("[System]")));
+    EXPECT_TRUE(trace.contains(QRegularExpression(QStringLiteral("-- Memory used = \\d+KB"))));
+    EXPECT_TRUE(trace.contains(QStringLiteral("-- Window count = ")));
+    // The next census shows what was confirmed last; a cancelled one traces nothing.
+    app.debugDialogAnswer = [&](HwDebugDialog& dialog) {
+        firstCheck = dialog.ef(0)->Text();
+        dialog.result = QStringLiteral("キャンセル");
+    };
+    const QString before = HwTraceWindow::Instance()->EditField1()->Text();
+    app.DoDebug(QString());
+    EXPECT_EQ(firstCheck, QStringLiteral(" HwPrefsManager , qnDocWindow "));
+    EXPECT_EQ(HwTraceWindow::Instance()->EditField1()->Text(), before);
+    app.debugDialogAnswer = nullptr;
+}
