@@ -3,6 +3,7 @@
 
 #include "app/qnDocMenu.h"
 #include "app/qnDocWindow.h"
+#include "app/qnFileTypes.h"
 #include "controlbox/qnResManager.h"
 #include "foundation/HwDictionary.h"
 #include "foundation/HwINIObject.h"
@@ -35,7 +36,8 @@ std::shared_ptr<HwCallbackListener> App::Listener() {
 }
 
 void App::Startup() {
-    // The document types are registered by Init, with the library's (see there).
+    // The document types are made first and registered by Init, with the library's (see there).
+    qnFileTypes::Initialize();
     framework::SetUnhandledExceptionHandler([this](std::exception_ptr error) {
         if (!Event_UnhandledException(error))
             std::rethrow_exception(error);
@@ -261,5 +263,5 @@ std::vector<qnDocWindow*> App::DocWindows() {
 }
 
 void App::RegisterDocumentTypes() {
-    // FIXME: registers the document, OPML and combined document types once they exist.
+    qnFileTypes::Register();
 }

@@ -87,13 +87,6 @@ void qnMainCanvas::DoControl(const QString& command, const framework::Variant& a
     (void)command, (void)arg;
 }
 
-void qnMainCanvas::DoProgress(const QString& command, const framework::Variant& arg1,
-                              const framework::Variant& arg2) {
-    // FIXME: the progress window comes with the canvas's progress commands; without one open,
-    // "Next" has nothing to advance.
-    (void)command, (void)arg1, (void)arg2;
-}
-
 HwRectPtr qnMainCanvas::_GetWindowFitStageRect(std::int32_t width, std::int32_t height, bool flag) const {
     (void)flag;
     // A framework window reports the size of its content area, below its menu bar.

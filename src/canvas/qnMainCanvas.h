@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/qnSettingsForm.h"
 #include "foundation/rect/HwRect.h"
 #include "framework/Variant.h"
 #include "services/callbacks/HwCallbackListener.h"
@@ -15,12 +16,15 @@ class qnControlBox;
 class qnMainCanvasOperator;
 class qnDocWindow;
 class HwDictionary;
+class HwProgressDialog;
 class HwTimer;
 namespace framework {
 class Control;
 class FolderItem;
 class Graphics;
 class MenuItem;
+class Picture;
+class XmlNode;
 } // namespace framework
 
 // The canvas of one document window and the owner of its document: the tessel tree under the
@@ -70,8 +74,6 @@ public:
     // The tooltip balloon: "Show" (text, rectangle, font, size) near the rectangle, "Hide".
     void DoBalloon(const QString& command, const QString& text, const HwRectPtr& rect, const QString& font,
                    std::int32_t size);
-    // The progress window: "Next" advances its bar when one is open.
-    void DoProgress(const QString& command, const framework::Variant& arg1, const framework::Variant& arg2);
 
     // The commands of the control box's buttons and settings menu ("Add0", "Delete",
     // "ChangeBox" ...), each with its argument as text or nil.
@@ -109,10 +111,51 @@ public:
     // --- Called by the document window ---
     // FIXME: the bodies of these come with the canvas's document and input commands;
     // until they land the window's menu commands and buttons do nothing here.
-    void FileNew();
-    bool FileOpen(const std::shared_ptr<framework::FolderItem>& file, bool asTemplate);
     bool DoMenu(const QString& name, const framework::Variant& index = {});
-    void DoSettings(const QString& command, const framework::Variant& value = {});
+
+    // --- document: new, open and save ---
+    // The stage sides a document can have: what the stage size menu and the settings offer,
+    // and what one stage picture can hold.
+    static constexpr std::int32_t kStageSideMin = 100;
+    static constexpr std::int32_t kStageSideMax = 6000;
+    // The side brought into that range; a side out of it is logged.
+    static std::int32_t ClampStageSide(std::int32_t side, const QString& what);
+    // Reads the file into this new canvas: the own format (by the file's name), older versions
+    // of it, or a plain OPML outline. False for a file that holds no document this version can
+    // read, with the canvas unchanged. A template's content becomes an untitled document.
+    // Raises XmlException for text that is not well-formed.
+    bool FileOpen(const std::shared_ptr<framework::FolderItem>& file, bool isTemplate);
+    // Writes the document to the file in the own format and makes it the document's file.
+    // Raises IOException when it cannot be written, leaving the old file and the document as
+    // they were.
+    void FileSave(const std::shared_ptr<framework::FolderItem>& file);
+    // Gives this new canvas its empty document with the stage the preferences ask for.
+    void FileNew();
+
+    // --- progress ---
+    // The one progress window of the application: "Start" (message, maximum), "Inform"
+    // (message), "GoTo" (value), "Next", "Full", "Finish".
+    virtual void DoProgress(const QString& command, const framework::Variant& arg1 = {},
+                            const framework::Variant& arg2 = {});
+    // The progress window now shown, or null (tests look at it).
+    static HwProgressDialog* CurrentProgressWindow();
+
+    // --- stage ---
+    // "Update" rebuilds the stage picture and repaints the stage buttons; "StageBt.MouseDown"
+    // and "ThemeBt.MouseDown" press a button and run its menu; "StageBt.Paint", "ThemeBt.Paint".
+    // (DoStage itself is declared with the commands the edit operator sends.)
+    // The two menus as they would open now, and what a chosen item does (tests look at them).
+    std::shared_ptr<framework::MenuItem> _BuildStageSizeMenu() const;
+    void _ApplyStageSizeChoice(const std::shared_ptr<framework::MenuItem>& chosen);
+    std::shared_ptr<framework::MenuItem> _BuildThemeMenu() const;
+    void _ApplyThemeChoice(const std::shared_ptr<framework::MenuItem>& chosen);
+
+    // --- settings ---
+    // "ShowDialog" (with "StageSize": the width field takes the focus), and the settings
+    // button's "SettingBt.MouseDown", "SettingBt.MouseUp" and "SettingBt.Paint".
+    virtual void DoSettings(const QString& command, const framework::Variant& value = {});
+    // Shows the settings dialog; the program's own unless a test puts another in its place.
+    static qnSettingsForm::Runner& SettingsDialogRunner();
 
     // --- View: zoom, scrolling, Eagle View and printing ---
     // The Eagle View timer while it exists.
@@ -159,4 +202,19 @@ private:
     void _PaintEagleButton();
     void _DrawImage(framework::Graphics& g, const HwRectPtr& rect, const HwRectPtr& area);
     int _printHold = 0;
+    // --- document ---
+    void _RestoreFromHead(const std::shared_ptr<framework::XmlNode>& head, double version);
+    void _ReadBody(const std::shared_ptr<framework::XmlNode>& body, std::int32_t mode,
+                   const std::shared_ptr<framework::FolderItem>& file);
+    // --- stage ---
+    std::shared_ptr<framework::Picture> _OpenStagePicture() const;
+    std::shared_ptr<framework::Picture> _BuildStagePicture() const;
+    QString _StageSizeLabel() const;
+    QString _ThemeLabel() const;
+    void _PaintStageButton(const QString& name, bool isTheme);
+    void _HandleStageSizeMenu();
+    void _HandleThemeMenu();
+    // --- settings ---
+    void _ShowSettingsDialog(bool focusStageSize);
+    void _PaintSettingButton();
 };

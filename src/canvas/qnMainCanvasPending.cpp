@@ -33,8 +33,3 @@ void qnMainCanvas::DoEdit(const QString& mode, const qnNodePtr& tessel, const Va
     // typed nowhere and an Input command keeps the tessel's strings.
     (void)mode, (void)tessel, (void)command, (void)option;
 }
-
-void qnMainCanvas::DoStage(const QString& command, const Variant& arg1, const Variant& arg2) {
-    // FIXME: the stage picture is rebuilt by the canvas's stage commands.
-    (void)command, (void)arg1, (void)arg2;
-}

@@ -4,15 +4,25 @@
 #include "framework/Text.h"
 #include "framework/XmlDocument.h"
 
+#include <vector>
+
 using framework::XmlNodePtr;
 
 namespace HwXML {
 
 int HwCountFamily(const XmlNodePtr& node) {
     framework::CheckNotNil(node, "XML node");
+    // Walked without recursion: a file may nest its elements deeper than the stack goes.
     int sum = 0;
-    for (XmlNodePtr child = node->FirstChild(); child; child = child->NextSibling())
-        sum += 1 + HwCountFamily(child);
+    std::vector<XmlNodePtr> pending{node};
+    while (!pending.empty()) {
+        const XmlNodePtr current = std::move(pending.back());
+        pending.pop_back();
+        for (XmlNodePtr child = current->FirstChild(); child; child = child->NextSibling()) {
+            ++sum;
+            pending.push_back(child);
+        }
+    }
     return sum;
 }
 

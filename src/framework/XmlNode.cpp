@@ -174,6 +174,18 @@ XmlAttribute XmlNode::AttributeAt(int index) const {
     throw OutOfBoundsException(QStringLiteral("No attribute at index %1").arg(index));
 }
 
+void XmlNode::RenameAttributeAt(int index, const QString& name) {
+    CheckXmlName(name);
+    int i = 0;
+    for (pugi::xml_attribute attribute : pugi::xml_node(_node).attributes()) {
+        if (i++ == index) {
+            attribute.set_name(name.toUtf8().constData());
+            return;
+        }
+    }
+    throw OutOfBoundsException(QStringLiteral("No attribute at index %1").arg(index));
+}
+
 QString XmlNode::ToString() const {
     const pugi::xml_node node(_node);
     if (Type() != XmlNodeType::Document)

@@ -79,6 +79,9 @@ public:
     int AttributeCount() const;
     // The attribute at index in document order; raises OutOfBoundsException beyond the last.
     XmlAttribute AttributeAt(int index) const;
+    // Renames the attribute at index, keeping its value and its place; raises
+    // OutOfBoundsException beyond the last and XmlException when name is no XML name.
+    void RenameAttributeAt(int index, const QString& name);
 
     // The node's XML text; a document's begins with an XML declaration naming UTF-8.
     QString ToString() const;

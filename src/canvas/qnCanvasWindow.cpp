@@ -1,0 +1,94 @@
+#include "canvas/qnCanvasWindow.h"
+
+#include "app/qnDocWindow.h"
+#include "foundation/HwDictionary.h"
+#include "framework/Window.h"
+#include "services/syscalls/CarbonDeclares.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace qnCanvasWindow {
+
+namespace {
+
+QWidget* Host(const QWidget* canvas) {
+    QWidget* window = canvas ? canvas->window() : nullptr;
+    return window && window != canvas ? window : nullptr;
+}
+
+QScreen* Main() {
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+QRect MainScreen() {
+    QScreen* screen = Main();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect AvailableScreen() {
+    QScreen* screen = Main();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect Bounds(const QWidget* canvas) {
+    const QWidget* window = Host(canvas);
+    return window ? window->geometry() : QRect(QPoint(0, 0), canvas->size());
+}
+
+void SetBounds(QWidget* canvas, const QRect& bounds) {
+    if (QWidget* window = Host(canvas))
+        window->setGeometry(bounds);
+}
+
+QRect NormalBounds(const QWidget* canvas) {
+    const QWidget* window = Host(canvas);
+    if (!window)
+        return QRect(QPoint(0, 0), canvas->size());
+    const auto* document = dynamic_cast<const qnDocWindow*>(window);
+    if (document && document->isFullscreen && document->fullScrBkupProps) {
+        const HwDictionary& kept = *document->fullScrBkupProps;
+        return QRect(kept.Value(QStringLiteral("left")).IntegerValue(),
+                     kept.Value(QStringLiteral("top")).IntegerValue(),
+                     kept.Value(QStringLiteral("width")).IntegerValue(),
+                     kept.Value(QStringLiteral("height")).IntegerValue());
+    }
+    return window->isFullScreen() ? window->normalGeometry() : window->geometry();
+}
+
+bool IsWhiteboard(const QWidget* canvas) {
+    const QWidget* window = Host(canvas);
+    if (const auto* document = dynamic_cast<const qnDocWindow*>(window))
+        return document->isFullscreen;
+    return window && window->isFullScreen();
+}
+
+void EnterWhiteboard(QWidget* canvas) {
+    QWidget* window = Host(canvas);
+    if (auto* document = dynamic_cast<qnDocWindow*>(window)) {
+        document->DoFullscreen(QStringLiteral("Set"), true);
+        return;
+    }
+    // A plain host window only fills the screen; Qt keeps its normal bounds for saving.
+    if (window)
+        window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+}
+
+void SetFile(QWidget* canvas, const framework::FolderItemPtr& file) {
+    QWidget* window = Host(canvas);
+    if (!window || !file)
+        return;
+    if (auto* frameworkWindow = dynamic_cast<framework::Window*>(window)) {
+        frameworkWindow->SetTitle(file->Name());
+        CarbonDeclares::SetWindowProxyAlias(frameworkWindow, file);
+        CarbonDeclares::SetWindowModified(frameworkWindow, false);
+        return;
+    }
+    window->setWindowTitle(file->Name());
+    window->setWindowModified(false);
+}
+
+} // namespace qnCanvasWindow

@@ -1,0 +1,289 @@
+// The document of a canvas: a new empty document, opening a file (the own format, older
+// versions of it and plain OPML outlines) and saving in the own format.
+#include "canvas/qnMainCanvas.h"
+
+#include "app/App.h"
+#include "app/qnFileTypes.h"
+#include "canvas/qnCanvasWindow.h"
+#include "canvas/qnDocumentUpgrade.h"
+#include "controlbox/qnControlBox.h"
+#include "edit/qnMainCanvasOperator.h"
+#include "foundation/HwDictionary.h"
+#include "foundation/HwXML.h"
+#include "foundation/files/HwFile.h"
+#include "foundation/files/HwXmlFileReader.h"
+#include "foundation/strings/HwString.h"
+#include "framework/Numbers.h"
+#include "framework/Text.h"
+#include "framework/Thread.h"
+#include "framework/XmlDocument.h"
+#include "model/qnNode.h"
+#include "services/alerts/HwSystem.h"
+#include "services/syscalls/HwQlLib0805.h"
+
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
+using framework::FolderItemPtr;
+using framework::XmlDocumentPtr;
+using framework::XmlNodePtr;
+
+namespace {
+
+// The format version this program writes; files of a later one are refused.
+constexpr double kFormatVersion = 0.568;
+const QString kFormatVersionText = QStringLiteral("0.568");
+const QString kDefaultStageImg = QStringLiteral("Resources/StageThemes/Grid.pat.png");
+// The height of a title bar and the width of the strip of buttons beside the canvas.
+constexpr int kTitleBar = 21;
+constexpr int kStrip = 16;
+
+std::int32_t IntOf(const QString& text) {
+    return framework::ToInt32(framework::Val(text));
+}
+
+bool HasAttribute(const framework::XmlNode& element, const QString& name) {
+    for (int i = 0; i < element.AttributeCount(); ++i) {
+        if (element.AttributeAt(i).Name == name)
+            return true;
+    }
+    return false;
+}
+
+// The first element among the document's children: comments and processing instructions that
+// other programs put before the root element do not count.
+XmlNodePtr FirstElement(const XmlNodePtr& node) {
+    for (XmlNodePtr child = node->FirstChild(); child; child = child->NextSibling()) {
+        if (child->Type() == framework::XmlNodeType::Element)
+            return child;
+    }
+    return nullptr;
+}
+
+// Whether the file is read as a document of the own format: by its name, not its content.
+bool IsOwnFormat(const FolderItemPtr& file) {
+    const QString extension = HwFile::HwGetNameExt(file);
+    return extension.isEmpty() || HwString::HwContains(qnFileTypes::DocumentExtensions(), extension);
+}
+
+QString LogName(const FolderItemPtr& file) {
+    return QStringLiteral("[") + file->Name() + QStringLiteral("] ");
+}
+
+// Brings a document of an older version up to date, in place.
+void UpgradeOldVersion(const XmlDocumentPtr& document, const FolderItemPtr& file) {
+    HwSystem::HwLog(LogName(file) + QStringLiteral("Beta4 data fuond. Parsing it..."));
+    qnDocumentUpgrade::UpgradePaths(document);
+    if (qnDocumentUpgrade::HasOldElementAttributes(document)) {
+        HwSystem::HwLog(LogName(file) + QStringLiteral("Beta1 data fuond. Parsing it..."));
+        qnDocumentUpgrade::RenameOldElementAttributes(document);
+    }
+}
+
+} // namespace
+
+std::int32_t qnMainCanvas::ClampStageSide(std::int32_t side, const QString& what) {
+    const std::int32_t clamped = std::clamp(side, kStageSideMin, kStageSideMax);
+    if (clamped != side)
+        HwSystem::HwLog(QStringLiteral("Stage ") + what + QStringLiteral(" ") + QString::number(side) +
+                        QStringLiteral(" is out of range; using ") + QString::number(clamped));
+    return clamped;
+}
+
+bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
+    framework::XmlDocumentPtr document = framework::XmlDocument::Create();
+    HwXML::HwLoadXmlAsUTF8(document, file);
+
+    const XmlNodePtr first = FirstElement(document);
+    if (!first)
+        return false;
+    const XmlNodePtr firstHead = HwXML::HwFindChild(first, QStringLiteral("head"));
+    if (!firstHead)
+        return false;
+    const double version = framework::Val(firstHead->GetAttribute(QStringLiteral("version")));
+    if (version > kFormatVersion)
+        return false;
+    if (version < kFormatVersion)
+        UpgradeOldVersion(document, file);
+
+    const XmlNodePtr opml = HwXML::HwFindChild(document, QStringLiteral("opml"));
+    if (!opml)
+        return false;
+    const XmlNodePtr head = HwXML::HwFindChild(opml, QStringLiteral("head"));
+    const XmlNodePtr body = HwXML::HwFindChild(opml, QStringLiteral("body"));
+
+    const bool own = IsOwnFormat(file);
+    if (own && head)
+        _RestoreFromHead(head, version);
+
+    // Whatever way the reading ends, the progress window closes and the file is no longer the
+    // base of file references.
+    const std::int32_t n = HwXML::HwCountFamily(document);
+    const std::int32_t extra = framework::ToInt32(n * 0.7);
+    auto finishProgress = qScopeGuard([this] { DoProgress(QStringLiteral("Finish"), {}, {}); });
+    if (n > 30) {
+        const QString message =
+            QStringLiteral(" \"%name%\" を開いています...").replace(QStringLiteral("%name%"), file->Name());
+        DoProgress(QStringLiteral("Start"), message, n + extra);
+        DoProgress(QStringLiteral("GoTo"), extra * 0.3, {});
+    }
+    _ReadBody(body, own ? 0 : 2, file);
+
+    if (!isTemplate) {
+        fileItem = file;
+        qnCanvasWindow::SetFile(this, file);
+    }
+    DoProgress(QStringLiteral("Full"), {}, {});
+    DoStage(QStringLiteral("Update"));
+    if (ControlBox)
+        ControlBox->isShowRootControl = false;
+    DoSelect(QStringLiteral("Update"));
+    DoEvent(QStringLiteral("Resized"), {}, {});
+    finishProgress.dismiss();
+    DoProgress(QStringLiteral("Finish"), {}, {});
+    Redraw(true, nullptr);
+    return true;
+}
+
+void qnMainCanvas::_ReadBody(const XmlNodePtr& body, std::int32_t mode, const FolderItemPtr& file) {
+    if (!body)
+        return;
+    App& app = App::Instance();
+    const QScopedValueRollback loading(isLoadingFile, true);
+    const QScopedValueRollback base(app.saveInfoBase, file);
+    for (XmlNodePtr child = body->FirstChild(); child; child = child->NextSibling()) {
+        // Blank text and comments between the outlines of a foreign file are no tessels.
+        if (child->Type() != framework::XmlNodeType::Element)
+            continue;
+        rootNode->XmlAdd(child, mode);
+        framework::LoopYield();
+    }
+}
+
+void qnMainCanvas::_RestoreFromHead(const XmlNodePtr& headElement, double version) {
+    const framework::XmlNode& head = *headElement;
+    const QRect available = qnCanvasWindow::AvailableScreen();
+    QRect bounds = qnCanvasWindow::Bounds(this);
+    const auto attribute = [&head](const char16_t* name) {
+        return head.GetAttribute(QString::fromUtf16(name));
+    };
+
+    // A value the file does not hold keeps the window as it was made.
+    if (HasAttribute(head, QStringLiteral("window_left")))
+        bounds.moveLeft(std::max(IntOf(attribute(u"window_left")), available.left()));
+    if (HasAttribute(head, QStringLiteral("window_top")))
+        bounds.moveTop(std::max(IntOf(attribute(u"window_top")), available.top() + kTitleBar));
+    const std::int32_t width = IntOf(attribute(u"window_width"));
+    const std::int32_t height = IntOf(attribute(u"window_height"));
+    bounds.setWidth(std::min(width > 0 ? width : bounds.width(), available.width()));
+    bounds.setHeight(std::min(height > 0 ? height : bounds.height(), available.height() - kTitleBar));
+    HwSystem::HwLog(QStringLiteral("DocWindow.left & top: "), bounds.left(), bounds.top());
+    const HwRectPtr screens = HwQlLib0805::HwGetAllScreenBounds();
+    HwSystem::HwLog(QStringLiteral("HwGetAllScreenBounds: ") + screens->ToString());
+    if (screens->right < bounds.left())
+        bounds.moveLeft(available.left() + kStrip);
+    if (screens->bottom < bounds.top())
+        bounds.moveTop(available.top() + kTitleBar + kStrip);
+    qnCanvasWindow::SetBounds(this, bounds);
+    if (IntOf(attribute(u"window_fullscreen")) == 1)
+        qnCanvasWindow::EnterWhiteboard(this);
+
+    stageImg = attribute(u"canvas_stageImg");
+    stageMode = IntOf(attribute(u"canvas_stageMode"));
+    stageArea =
+        HwRect::New(0, 0, ClampStageSide(IntOf(attribute(u"canvas_stageWd")), QStringLiteral("width")),
+                    ClampStageSide(IntOf(attribute(u"canvas_stageHt")), QStringLiteral("height")));
+    isAutoScroll = framework::TextEquals(attribute(u"canvas_isAutoScroll"), u"True");
+    if (const XmlNodePtr settings = HwXML::HwFindChild(headElement, QStringLiteral("settings")))
+        Props->XmlLoad(settings);
+
+    if (version <= 0.1) {
+        const QRect screen = qnCanvasWindow::MainScreen();
+        stageImg = kDefaultStageImg;
+        stageMode = 1;
+        stageArea = HwRect::New(0, 0, ClampStageSide(screen.width() - kStrip, QStringLiteral("width")),
+                                ClampStageSide(screen.height() - kStrip, QStringLiteral("height")));
+    }
+}
+
+void qnMainCanvas::FileSave(const FolderItemPtr& file) {
+    const XmlDocumentPtr document = framework::XmlDocument::Create();
+    const XmlNodePtr opml = document->AppendChild(document->CreateElement(QStringLiteral("opml")));
+    opml->SetAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    const XmlNodePtr head = opml->AppendChild(document->CreateElement(QStringLiteral("head")));
+    const XmlNodePtr body = opml->AppendChild(document->CreateElement(QStringLiteral("body")));
+
+    // A window in whiteboard mode writes the bounds it had before, so that the file always
+    // holds those of the normal window.
+    const QRect bounds = qnCanvasWindow::NormalBounds(this);
+    head->SetAttribute(QStringLiteral("version"), kFormatVersionText);
+    head->SetAttribute(QStringLiteral("system_os"), QStringLiteral("MacOS"));
+    head->SetAttribute(QStringLiteral("window_left"), QString::number(bounds.left()));
+    head->SetAttribute(QStringLiteral("window_top"), QString::number(bounds.top()));
+    head->SetAttribute(QStringLiteral("window_width"), QString::number(bounds.width()));
+    head->SetAttribute(QStringLiteral("window_height"), QString::number(bounds.height()));
+    head->SetAttribute(QStringLiteral("window_fullscreen"),
+                       qnCanvasWindow::IsWhiteboard(this) ? QStringLiteral("1") : QStringLiteral("0"));
+    head->SetAttribute(QStringLiteral("canvas_stageImg"), stageImg);
+    head->SetAttribute(QStringLiteral("canvas_stageMode"), QString::number(stageMode));
+    head->SetAttribute(QStringLiteral("canvas_stageWd"), QString::number(stageArea->width()));
+    head->SetAttribute(QStringLiteral("canvas_stageHt"), QString::number(stageArea->height()));
+    head->SetAttribute(QStringLiteral("canvas_isAutoScroll"),
+                       isAutoScroll ? QStringLiteral("True") : QStringLiteral("False"));
+    Props->XmlSave(head->AppendChild(document->CreateElement(QStringLiteral("settings"))));
+
+    {
+        const QScopedValueRollback base(App::Instance().saveInfoBase, file);
+        for (const auto& tessel : rootNode->_ndChildren) {
+            tessel->XmlGet(body);
+            framework::LoopYield();
+        }
+    }
+
+    // The text goes whole to a file beside the target and is renamed over it: a failure raises
+    // IOException with the system's reason and leaves the old file and this document as they were.
+    const framework::FileTypePtr type = qnFileTypes::qlDocument();
+    HwFile::HwSaveAsText(file, document->ToString(), type ? type->MacType : QString(),
+                         type ? type->MacCreator : QString());
+    // The Finder icon of the saved file and its Mac type and creator have no Linux counterpart:
+    // the desktop finds the type by the extension.
+    if (Operator)
+        Operator->Reset();
+    qnCanvasWindow::SetFile(this, file);
+    fileItem = file;
+}
+
+void qnMainCanvas::FileNew() {
+    const std::int32_t mode =
+        App::Instance().PrefValue(QStringLiteral("System_StageDefMode"), 0).IntegerValue();
+    if (mode != 0) {
+        const QRect screen = qnCanvasWindow::MainScreen();
+        stageArea = _GetWindowFitStageRect(screen.width(), screen.height(), true);
+        stageArea = HwRect::New(0, 0, ClampStageSide(stageArea->width(), QStringLiteral("width")),
+                                ClampStageSide(stageArea->height(), QStringLiteral("height")));
+        qnCanvasWindow::EnterWhiteboard(this);
+    } else {
+        App& app = App::Instance();
+        const std::int32_t w =
+            ClampStageSide(app.PrefValue(QStringLiteral("System_StageDefWidth"), 900).IntegerValue(),
+                           QStringLiteral("width"));
+        const std::int32_t h =
+            ClampStageSide(app.PrefValue(QStringLiteral("System_StageDefHeight"), 600).IntegerValue(),
+                           QStringLiteral("height"));
+        stageArea = HwRect::New(0, 0, w, h);
+        const QRect available = qnCanvasWindow::AvailableScreen();
+        QRect bounds = qnCanvasWindow::Bounds(this);
+        bounds.setWidth(std::min(w + kStrip, available.width()));
+        bounds.setHeight(std::min(h + kStrip, available.height() - kTitleBar));
+        qnCanvasWindow::SetBounds(this, bounds);
+    }
+    DoStage(QStringLiteral("Update"));
+    if (ControlBox) {
+        ControlBox->isShowRootControl = true;
+        const std::int32_t w2 = framework::ToInt32(stageArea->width() / 2.0);
+        const std::int32_t h2 = framework::ToInt32(stageArea->height() / 2.0);
+        ControlBox->boxRect = HwRect::New(w2, h2, w2 + 1, h2 + 1);
+    }
+    DoSelect(QStringLiteral("Update"));
+    DoScroll(QStringLiteral("Update"));
+}

@@ -1,0 +1,124 @@
+// The document settings: the dialog that edits the title, the author and the stage size, and
+// the small settings button of the document window that opens it.
+#include "canvas/qnMainCanvas.h"
+
+#include "canvas/qnCanvasButton.h"
+#include "controlbox/qnResManager.h"
+#include "edit/qnMainCanvasOperator.h"
+#include "foundation/HwDictionary.h"
+#include "framework/Canvas.h"
+#include "framework/FolderItem.h"
+#include "framework/Graphics.h"
+#include "framework/Numbers.h"
+#include "framework/Text.h"
+#include "sprites/HwPicture.h"
+#include "sprites/HwSlicePicture.h"
+
+#include <QCursor>
+#include <QLocale>
+
+namespace {
+
+// The button's pictures and its pressed flag, one set for the whole program.
+struct SettingsStatics {
+    std::shared_ptr<HwSlicePicture> sp;
+    framework::PicturePtr iconImg;
+    bool isMouseDown = false;
+};
+
+SettingsStatics& Statics() {
+    static SettingsStatics statics = [] {
+        SettingsStatics s;
+        s.sp = qnResManager::GetSlicePicture(QStringLiteral("Resources/System/WinFrameBt.slice"));
+        s.iconImg = qnResManager::GetPicture(QStringLiteral("Resources/System/InfoIcon.png"));
+        return s;
+    }();
+    return statics;
+}
+
+const QString kSettingButton = QStringLiteral("SettingBt");
+
+} // namespace
+
+qnSettingsForm::Runner& qnMainCanvas::SettingsDialogRunner() {
+    // FIXME: the document settings dialog (qnSettingDialog) comes with the dialogs; until it
+    // exists no dialog is shown and the settings stay as they are.
+    static qnSettingsForm::Runner runner = [](QWidget*, qnSettingsForm&) { return false; };
+    return runner;
+}
+
+void qnMainCanvas::_ShowSettingsDialog(bool focusStageSize) {
+    qnSettingsForm form;
+    form.title = Props->Value(QStringLiteral("title")).StringValue();
+    form.author = Props->Value(QStringLiteral("author")).StringValue();
+    if (fileItem) {
+        const QLocale locale;
+        const QDateTime modified = fileItem->ModificationDate();
+        form.savedAt = locale.toString(modified.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
+                       locale.toString(modified.time(), QLocale::ShortFormat);
+        form.filePath = fileItem->AbsolutePath();
+    } else {
+        form.savedAt = QStringLiteral("--");
+        form.filePath = QStringLiteral("--");
+    }
+    form.stageWidth = QString::number(stageArea->width());
+    form.stageHeight = QString::number(stageArea->height());
+    form.focusStageWidth = focusStageSize;
+    if (!SettingsDialogRunner()(window(), form))
+        return;
+
+    // Title and author change directly, outside the undo history; only a new stage size is an
+    // edit of the document.
+    Props->Value(QStringLiteral("title"), form.title);
+    Props->Value(QStringLiteral("author"), form.author);
+    const std::int32_t w = framework::ToInt32(framework::Val(form.stageWidth));
+    const std::int32_t h = framework::ToInt32(framework::Val(form.stageHeight));
+    if ((w != stageArea->width() || h != stageArea->height()) && Operator)
+        Operator->Operate(QStringLiteral("ChangeStageSize"), ClampStageSide(w, QStringLiteral("width")),
+                          ClampStageSide(h, QStringLiteral("height")), 0);
+}
+
+void qnMainCanvas::_PaintSettingButton() {
+    SettingsStatics& s = Statics();
+    framework::Canvas* button = qnCanvasButton::Find(this, kSettingButton);
+    if (!button)
+        return;
+    const int w = button->width();
+    const int h = button->height();
+    const framework::PicturePtr picture =
+        qnCanvasButton::NewFramedPicture(*button, s.sp, s.isMouseDown, {0, -1});
+    framework::Graphics& g = picture->GetGraphics();
+    if (s.iconImg)
+        g.DrawPicture(*s.iconImg, w / 2 - s.iconImg->Width() / 2, h / 2 - s.iconImg->Height() / 2 - 1);
+    qnCanvasButton::Show(*button, *picture);
+}
+
+void qnMainCanvas::DoSettings(const QString& command, const framework::Variant& value) {
+    SettingsStatics& s = Statics();
+    if (framework::TextEquals(command, u"ShowDialog")) {
+        _ShowSettingsDialog(framework::TextEquals(value.StringValue(), u"StageSize"));
+        return;
+    }
+    if (framework::TextEquals(command, u"SettingBt.MouseDown")) {
+        s.isMouseDown = true;
+        _PaintSettingButton();
+        return;
+    }
+    if (framework::TextEquals(command, u"SettingBt.MouseUp")) {
+        // The dialog opens only when the pointer is still over the button, edges included.
+        framework::Canvas* button = qnCanvasButton::Find(this, kSettingButton);
+        if (button && window()) {
+            const QPoint pointer = window()->mapFromGlobal(QCursor::pos());
+            const QPoint topLeft = button->mapTo(window(), QPoint(0, 0));
+            const bool over = pointer.x() >= topLeft.x() && pointer.x() <= topLeft.x() + button->width() &&
+                              pointer.y() >= topLeft.y() && pointer.y() <= topLeft.y() + button->height();
+            if (over)
+                DoSettings(QStringLiteral("ShowDialog"));
+        }
+        s.isMouseDown = false;
+        _PaintSettingButton();
+        return;
+    }
+    if (framework::TextEquals(command, u"SettingBt.Paint"))
+        _PaintSettingButton();
+}

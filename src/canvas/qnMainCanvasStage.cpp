@@ -1,0 +1,190 @@
+// The stage: its picture under the tessels, stretched or tiled from the theme, and the two
+// buttons of the document window that show the stage size and the theme and open their menus.
+#include "canvas/qnMainCanvas.h"
+
+#include "app/App.h"
+#include "canvas/qnCanvasButton.h"
+#include "controlbox/qnResManager.h"
+#include "foundation/files/HwFile.h"
+#include "foundation/files/HwURL.h"
+#include "framework/Graphics.h"
+#include "framework/Numbers.h"
+#include "framework/Text.h"
+#include "framework/Thread.h"
+#include "sprites/HwPicture.h"
+#include "sprites/HwPictureFiles.h"
+#include "sprites/HwSlicePicture.h"
+#include "sprites/HwSpriteGroup.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScopeGuard>
+#include <sys/stat.h>
+
+namespace {
+
+// The pictures of the two buttons and their pressed flags, one set for the whole program.
+struct StageStatics {
+    std::shared_ptr<HwSlicePicture> sp;
+    framework::PicturePtr arrowImg;
+    framework::PicturePtr iconImg1;
+    framework::PicturePtr iconImg2;
+    bool isMouseDown1 = false;
+    bool isMouseDown2 = false;
+};
+
+StageStatics& Statics() {
+    static StageStatics statics = [] {
+        StageStatics s;
+        s.sp = qnResManager::GetSlicePicture(QStringLiteral("Resources/System/WinFrameBt.slice"));
+        s.arrowImg = qnResManager::GetPicture(QStringLiteral("Resources/System/MenuArrows.png"));
+        s.iconImg1 = qnResManager::GetPicture(QStringLiteral("Resources/System/StageIcon.png"));
+        s.iconImg2 = qnResManager::GetPicture(QStringLiteral("Resources/System/StageThemeIcon.png"));
+        return s;
+    }();
+    return statics;
+}
+
+// The wait cursor while the stage picture is built; the previous cursor afterwards.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Only a regular file is opened as a picture: a document may name any path, and reading a
+// FIFO or a device would hang or never end.
+bool IsRegularFile(const framework::FolderItemPtr& item) {
+    if (!item)
+        return false;
+    struct stat info {};
+    return ::stat(item->NativePath().toLocal8Bit().constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The theme stretched to the stage, or tiled from its top left corner.
+framework::PicturePtr TiledStage(const framework::PicturePtr& tile, std::int32_t width, std::int32_t height) {
+    const framework::Color none = framework::Color::RGB(0, 0, 0);
+    framework::PicturePtr stage = HwPicture::HwNewPicture(width, height, 32, false, none, false, none);
+    const QImage tileImage = tile->Composite();
+    if (tileImage.isNull())
+        return stage;
+    QPainter painter(&stage->MutableImage());
+    for (std::int32_t y = 0; y <= height; y += tileImage.height()) {
+        painter.drawTiledPixmap(QRect(0, y, width, tileImage.height()), QPixmap::fromImage(tileImage));
+        framework::LoopYield();
+    }
+    painter.end();
+    stage->Changed();
+    return stage;
+}
+
+} // namespace
+
+framework::PicturePtr qnMainCanvas::_OpenStagePicture() const {
+    const framework::FolderItemPtr item = HwFile::HwGetFolderItem(stageImg);
+    if (!IsRegularFile(item))
+        return nullptr;
+    return HwPicture::HwOpenAsPicture(item);
+}
+
+framework::PicturePtr qnMainCanvas::_BuildStagePicture() const {
+    std::int32_t mode = stageMode;
+    framework::PicturePtr theme = _OpenStagePicture();
+    if (!theme) {
+        const framework::Color white = framework::Color::RGB(255, 255, 255);
+        theme = HwPicture::HwNewPicture(30, 30, 32, true, white, false, white);
+        mode = 1;
+    }
+    const std::int32_t width = stageArea->width();
+    const std::int32_t height = stageArea->height();
+    if (width < 1 || height < 1)
+        return nullptr;
+    if (mode == 0)
+        return HwPicture::HwResize(theme, width, height, true);
+    if (mode == 1)
+        return TiledStage(theme, width, height);
+    return nullptr;
+}
+
+QString qnMainCanvas::_ThemeLabel() const {
+    if (stageImg.isEmpty())
+        return QStringLiteral("なし");
+    const QString name = HwURL::HwGetNameFromURL(stageImg);
+    return App::Instance().DoTransrate(name.section(QLatin1Char('.'), 0, 0));
+}
+
+QString qnMainCanvas::_StageSizeLabel() const {
+    return QString::number(stageArea->width()) + QStringLiteral(" x ") + QString::number(stageArea->height());
+}
+
+void qnMainCanvas::_PaintStageButton(const QString& name, bool isTheme) {
+    StageStatics& s = Statics();
+    framework::Canvas* button = qnCanvasButton::Find(this, name);
+    if (!button)
+        return;
+    const int w = button->width();
+    const int h = button->height();
+    const bool pressed = isTheme ? s.isMouseDown2 : s.isMouseDown1;
+    const framework::PicturePtr picture = qnCanvasButton::NewFramedPicture(*button, s.sp, pressed, {-1, 0});
+    framework::Graphics& g = picture->GetGraphics();
+    g.SetTextFont(QString());
+    g.SetTextSize(11);
+    g.SetForeColor(framework::Color::RGB(0, 0, 0));
+    const QString label = isTheme ? _ThemeLabel() : _StageSizeLabel();
+    int textWidth = framework::ToInt32(g.StringWidth(label));
+    if (isTheme)
+        textWidth = std::min(textWidth, w - 32);
+    if (const framework::PicturePtr& icon = isTheme ? s.iconImg2 : s.iconImg1)
+        g.DrawPicture(*icon, 4, h / 2 - icon->Height() / 2);
+    const double x = w / 2.0 - textWidth / 2.0 + 4;
+    const double baseline = h / 2.0 + 11 / 2.0;
+    g.DrawString(label, framework::ToInt32(x), framework::ToInt32(baseline), std::max(textWidth, 1), true);
+    if (s.arrowImg)
+        g.DrawPicture(*s.arrowImg, w - s.arrowImg->Width() - 5, h / 2 - s.arrowImg->Height() / 2);
+    qnCanvasButton::Show(*button, *picture);
+}
+
+void qnMainCanvas::DoStage(const QString& command, const framework::Variant& arg1,
+                           const framework::Variant& arg2) {
+    (void)arg1, (void)arg2;
+    StageStatics& s = Statics();
+    if (framework::TextEquals(command, u"Update")) {
+        const WaitCursor wait;
+        DoStage(QStringLiteral("StageBt.Paint"));
+        DoStage(QStringLiteral("ThemeBt.Paint"));
+        const framework::PicturePtr picture = _BuildStagePicture();
+        if (const HwSpritePtr stage = root ? root->Sprite(QStringLiteral("Stage")) : nullptr)
+            stage->setImage(picture);
+        return;
+    }
+    if (framework::TextEquals(command, u"StageBt.HandleMenu")) {
+        _HandleStageSizeMenu();
+        return;
+    }
+    if (framework::TextEquals(command, u"ThemeBt.HandleMenu")) {
+        _HandleThemeMenu();
+        return;
+    }
+    const bool stageDown = framework::TextEquals(command, u"StageBt.MouseDown");
+    if (stageDown || framework::TextEquals(command, u"ThemeBt.MouseDown")) {
+        bool& pressed = stageDown ? s.isMouseDown1 : s.isMouseDown2;
+        const QString button = stageDown ? QStringLiteral("StageBt") : QStringLiteral("ThemeBt");
+        pressed = true;
+        DoStage(button + QStringLiteral(".Paint"));
+        // The menu is modal: the button shows pressed until it closes, whatever the choice did.
+        const auto release = qScopeGuard([&] {
+            pressed = false;
+            DoStage(button + QStringLiteral(".Paint"));
+        });
+        DoStage(button + QStringLiteral(".HandleMenu"));
+        return;
+    }
+    if (framework::TextEquals(command, u"StageBt.Paint")) {
+        _PaintStageButton(QStringLiteral("StageBt"), false);
+        return;
+    }
+    if (framework::TextEquals(command, u"ThemeBt.Paint"))
+        _PaintStageButton(QStringLiteral("ThemeBt"), true);
+}

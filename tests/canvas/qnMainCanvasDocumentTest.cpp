@@ -1,0 +1,393 @@
+// Documents: saving the own format and reading it back, older versions brought up to date,
+// plain OPML from other programs, refused and damaged files, failed saves, progress and the
+// new document's defaults.
+#include "DocumentCanvas.h"
+#include "TestSupport.h"
+
+#include "app/App.h"
+#include "controlbox/qnControlBox.h"
+#include "elements/qnElementGroup.h"
+#include "foundation/HwDictionary.h"
+#include "foundation/files/HwFile.h"
+#include "framework/Exceptions.h"
+#include "framework/FolderItem.h"
+#include "framework/XmlDocument.h"
+#include "model/qnNode.h"
+
+#include "framework/ProgressBar.h"
+#include "services/diagnostics/HwProgressDialog.h"
+#include "sprites/HwSprite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+framework::FolderItemPtr Fixture(const QString& name) {
+    return framework::FolderItem::FromNativePath(
+        testsupport::FixturePath(QStringLiteral("documents/") + name));
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The tessels of the canvas in pre-order.
+std::vector<qnNodePtr> AllTessels(qnMainCanvas& canvas) {
+    std::vector<qnNodePtr> list;
+    canvas.rootNode->GetAllNodes(list);
+    return list;
+}
+
+std::vector<QString> Texts(qnMainCanvas& canvas) {
+    std::vector<QString> texts;
+    for (const auto& tessel : AllTessels(canvas))
+        texts.push_back(tessel->text);
+    return texts;
+}
+
+// The depth of each tessel below the root, in pre-order.
+std::vector<int> Depths(qnMainCanvas& canvas) {
+    std::vector<int> depths;
+    for (const auto& tessel : AllTessels(canvas)) {
+        int depth = 0;
+        for (qnNode* up = tessel->_ndParent; up && !up->IsRoot(); up = up->_ndParent)
+            ++depth;
+        depths.push_back(depth);
+    }
+    return depths;
+}
+
+QString HeadAttribute(const QString& xml, const QString& name) {
+    const framework::XmlDocumentPtr document = framework::XmlDocument::Create(xml);
+    return document->FirstChild()->FirstChild()->GetAttribute(name);
+}
+
+} // namespace
+
+TEST(qnMainCanvasDocument, SavedDocumentReadsBackAttributeForAttribute) {
+    QTemporaryDir folder;
+    const auto first = framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("first.quor")));
+    const auto second = framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("second.quor")));
+    {
+        DocumentCanvas d;
+        ASSERT_TRUE(d.canvas->FileOpen(Fixture(QStringLiteral("complete.quor")), false));
+        EXPECT_EQ(d.canvas->stageImg, QStringLiteral("Resources/StageThemes/Dots.pat.png"));
+        EXPECT_EQ(d.canvas->stageArea->width(), 1280);
+        EXPECT_EQ(d.canvas->stageArea->height(), 960);
+        EXPECT_TRUE(d.canvas->isAutoScroll);
+        EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("title")).StringValue(),
+                  QStringLiteral("計画 & 予定"));
+        EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("project")).StringValue(),
+                  QStringLiteral("Quorlane"));
+        EXPECT_EQ(d.window.width(), 700);
+        EXPECT_EQ(d.window.height(), 480);
+        EXPECT_FALSE(d.canvas->isLoadingFile);
+        d.canvas->FileSave(first);
+        EXPECT_EQ(d.canvas->fileItem, first);
+        EXPECT_EQ(d.window.windowTitle(), QStringLiteral("first.quor"));
+    }
+    const QByteArray written = ReadBytes(first->NativePath());
+    const QString text = QString::fromUtf8(written);
+    for (const auto& [name, value] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("version"), QStringLiteral("0.568")},
+             {QStringLiteral("system_os"), QStringLiteral("MacOS")},
+             {QStringLiteral("window_fullscreen"), QStringLiteral("0")},
+             {QStringLiteral("window_width"), QStringLiteral("700")},
+             {QStringLiteral("canvas_stageImg"), QStringLiteral("Resources/StageThemes/Dots.pat.png")},
+             {QStringLiteral("canvas_stageMode"), QStringLiteral("1")},
+             {QStringLiteral("canvas_stageWd"), QStringLiteral("1280")},
+             {QStringLiteral("canvas_stageHt"), QStringLiteral("960")},
+             {QStringLiteral("canvas_isAutoScroll"), QStringLiteral("True")}})
+        EXPECT_EQ(HeadAttribute(text, name), value) << name.toStdString();
+
+    // What was read is what was written: a second round gives the same text.
+    DocumentCanvas again;
+    ASSERT_TRUE(again.canvas->FileOpen(first, false));
+    again.canvas->FileSave(second);
+    EXPECT_EQ(ReadBytes(second->NativePath()), written);
+
+    // Every tessel attribute and element of the hand-written file survives, in the order it
+    // had there.
+    const framework::XmlDocumentPtr original = framework::XmlDocument::Create(
+        QString::fromUtf8(ReadBytes(Fixture(QStringLiteral("complete.quor"))->NativePath())));
+    const framework::XmlDocumentPtr saved = framework::XmlDocument::Create(text);
+    const auto outline = [](const framework::XmlDocumentPtr& document) {
+        return document->FirstChild()->Child(1)->FirstChild()->FirstChild();
+    };
+    const framework::XmlNodePtr before = outline(original);
+    const framework::XmlNodePtr after = outline(saved);
+    for (int i = 0; i < before->AttributeCount(); ++i) {
+        const framework::XmlAttribute attribute = before->AttributeAt(i);
+        EXPECT_EQ(after->GetAttribute(attribute.Name), attribute.Value) << attribute.Name.toStdString();
+    }
+}
+
+TEST(qnMainCanvasDocument, OldVersionsAreBroughtUpToDateWhereTheyKeepPaths) {
+    DocumentCanvas d;
+    ASSERT_TRUE(d.canvas->FileOpen(Fixture(QStringLiteral("beta4-paths.quor")), false));
+    EXPECT_EQ(d.canvas->stageImg, QStringLiteral("Resources/StageThemes/Grid.pat.png"));
+    const std::vector<std::pair<QString, QString>> expected = {
+        {QStringLiteral("Line"), QStringLiteral("line")},
+        {QStringLiteral("Transparent"), QString()},
+        {QStringLiteral("Round"), QStringLiteral("Resources/Shapes/Round-Type1.box")},
+        {QStringLiteral("White"), QStringLiteral("Resources/Shapes/SolidWhite-S.box")},
+        {QStringLiteral("Grass"), QStringLiteral("Resources/Shapes/SmokeGrass-M.box")},
+        {QStringLiteral("Diamond"), QStringLiteral("Resources/Shapes/Diamond-Type1.box")},
+        {QStringLiteral("Bakudan"), QStringLiteral("Resources/Shapes/Bakudan-Type1.box")},
+        {QStringLiteral("Sticker"), QStringLiteral("Resources/Shapes/Sticker-Yellow.box")},
+        {QStringLiteral("Date"), QStringLiteral("Resources/Shapes/Memo.box")},
+        {QStringLiteral("OldLine"), QStringLiteral("line")},
+        {QStringLiteral("OldNone"), QStringLiteral("none")},
+        {QStringLiteral("Control"), QStringLiteral("Resources/System/Frame.box")},
+    };
+    std::map<QString, qnNodePtr> byText;
+    for (const auto& tessel : AllTessels(*d.canvas))
+        byText[tessel->text] = tessel;
+    ASSERT_EQ(byText.size(), expected.size() + 1);
+    for (const auto& [text, boxStyle] : expected) {
+        ASSERT_TRUE(byText.count(text)) << text.toStdString();
+        EXPECT_EQ(byText[text]->boxStyle, boxStyle) << text.toStdString();
+    }
+    // The user's own text is no path: it stays as typed, and " numbering=" in a note is no
+    // mark of the oldest files.
+    const qnNodePtr own = byText[QStringLiteral("My notes on Resources/Boxes/Round.box and Image=")];
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->text, QStringLiteral("My notes on Resources/Boxes/Round.box and Image="));
+    EXPECT_EQ(own->note, QStringLiteral(" numbering= keeps Resources/BoxStyles/Line.box"));
+    EXPECT_EQ(own->boxStyle, QStringLiteral("Resources/Shapes/Rounded.box"));
+}
+
+TEST(qnMainCanvasDocument, TheOldestFilesGetTodaysElementAttributes) {
+    DocumentCanvas d;
+    ASSERT_TRUE(d.canvas->FileOpen(Fixture(QStringLiteral("beta1-attributes.quor")), false));
+    const std::vector<qnNodePtr> tessels = AllTessels(*d.canvas);
+    ASSERT_EQ(tessels.size(), 2u);
+    EXPECT_EQ(tessels[0]->boxStyle, QStringLiteral("Resources/Shapes/Round-Type1.box"));
+    EXPECT_EQ(tessels[0]->Elements->GetaProp(QStringLiteral("link")), QStringLiteral("http://example.com/"));
+    EXPECT_EQ(tessels[0]->Elements->GetaProp(QStringLiteral("labelColor")), QStringLiteral("255,0,0"));
+    EXPECT_EQ(tessels[0]->Elements->GetaProp(QStringLiteral("number")), QStringLiteral("1"));
+    EXPECT_EQ(tessels[1]->boxStyle, QStringLiteral("line"));
+}
+
+TEST(qnMainCanvasDocument, AFileWithoutVersionGetsTheDefaultStage) {
+    DocumentCanvas d;
+    ASSERT_TRUE(d.canvas->FileOpen(Fixture(QStringLiteral("no-version.quor")), false));
+    EXPECT_EQ(d.canvas->stageImg, QStringLiteral("Resources/StageThemes/Grid.pat.png"));
+    EXPECT_EQ(d.canvas->stageMode, 1);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(d.canvas->stageArea->width(), screen.width() - 16);
+    EXPECT_EQ(d.canvas->stageArea->height(), screen.height() - 16);
+    EXPECT_EQ(AllTessels(*d.canvas).front()->boxStyle, QStringLiteral("line"));
+}
+
+TEST(qnMainCanvasDocument, ANewerVersionIsRefusedAndLeftAsItWas) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("newer.quor"));
+    ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("newer-version.quor"))->NativePath(), path));
+    const QByteArray before = ReadBytes(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+
+    DocumentCanvas d;
+    const QString stageBefore = d.canvas->stageArea->ToString();
+    EXPECT_FALSE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
+    EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
+    EXPECT_FALSE(d.canvas->fileItem);
+    EXPECT_EQ(d.canvas->stageArea->ToString(), stageBefore);
+    EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("title")).StringValue(), QString());
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+}
+
+TEST(qnMainCanvasDocument, PlainOpmlFromOtherProgramsOpens) {
+    struct Case {
+        const char* file;
+        std::vector<QString> texts;
+        std::vector<int> depths;
+        std::vector<QString> notes;
+    };
+    const std::vector<Case> cases = {
+        {"foreign-head.opml",
+         {QStringLiteral("Plans"), QStringLiteral("Feed"), QStringLiteral("Task"), QStringLiteral("Second")},
+         {0, 1, 1, 0},
+         {QStringLiteral("The note of plans"), QString(), QStringLiteral("underscore note"), QString()}},
+        {"no-head-fields.opml",
+         {QStringLiteral("A"), QStringLiteral("B")},
+         {0, 1},
+         {QStringLiteral("plain note"), QString()}},
+        {"no-declaration.opml", {QStringLiteral("Only")}, {0}, {QString()}},
+        {"one-line.opml",
+         {QStringLiteral("1"), QStringLiteral("1.1"), QStringLiteral("1.1.1"), QStringLiteral("2")},
+         {0, 1, 2, 0},
+         {QString(), QString(), QString(), QString()}},
+        {"latin1.opml", {QStringLiteral("Café crème")}, {0}, {QStringLiteral("über naïve")}},
+        {"shiftjis.opml",
+         {QStringLiteral("会議の準備"), QStringLiteral("表示")},
+         {0, 1},
+         {QStringLiteral("資料を印刷する"), QString()}},
+        {"charrefs.opml",
+         {QStringLiteral("日本語")},
+         {0},
+         {QStringLiteral("first line\rsecond line\rthird line")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        DocumentCanvas d;
+        const QString stageBefore = d.canvas->stageArea->ToString();
+        const auto file = Fixture(QString::fromLatin1(c.file));
+        ASSERT_TRUE(d.canvas->FileOpen(file, false));
+        EXPECT_EQ(Texts(*d.canvas), c.texts);
+        EXPECT_EQ(Depths(*d.canvas), c.depths);
+        std::vector<QString> notes;
+        for (const auto& tessel : AllTessels(*d.canvas))
+            notes.push_back(tessel->note);
+        EXPECT_EQ(notes, c.notes);
+        // A foreign file keeps the window, the stage and the properties the canvas was made
+        // with, and saving it asks for a new file of the own format.
+        EXPECT_EQ(d.canvas->stageArea->ToString(), stageBefore);
+        EXPECT_EQ(d.window.size(), QSize(916, 616));
+        EXPECT_EQ(d.canvas->fileItem, file);
+        EXPECT_FALSE(d.canvas->ControlBox->isShowRootControl);
+    }
+}
+
+TEST(qnMainCanvasDocument, ADamagedFileRaisesAndLeavesNothingBehind) {
+    DocumentCanvas d;
+    EXPECT_THROW(d.canvas->FileOpen(Fixture(QStringLiteral("damaged.quor")), false), framework::XmlException);
+    EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
+    EXPECT_FALSE(d.canvas->fileItem);
+    EXPECT_FALSE(d.canvas->isLoadingFile);
+    EXPECT_FALSE(App::Instance().saveInfoBase);
+    EXPECT_EQ(qnMainCanvas::CurrentProgressWindow(), nullptr);
+}
+
+TEST(qnMainCanvasDocument, AFailedSaveLeavesTheOldFileAndTheDocument) {
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("kept.quor"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old content that must stay");
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.quor")));
+
+    DocumentCanvas d;
+    ASSERT_TRUE(d.canvas->FileOpen(Fixture(QStringLiteral("complete.quor")), true));
+    const std::vector<QString> targets = {folder.filePath(QStringLiteral("missing/kept.quor")),
+                                          folder.filePath(QStringLiteral("folder.quor"))};
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        EXPECT_THROW(d.canvas->FileSave(framework::FolderItem::FromNativePath(target)),
+                     framework::IOException);
+        EXPECT_FALSE(d.canvas->fileItem);
+        EXPECT_FALSE(App::Instance().saveInfoBase);
+    }
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("folder.quor"))).isDir());
+    EXPECT_EQ(ReadBytes(existing), QByteArray("old content that must stay"));
+
+    // Saving over an existing, longer file leaves none of its bytes behind.
+    DocumentCanvas empty;
+    empty.canvas->FileNew();
+    const auto kept = framework::FolderItem::FromNativePath(existing);
+    d.canvas->FileSave(kept);
+    const qint64 longer = QFileInfo(existing).size();
+    empty.canvas->FileSave(kept);
+    const QByteArray written = ReadBytes(existing);
+    EXPECT_LT(written.size(), longer);
+    EXPECT_FALSE(written.contains("中心"));
+    EXPECT_TRUE(written.trimmed().endsWith("</opml>"));
+}
+
+TEST(qnMainCanvasDocument, AFileOfMoreThanThirtyNodesShowsItsProgress) {
+    // 1 opml, 1 head, 1 settings, 1 body and 36 tessels: 40 nodes below the document.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("many.quor"));
+    QString outlines;
+    for (int i = 0; i < 36; ++i)
+        outlines += QStringLiteral("<outline text=\"t%1\" x=\"%2\" y=\"10\"/>").arg(i).arg(i * 10);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<opml version=\"1.0\"><head version=\"0.568\" window_width=\"800\" "
+                                  "window_height=\"600\" canvas_stageWd=\"900\" canvas_stageHt=\"600\" "
+                                  "canvas_stageMode=\"1\"><settings/></head><body>%1</body></opml>")
+                       .arg(outlines)
+                       .toUtf8());
+    }
+    DocumentCanvas d;
+    ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
+    const std::vector<QString>& steps = d.canvas->progress;
+    ASSERT_EQ(steps.size(), 2u + 36u + 2u);
+    EXPECT_EQ(steps[0], QStringLiteral("Start  \"many.quor\" を開いています... 68"));
+    EXPECT_EQ(steps[1], QStringLiteral("GoTo 8.4 "));
+    for (std::size_t i = 2; i < 38; ++i)
+        EXPECT_EQ(steps[i], QStringLiteral("Next  "));
+    EXPECT_EQ(steps[38], QStringLiteral("Full  "));
+    EXPECT_EQ(steps[39], QStringLiteral("Finish  "));
+    EXPECT_EQ(qnMainCanvas::CurrentProgressWindow(), nullptr);
+}
+
+TEST(qnMainCanvasDocument, ProgressWindowFollowsItsCommands) {
+    DocumentCanvas d;
+    d.canvas->DoProgress(QStringLiteral("Next"));
+    EXPECT_EQ(qnMainCanvas::CurrentProgressWindow(), nullptr);
+    d.canvas->DoProgress(QStringLiteral("Start"), QStringLiteral("working"), 170);
+    HwProgressDialog* window = qnMainCanvas::CurrentProgressWindow();
+    ASSERT_NE(window, nullptr);
+    d.canvas->DoProgress(QStringLiteral("GoTo"), 21.9);
+    d.canvas->DoProgress(QStringLiteral("Next"));
+    EXPECT_EQ(window->Bar()->Value(), 22);
+    EXPECT_EQ(window->Bar()->Maximum(), 170);
+    d.canvas->DoProgress(QStringLiteral("Full"));
+    EXPECT_EQ(window->Bar()->Value(), 170);
+    d.canvas->DoProgress(QStringLiteral("Finish"));
+    EXPECT_EQ(qnMainCanvas::CurrentProgressWindow(), nullptr);
+}
+
+TEST(qnMainCanvasDocument, ANewDocumentHasTheDefaultStageAndTarget) {
+    DocumentCanvas d;
+    d.canvas->FileNew();
+    EXPECT_EQ(d.canvas->stageArea->width(), 900);
+    EXPECT_EQ(d.canvas->stageArea->height(), 600);
+    EXPECT_EQ(d.canvas->stageImg, QStringLiteral("Resources/StageThemes/Grid.pat.png"));
+    EXPECT_EQ(d.canvas->stageMode, 1);
+    EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
+    EXPECT_FALSE(d.canvas->fileItem);
+    ASSERT_TRUE(d.canvas->ControlBox);
+    EXPECT_TRUE(d.canvas->ControlBox->isShowRootControl);
+    EXPECT_EQ(d.canvas->ControlBox->boxRect->ToString(), QStringLiteral("[450, 300, 451, 301] (1, 1)"));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(d.window.width(), std::min(916, available.width()));
+    EXPECT_EQ(d.window.height(), std::min(616, available.height() - 21));
+    const HwSpritePtr stage = d.canvas->root->Sprite(QStringLiteral("Stage"));
+    ASSERT_TRUE(stage && stage->image());
+    EXPECT_EQ(stage->image()->Width(), 900);
+    EXPECT_EQ(stage->image()->Height(), 600);
+}
+
+TEST(qnMainCanvasDocument, StageSizesFromAFileStayWithinWhatAStageCanBe) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("huge.quor"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "<opml version=\"1.0\"><head version=\"0.568\" canvas_stageImg=\"\" canvas_stageMode=\"1\" "
+            "canvas_stageWd=\"100000000\" canvas_stageHt=\"-5\"/><body/></opml>");
+    }
+    DocumentCanvas d;
+    ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
+    EXPECT_EQ(d.canvas->stageArea->width(), qnMainCanvas::kStageSideMax);
+    EXPECT_EQ(d.canvas->stageArea->height(), qnMainCanvas::kStageSideMin);
+    // Without window attributes the window keeps the size it was made with, within the screen.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(d.window.width(), std::min(916, available.width()));
+    EXPECT_EQ(d.window.height(), std::min(616, available.height() - 21));
+}
