@@ -4,9 +4,9 @@
 #include "TestSupport.h"
 
 #include "edit/qnMainCanvasOperator.h"
+#include "foundation/HwDictionary.h"
 #include "foundation/files/HwFileType.h"
 #include "foundation/files/HwFileTypes.h"
-#include "foundation/HwDictionary.h"
 #include "framework/FileChooser.h"
 #include "framework/MenuItem.h"
 #include "sprites/HwSprite.h"
@@ -173,14 +173,14 @@ TEST(qnMainCanvasStage, TheThemeMenuListsTheShippedThemes) {
     const framework::MenuItemPtr menu = d.canvas->_BuildThemeMenu();
     const std::vector<QString> items = Items(*menu);
     const std::vector<QString> expected = {
-        QStringLiteral("なし"),  QStringLiteral("-"),
-        QStringLiteral("Sky"),   QStringLiteral("Sunrise"),
-        QStringLiteral("-"),     QStringLiteral("Blueprint"),
-        QStringLiteral("Cork"),  QStringLiteral("Dots"),
-        QStringLiteral("Graph"), QStringLiteral("*Grid"),
-        QStringLiteral("Lined"), QStringLiteral("Linen"),
-        QStringLiteral("-"),     QStringLiteral("デスクトップピクチャ"),
-        QStringLiteral("-"),     QStringLiteral("画像ファイルを選択..."),
+        QStringLiteral("なし"),   QStringLiteral("-"),
+        QStringLiteral("空"),     QStringLiteral("日の出"),
+        QStringLiteral("-"),      QStringLiteral("設計図"),
+        QStringLiteral("コルク"), QStringLiteral("ドット"),
+        QStringLiteral("方眼"),   QStringLiteral("*グリッド"),
+        QStringLiteral("罫線"),   QStringLiteral("リネン"),
+        QStringLiteral("-"),      QStringLiteral("デスクトップピクチャ"),
+        QStringLiteral("-"),      QStringLiteral("画像ファイルを選択..."),
     };
     EXPECT_EQ(items, expected);
     // Stretched themes carry a 16 x 10 icon made from their file, tiled ones none.
