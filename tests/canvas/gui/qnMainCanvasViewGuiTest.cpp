@@ -11,8 +11,8 @@
 #include "sprites/HwPicture.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTest>

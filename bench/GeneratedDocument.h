@@ -1,0 +1,88 @@
+#pragma once
+
+// A generated, styled document for the benchmarks: top tessels on a grid, each with branches
+// to its right and leaves beside the branches, with texts of one to six words in Japanese and
+// English and notes on some, styled as a saved file has them (the level default styles of the
+// shipped System.ini).
+#include "canvas/qnMainCanvas.h"
+#include "framework/XmlNode.h"
+#include "model/qnNode.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace generated {
+
+constexpr int kBranches = 7;
+constexpr int kLeaves = 6;
+constexpr int kPerTop = 1 + kBranches * (1 + kLeaves); // 50 tessels under each top tessel
+
+inline const QStringList kWords = {
+    QStringLiteral("計画"),     QStringLiteral("review"), QStringLiteral("会議"),
+    QStringLiteral("budget"),   QStringLiteral("資料"),   QStringLiteral("design"),
+    QStringLiteral("来週まで"), QStringLiteral("notes"),  QStringLiteral("確認する"),
+    QStringLiteral("release"),  QStringLiteral("顧客"),   QStringLiteral("tests")};
+
+// One to six words, chosen by the tessel's number.
+inline QString Words(int n) {
+    QStringList words;
+    for (int i = 0; i <= n % 6; ++i)
+        words << kWords[(n * 7 + i * 5) % kWords.size()];
+    return words.join(QLatin1Char(' '));
+}
+
+inline QString Style(const char* box, int lineSize, int textSize, int level) {
+    return QStringLiteral("boxStyle='%1' lineSize='%2' lineColor='' textFont='IPAGothic' textSize='%3' "
+                          "textColor='' boxWd='0' boxHt='0' numberType='' lastLevel='%4'")
+        .arg(QString::fromLatin1(box))
+        .arg(lineSize)
+        .arg(textSize)
+        .arg(level);
+}
+
+// A document body of tops x 50 tessels: top tessels on a grid, branches to their right,
+// leaves beside the branches, spaced as the styled boxes need.
+inline QString GeneratedBody(int tops) {
+    const QString topStyle = Style("Resources/Shapes/Rounded.box", 2, 18, 1);
+    const QString branchStyle = Style("line", 0, 14, 2);
+    const QString leafStyle = Style("line", 0, 12, 3);
+    QString xml = QStringLiteral("<body>");
+    int n = 0;
+    for (int t = 0; t < tops; ++t) {
+        xml += QStringLiteral("<outline text='%1' note='' x='%2' y='%3' %4>")
+                   .arg(Words(n++))
+                   .arg(200 + (t % 10) * 1100)
+                   .arg(600 + (t / 10) * 1200)
+                   .arg(topStyle);
+        for (int b = 0; b < kBranches; ++b) {
+            xml += QStringLiteral("<outline text='%1' note='%2' x='200' y='%3' %4>")
+                       .arg(Words(n))
+                       .arg(n % 3 == 0 ? QStringLiteral("a note&#13;two lines") : QString())
+                       .arg((b - kBranches / 2) * 160)
+                       .arg(branchStyle);
+            ++n;
+            for (int l = 0; l < kLeaves; ++l) {
+                xml += QStringLiteral("<outline text='%1' note='%2' x='220' y='%3' %4/>")
+                           .arg(Words(n))
+                           .arg(n % 4 == 0 ? QStringLiteral("leaf note") : QString())
+                           .arg((l - kLeaves / 2) * 25)
+                           .arg(leafStyle);
+                ++n;
+            }
+            xml += QStringLiteral("</outline>");
+        }
+        xml += QStringLiteral("</outline>");
+    }
+    return xml + QStringLiteral("</body>");
+}
+
+// Reads the body's tessels into the canvas as opening a document does, and lays them out.
+inline void ReadBody(qnMainCanvas& canvas, const framework::XmlNodePtr& body) {
+    canvas.isLoadingFile = true;
+    for (int i = 0; i < body->ChildCount(); ++i)
+        canvas.rootNode->XmlAdd(body->Child(i), 0);
+    canvas.isLoadingFile = false;
+    canvas.rootNode->Update(0);
+}
+
+} // namespace generated

@@ -1,0 +1,110 @@
+// The map canvas's view on a generated, styled document in a document window of 1600 x 1000:
+// the frame after one zoom step, after a scroll of one page, an Eagle View frame that scrolls at
+// the edge and one that only redraws. Each runs at 1,000 and 10,000 tessels: a frame draws what
+// is visible, so its cost should not grow with the tessels off screen.
+#include "GeneratedDocument.h"
+#include "app/App.h"
+#include "app/qnDocWindow.h"
+#include "foundation/HwXML.h"
+#include "framework/ScrollBar.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A shown document window holding the document, with the view at the map's top left.
+struct ViewDocument {
+    std::shared_ptr<qnDocWindow> window = qnDocWindow::New();
+    qnMainCanvas* canvas = window->MainCanvas();
+
+    explicit ViewDocument(int tessels) {
+        window->SetSize(1600, 1000);
+        window->Show();
+        canvas->setFocus();
+        generated::ReadBody(*canvas,
+                            HwXML::HwNewXmlNode(generated::GeneratedBody(tessels / generated::kPerTop)));
+        canvas->stageArea = HwRect::New(0, 0, 1280, 1024);
+        canvas->nodesRect = canvas->rootNode->_boundsG->Duplicate();
+        canvas->DoScroll(QStringLiteral("Update"));
+        canvas->PerformAction();
+    }
+    framework::ScrollBar& Vertical() const { return *window->ScrollBar1(); }
+    void PointAt(int x, int y) const { QCursor::setPos(canvas->mapToGlobal(QPoint(x, y))); }
+};
+
+// Documents are read once per size and kept for the run.
+ViewDocument& Document(int tessels) {
+    static std::map<int, std::unique_ptr<ViewDocument>> documents;
+    std::unique_ptr<ViewDocument>& document = documents[tessels];
+    if (!document)
+        document = std::make_unique<ViewDocument>(tessels);
+    document->canvas->DoZoom(QStringLiteral("Set"), 1.0);
+    document->canvas->isAutoScroll = false;
+    document->canvas->PerformAction();
+    return *document;
+}
+
+void BM_ZoomStepFrame(benchmark::State& state) {
+    ViewDocument& document = Document(int(state.range(0)));
+    int step = 0;
+    for (auto _ : state) {
+        document.canvas->DoZoom((++step % 2) ? QStringLiteral("ZoomIn") : QStringLiteral("ZoomOut"));
+        document.canvas->PerformAction();
+    }
+}
+BENCHMARK(BM_ZoomStepFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_PageScrollFrame(benchmark::State& state) {
+    ViewDocument& document = Document(int(state.range(0)));
+    framework::ScrollBar& bar = document.Vertical();
+    int step = 0;
+    for (auto _ : state) {
+        // Down one page and back: the bar's change event moves the view and redraws.
+        bar.SetValue(bar.Value() + ((++step % 2) ? bar.PageStep() : -bar.PageStep()));
+        document.canvas->PerformAction();
+    }
+}
+BENCHMARK(BM_PageScrollFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_AutoScrollFrame(benchmark::State& state) {
+    ViewDocument& document = Document(int(state.range(0)));
+    document.canvas->isAutoScroll = true;
+    document.Vertical().SetValue(document.Vertical().PageStep());
+    const int w = document.canvas->Width();
+    const int h = document.canvas->Height();
+    int step = 0;
+    for (auto _ : state) {
+        // The pointer near the bottom edge, then near the top: each tick scrolls 38 units.
+        document.PointAt(w / 2, (++step % 2) ? h - 10 : 10);
+        document.canvas->DoEagle(QStringLiteral("Update"));
+    }
+}
+BENCHMARK(BM_AutoScrollFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_EagleViewIdleFrame(benchmark::State& state) {
+    ViewDocument& document = Document(int(state.range(0)));
+    document.canvas->isAutoScroll = true;
+    document.PointAt(document.canvas->Width() / 2, document.canvas->Height() / 2);
+    for (auto _ : state)
+        document.canvas->DoEagle(QStringLiteral("Update"));
+}
+BENCHMARK(BM_EagleViewIdleFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The Resources folder lies beside the built program, one folder up.
+    qputenv("QUORLANE_APP_DIR", (QCoreApplication::applicationDirPath() + QStringLiteral("/..")).toUtf8());
+    App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), true);
+    App::Instance().quitWithLastWindow = false;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
