@@ -4,7 +4,10 @@
 #include "foundation/files/HwURL.h"
 #include "framework/FolderItem.h"
 
-#include <QFileDialog>
+#include "foundation/files/HwFileType.h"
+#include "framework/FileChooser.h"
+
+#include <map>
 
 #include "foundation/HwPrefsManager.h"
 #include "foundation/files/HwFile.h"
@@ -148,30 +151,22 @@ void App::ResetStyleTables() {
     xNdDefaults = {};
 }
 
-namespace {
-
-// The picture file types an open dialog offers.
-const QString kPictureFilter = QStringLiteral(
-    "画像 (*.png *.jpg *.jpeg *.jpe *.jfif *.gif *.bmp *.tif *.tiff *.pict *.pct *.psd *.pdf)");
-
-} // namespace
-
 std::shared_ptr<framework::FolderItem> App::GetMissingFile(const QString& url) {
     // The files chosen in this run, by reference: a picture used in many tessels is asked once.
-    static const auto chosen = std::make_shared<HwDictionary>();
-    if (auto known = chosen->Value(url).ObjectAs<framework::FolderItem>())
-        return known;
+    // File names on Linux are case-sensitive, so the references are compared exactly.
+    static std::map<QString, std::shared_ptr<framework::FolderItem>> chosen;
+    if (const auto known = chosen.find(url); known != chosen.end())
+        return known->second;
     std::shared_ptr<framework::FolderItem> file;
     if (missingFileChooser) {
         file = missingFileChooser(url);
     } else {
         const QString title = QStringLiteral("ファイル '%fname%' はどこですか？")
                                   .replace(QStringLiteral("%fname%"), HwURL::HwGetNameFromURL(url));
-        const QString path = QFileDialog::getOpenFileName(nullptr, title, QString(), kPictureFilter);
-        if (!path.isEmpty())
-            file = framework::FolderItem::FromNativePath(path);
+        file = framework::ChooseFileToOpen(nullptr, HwFileType::HwGetFileTypeFilter(QStringLiteral("image")),
+                                           title);
     }
     if (file)
-        chosen->Value(url, file);
+        chosen[url] = file;
     return file;
 }

@@ -6,8 +6,10 @@
 #include "canvas/qnMainCanvas.h"
 #include "dialogs/qnAboutWindow.h"
 #include "foundation/HwPrefsManager.h"
+#include "foundation/files/HwFileType.h"
 #include "framework/Application.h"
 #include "framework/Exceptions.h"
+#include "framework/FileChooser.h"
 #include "framework/FolderItem.h"
 #include "framework/MenuBar.h"
 #include "framework/Text.h"
@@ -19,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFileDialog>
 
 namespace {
 
@@ -31,10 +32,7 @@ bool Is(const QString& command, const char16_t* name) {
 
 // The file a user picks in the open dialog, among the document and OPML types.
 std::shared_ptr<framework::FolderItem> ChooseDocument() {
-    const QString path = QFileDialog::getOpenFileName(
-        nullptr, QString(), QString(),
-        QStringLiteral("Quorlane 書類 (*.quor *.opml);;Quorlane (*.quor);;OPML (*.opml)"));
-    return path.isEmpty() ? nullptr : framework::FolderItem::FromNativePath(path);
+    return framework::ChooseFileToOpen(nullptr, HwFileType::HwGetFileTypeFilter(QStringLiteral("quorlane")));
 }
 
 } // namespace

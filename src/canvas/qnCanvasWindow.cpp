@@ -36,11 +36,21 @@ QRect AvailableScreen() {
 
 QRect Bounds(const QWidget* canvas) {
     const QWidget* window = Host(canvas);
+    // A framework window's size is that of its content area, below its menu bar.
+    if (const auto* framed = dynamic_cast<const framework::Window*>(window))
+        return QRect(framed->Left(), framed->Top(), framed->Width(), framed->Height());
     return window ? window->geometry() : QRect(QPoint(0, 0), canvas->size());
 }
 
 void SetBounds(QWidget* canvas, const QRect& bounds) {
-    if (QWidget* window = Host(canvas))
+    QWidget* window = Host(canvas);
+    if (auto* framed = dynamic_cast<framework::Window*>(window)) {
+        framed->SetLeft(bounds.left());
+        framed->SetTop(bounds.top());
+        framed->SetSize(bounds.width(), bounds.height());
+        return;
+    }
+    if (window)
         window->setGeometry(bounds);
 }
 
@@ -56,7 +66,9 @@ QRect NormalBounds(const QWidget* canvas) {
                      kept.Value(QStringLiteral("width")).IntegerValue(),
                      kept.Value(QStringLiteral("height")).IntegerValue());
     }
-    return window->isFullScreen() ? window->normalGeometry() : window->geometry();
+    if (window->isFullScreen())
+        return window->normalGeometry();
+    return Bounds(canvas);
 }
 
 bool IsWhiteboard(const QWidget* canvas) {
