@@ -1,6 +1,7 @@
 #include "gdiplus/GdiPlus.h"
 
 #include "gdiplus/GdiPlusBinder.h"
+#include "gdiplus/GdiPlusRecordBytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,26 +25,9 @@ bool IsShutDown() {
 }
 
 namespace {
-
-template <typename T> void Swap(T& value) {
-    auto* bytes = reinterpret_cast<unsigned char*>(&value);
-    std::reverse(bytes, bytes + sizeof(T));
-}
-
-template <typename Record> QByteArray Read(const Record& record, bool littleEndian) {
-    Record copy = record;
-    if (!littleEndian)
-        copy.EndianSwap();
-    return QByteArray(reinterpret_cast<const char*>(&copy), sizeof(Record));
-}
-
-// A shorter string leaves the rest of the record as it was; a longer one gives its first bytes.
-template <typename Record> void Write(Record& record, bool littleEndian, const QByteArray& bytes) {
-    std::memcpy(&record, bytes.constData(), std::min(sizeof(Record), std::size_t(bytes.size())));
-    if (!littleEndian)
-        record.EndianSwap();
-}
-
+using GdiPlusRecordBytes::Read;
+using GdiPlusRecordBytes::Swap;
+using GdiPlusRecordBytes::Write;
 } // namespace
 
 #define GDIPLUS_RECORD_BYTES(Record)                                                                         \

@@ -17,7 +17,7 @@ void GdiPlusBase::Free(GdiPlus::NativeHandle address) {
 }
 
 void GdiPlusBase::Release(const char* entry, GdiPlus::NativeHandle handle) {
-    if (handle == 0 || !IsGdiPlusSupported() || GdiPlus::IsShutDown())
+    if (!entry || handle == 0 || !IsGdiPlusSupported() || GdiPlus::IsShutDown())
         return;
     // A destructor never raises: an object whose release entry the library lacks is left.
     if (GdiPlusBinder::Exports("GdiPlus", entry))

@@ -7,19 +7,19 @@ constexpr const char* kRelease = "GdipDeleteGraphics";
 } // namespace
 
 // Constructors keep no status for a closed gate: the surface is then simply empty.
-void GdiPlusGraphics::Create(const char* entry, auto... arguments) {
+void GdiPlusGraphics::CreateSurface(const char* entry, auto... arguments) {
     if (!IsGdiPlusSupported())
         return;
     mLastResult = GdiPlusBinder::Call<GdiPlus::Status>(entry, arguments..., HandleAddress());
 }
 
 GdiPlusGraphics::GdiPlusGraphics(GdiPlus::NativeHandle hdc) : GdiPlusHandleObject(kRelease) {
-    Create("GdipCreateFromHDC", Native(hdc));
+    CreateSurface("GdipCreateFromHDC", Native(hdc));
 }
 
 GdiPlusGraphics::GdiPlusGraphics(GdiPlus::NativeHandle hdc, GdiPlus::NativeHandle device)
     : GdiPlusHandleObject(kRelease) {
-    Create("GdipCreateFromHDC2", Native(hdc), Native(device));
+    CreateSurface("GdipCreateFromHDC2", Native(hdc), Native(device));
 }
 
 GdiPlusGraphics::GdiPlusGraphics(const framework::Window* window, bool icm) : GdiPlusHandleObject(kRelease) {
@@ -36,7 +36,7 @@ GdiPlusGraphics::GdiPlusGraphics(const GdiPlusImage* image) : GdiPlusHandleObjec
         Fail(GdiPlus::InvalidParameter);
         return;
     }
-    Create("GdipGetImageGraphicsContext", HandleOf(image));
+    CreateSurface("GdipGetImageGraphicsContext", HandleOf(image));
 }
 
 std::shared_ptr<GdiPlusGraphics> GdiPlusGraphics::FromHDC(GdiPlus::NativeHandle hdc) {

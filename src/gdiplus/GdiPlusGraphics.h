@@ -374,12 +374,6 @@ private:
     GdiPlus::Status DrawArray(const char* entry, const void* object,
                               const std::vector<std::shared_ptr<Element>>* values, std::int32_t count,
                               auto... more);
-    // A native Boolean answer, False when GDI+ was not asked.
-    template <typename... Args> bool Answer(const char* entry, Args... arguments) {
-        std::int32_t answer = 0;
-        Guarded(entry, arguments..., &answer);
-        return answer != 0;
-    }
     template <typename... Args>
     GdiPlus::Status Enumerate(const char* entry, MetafileEnumerator* enumerator,
                               const framework::Variant& data, Args... arguments);
@@ -392,5 +386,6 @@ private:
         Guarded(entry, &value);
         return value;
     }
-    void Create(const char* entry, auto... arguments);
+    // Constructors keep no status for a closed gate.
+    void CreateSurface(const char* entry, auto... arguments);
 };

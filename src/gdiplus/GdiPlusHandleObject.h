@@ -40,6 +40,25 @@ protected:
             return mLastResult = GdiPlus::UnsupportedGdiplusVersion;
         return mLastResult = GdiPlusBinder::Call<GdiPlus::Status>(entry, Native(mHandle), arguments...);
     }
+    // A value that the entry writes into its last argument; 0 (start) when it is not called.
+    template <typename T, typename... Args> T Get(const char* entry, Args... arguments) {
+        T value{};
+        Guarded(entry, arguments..., &value);
+        return value;
+    }
+    // A native Boolean answer, False when GDI+ was not asked.
+    template <typename... Args> bool Answer(const char* entry, Args... arguments) {
+        return Get<std::int32_t>(entry, arguments...) != 0;
+    }
+    // A creating entry: 17 without GDI+ (the handle stays 0), else the entry's status; the
+    // entry receives the arguments, then the address of mHandle.
+    template <typename... Args> void Create(const char* entry, Args... arguments) {
+        if (!IsGdiPlusSupported()) {
+            mLastResult = GdiPlus::UnsupportedGdiplusVersion;
+            return;
+        }
+        mLastResult = GdiPlusBinder::Call<GdiPlus::Status>(entry, arguments..., HandleAddress());
+    }
     GdiPlus::Status Fail(GdiPlus::Status status) { return mLastResult = status; }
     // The address of mHandle as the out-argument of a creating entry.
     void** HandleAddress() { return reinterpret_cast<void**>(&mHandle); }

@@ -10,14 +10,6 @@ namespace {
 constexpr const char* kRelease = "GdipDeleteRegion";
 } // namespace
 
-void GdiPlusRegion::Create(const char* entry, auto... arguments) {
-    if (!IsGdiPlusSupported()) {
-        Fail(GdiPlus::UnsupportedGdiplusVersion);
-        return;
-    }
-    mLastResult = GdiPlusBinder::Call<GdiPlus::Status>(entry, arguments..., HandleAddress());
-}
-
 GdiPlusRegion::GdiPlusRegion() : GdiPlusHandleObject(kRelease) {
     Create("GdipCreateRegion");
 }
@@ -140,12 +132,6 @@ GdiPlus::NativeHandle GdiPlusRegion::GetHRGN(const GdiPlusGraphics* graphics) {
     void* hrgn = nullptr;
     Guarded("GdipGetRegionHRgn", HandleOf(graphics), &hrgn);
     return reinterpret_cast<GdiPlus::NativeHandle>(hrgn);
-}
-
-template <typename... Args> bool GdiPlusRegion::Answer(const char* entry, Args... arguments) {
-    std::int32_t answer = 0;
-    Guarded(entry, arguments..., &answer);
-    return answer != 0;
 }
 
 bool GdiPlusRegion::IsEmpty(const GdiPlusGraphics* graphics) {

@@ -85,6 +85,4 @@ private:
     template <typename Rect>
     GdiPlus::Status Scans(const char* entry, const GdiPlusMatrix* matrix,
                           std::vector<std::shared_ptr<Rect>>& rects, std::int32_t& count);
-    template <typename... Args> bool Answer(const char* entry, Args... arguments);
-    void Create(const char* entry, auto... arguments);
 };

@@ -30,7 +30,7 @@ TEST(GdiPlusBindingTest, WithTheGateClosedEveryGuardedCallAnswers17AndMakesNothi
     EXPECT_EQ(matrix.GetLastStatus(), 0);
     GdiPlusRegion region;
     const GdiPlusRectF rect(1, 2, 3, 4);
-    const GdiPlusPen pen(1, 0);
+    const GdiPlusPen pen(std::make_unique<GdiPlusColor>(1, 2, 3).get(), 1);
 
     const std::vector<std::pair<const char*, std::function<GdiPlus::Status()>>> calls = {
         {"SetSmoothingMode", [&] { return graphics.SetSmoothingMode(4); }},
@@ -64,7 +64,7 @@ TEST(GdiPlusBindingTest, ANullRequiredArgumentAnswers2BeforeTheGate) {
     const GdiPlusRectF rect(1, 2, 3, 4);
     EXPECT_EQ(graphics.DrawRectangle(nullptr, 1, 2, 3, 4), 2);
     EXPECT_EQ(graphics.DrawRectangle(nullptr, &rect), 2) << "the forwarding form reaches the scalar one";
-    const GdiPlusBrush brush(0, 0);
+    const GdiPlusBrush brush;
     EXPECT_EQ(graphics.FillRectangle(&brush, static_cast<const GdiPlusRectF*>(nullptr)), 2);
     EXPECT_EQ(graphics.Clear(nullptr), 2);
     EXPECT_EQ(graphics.DrawImage(nullptr, static_cast<const GdiPlusGraphics::PointsF*>(nullptr), 2), 2)
@@ -97,12 +97,34 @@ TEST(GdiPlusBindingTest, EntriesTheLibraryLacksRaiseFunctionNotFound) {
     GdiPlusGraphics graphics(bitmap.get());
     const framework::MemoryBlock data(8);
     EXPECT_THROW(graphics.AddMetafileComment(&data, 8), FunctionNotFoundException);
-    const GdiPlusCachedBitmap cached(1, 0);
-    EXPECT_THROW(graphics.DrawCachedBitmap(&cached, 0, 0), FunctionNotFoundException);
+    EXPECT_THROW(GdiPlusCachedBitmap(bitmap.get(), &graphics), FunctionNotFoundException);
     GdiPlusRegion region;
     GdiPlusRect bounds;
     EXPECT_THROW(region.GetBounds(&bounds, &graphics), FunctionNotFoundException);
     EXPECT_EQ(graphics.GetLastStatus(), 0) << "a missing entry stores nothing";
+}
+
+// Against the counting stand-in: objects release their native objects until GDI+ is shut
+// down, and nothing after it (the real library aborts when called after its shutdown).
+TEST(GdiPlusBindingTest, AfterTheShutdownObjectsReleaseNothing) {
+    GdiPlusBinder::SetLibraryFile(QStringLiteral(QUORLANE_FAKE_GDIPLUS));
+    const auto token = GdiPlus::Token;
+    GdiPlus::Token = 7;
+    GdiPlusBase::mStartupCalled = true;
+    using Count = int (*)(int);
+    const auto count = reinterpret_cast<Count>(GdiPlusBinder::Resolve("GdiPlus", "FakeCount"));
+    { GdiPlusMatrix released; }
+    EXPECT_EQ(count(0), 1);
+    EXPECT_EQ(count(1), 1);
+    auto outliving = std::make_unique<GdiPlusMatrix>();
+    GdiPlus::Shutdown();
+    EXPECT_EQ(count(2), 1);
+    EXPECT_TRUE(GdiPlus::IsShutDown());
+    outliving.reset();
+    EXPECT_EQ(count(1), 1) << "nothing is released into a library that has shut down";
+    GdiPlusBase::mStartupCalled = false;
+    GdiPlus::Token = token;
+    GdiPlusBinder::SetLibraryFile({});
 }
 
 TEST(GdiPlusBindingTest, ShutdownWithoutATokenCallsNothing) {

@@ -14,13 +14,6 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kRed = 0xFFFF0000;
 constexpr std::uint32_t kBlue = 0xFF0000FF;
 
-template <typename T> std::vector<std::shared_ptr<T>> Values(std::initializer_list<T> values) {
-    std::vector<std::shared_ptr<T>> list;
-    for (const T& value : values)
-        list.push_back(std::make_shared<T>(value));
-    return list;
-}
-
 } // namespace
 
 // Each row draws on a white 40 x 40 bitmap and names a pixel that must have changed to the
@@ -259,7 +252,7 @@ TEST(GdiPlusGraphicsTest, AnAbortersErrorNeverCrossesTheLibrary) {
     } catch (const framework::RuntimeException& error) {
         EXPECT_EQ(error.Message(), QStringLiteral("no")) << "raised again once GDI+ has returned";
     }
-    GdiPlusMetaFile metafile(0, 0);
+    GdiPlusMetaFile metafile(GdiPlus::NativeHandle(0), GdiPlus::Ok);
     const GdiPlusPointF at(0, 0);
     EXPECT_EQ(graphics.EnumerateMetafile(&metafile, &at, nullptr, {}, nullptr), 2);
 }

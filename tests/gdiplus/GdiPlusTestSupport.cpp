@@ -13,15 +13,6 @@ struct StartupInput {
     std::int32_t SuppressExternalCodecs = 0;
 };
 
-class Environment : public ::testing::Environment {
-public:
-    void TearDown() override {
-        GdiPlusBase::mStartupCalled = true;
-        GdiPlus::Shutdown();
-        GdiPlusBase::mStartupCalled = false;
-    }
-};
-
 } // namespace
 
 void StartUp() {
@@ -32,45 +23,36 @@ void StartUp() {
     using Startup = std::int32_t (*)(std::uintptr_t*, const StartupInput*, void*);
     const auto startup = reinterpret_cast<Startup>(GdiPlusBinder::Resolve("GdiPlus", "GdiplusStartup"));
     ASSERT_EQ(startup(&token, &input, nullptr), 0);
+    // The real library is not shut down at the end: its shutdown finalises fontconfig, which
+    // the test process's Qt still uses (fontconfig then aborts). The shutdown path is tested
+    // against a counting stand-in.
     GdiPlus::Token = token;
-    ::testing::AddGlobalTestEnvironment(new Environment);
 }
 
 std::unique_ptr<GdiPlusBitmap> Bitmap(int width, int height, std::uint32_t argb) {
-    void* bitmap = nullptr;
-    const auto status =
-        GdiPlusBinder::Call<std::int32_t>("GdipCreateBitmapFromScan0", width, height, 0,
-                                          kPixelFormat32bppARGB, static_cast<void*>(nullptr), &bitmap);
-    EXPECT_EQ(status, 0);
-    auto result = std::make_unique<GdiPlusBitmap>(reinterpret_cast<GdiPlus::NativeHandle>(bitmap), status);
+    auto bitmap = std::make_unique<GdiPlusBitmap>(width, height, kPixelFormat32bppARGB);
+    EXPECT_EQ(bitmap->GetLastStatus(), 0);
     void* graphics = nullptr;
-    GdiPlusBinder::Call<std::int32_t>("GdipGetImageGraphicsContext", bitmap, &graphics);
+    GdiPlusBinder::Call<std::int32_t>("GdipGetImageGraphicsContext",
+                                      reinterpret_cast<void*>(bitmap->Handle()), &graphics);
     GdiPlusBinder::Call<std::int32_t>("GdipGraphicsClear", graphics, argb);
     GdiPlusBinder::Call<std::int32_t>("GdipDeleteGraphics", graphics);
-    return result;
+    return bitmap;
 }
 
 std::unique_ptr<GdiPlusPen> Pen(std::uint32_t argb, float width) {
-    void* pen = nullptr;
-    const auto status = GdiPlusBinder::Call<std::int32_t>("GdipCreatePen1", argb, width, kUnitPixel, &pen);
-    return std::make_unique<GdiPlusPen>(reinterpret_cast<GdiPlus::NativeHandle>(pen), status);
+    const GdiPlusColor color(argb);
+    return std::make_unique<GdiPlusPen>(&color, width);
 }
 
-std::unique_ptr<GdiPlusBrush> Brush(std::uint32_t argb) {
-    void* brush = nullptr;
-    const auto status = GdiPlusBinder::Call<std::int32_t>("GdipCreateSolidFill", argb, &brush);
-    return std::make_unique<GdiPlusBrush>(reinterpret_cast<GdiPlus::NativeHandle>(brush), status);
+std::unique_ptr<GdiPlusSolidBrush> Brush(std::uint32_t argb) {
+    const GdiPlusColor color(argb);
+    return std::make_unique<GdiPlusSolidBrush>(&color);
 }
 
 std::unique_ptr<GdiPlusFont> Font(const char16_t* family, float size) {
-    void* fontFamily = nullptr;
-    GdiPlusBinder::Call<std::int32_t>("GdipCreateFontFamilyFromName", family, static_cast<void*>(nullptr),
-                                      &fontFamily);
-    void* font = nullptr;
-    const auto status =
-        GdiPlusBinder::Call<std::int32_t>("GdipCreateFont", fontFamily, size, 0, kUnitPixel, &font);
-    GdiPlusBinder::Call<std::int32_t>("GdipDeleteFontFamily", fontFamily);
-    return std::make_unique<GdiPlusFont>(reinterpret_cast<GdiPlus::NativeHandle>(font), status);
+    const GdiPlusFontFamily fontFamily(QString::fromUtf16(family), nullptr);
+    return std::make_unique<GdiPlusFont>(&fontFamily, size, 0, kUnitPixel);
 }
 
 std::uint32_t Pixel(const GdiPlusBitmap& bitmap, int x, int y) {
