@@ -8,6 +8,7 @@
 #include "framework/FolderItem.h"
 #include "model/qnNode.h"
 #include "services/callbacks/HwCallback.h"
+#include "services/callbacks/HwTimer.h"
 #include "sprites/HwPicture.h"
 
 qnMainCanvas::qnMainCanvas(QWidget* parentWidget) : HwSpriteCanvas(parentWidget) {}
@@ -124,4 +125,5 @@ void qnMainCanvas::DeclareReferences(framework::ReferenceVisitor& visitor) const
     visitor.Field(QStringLiteral("fileItem"), fileItem.get());
     visitor.Field(QStringLiteral("_spDragOver"), _spDragOver.get());
     visitor.Field(QStringLiteral("Props"), Props.get());
+    visitor.Field(QStringLiteral("x_eagleTimer"), x_eagleTimer.get());
 }

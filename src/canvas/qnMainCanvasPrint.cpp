@@ -11,6 +11,7 @@
 #include "framework/Numbers.h"
 #include "framework/Printer.h"
 #include "framework/Text.h"
+#include "framework/Window.h"
 #include "model/qnNode.h"
 #include "services/alerts/HwSystem.h"
 #include "sprites/HwPicture.h"
@@ -89,20 +90,26 @@ void qnMainCanvas::DoPrint(const QString& command, framework::Graphics* g, const
             printed = nodesRect->GetInflate(10, 10);
         const HwRectPtr target =
             printed->GetFit(HwRect::New(0, 0, page->Width(), page->Height()), false)->Duplicate();
-        const HwSpritePtr stage = root->Sprite(QStringLiteral("Stage"));
-        stage->isPrintable = PrefIsTrue(QStringLiteral("System_IsPrintBg"));
-        try {
+        {
+            // The stage is left out unless its background is asked for, and printable again
+            // afterwards, for the picture export.
+            struct StageLeftOut {
+                HwSpritePtr stage;
+                ~StageLeftOut() {
+                    if (stage)
+                        stage->isPrintable = true;
+                }
+            } leftOut{root->Sprite(QStringLiteral("Stage"))};
+            if (leftOut.stage)
+                leftOut.stage->isPrintable = PrefIsTrue(QStringLiteral("System_IsPrintBg"));
             _DrawImage(*page, target, printed);
-        } catch (...) {
-            stage->isPrintable = true;
-            throw;
         }
-        stage->isPrintable = true;
         if (PrefIsTrue(QStringLiteral("System_IsPrintInfo"))) {
             const double r = setup.HorizontalResolution() / 72.0;
             page->SetTextSize(float(7 * r));
             page->SetForeColor(framework::Color::RGB(0, 0, 0));
-            const QString text = FooterText(*Props, window() ? window()->windowTitle() : QString(), fileItem);
+            const framework::Window* holder = GetWindow();
+            const QString text = FooterText(*Props, holder ? holder->Title() : QString(), fileItem);
             const std::int32_t w = ToInt32(page->StringWidth(text));
             const std::int32_t m = ToInt32(2 * r);
             page->DrawString(text, page->Width() - w - m, ToInt32((page->Height() - page->TextSize()) - m));

@@ -73,7 +73,7 @@ protected:
     void SetUp() override {
         modeltest::UseShippedDefaultStyles();
         window = std::make_shared<ViewTestWindow>();
-        window->setWindowTitle(QStringLiteral("Untitled.quor"));
+        window->SetTitle(QStringLiteral("Untitled.quor"));
         canvas = window->canvas;
         canvas->Stop();
         canvas->stageArea = HwRect::New(0, 0, 800, 400);
@@ -207,7 +207,9 @@ TEST_F(qnMainCanvasPrint, FooterLineAndBorder) {
     // An untitled document: the window's title, no date.
     const QImage page = PrintAndRender(100);
     QString text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_TRUE(text.contains(QStringLiteral("Untitled.quor"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(
+        QRegularExpression(QStringLiteral("^Untitled\\.quor\\s*$"), QRegularExpression::MultilineOption)))
+        << text.toStdString();
     // The footer ends 2 points from the right edge, after its trailing blank, at the bottom.
     const QRect footer = Where(page.copy(0, page.height() - 40, page.width(), 40), IsDark);
     ASSERT_TRUE(footer.isValid());
