@@ -26,9 +26,16 @@ const QString kSettingButton = QStringLiteral("SettingBt");
 const QString kResizeHandle = QStringLiteral("resizeBox");
 
 // The press in progress, one for the whole program: the pressed sprite and its picture
-// before it was darkened.
-std::weak_ptr<HwSprite> sBkup;
-framework::PicturePtr pBkup;
+// before it was darkened. Made on the first press, so that it goes before the pictures'
+// registry at exit.
+struct Press {
+    std::weak_ptr<HwSprite> sBkup;
+    framework::PicturePtr pBkup;
+};
+Press& CurrentPress() {
+    static Press press;
+    return press;
+}
 
 bool Is(const HwSprite& sprite, const QString& name) {
     return TextEquals(sprite.name, name);
@@ -144,23 +151,24 @@ void qnControlBox::SendButtonCommand(HwSprite& sprite) {
 }
 
 void qnControlBox::PressFeedback(HwSprite& sprite) {
-    sBkup = sprite.shared_from_this();
-    pBkup = sprite.image();
-    if (pBkup)
-        sprite.setImage(HwPicture::HwChangeBrightness(pBkup, -0.5));
+    Press& press = CurrentPress();
+    press.sBkup = sprite.shared_from_this();
+    press.pBkup = sprite.image();
+    if (press.pBkup)
+        sprite.setImage(HwPicture::HwChangeBrightness(press.pBkup, -0.5));
     if (c)
         c->Redraw(false, nullptr);
 }
 
 void qnControlBox::ReleaseFeedback(HwSprite& sprite) {
-    if (sBkup.lock().get() != &sprite)
+    Press& press = CurrentPress();
+    if (press.sBkup.lock().get() != &sprite)
         return;
-    if (pBkup)
-        sprite.setImage(pBkup);
+    if (press.pBkup)
+        sprite.setImage(press.pBkup);
     if (c)
         c->Redraw(false, nullptr);
-    sBkup.reset();
-    pBkup.reset();
+    press = {};
 }
 
 void qnControlBox::UpdateType() {
