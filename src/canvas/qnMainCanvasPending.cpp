@@ -11,7 +11,7 @@ using framework::Variant;
 void qnMainCanvas::DoCallback(const QString& command, const Variant& value, const Variant& a1,
                               const Variant& a2, const Variant& a3) {
     if (TextEquals(command, u"Modified")) {
-        // FIXME: the document window shows its modified mark through its own menu and title.
+        // The modified mark of the window that holds the canvas.
         if (QWidget* holder = window(); holder && holder != this)
             holder->setWindowModified(value.BooleanValue());
         return;

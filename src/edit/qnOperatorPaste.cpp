@@ -7,6 +7,8 @@
 #include "foundation/strings/HwString2.h"
 #include "framework/XmlDocument.h"
 
+#include <unordered_set>
+
 using namespace qnOperatorSupport;
 
 namespace {
@@ -61,6 +63,34 @@ void RemovePasted(qnMainCanvas& canvas, const HwUndoCommand& cmd) {
     FinishTreeChange(canvas);
 }
 
+// Runs the first run of a paste so that it pastes all or nothing: when it raises part way (a
+// text or document nested deeper than the readers take), the tessels it added leave again and
+// the neighbours it pushed go back, the command records nothing, and the error passes on.
+template <typename Paste>
+void PasteWhole(qnMainCanvas& canvas, HwUndoCommand& cmd, qnNode& parent, const Positions& before,
+                Paste paste) {
+    const std::unordered_set<const qnNode*> earlier = [&] {
+        std::unordered_set<const qnNode*> children;
+        for (const auto& child : parent._ndChildren)
+            children.insert(child.get());
+        return children;
+    }();
+    try {
+        paste();
+    } catch (...) {
+        for (const auto& child : std::vector<qnNodePtr>(parent._ndChildren))
+            if (!earlier.count(child.get()))
+                parent.NodeRemove(child);
+        for (const Positions::Entry& entry : before.entries) {
+            entry.node->x = entry.x;
+            entry.node->y = entry.y;
+        }
+        cmd.Value(QStringLiteral("ndBound"), -1);
+        FinishTreeChange(canvas);
+        throw;
+    }
+}
+
 framework::XmlNodePtr FirstElement(const framework::XmlNodePtr& node) {
     for (auto child = node ? node->FirstChild() : nullptr; child; child = child->NextSibling())
         if (child->Type() == framework::XmlNodeType::Element)
@@ -80,23 +110,26 @@ void qnMainCanvasOperator::AddXml_Redo(const HwUndoCommandPtr& command) {
         const Positions before = PushScope(*c, *parent);
         const auto document = cmd.Value(QStringLiteral("arg2")).ObjectAs<framework::XmlNode>();
         const QStringList point = cmd.Value(QStringLiteral("arg3")).StringValue().split(QLatin1Char(','));
-        int i = 0;
-        for (auto element = FirstElement(FirstElement(document)); element; element = element->NextSibling()) {
-            if (element->Type() != framework::XmlNodeType::Element)
-                continue;
-            qnNodePtr pasted;
-            if (hasPoint) {
-                element->SetAttribute(QStringLiteral("x"), point[0]);
-                element->SetAttribute(QStringLiteral("y"), point[1]);
-                pasted = parent->XmlAdd(element, -1);
-            } else {
-                pasted = parent->XmlAdd(element, 1);
+        PasteWhole(*c, cmd, *parent, before, [&] {
+            int i = 0;
+            for (auto element = FirstElement(FirstElement(document)); element;
+                 element = element->NextSibling()) {
+                if (element->Type() != framework::XmlNodeType::Element)
+                    continue;
+                qnNodePtr pasted;
+                if (hasPoint) {
+                    element->SetAttribute(QStringLiteral("x"), point[0]);
+                    element->SetAttribute(QStringLiteral("y"), point[1]);
+                    pasted = parent->XmlAdd(element, -1);
+                } else {
+                    pasted = parent->XmlAdd(element, 1);
+                }
+                ArrangePasted(*parent, pasted);
+                cmd.SetEntry(QStringLiteral("ndNew_"), i++, pasted);
+                Yield();
             }
-            ArrangePasted(*parent, pasted);
-            cmd.SetEntry(QStringLiteral("ndNew_"), i++, pasted);
-            Yield();
-        }
-        cmd.Value(QStringLiteral("ndBound"), i - 1);
+            cmd.Value(QStringLiteral("ndBound"), i - 1);
+        });
         RecordPushed(cmd, before);
     } else {
         Reattach(*c, cmd, *parent);
@@ -117,7 +150,7 @@ void qnMainCanvasOperator::AddText_Redo(const HwUndoCommandPtr& command) {
         const QString pattern =
             HwString2::HwRegSearch(text, QStringLiteral("^\\."), QString()) ? kDotForm : kTabForm;
         auto collect = std::make_shared<HwArrayObject>();
-        parent->TextAdd(text, pattern, collect, -2);
+        PasteWhole(*c, cmd, *parent, before, [&] { parent->TextAdd(text, pattern, collect, -2); });
         std::int32_t px = 0;
         std::int32_t py = 0;
         if (ReadPoint(cmd.Value(QStringLiteral("arg3")), px, py)) {

@@ -1,6 +1,7 @@
 // The operator's dispatch and what its commands leave selected, open or recorded.
 #include "controlbox/qnControlBox.h"
 #include "edit/EditTestSupport.h"
+#include "framework/Exceptions.h"
 #include "services/diagnostics/HwQlLib0904.h"
 #include "services/diagnostics/HwTraceWindow.h"
 #include "services/editfield/HwEditField.h"
@@ -281,4 +282,27 @@ TEST_F(Operator, TheReferenceFinderSeesWhatTheCommandsAndTesselsHold) {
                              "qnElementGroup >> qnNode.Elements", "qnMainCanvas >> qnNode._main",
                              "qnElemCheck >> qnElementGroup._values.ArrayItem"})
         EXPECT_TRUE(trace.contains(QString::fromLatin1(line))) << line;
+}
+
+TEST_F(Operator, APasteNestedTooDeepPastesNothing) {
+    const std::string before = DocumentXml();
+    QString text = QStringLiteral("first\nsecond\n");
+    for (int depth = 0; depth <= qnNode::kMaxReadDepth; ++depth)
+        text += QString(depth, QLatin1Char('\t')) + QStringLiteral("deep\n");
+    Select({});
+    EXPECT_THROW(Operate(QStringLiteral("AddText"), B, text), framework::RuntimeException);
+    EXPECT_EQ(DocumentXml(), before) << "the tessels added before the error leave again";
+    op->Undo();
+    EXPECT_THROW(op->Redo(), framework::RuntimeException) << "the failed first run fails again";
+    EXPECT_EQ(DocumentXml(), before);
+
+    const auto document = framework::XmlDocument::Create();
+    auto element = document->AppendChild(document->CreateElement(QStringLiteral("node")));
+    element = element->AppendChild(document->CreateElement(QStringLiteral("outline")));
+    for (int depth = 0; depth <= qnNode::kMaxReadDepth; ++depth)
+        element = element->AppendChild(document->CreateElement(QStringLiteral("outline")));
+    EXPECT_THROW(Operate(QStringLiteral("AddXml"), A, document), framework::XmlException);
+    EXPECT_EQ(DocumentXml(), before);
+    op->Undo();
+    EXPECT_EQ(DocumentXml(), before);
 }
