@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "app/qnDocMenu.h"
 #include "app/qnDocWindow.h"
+#include "framework/FolderItem.h"
 #include "framework/Window.h"
 
 #include <QApplication>
@@ -82,6 +83,35 @@ TEST(ShellScreenshots, TheWindowEveryMenuAndTheAboutWindow) {
             action->menu()->close();
         }
     edit->close();
+
+    // A new document from a template, and the templates submenu that made it.
+    app.DoTempMenu(QStringLiteral("Update"));
+    bar->setActiveAction(menus[0]);
+    QTest::qWait(200);
+    QMenu* file = menus[0]->menu();
+    for (QAction* action : file->actions())
+        if (action->menu() && action->text() == QStringLiteral("テンプレートから新規")) {
+            file->setActiveAction(action);
+            action->menu()->popup(file->mapToGlobal(file->actionGeometry(action).topRight()));
+            QTest::qWait(300);
+            const QRect area = file->geometry().united(action->menu()->geometry());
+            EXPECT_TRUE(QGuiApplication::primaryScreen()
+                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                            .save(testsupport::BuildPath(QStringLiteral("shell-menu-file-templates.png"))));
+            action->menu()->close();
+        }
+    file->close();
+    app.DoEvent(QStringLiteral("File_Open"),
+                framework::FolderItem::FromNativePath(
+                    QStringLiteral(QUORLANE_BUILD_DIR "/Resources/Templates/プロジェクト計画.quor")),
+                true);
+    qnDocWindow* fromTemplate = FrontDocumentWindow();
+    ASSERT_TRUE(fromTemplate);
+    EXPECT_NE(fromTemplate, window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fromTemplate));
+    QTest::qWait(600);
+    EXPECT_TRUE(
+        Shot(*fromTemplate).save(testsupport::BuildPath(QStringLiteral("shell-window-template.png"))));
 
     // The about window is modal: its picture is taken from inside, then a click outside the
     // link closes it.
