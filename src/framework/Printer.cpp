@@ -81,9 +81,8 @@ void PrinterSetup::SetSetupString(const QString& text) {
     const QSizeF size(item("width").toDouble(&wide), item("height").toDouble(&high));
     if (wide && high && size.width() > 0 && size.height() > 0)
         _printer->setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::FuzzyMatch));
-    if (query.hasQueryItem(QStringLiteral("landscape")))
-        _printer->setPageOrientation(item("landscape") == u"1" ? QPageLayout::Landscape
-                                                               : QPageLayout::Portrait);
+    if (const QString landscape = item("landscape"); landscape == u"1" || landscape == u"0")
+        _printer->setPageOrientation(landscape == u"1" ? QPageLayout::Landscape : QPageLayout::Portrait);
     const QStringList margins = item("margins").split(u',');
     if (margins.size() == 4) {
         bool ok[4] = {};

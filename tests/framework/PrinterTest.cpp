@@ -32,6 +32,7 @@ TEST(PrinterSetup, UnreadableTextLeavesTheSettings) {
     for (const char* text : {"", "garbage", "width=abc&height=-5&margins=1,2&copies=0&colour=7&duplex=9",
                              "printer=No%20such%20printer&landscape=maybe"}) {
         framework::PrinterSetup setup;
+        setup.Printer().setPageOrientation(QPageLayout::Landscape);
         const QString before = setup.SetupString();
         setup.SetSetupString(QString::fromLatin1(text));
         EXPECT_EQ(setup.SetupString(), before) << text;
