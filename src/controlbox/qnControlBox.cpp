@@ -79,7 +79,8 @@ void qnControlBox::Update(std::int32_t level) {
         HwSpriteGroup::Update(0);
         return;
     }
-    bool placeBar = level == 3;
+    bool placeBar = level == 3 || _isBarDue;
+    _isBarDue = false;
     const HwRect& b = *boxRect;
     if (!b.IsSame(_oBoxRect)) {
         _oBoxRect = boxRect->Duplicate();

@@ -94,6 +94,9 @@ protected:
                            std::int32_t py) override;
 
 private:
+    // A new design's bar is placed again at the next update pass.
+    bool _isBarDue = false;
+
     void PlaceBar();
     void PressFeedback(HwSprite& sprite);
     void ReleaseFeedback(HwSprite& sprite);

@@ -200,4 +200,5 @@ void qnControlBox::UpdateType() {
     if (const HwSpritePtr pin = _grBox->Sprite(QStringLiteral("resizePin")))
         pin->setImage(PictureOrBlank(base + QStringLiteral("ResizeLockPin.png")));
     _UpdateControl();
+    _isBarDue = true;
 }

@@ -275,6 +275,12 @@ TEST_F(ControlBox, EveryDesignHangsItsBarUnderItsOwnArrow) {
         // Its single button sits under the target point.
         EXPECT_NEAR(Bar("Add0Bt")->GetBounds(true)->xCenter(), 400, 1) << index;
     }
+    // A design chosen while the target shows moves the bar at the next frame.
+    App::Instance().SetPrefValue(QStringLiteral("System_ControlType"), 2);
+    box->UpdateType();
+    box->Update(0);
+    EXPECT_EQ(box->_grControl->GetBounds(true)->top + box->_backSlice->marginT,
+              box->_spTarget->GetBounds(true)->bottom + 1);
 }
 
 TEST_F(ControlBox, TheHandleShowsForOneTesselAndThePinForAFixedSize) {
