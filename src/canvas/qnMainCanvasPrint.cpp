@@ -18,12 +18,16 @@
 #include "sprites/HwSpriteGroup.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <cmath>
 
 using framework::ToInt32;
 
 namespace {
 
 const QString kSetupKey = QStringLiteral("printerSettingXml");
+// The most pixels a print picture may have: 128 MB at 32 bits, over 550 dpi on a full page.
+constexpr double kMaxPrintPixels = 32.0 * 1024 * 1024;
 
 bool PrefIsTrue(const QString& key) {
     return App::Instance().PrefValue(key).BooleanValue();
@@ -127,7 +131,10 @@ void qnMainCanvas::DoPrint(const QString& command, framework::Graphics* g, const
 }
 
 void qnMainCanvas::_DrawImage(framework::Graphics& g, const HwRectPtr& rect, const HwRectPtr& area) {
-    constexpr double s = 2;
+    // Twice the area's size, unless that passes the picture budget: a print of the whole of a
+    // large map would ask for more memory than a picture can have and print an empty page.
+    const double areaPixels = double(area->width()) * area->height();
+    const double s = areaPixels > 0 ? std::min(2.0, std::sqrt(kMaxPrintPixels / areaPixels)) : 2.0;
     const std::int32_t pw = ToInt32(area->width() * s);
     const std::int32_t ph = ToInt32(area->height() * s);
     if (pw <= 0 || ph <= 0 || !root || !rootNode)

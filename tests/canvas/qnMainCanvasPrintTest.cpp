@@ -298,4 +298,23 @@ TEST_F(qnMainCanvasPrint, PrintPictureIsTheSceneAsItStandsWhateverFramesRun) {
     EXPECT_FALSE(child->_spText->printImage);
 }
 
+// The whole of a large map renders within a picture budget instead of asking for a picture
+// of gigabytes, which cannot be made and would leave the page empty.
+TEST_F(qnMainCanvasPrint, AHugeAreaStillPrintsItsTessels) {
+    auto picture = HwPicture::HwNewPicture(1000, 1000, 32, true, framework::Color::RGB(255, 255, 255), false,
+                                           framework::Color::RGB(0, 0, 0));
+    const HwRect& box = *top->_boundsG;
+    canvas->DoPrint(QStringLiteral("DrawImage"), &picture->GetGraphics(), HwRect::New(0, 0, 1000, 1000),
+                    HwRect::New(box.xCenter() - 10000, box.yCenter() - 10000, box.xCenter() + 10000,
+                                box.yCenter() + 10000));
+    int darkest = 255;
+    for (int y = 490; y < 510; ++y)
+        for (int x = 490; x < 510; ++x)
+            darkest = std::min(darkest, qGray(picture->Image().pixel(x, y)));
+    EXPECT_LT(darkest, 200);
+    // The stage's corner lies where it should, scaled to 1/20.
+    EXPECT_TRUE(
+        IsStageColour(picture->Image().pixel(500 - box.xCenter() / 20 + 2, 500 - box.yCenter() / 20 + 2)));
+}
+
 } // namespace
