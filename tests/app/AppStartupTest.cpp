@@ -15,9 +15,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -131,11 +133,31 @@ TEST(StartupChild, Play) {
         ASSERT_TRUE(debugMenu);
         EXPECT_EQ(qnDocMenu()->Item(qnDocMenu()->Count() - 1), debugMenu) << "after the Help menu";
         EXPECT_EQ(DocumentWindowCount(), 1);
-    } else if (IsCase("file")) {
+    } else if (IsCase("file") || IsCase("recent")) {
         const QString file = qEnvironmentVariable("QUORLANE_STARTUP_FILE");
-        StartAsTheProgram({file});
-        // The file decides; the start-up action is not read.
-        EXPECT_GE(DocumentWindowCount(), 1);
+        // Given a file, it decides and the start-up action is not read; without one, the
+        // action 1 opens the most recent file.
+        StartAsTheProgram(IsCase("file") ? QStringList({file}) : QStringList());
+        EXPECT_EQ(DocumentWindowCount(), 1);
+        EXPECT_TRUE(alerts.texts.isEmpty()) << alerts.texts.join(QLatin1Char('|')).toStdString();
+        const auto* front = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(0));
+        ASSERT_TRUE(front);
+        EXPECT_EQ(front->Title(), QFileInfo(file).fileName());
+    } else if (IsCase("last-window")) {
+        // Closing the last document window quits as File > Quit does: the preferences are
+        // written once the close is over.
+        StartAsTheProgram();
+        const QString prefs =
+            QDir(framework::SpecialFolder::PreferencesPath()).filePath(QStringLiteral("quorlanePref.dat"));
+        EXPECT_FALSE(QFile::exists(prefs));
+        for (int i = 0; i < framework::Window::WindowCount(); ++i)
+            if (auto* window = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(i))) {
+                window->Close();
+                break;
+            }
+        for (int i = 0; i < 50 && !QFile::exists(prefs); ++i)
+            QTest::qWait(20);
+        EXPECT_TRUE(QFile::exists(prefs));
     } else if (IsCase("cache-write")) {
         StartAsTheProgram();
         ASSERT_TRUE(app.ImgCache);
@@ -234,6 +256,31 @@ TEST(AppStartup, StartUpActionsThatOpenNothingStillGiveAWindow) {
                     saved.contains(QStringLiteral("System_StartUpAction=\"1\"")))
             << saved.toStdString();
         EXPECT_TRUE(saved.contains(QStringLiteral("version=\"0.5\"")));
+    }
+}
+
+TEST(AppStartup, ClosingTheLastWindowQuitsAndSavesThePreferences) {
+    QTemporaryDir dir;
+    const ChildRun run = Play("last-window", dir, QString());
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+}
+
+TEST(AppStartup, AGivenFileOrTheMostRecentOneOpens) {
+    QTemporaryDir dir;
+    const QString given = dir.filePath(QStringLiteral("given.quor"));
+    const QString recent = dir.filePath(QStringLiteral("recent.quor"));
+    for (const QString& path : {given, recent})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUORLANE_BUILD_DIR "/Resources/Templates/議事録.quor"), path));
+    const QString prefs = WritePrefs(
+        dir, {{QStringLiteral("version"), QStringLiteral("0.5")},
+              {QStringLiteral("System_StartUpAction"), 1},
+              {QStringLiteral("recentFiles"), framework::FolderItem::FromNativePath(recent)->URLPath()}});
+    for (const auto& [name, file] : {std::pair{"file", given}, std::pair{"recent", recent}}) {
+        QTemporaryDir run;
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("QUORLANE_STARTUP_FILE"), file);
+        const ChildRun child = Play(name, run, prefs, false, extra);
+        EXPECT_EQ(child.exitCode, 0) << name << child.output.toStdString();
     }
 }
 
