@@ -87,7 +87,10 @@ void BM_Document(benchmark::State& state) {
         state.counters["first_frame_ms"] = Milliseconds(timer);
         state.counters["KB_per_tessel"] = (AllocatedBytes() - before) / tessels / 1024;
 
-        constexpr int kIdleFrames = 20;
+        // The buffer's first pass leaves the tree's own queueing to the next frame.
+        canvas->Redraw(false, nullptr);
+        timer.restart();
+        constexpr int kIdleFrames = 500;
         for (int i = 0; i < kIdleFrames; ++i)
             canvas->Redraw(false, nullptr);
         state.counters["idle_frame_ms"] = Milliseconds(timer) / kIdleFrames;
@@ -96,14 +99,17 @@ void BM_Document(benchmark::State& state) {
         const qnNodePtr top = canvas->rootNode->_ndChildren[0];
         constexpr int kEdits = 5;
         for (int i = 0; i < kEdits; ++i) {
-            leaf->text = Words(i + 1);
+            // As the edit commands do: set the text, update the tessel, and the frame shows it.
             timer.restart();
+            leaf->text = Words(i + 1);
+            leaf->Update(0);
             canvas->Redraw(false, nullptr);
             state.counters["leaf_edit_frame_ms"] += Milliseconds(timer) / kEdits;
         }
         for (int i = 0; i < kEdits; ++i) {
-            top->text = Words(i + 2);
             timer.restart();
+            top->text = Words(i + 2);
+            top->Update(0);
             canvas->Redraw(false, nullptr);
             state.counters["top_edit_frame_ms"] += Milliseconds(timer) / kEdits;
         }

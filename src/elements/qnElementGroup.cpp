@@ -9,6 +9,7 @@
 #include "elements/qnElemStatus.h"
 #include "elements/qnElemVisible.h"
 #include "framework/Text.h"
+#include "model/qnNode.h"
 
 #include <QStringList>
 
@@ -87,10 +88,20 @@ bool qnElementGroup::DoMenu(framework::MenuItem& item) {
 
 bool qnElementGroup::DoMouseEvent(HwSprite* sprite, const QString& eventName, int x, int y) {
     for (int i = 0; i < Count(); ++i) {
-        if (ElementAt(i)->DoMouseEvent(sprite, eventName, x, y))
+        if (ElementAt(i)->DoMouseEvent(sprite, eventName, x, y)) {
+            MarkTesselChanged();
             return true;
+        }
     }
     return false;
+}
+
+void qnElementGroup::MarkTesselChanged() {
+    // The tessel's next update reads the elements' values again.
+    if (Count() > 0) {
+        if (qnNode* tessel = ElementAt(0)->n)
+            tessel->MarkChanged();
+    }
 }
 
 void qnElementGroup::ToString(QString& prefixText, QString& titleText, QString& suffixText,
@@ -117,6 +128,7 @@ void qnElementGroup::XmlLoad(const framework::XmlNode& el, const QString& typeFi
         if (PassesFilter(*element, typeFilter))
             element->XmlLoad(el);
     }
+    MarkTesselChanged();
 }
 
 namespace {
@@ -139,4 +151,5 @@ void qnElementGroup::SetaProp(const QString& path, const QString& newValue) {
     const auto [elementName, property] = SplitPath(path);
     if (const auto element = Element(elementName))
         element->SetaProp(property, newValue);
+    MarkTesselChanged();
 }

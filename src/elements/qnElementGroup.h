@@ -48,6 +48,7 @@ public:
 
 private:
     qnElementPtr ElementAt(int index) const;
+    void MarkTesselChanged();
     bool PassesFilter(const qnElement& element, const QString& typeFilter) const;
 };
 

@@ -63,7 +63,7 @@ public:
     std::array<QString, 11> _oStrings{};
     std::array<bool, 11> _oBooleans{};
     HwSpriteGroupPtr _spGrBody;
-    bool selected = false;
+    HwTracked<bool> selected{this, false};
     QString boxStyle; // "", "none", "line" or the resource path of a ".box" file
     bool _isRefresh = false;
     QString textColor; // "" for the box style's, "lineColor", or a colour text
@@ -81,7 +81,7 @@ public:
     std::int32_t _txFontSize = 0;
     std::array<std::int32_t, 2> _txSize{0, 0};
     qnLayout _layoutHts{};
-    bool isHideChildren = false;
+    HwTracked<bool> isHideChildren{this, false};
     framework::Color _txColor = framework::Color::RGB(0, 0, 0);
     QString note;
     HwSpritePtr _spText;
@@ -159,8 +159,9 @@ private:
     void _ListenEvent(const HwSpritePtr& source, const QString& eventName, std::int32_t px, std::int32_t py);
     void _BuildSprites();
 
-    // Steps of Update, in their order.
-    void _SortChildren();
+    // Steps of Update, in their order. _SortChildren answers whether the order changed.
+    bool _SortChildren();
+    void _UpdateOwn();
     void _UpdateBoxStyle(bool force, bool& bodyChanged);
     void _UpdateTextInputs(bool force, bool& textChanged, bool& bodyChanged);
     void _UpdateLayout(bool force, bool& textChanged, bool& bodyChanged, bool& lineChanged);

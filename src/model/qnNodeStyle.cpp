@@ -68,6 +68,7 @@ void qnNode::XmlApplyDefaultStyle(std::int32_t level) {
         return;
     const XmlNodePtr old = App::Instance().DefaultStyle(*this);
     lastLevel = level;
+    MarkChanged();
     const XmlNodePtr fresh = CopyOf(App::Instance().DefaultStyle(*this));
     const bool loading = _main ? _main->isLoadingFile : false;
 

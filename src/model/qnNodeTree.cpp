@@ -19,6 +19,8 @@ void qnNode::NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo) {
         index = std::size_t(it - _ndChildren.begin()) + 1;
     }
     _ndChildren.insert(_ndChildren.begin() + std::ptrdiff_t(index), child);
+    // Every child looks at its place among its siblings again (numbers count them).
+    MarkChanged();
     AddSprite(child);
     ChangeOrder(child, std::int32_t(index));
     child->XmlApplyDefaultStyle(-1);

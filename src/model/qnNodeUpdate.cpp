@@ -36,8 +36,54 @@ bool SameCells(const qnLayout& a, const qnLayout& b) {
 
 } // namespace
 
+namespace {
+
+// What a tessel's children read of it in their own update: when any of it changes, each child
+// looks at its own values again.
+struct SeenByChildren {
+    qnNode* top = nullptr;
+    std::int32_t branchMode = 0;
+    HwRect inside;
+    bool isReverse = false;
+    std::array<std::int32_t, 3> joints{};
+    std::int32_t lineSize = 0;
+    QString lineColor;
+    framework::Color lineColour;
+
+    explicit SeenByChildren(const qnNode& t)
+        : top(t._ndTop), branchMode(t.branchMode), inside(t._nBoundsInside ? *t._nBoundsInside : HwRect()),
+          isReverse(t._isReverse), joints(t._jointYLR), lineSize(t._lineSize), lineColor(t.lineColor),
+          lineColour(t._lineColor) {}
+    bool operator==(const SeenByChildren& o) const {
+        return top == o.top && branchMode == o.branchMode && inside.left == o.inside.left &&
+               inside.top == o.inside.top && inside.right == o.inside.right &&
+               inside.bottom == o.inside.bottom && isReverse == o.isReverse && joints == o.joints &&
+               lineSize == o.lineSize && lineColor == o.lineColor && lineColour == o.lineColour;
+    }
+};
+
+} // namespace
+
 void qnNode::Update(std::int32_t level) {
-    _SortChildren();
+    // A frame's update descends only where something was written. A direct call, which follows
+    // settings written without a mark, looks at the whole subtree as every update once did.
+    // The root has no sprites and nothing to refresh.
+    const bool direct = !HwSpriteGroup::InUpdateWalk();
+    const bool refresh = _isRefresh && _spGrBody;
+    if (level == 0 && !_markSelf && !_markBelow && !refresh && !direct)
+        return;
+    const bool written = _markSelf || refresh || level > 0 || direct;
+    const SeenByChildren before(*this);
+    const bool reordered = _SortChildren();
+    _UpdateOwn();
+    if (written || reordered || !(SeenByChildren(*this) == before)) {
+        for (const auto& child : _ndChildren)
+            child->_markSelf = true;
+    }
+    HwSpriteGroup::Update(level);
+}
+
+void qnNode::_UpdateOwn() {
     if (!IsRoot() && _spGrBody) {
         bool force = false;
         bool textChanged = false;
@@ -81,20 +127,21 @@ void qnNode::Update(std::int32_t level) {
             Elements->Draw(0);
         }
     }
-    HwSpriteGroup::Update(level);
 }
 
-void qnNode::_SortChildren() {
+bool qnNode::_SortChildren() {
     if (_ndChildren.size() < 2)
-        return;
-    if (branchMode == 1) {
-        std::stable_sort(_ndChildren.begin(), _ndChildren.end(), [](const qnNodePtr& a, const qnNodePtr& b) {
-            return RadialKey(*a) < RadialKey(*b);
-        });
-        return;
-    }
-    std::stable_sort(_ndChildren.begin(), _ndChildren.end(),
-                     [](const qnNodePtr& a, const qnNodePtr& b) { return a->y < b->y; });
+        return false;
+    // A sorted list is left as it is, exactly as the stable sort would leave it.
+    const auto sortBy = [this](const auto& less) {
+        if (std::is_sorted(_ndChildren.begin(), _ndChildren.end(), less))
+            return false;
+        std::stable_sort(_ndChildren.begin(), _ndChildren.end(), less);
+        return true;
+    };
+    if (branchMode == 1)
+        return sortBy([](const qnNodePtr& a, const qnNodePtr& b) { return RadialKey(*a) < RadialKey(*b); });
+    return sortBy([](const qnNodePtr& a, const qnNodePtr& b) { return a->y < b->y; });
 }
 
 void qnNode::_UpdateBoxStyle(bool force, bool& bodyChanged) {

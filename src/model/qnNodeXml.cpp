@@ -130,6 +130,7 @@ XmlNodePtr qnNode::XmlGetStyle(const XmlNodePtr& element, bool stopAfterBoxSize)
 
 void qnNode::XmlApplyStyle(const XmlNodePtr& element) {
     const framework::XmlNode& e = *element;
+    MarkChanged();
     boxStyle = e.GetAttribute(QStringLiteral("boxStyle"));
     lineSize = IntAttribute(e, QStringLiteral("lineSize"));
     lineColor = e.GetAttribute(QStringLiteral("lineColor"));

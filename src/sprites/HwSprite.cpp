@@ -58,6 +58,30 @@ HwSprite::HwSprite(const QString& spriteName, framework::PicturePtr picture, std
 
 HwSprite::~HwSprite() = default;
 
+void HwMarkSpriteChanged(HwSprite& sprite) {
+    sprite.MarkChanged();
+}
+
+void HwSprite::MarkChanged() {
+    _markSelf = true;
+    _markDraw = true;
+    // Up to the first ancestor that already knows.
+    HwSpriteGroupPtr p = parent.lock();
+    while (p && !(p->_markBelow && p->_markDraw)) {
+        p->_markBelow = true;
+        p->_markDraw = true;
+        p = p->parent.lock();
+    }
+}
+
+void HwSprite::MarkDrawPending() {
+    HwSpriteGroupPtr p = parent.lock();
+    while (p && !p->_markDraw) {
+        p->_markDraw = true;
+        p = p->parent.lock();
+    }
+}
+
 void HwSprite::DeclareReferences(framework::ReferenceVisitor& visitor) const {
     visitor.Field(QStringLiteral("parent"), parent.lock().get());
     visitor.Field(QStringLiteral("_image"), _image.get());
@@ -79,12 +103,14 @@ void HwSprite::setImage(framework::PicturePtr picture) {
     _image = std::move(picture);
     _recipe.reset();
     _imageChanged = true;
+    MarkChanged();
 }
 
 void HwSprite::setImageRecipe(HwPictureRecipePtr recipe) {
     _recipe = std::move(recipe);
     _image.reset();
     _imageChanged = true;
+    MarkChanged();
 }
 
 std::int32_t HwSprite::ImageWidth() const {
@@ -131,17 +157,17 @@ std::int32_t HwSprite::_UpdateStatus() {
         }
     }
     if (xScale != _oDoubles[0]) {
-        xScale = std::max(xScale, 0.0);
+        xScale = std::max(xScale.get(), 0.0);
         _oDoubles[0] = xScale;
         changed = true;
     }
     if (yScale != _oDoubles[1]) {
-        yScale = std::max(yScale, 0.0);
+        yScale = std::max(yScale.get(), 0.0);
         _oDoubles[1] = yScale;
         changed = true;
     }
     if (alpha != _oDoubles[2]) {
-        alpha = std::clamp(alpha, 0.0, 1.0);
+        alpha = std::clamp(alpha.get(), 0.0, 1.0);
         _oDoubles[2] = alpha;
         appearance = true;
     }
@@ -187,6 +213,7 @@ void HwSprite::Update(std::int32_t level) {
     if (c >= 2)
         _imageBuffer.reset();
     _isNeedDraw = true;
+    MarkDrawPending();
 }
 
 HwRectPtr HwSprite::GetBounds(bool isGlobal) const {
@@ -281,6 +308,7 @@ void HwSprite::_Connect(HwSpriteCanvas* toCanvas, const HwSpriteGroupPtr& toPare
     canvas = toCanvas;
     parent = toParent;
     _isNeedDraw = true;
+    MarkChanged();
     if (!canvas)
         return;
     Event_Connect();

@@ -5,6 +5,7 @@
 #include "framework/Object.h"
 #include "framework/Picture.h"
 #include "sprites/HwRenderCache.h"
+#include "sprites/HwTracked.h"
 
 #include <QString>
 #include <array>
@@ -34,23 +35,23 @@ public:
     QString ClassName() const override { return QStringLiteral("HwSprite"); }
 
     HwSpriteCanvas* canvas = nullptr;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    double yScale = 1.0;
+    HwTracked<std::int32_t> x{this, 0};
+    HwTracked<std::int32_t> y{this, 0};
+    HwTracked<double> yScale{this, 1.0};
     HwRectPtr _boundsDrawed;
     std::weak_ptr<HwSpriteGroup> parent;
     QString name;
     std::array<bool, 2> _hasEvents{false, false};
-    std::int32_t xReg = 0;
-    std::int32_t yReg = 0;
+    HwTracked<std::int32_t> xReg{this, 0};
+    HwTracked<std::int32_t> yReg{this, 0};
     HwRectPtr _boundsG;
     std::int32_t _xG = 0;
     std::int32_t _yG = 0;
-    double xScale = 1.0;
+    HwTracked<double> xScale{this, 1.0};
     double _yScaleG = 1.0;
     double _xScaleG = 1.0;
-    bool visible = true;
-    double alpha = 1.0;
+    HwTracked<bool> visible{this, true};
+    HwTracked<double> alpha{this, 1.0};
     double _alphaG = 1.0;
     bool _visibleG = true;
     std::array<double, 3> _oDoubles{0, 0, 0};
@@ -63,8 +64,8 @@ public:
     bool isTellEventsToParent = false;
     bool isPrintable = true;
     framework::PicturePtr printImage;
-    framework::Color foreColor = framework::Color::RGB(0, 0, 0);
-    framework::Color backColor = framework::Color::RGB(255, 255, 255);
+    HwTracked<framework::Color> foreColor{this, framework::Color::RGB(0, 0, 0)};
+    HwTracked<framework::Color> backColor{this, framework::Color::RGB(255, 255, 255)};
     std::array<framework::Color, 2> _oColors{framework::Color::RGB(0, 0, 0), framework::Color::RGB(0, 0, 0)};
 
     // The picture; setting it always counts as a change of appearance at the next update. A
@@ -112,6 +113,16 @@ public:
     virtual void _DoPrint(const framework::PicturePtr& picture, const HwRectPtr& rect, double sx, double sy);
 
     void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
+
+    // Change marks of the frame's update: the sprite's own values were written since its last
+    // update, something below it was, or something below it waits to be drawn.
+    bool _markSelf = true;
+    bool _markBelow = true;
+    bool _markDraw = true;
+    // Marks the sprite written and its ancestors as having something written below.
+    void MarkChanged();
+    // Marks the ancestors as having something below that waits to be drawn.
+    void MarkDrawPending();
 
     // Whether this sprite is a group (its address says "Type2").
     virtual bool IsGroup() const { return false; }

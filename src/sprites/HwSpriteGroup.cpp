@@ -27,6 +27,8 @@ template <typename Visit> void EachChild(const std::vector<HwSpritePtr>& childre
 } // namespace
 
 void HwSpriteGroup::Update(std::int32_t level) {
+    _markSelf = false;
+    _markBelow = false;
     level = std::max(level, _UpdateStatus());
     if (level >= 1) {
         if (const HwSpriteGroupPtr p = parent.lock()) {
@@ -56,6 +58,10 @@ void HwSpriteGroup::Update(std::int32_t level) {
         right = std::max(right, b.right);
         bottom = std::max(bottom, b.bottom);
     };
+    ++_walkDepth;
+    struct Leave {
+        ~Leave() { --_walkDepth; }
+    } leave;
     if (framework::Thread::Current()) {
         EachChild(_sprites, unite);
     } else {
@@ -127,10 +133,13 @@ void HwSpriteGroup::_ResetChildEvents(bool clearAll) {
 
 void HwSpriteGroup::_PrepareDrawRects() {
     HwSpriteCanvas* c = framework::CheckNotNil(canvas, "canvas");
+    _markDraw = false;
     for (std::size_t i = 0; i < _sprites.size(); ++i) {
         HwSprite& child = *_sprites[i];
         if (child.IsGroup()) {
-            static_cast<HwSpriteGroup&>(child)._PrepareDrawRects();
+            // Only groups below which a sprite was updated or connected have anything to queue.
+            if (child._markDraw)
+                static_cast<HwSpriteGroup&>(child)._PrepareDrawRects();
             continue;
         }
         if (!child._isNeedDraw)

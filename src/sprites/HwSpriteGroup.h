@@ -32,4 +32,11 @@ public:
     virtual void _PrepareDrawRects();
 
     void _Detach() override;
+
+    // True while a group's update visits its children: an update reached that way may skip a
+    // subtree in which nothing was written.
+    static bool InUpdateWalk() { return _walkDepth > 0; }
+
+private:
+    static inline int _walkDepth = 0;
 };

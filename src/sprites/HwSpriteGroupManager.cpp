@@ -35,6 +35,7 @@ void HwSpriteGroupManager::Remove(const HwSpritePtr& sprite) {
     const auto again = std::find(_sprites.begin(), _sprites.end(), keep);
     if (again != _sprites.end())
         _sprites.erase(again);
+    MarkChanged();
 }
 
 void HwSpriteGroupManager::RemoveAll() {
@@ -70,6 +71,7 @@ void HwSpriteGroupManager::ChangeOrder(const HwSpritePtr& sprite, std::int32_t i
     _sprites.erase(_sprites.begin() + old);
     const std::int32_t at = (old < index || index == 0) ? index : index - 1;
     _sprites.insert(_sprites.begin() + at, keep);
+    MarkChanged();
     HwSpriteCanvas* c = framework::CheckNotNil(canvas, "canvas");
     c->_AddDrawRect(keep->_boundsG);
     c->EventNeedSort(QStringLiteral("Mouse"));

@@ -202,10 +202,15 @@ TEST_F(RenderFixtures, ScreenAtZoomOneAndHalfScrolledAndAfterAnEdit) {
     Screen(HwRect::New(0, 0, kViewWidth, kViewHeight));
     m.wedgeRight->selected = false;
     m.selectedLeaf->selected = true;
+    // Settings are followed by an update, as the edit commands do; selection, folding and
+    // elements are left to the frame.
     m.longRun->text = QStringLiteral("far away, now longer");
+    m.longRun->Update(0);
     m.folded->isHideChildren = false;
     m.thick->lineColor = QStringLiteral("0,0,255");
+    m.thick->Update(0);
     m.centre->text = QStringLiteral("中心");
+    m.centre->Update(0);
     m.elementTessels[0]->Elements->SetaProp(QStringLiteral("check"), QStringLiteral("2"));
     ExpectMatchesFixture(Screen(HwRect::New(0, 0, kViewWidth, kViewHeight), false),
                          QStringLiteral("zoom1-edited.png"));
