@@ -34,8 +34,8 @@ void CloseGap(HwUndoCommand& cmd, const qnNode& t, std::int32_t spaceY) {
             const int k = cmd.Bound(QStringLiteral("ndMovCnt")) + 1;
             cmd.Value(QStringLiteral("ndMovCnt"), k);
             cmd.SetEntry(QStringLiteral("ndMov_"), k, s);
-            cmd.SetEntry(QStringLiteral("ndX_"), k, s->x.get());
-            cmd.SetEntry(QStringLiteral("ndY_"), k, s->y.get());
+            cmd.SetEntry(QStringLiteral("ndX_"), k, s->x);
+            cmd.SetEntry(QStringLiteral("ndY_"), k, s->y);
         }
         if (t.y < 0 && s->y < t.y)
             s->y += shift;

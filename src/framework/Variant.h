@@ -40,6 +40,11 @@ public:
     }
     // Text literals must name their encoding: use QStringLiteral or u"...".
     Variant(const char*) = delete;
+    // A value that wraps a plain one and hands it out with get() (a tracked field of a sprite)
+    // holds the plain value.
+    template <typename T>
+    requires requires(const T& wrapped) { Variant(wrapped.get()); }
+    Variant(const T& wrapped) : Variant(wrapped.get()) {}
 
     Type GetType() const { return static_cast<Type>(_value.index()); }
     bool IsNil() const { return GetType() == Type::Nil; }
