@@ -131,6 +131,14 @@ public:
     void FileSave(const std::shared_ptr<framework::FolderItem>& file);
     // Gives this new canvas its empty document with the stage the preferences ask for.
     void FileNew();
+    // What the last FileOpen spent, in milliseconds: reading and parsing the file, building the
+    // tessels with their layout, and the stage and first frame (measured by bench/).
+    struct OpenPhases {
+        qint64 readMs = 0;
+        qint64 buildMs = 0;
+        qint64 frameMs = 0;
+    };
+    OpenPhases lastOpenPhases;
 
     // --- progress ---
     // The one progress window of the application: "Start" (message, maximum), "Inform"

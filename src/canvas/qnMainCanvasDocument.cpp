@@ -21,6 +21,7 @@
 #include "services/alerts/HwSystem.h"
 #include "services/syscalls/HwQlLib0805.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
@@ -91,6 +92,9 @@ std::int32_t qnMainCanvas::ClampStageSide(std::int32_t side, const QString& what
 }
 
 bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
+    QElapsedTimer phase;
+    phase.start();
+    lastOpenPhases = {};
     framework::XmlDocumentPtr document = framework::XmlDocument::Create();
     HwXML::HwLoadXmlAsUTF8(document, file);
 
@@ -112,6 +116,7 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
     const XmlNodePtr head = HwXML::HwFindChild(opml, QStringLiteral("head"));
     const XmlNodePtr body = HwXML::HwFindChild(opml, QStringLiteral("body"));
 
+    lastOpenPhases.readMs = phase.restart();
     const bool own = IsOwnFormat(file);
     if (own && head)
         _RestoreFromHead(head, version);
@@ -128,6 +133,7 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
         DoProgress(QStringLiteral("GoTo"), extra * 0.3, {});
     }
     _ReadBody(body, own ? 0 : 2, file);
+    lastOpenPhases.buildMs = phase.restart();
 
     if (!isTemplate) {
         fileItem = file;
@@ -142,6 +148,7 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
     finishProgress.dismiss();
     DoProgress(QStringLiteral("Finish"), {}, {});
     Redraw(true, nullptr);
+    lastOpenPhases.frameMs = phase.elapsed();
     return true;
 }
 
@@ -151,6 +158,14 @@ void qnMainCanvas::_ReadBody(const XmlNodePtr& body, std::int32_t mode, const Fo
     App& app = App::Instance();
     const QScopedValueRollback loading(isLoadingFile, true);
     const QScopedValueRollback base(app.saveInfoBase, file);
+    // The progress steps let the event loop run; the hidden canvas needs no frames meanwhile,
+    // and each would update the whole growing tree.
+    const bool framesWereRunning = TimerMode() != 0;
+    Stop();
+    const auto restartFrames = qScopeGuard([this, framesWereRunning] {
+        if (framesWereRunning)
+            Run();
+    });
     for (XmlNodePtr child = body->FirstChild(); child; child = child->NextSibling()) {
         // Blank text and comments between the outlines of a foreign file are no tessels.
         if (child->Type() != framework::XmlNodeType::Element)

@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScopeGuard>
+#include <cmath>
 #include <sys/stat.h>
 
 namespace {
@@ -133,7 +134,8 @@ void qnMainCanvas::_PaintStageButton(const QString& name, bool isTheme) {
     g.SetTextSize(11);
     g.SetForeColor(framework::Color::RGB(0, 0, 0));
     const QString label = isTheme ? _ThemeLabel() : _StageSizeLabel();
-    int textWidth = framework::ToInt32(g.StringWidth(label));
+    // Whole pixels upward, so that the label just fits and is never cut for want of a fraction.
+    int textWidth = framework::ToInt32(std::ceil(g.StringWidth(label)));
     if (isTheme)
         textWidth = std::min(textWidth, w - 32);
     if (const framework::PicturePtr& icon = isTheme ? s.iconImg2 : s.iconImg1)

@@ -1,0 +1,198 @@
+// Opens documents exactly as the Open command does and reports what it cost:
+//
+//   bench_open-document FILE... [--save-as OUT]
+//   bench_open-document --generate N OUT.opml
+//
+// Each FILE is read into the canvas of a new, hidden document window (the same reader, the
+// layout and the first frame drawn); one line per file gives the tessel count, the milliseconds
+// of reading, of building and laying out the tessels and of the first frame, and the resident
+// memory with its growth per tessel. With --save-as the last document is then saved through the
+// canvas's own save. A file the program refuses ends the run with the program's message and a
+// non-zero exit. --generate writes a plain OPML outline of N tessels, ten children to a tessel,
+// a few words each and a note on every seventh, to measure with.
+#include "app/App.h"
+#include "app/qnDocWindow.h"
+#include "app/qnFileTypes.h"
+#include "canvas/qnMainCanvas.h"
+#include "foundation/files/HwFileType.h"
+#include "foundation/files/HwFileTypes.h"
+#include "framework/Exceptions.h"
+#include "framework/FolderItem.h"
+#include "model/qnNode.h"
+#include "services/alerts/HwSystem.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const QString kCannotOpen = QStringLiteral("ファイルを開けません。\n\nサポートされていないデータ形式です。");
+
+const QStringList kWords = {QStringLiteral("計画"),   QStringLiteral("review"), QStringLiteral("会議"),
+                            QStringLiteral("budget"), QStringLiteral("資料"),   QStringLiteral("design"),
+                            QStringLiteral("来週"),   QStringLiteral("notes"),  QStringLiteral("確認"),
+                            QStringLiteral("release")};
+
+// The resident memory of the process in kilobytes.
+long ResidentKB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+QString Words(long n) {
+    QStringList words;
+    for (long i = 0; i <= n % 4; ++i)
+        words << kWords[(n * 7 + i * 3) % kWords.size()];
+    return words.join(QLatin1Char(' '));
+}
+
+QString Escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+// Writes the outlines breadth first in levels: every tessel gets ten children until n are made.
+int Generate(long count, const QString& path) {
+    struct Item {
+        long number;
+        std::vector<long> children;
+    };
+    std::vector<Item> items(static_cast<std::size_t>(count));
+    for (long i = 0; i < count; ++i)
+        items[std::size_t(i)].number = i;
+    // Tessel i > 0 hangs under (i - 1) / 10 counted among the non-top tessels: 10 top tessels,
+    // then ten children each, and so on.
+    const long tops = std::min<long>(10, count);
+    for (long i = tops; i < count; ++i)
+        items[std::size_t((i - tops) / 10)].children.push_back(i);
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<opml version=\"2.0\">\n"
+                                 "<head><title>Generated</title></head>\n<body>\n");
+    std::vector<std::pair<long, bool>> stack; // tessel, closing
+    for (long i = tops - 1; i >= 0; --i)
+        stack.push_back({i, false});
+    while (!stack.empty()) {
+        const auto [n, closing] = stack.back();
+        stack.pop_back();
+        if (closing) {
+            xml += QStringLiteral("</outline>\n");
+            continue;
+        }
+        const Item& item = items[std::size_t(n)];
+        xml += QStringLiteral("<outline text=\"%1\"").arg(Escaped(Words(n)));
+        if (n % 7 == 0)
+            xml += QStringLiteral(" _note=\"%1\"")
+                       .arg(Escaped(Words(n + 3) + QStringLiteral("&#10;") + Words(n + 5)));
+        if (item.children.empty()) {
+            xml += QStringLiteral("/>\n");
+            continue;
+        }
+        xml += QStringLiteral(">\n");
+        stack.push_back({n, true});
+        for (auto child = item.children.rbegin(); child != item.children.rend(); ++child)
+            stack.push_back({*child, false});
+    }
+    xml += QStringLiteral("</body>\n</opml>\n");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(xml.toUtf8()) < 0) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return 1;
+    }
+    std::printf("%s: %ld tessels written\n", qPrintable(path), count);
+    return 0;
+}
+
+int CountTessels(qnMainCanvas& canvas) {
+    std::vector<qnNodePtr> all;
+    canvas.rootNode->GetAllNodes(all);
+    return int(all.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The resources lie beside the program's own folder in the build folder.
+    if (qEnvironmentVariableIsEmpty("QUORLANE_APP_DIR"))
+        qputenv("QUORLANE_APP_DIR", QFileInfo(QString::fromLocal8Bit(argv[0]))
+                                        .absoluteDir()
+                                        .absoluteFilePath(QStringLiteral(".."))
+                                        .toUtf8());
+    QApplication application(argc, argv);
+
+    QStringList files;
+    QString saveAs;
+    const QStringList arguments = QApplication::arguments().mid(1);
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QStringLiteral("--generate") && i + 2 < arguments.size())
+            return Generate(arguments[i + 1].toLong(), arguments[i + 2]);
+        if (arguments[i] == QStringLiteral("--save-as") && i + 1 < arguments.size()) {
+            saveAs = arguments[++i];
+            continue;
+        }
+        files << arguments[i];
+    }
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "usage: %s FILE... [--save-as OUT] | --generate N OUT.opml\n", argv[0]);
+        return 2;
+    }
+
+    // The program logs only in debug mode.
+    HwSystem::isIgnoreLog = true;
+    HwFileTypes::Initialize();
+    HwFileType::Init();
+    qnFileTypes::Register();
+    App::Instance().PrefValue(QStringLiteral("userName"));
+
+    std::shared_ptr<qnDocWindow> last;
+    for (const QString& path : files) {
+        const auto file = framework::FolderItem::FromNativePath(QFileInfo(path).absoluteFilePath());
+        const long before = ResidentKB();
+        std::shared_ptr<qnDocWindow> window = qnDocWindow::New();
+        qnMainCanvas* canvas = window->MainCanvas();
+        bool read = false;
+        try {
+            read = canvas->FileOpen(file, false);
+        } catch (const framework::RuntimeException& e) {
+            std::fprintf(stderr, "%s: %s %s\n", qPrintable(path), qPrintable(e.ClassName()),
+                         qPrintable(e.Message()));
+        }
+        if (!read) {
+            window->Close();
+            std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(kCannotOpen));
+            return 1;
+        }
+        const long after = ResidentKB();
+        const int tessels = CountTessels(*canvas);
+        const qnMainCanvas::OpenPhases& phases = canvas->lastOpenPhases;
+        std::printf("%s: %d tessels, read %lld ms, build and layout %lld ms, first frame %lld ms, "
+                    "resident %ld MB (+%.1f KB per tessel)\n",
+                    qPrintable(path), tessels, phases.readMs, phases.buildMs, phases.frameMs, after / 1024,
+                    tessels > 0 ? double(after - before) / tessels : 0.0);
+        if (last)
+            last->Close();
+        last = window;
+    }
+    if (!saveAs.isEmpty()) {
+        const auto out = framework::FolderItem::FromNativePath(QFileInfo(saveAs).absoluteFilePath());
+        try {
+            last->MainCanvas()->FileSave(out);
+        } catch (const framework::RuntimeException& e) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(saveAs), qPrintable(e.Message()));
+            return 1;
+        }
+        std::printf("%s: saved\n", qPrintable(saveAs));
+    }
+    last->Close();
+    return 0;
+}
