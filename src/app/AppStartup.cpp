@@ -213,8 +213,16 @@ bool App::Event_UnhandledException(std::exception_ptr error) {
     // Always leave a trace, in debug mode or not: a swallowed error must still be findable.
     framework::DebugLog(framework::Application::ExecutableName() + QStringLiteral(": unhandled ") +
                         DescribeException(error));
-    if (!isDebugMode)
+    if (!isDebugMode) {
+        // A file that could not be read or written must not pass for done: the user is told.
+        try {
+            std::rethrow_exception(error);
+        } catch (const framework::IOException& e) {
+            HwSystem::HwAlert(QStringLiteral("ファイルを読み書きできませんでした。¥r¥r") + e.Message());
+        } catch (...) {
+        }
         return true;
+    }
     _lastException = error;
     DoEvent(QStringLiteral("UnhandledException"));
     return false;

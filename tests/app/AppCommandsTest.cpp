@@ -99,11 +99,16 @@ TEST(AppCommands, TheErrorReportOffersAMailWithEverythingEncoded) {
         EXPECT_TRUE(mail.contains(QStringLiteral("Error%20No%3A%205")));
     }
     app.isDebugMode = false;
-    // Outside debug mode the error is handled: logged, no dialog.
+    // Outside debug mode the error is handled and logged; only a failed file is reported.
     Answerer none;
-    EXPECT_TRUE(
-        app.Event_UnhandledException(std::make_exception_ptr(framework::IOException(QStringLiteral("x")))));
+    EXPECT_TRUE(app.Event_UnhandledException(
+        std::make_exception_ptr(framework::NilObjectException(QStringLiteral("x")))));
     EXPECT_TRUE(none.texts.isEmpty());
+    EXPECT_TRUE(app.Event_UnhandledException(
+        std::make_exception_ptr(framework::IOException(QStringLiteral("No space left on device")))));
+    ASSERT_EQ(none.texts.size(), 1);
+    EXPECT_TRUE(none.texts[0].contains(QStringLiteral("No space left on device")))
+        << none.texts[0].toStdString();
 }
 
 TEST(AppCommands, TheExportItemStaysEnabledOnlyWhenAWindowMarkedIt) {
