@@ -19,6 +19,7 @@ class HwImageCache;
 class qnNode;
 class qnDocWindow;
 class qnEditWindow;
+class qnExporter;
 namespace framework {
 class FolderItem;
 class MenuItem;
@@ -78,6 +79,8 @@ public:
     std::shared_ptr<HwDictionary> xp;
     // The cache of small menu pictures.
     std::shared_ptr<HwImageCache> ImgCache;
+    // The one exporter, made at start-up; it fills the File menu's export submenu.
+    std::shared_ptr<qnExporter> Exporter;
 
     // Before any application event: the document file types, the menu bar and the
     // application's menu bindings.

@@ -1,6 +1,8 @@
 // The application object's start-up sequence, its framework events and quitting.
 #include "app/App.h"
 
+#include "dialogs/export/qnExporter.h"
+
 #include "app/qnDocMenu.h"
 #include "app/qnDocWindow.h"
 #include "app/qnFileTypes.h"
@@ -113,7 +115,10 @@ void App::Init(const std::shared_ptr<framework::FolderItem>& file) {
     DoPrefs(QStringLiteral("Init"));
     DoRecentMenu(QStringLiteral("Update"));
     DoCache(QStringLiteral("Init"));
-    // FIXME: the exporter fills "File_Export" once it exists.
+    Exporter = std::make_shared<qnExporter>();
+    if (const auto fileMenu = qnDocMenu()->Child(QStringLiteral("File")))
+        if (const auto exportItem = framework::ChildNamed(*fileMenu, QStringLiteral("File_Export")))
+            Exporter->AddMenuItems(exportItem);
     DoEditWin(QStringLiteral("Open"));
     // 15.
     ListControlDesigns();

@@ -1,0 +1,62 @@
+#include "dialogs/export/qnExporter.h"
+
+#include "app/App.h"
+#include "app/qnDocWindow.h"
+#include "canvas/qnMainCanvas.h"
+#include "dialogs/export/qnExporterJpegDlg.h"
+#include "foundation/files/HwFileType.h"
+#include "framework/Application.h"
+#include "framework/Graphics.h"
+#include "framework/Slider.h"
+#include "framework/Text.h"
+#include "model/qnNode.h"
+#include "sprites/HwPicture.h"
+#include "sprites/HwPictureFiles.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+constexpr int kDefaultQuality = 90;
+
+// The JPEG quality the user accepts, starting from the stored one; nothing when cancelled.
+std::optional<int> AskJpegQuality(qnMainCanvas& canvas, int quality) {
+    const auto dialog = std::make_shared<qnExporterJpegDlg>();
+    dialog->MainSlider()->SetValue(quality / 10);
+    dialog->ShowModalWithin(canvas._docWin);
+    if (!dialog->Accepted())
+        return std::nullopt;
+    return dialog->MainSlider()->Value() * 10;
+}
+
+} // namespace
+
+void qnExporter::Image_Export(const QString& typeName) {
+    qnMainCanvas* canvas = _GetTargetCanvas();
+    if (!canvas)
+        return;
+    const auto type = HwFileType::HwFindFileType(typeName);
+    const auto file = _ChooseFile(*canvas, type);
+    if (!file)
+        return;
+    const framework::Variant stored = App::Instance().PrefValue(QStringLiteral("exportImageQuality"));
+    int quality = stored.IsNil() ? kDefaultQuality : stored.IntegerValue();
+    if (framework::TextEquals(typeName, u"JPEG")) {
+        const auto accepted = AskJpegQuality(*canvas, quality);
+        if (!accepted)
+            return;
+        quality = *accepted;
+        App::Instance().SetPrefValue(QStringLiteral("exportImageQuality"), quality);
+    }
+    const auto cursor = framework::Application::MouseCursor();
+    framework::Application::SetMouseCursor(QCursor(Qt::WaitCursor));
+    const auto restore = qScopeGuard([&] { framework::Application::SetMouseCursor(cursor); });
+    const HwRectPtr stage = canvas->stageArea->Duplicate();
+    const HwRectPtr target = HwRect::New(0, 0, stage->width(), stage->height());
+    const auto black = framework::Color::RGB(0, 0, 0);
+    const auto picture =
+        HwPicture::HwNewPicture(target->width(), target->height(), 32, false, black, false, black);
+    canvas->rootNode->SetPrintImage(1);
+    canvas->Print(picture->GetGraphics(), target, stage);
+    HwPicture::HwSaveAsPicture(file, picture, type, quality);
+}

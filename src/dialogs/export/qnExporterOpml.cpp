@@ -1,0 +1,97 @@
+#include "dialogs/export/qnExporter.h"
+
+#include "app/qnDocWindow.h"
+#include "app/qnFileTypes.h"
+#include "canvas/qnMainCanvas.h"
+#include "framework/Application.h"
+#include "framework/Thread.h"
+#include "framework/Window.h"
+#include "framework/XmlDocument.h"
+#include "model/qnNode.h"
+
+#include <QDateTime>
+#include <QScopeGuard>
+
+namespace {
+
+// XML 1.0 has no place for control characters other than tab, line feed and carriage return,
+// not even as character references: they are left out.
+QString XmlSafe(const QString& text) {
+    QString safe;
+    safe.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r')
+            safe += c;
+    }
+    return safe;
+}
+
+void AppendTextElement(framework::XmlDocument& document, const framework::XmlNodePtr& parent,
+                       const QString& name, const QString& text) {
+    const auto element = parent->AppendChild(document.CreateElement(name));
+    if (!text.isNull())
+        element->AppendChild(document.CreateTextNode(XmlSafe(text)));
+}
+
+} // namespace
+
+QString qnExporter::OpmlText(const qnNode& root, const QString& title, const QDateTime& moment) {
+    const auto document = framework::XmlDocument::Create();
+    const auto opml = document->AppendChild(document->CreateElement(QStringLiteral("opml")));
+    opml->SetAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    const auto head = opml->AppendChild(document->CreateElement(QStringLiteral("head")));
+    const QString date = moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    AppendTextElement(*document, head, QStringLiteral("title"), title);
+    AppendTextElement(*document, head, QStringLiteral("expansionState"), QString());
+    AppendTextElement(*document, head, QStringLiteral("dateCreated"), date);
+    AppendTextElement(*document, head, QStringLiteral("dateModified"), date);
+    auto current = opml->AppendChild(document->CreateElement(QStringLiteral("body")));
+
+    // Depth first without recursion: the stack holds the path from the root to the tessel
+    // being visited, and the tessel finished last tells which child comes next.
+    std::vector<const qnNode*> stack{&root};
+    const qnNode* finished = nullptr;
+    while (!stack.empty()) {
+        const qnNode* tessel = stack.back();
+        const auto& children = tessel->_ndChildren;
+        const auto position =
+            std::find_if(children.begin(), children.end(),
+                         [finished](const qnNodePtr& child) { return child.get() == finished; });
+        const bool firstVisit = position == children.end();
+        if (firstVisit && tessel != &root) {
+            const auto outline = current->AppendChild(document->CreateElement(QStringLiteral("outline")));
+            outline->SetAttribute(QStringLiteral("text"), XmlSafe(QString(tessel->text).remove(QChar(13))));
+            if (!tessel->note.isEmpty())
+                outline->SetAttribute(QStringLiteral("_note"), XmlSafe(tessel->note));
+            current = outline;
+        }
+        const auto next = firstVisit ? children.begin() : position + 1;
+        if (next != children.end()) {
+            stack.push_back(next->get());
+            finished = next->get();
+        } else {
+            if (tessel != &root)
+                current = current->Parent();
+            stack.pop_back();
+            finished = tessel;
+        }
+        framework::LoopYield();
+    }
+    return document->ToString();
+}
+
+void qnExporter::Opml_Export() {
+    qnMainCanvas* canvas = _GetTargetCanvas();
+    if (!canvas)
+        return;
+    const auto file = _ChooseFile(*canvas, qnFileTypes::qlOpml());
+    if (!file)
+        return;
+    const auto cursor = framework::Application::MouseCursor();
+    framework::Application::SetMouseCursor(QCursor(Qt::WaitCursor));
+    const auto restore = qScopeGuard([&] { framework::Application::SetMouseCursor(cursor); });
+    const QString title =
+        canvas->_docWin ? static_cast<framework::Window*>(canvas->_docWin)->Title() : QString();
+    _WriteText(file, OpmlText(*canvas->rootNode, title, QDateTime::currentDateTime()), QStringLiteral("TEXT"),
+               QStringLiteral("qlAp"));
+}

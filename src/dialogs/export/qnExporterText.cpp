@@ -1,0 +1,37 @@
+#include "dialogs/export/qnExporter.h"
+
+#include "app/App.h"
+#include "canvas/qnMainCanvas.h"
+#include "foundation/HwDictionaryPlus.h"
+#include "foundation/HwPrefsManager.h"
+#include "foundation/files/HwFileTypes.h"
+#include "framework/Application.h"
+#include "framework/Text.h"
+#include "model/qnNode.h"
+
+#include <QScopeGuard>
+
+QString qnExporter::OutlineText(qnNode& root, const QString& form) {
+    const bool outline = !framework::TextEquals(form, u"Dot");
+    const bool hasElements =
+        App::Instance().PrefValue(QStringLiteral("System_TextCopyIgnoreElements")).IntegerValue() == 0;
+    const auto options = HwDictionaryPlus::HwDic(
+        QStringLiteral("prefix"), outline ? QStringLiteral("-") : QString(), QStringLiteral("indentChr"),
+        outline ? QStringLiteral("\t") : QStringLiteral("."), QStringLiteral("isIndentRoot"), !outline,
+        QStringLiteral("isIndentNote"), outline, QStringLiteral("hasElements"), hasElements);
+    return root.ToString(options, 0);
+}
+
+void qnExporter::Text_Export(const QString& form) {
+    qnMainCanvas* canvas = _GetTargetCanvas();
+    if (!canvas)
+        return;
+    const auto file = _ChooseFile(*canvas, HwFileTypes::TextPlain());
+    if (!file)
+        return;
+    const auto cursor = framework::Application::MouseCursor();
+    framework::Application::SetMouseCursor(QCursor(Qt::WaitCursor));
+    const auto restore = qScopeGuard([&] { framework::Application::SetMouseCursor(cursor); });
+    // The system's text encoding on this desktop is UTF-8, the file writer's own.
+    _WriteText(file, OutlineText(*canvas->rootNode, form), QStringLiteral("TEXT"), QStringLiteral("ttxt"));
+}
