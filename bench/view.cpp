@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QImage>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -34,6 +35,17 @@ struct ViewDocument {
     }
     framework::ScrollBar& Vertical() const { return *window->ScrollBar1(); }
     void PointAt(int x, int y) const { QCursor::setPos(canvas->mapToGlobal(QPoint(x, y))); }
+    // The share of the canvas's pixels that show the map rather than the background colour: a
+    // check that the frames measured draw what they should.
+    double Shown() const {
+        const QImage& front = canvas->FrontImage();
+        const QRgb back = canvas->backColor.ToQColor().rgb();
+        qint64 shown = 0;
+        for (int y = 0; y < front.height(); ++y)
+            for (int x = 0; x < front.width(); ++x)
+                shown += front.pixel(x, y) != back;
+        return double(shown) / (qint64(front.width()) * front.height());
+    }
 };
 
 // Documents are read once per size and kept for the run.
@@ -55,6 +67,7 @@ void BM_ZoomStepFrame(benchmark::State& state) {
         document.canvas->DoZoom((++step % 2) ? QStringLiteral("ZoomIn") : QStringLiteral("ZoomOut"));
         document.canvas->PerformAction();
     }
+    state.counters["shown"] = document.Shown();
 }
 BENCHMARK(BM_ZoomStepFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -67,6 +80,7 @@ void BM_PageScrollFrame(benchmark::State& state) {
         bar.SetValue(bar.Value() + ((++step % 2) ? bar.PageStep() : -bar.PageStep()));
         document.canvas->PerformAction();
     }
+    state.counters["shown"] = document.Shown();
 }
 BENCHMARK(BM_PageScrollFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -82,6 +96,7 @@ void BM_AutoScrollFrame(benchmark::State& state) {
         document.PointAt(w / 2, (++step % 2) ? h - 10 : 10);
         document.canvas->DoEagle(QStringLiteral("Update"));
     }
+    state.counters["shown"] = document.Shown();
 }
 BENCHMARK(BM_AutoScrollFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
