@@ -109,8 +109,9 @@ TEST_F(qnMainCanvasViewGui, MapAtThreeZooms) {
         const auto left = canvas->GetScreenXY(top->_boundsG->left, 0);
         const auto right = canvas->GetScreenXY(top->_boundsG->right, 0);
         const int width = right[0] - left[0];
-        if (previousWidth > 0)
+        if (previousWidth > 0) {
             EXPECT_NEAR(width, previousWidth * 2, 3);
+        }
         previousWidth = width;
         // Something of the map is drawn there, not the stage's white.
         EXPECT_NE(shot.pixel(canvas->mapTo(window.get(), at)) & 0xFFFFFF, 0xFFFFFFu);
