@@ -167,7 +167,70 @@ void RunBox(const QImage& image, QImage& out, int taps, int channels) {
     }
 }
 
+// WeightedAt on one grey plane.
+double WeightedGreyAt(const std::vector<std::uint8_t>& plane, int width, int height, int x, int y,
+                      double weight, int taps) {
+    const int first = -(taps / 2);
+    double sum = 0;
+    for (int v = 0; v < taps; ++v) {
+        const std::uint8_t* row = plane.data() + size_t(std::clamp(y + first + v, 0, height - 1)) * width;
+        double rowSum = 0;
+        for (int h = 0; h < taps; ++h)
+            rowSum += double(row[std::clamp(x + first + h, 0, width - 1)]) * weight;
+        sum += rowSum * weight;
+    }
+    return sum;
+}
+
 } // namespace
+
+void BoxBlurGrey(std::vector<std::uint8_t>& plane, int width, int height, int taps) {
+    if (width <= 0 || height <= 0 || taps < 1 || size_t(taps) > kMaxBoxTaps)
+        return;
+    const int first = -(taps / 2);
+    const double weight = 1.0 / double(taps);
+    // Row sums, as RunBox makes them for each channel.
+    std::vector<std::int32_t> rowSums(size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = plane.data() + size_t(y) * width;
+        std::int32_t* sums = rowSums.data() + size_t(y) * width;
+        const auto at = [&](int i) { return std::int32_t(row[std::clamp(i + first, 0, width - 1)]); };
+        std::int32_t total = 0;
+        for (int t = 0; t < taps; ++t)
+            total += at(t);
+        sums[0] = total;
+        for (int x = 1; x < width; ++x) {
+            total += at(x - 1 + taps) - at(x - 1);
+            sums[x] = total;
+        }
+    }
+    const auto rowAt = [&](int y) { return rowSums.data() + size_t(std::clamp(y, 0, height - 1)) * width; };
+    std::vector<std::int32_t> sum(size_t(width), 0);
+    for (int t = 0; t < taps; ++t) {
+        const std::int32_t* sums = rowAt(first + t);
+        for (int x = 0; x < width; ++x)
+            sum[size_t(x)] += sums[x];
+    }
+    const std::uint64_t divisor = 2 * std::uint64_t(taps) * taps;
+    const std::uint64_t reciprocal = ((std::uint64_t(1) << 32) + divisor - 1) / divisor;
+    // The exact halves read the source around them: the results go to a plane of their own.
+    std::vector<std::uint8_t> out(plane.size());
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = out.data() + size_t(y) * width;
+        for (int x = 0; x < width; ++x) {
+            const std::uint64_t doubled = 2 * std::uint64_t(sum[size_t(x)]) + divisor / 2;
+            const std::uint64_t mean = (doubled * reciprocal) >> 32;
+            row[x] = std::uint8_t(mean * divisor == doubled
+                                      ? Level(WeightedGreyAt(plane, width, height, x, y, weight, taps))
+                                      : int(mean));
+        }
+        const std::int32_t* entering = rowAt(y + first + taps);
+        const std::int32_t* leaving = rowAt(y + first);
+        for (int x = 0; x < width; ++x)
+            sum[size_t(x)] += entering[x] - leaving[x];
+    }
+    plane.swap(out);
+}
 
 void PictureConvolution::SetValueCount(int count) {
     const size_t taps = size_t(std::max(count, 0));

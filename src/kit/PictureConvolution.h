@@ -2,6 +2,7 @@
 
 #include "framework/Picture.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace kit {
@@ -32,5 +33,10 @@ private:
     std::vector<double> _hor;
     std::vector<double> _ver;
 };
+
+// The box blur of Run with ValueCount taps of 1 / taps each way, on one grey plane of width x
+// height levels in place: the same integer rounding as Run gives each channel of a grey picture.
+// At most 32 taps.
+void BoxBlurGrey(std::vector<std::uint8_t>& plane, int width, int height, int taps);
 
 } // namespace kit

@@ -10,6 +10,8 @@
 #include "kit/PictureOps.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace HwPicture {
 
@@ -104,8 +106,8 @@ void HwBlur(const PicturePtr& picture, std::int32_t count) {
                                      count, count);
 }
 
-void HwDropShadow(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, double opacity,
-                  std::int32_t blur) {
+void HwDropShadowPerChannel(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, double opacity,
+                            std::int32_t blur) {
     Picture& target = Need(picture);
     PicturePtr plate = HwNewPicture(target.Width(), target.Height(), 1, true, kBlack, false, kBlack);
     DrawAt(*plate->Mask(), *kit::ChangeBrightnessLinear(*target.Mask(), (1 - opacity) * 255), 0, 0);
@@ -119,6 +121,94 @@ void HwDropShadow(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, d
     DrawAt(target, *plate, dx, dy);
     DrawAt(target, *saved, 0, 0);
     DrawAt(*target.Mask(), *plate, dx, dy);
+}
+
+namespace {
+
+// A picture that shows an image as it stands: the image is its composite.
+PicturePtr AsDrawn(const QImage& image) {
+    auto picture = std::make_shared<Picture>(0, 0, 32);
+    picture->MutableImage() = image;
+    return picture;
+}
+
+// The mask's levels when it is grey (red, green and blue alike), each moved by shift; empty
+// when it is not grey.
+std::vector<std::uint8_t> GreyLevels(const QImage& mask, int shift) {
+    const int width = mask.width();
+    const int height = mask.height();
+    std::vector<std::uint8_t> levels(size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        std::uint8_t* out = levels.data() + size_t(y) * width;
+        for (int x = 0; x < width; ++x) {
+            const int red = qRed(row[x]);
+            if (red != qGreen(row[x]) || red != qBlue(row[x]))
+                return {};
+            out[x] = std::uint8_t(std::clamp(red + shift, 0, 255));
+        }
+    }
+    return levels;
+}
+
+// HwBlur on one grey plane: white comes in from beyond the edges.
+void BlurGrey(std::vector<std::uint8_t>& levels, int width, int height, int count) {
+    count = std::min(count, kMaxBlur);
+    if (count < 1)
+        return;
+    const int paddedWidth = width + 2 * count;
+    const int paddedHeight = height + 2 * count;
+    std::vector<std::uint8_t> padded(size_t(paddedWidth) * paddedHeight, 255);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(levels.data() + size_t(y) * width, width,
+                    padded.data() + size_t(y + count) * paddedWidth + count);
+    kit::BoxBlurGrey(padded, paddedWidth, paddedHeight, count);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(padded.data() + size_t(y + count) * paddedWidth + count, width,
+                    levels.data() + size_t(y) * width);
+}
+
+} // namespace
+
+void HwDropShadow(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, double opacity,
+                  std::int32_t blur) {
+    Picture& target = Need(picture);
+    const int width = target.Width();
+    const int height = target.Height();
+    const QImage& mask = target.Mask()->Image();
+    // The shadow's opacity is the mask, lightened and blurred: one grey plane does for the
+    // three channels of a grey mask.
+    std::vector<std::uint8_t> levels = GreyLevels(mask, int(std::lround((1 - opacity) * 255)));
+    if (levels.empty() && width > 0 && height > 0) {
+        HwDropShadowPerChannel(picture, dx, dy, opacity, blur);
+        return;
+    }
+    if (blur > 0)
+        BlurGrey(levels, width, height, blur);
+
+    // The black plate seen through those levels, and the picture as it was drawn.
+    QImage plate(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(plate.scanLine(y));
+        const std::uint8_t* level = levels.data() + size_t(y) * width;
+        for (int x = 0; x < width; ++x)
+            row[x] = qPremultiply(qRgba(0, 0, 0, 255 - level[x]));
+    }
+    const PicturePtr platePicture = AsDrawn(plate);
+    const PicturePtr saved = AsDrawn(target.Composite());
+
+    // The colour plane becomes the inverted mask, takes the shadow and then the picture again;
+    // the mask takes the shadow.
+    QImage& colour = target.MutableImage();
+    for (int y = 0; y < height; ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        QRgb* row = reinterpret_cast<QRgb*>(colour.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = qRgb(255 - qRed(in[x]), 255 - qGreen(in[x]), 255 - qBlue(in[x]));
+    }
+    DrawAt(target, *platePicture, dx, dy);
+    DrawAt(target, *saved, 0, 0);
+    DrawAt(*target.Mask(), *platePicture, dx, dy);
 }
 
 PicturePtr HwClone(const PicturePtr& picture, double alpha) {

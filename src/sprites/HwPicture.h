@@ -31,6 +31,10 @@ void HwBlur(const PicturePtr& picture, std::int32_t count);
 void HwDropShadow(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, double opacity,
                   std::int32_t blur);
 
+// HwDropShadow blurring the three channels of the mask apart; the same result for a grey mask.
+void HwDropShadowPerChannel(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, double opacity,
+                            std::int32_t blur);
+
 // A copy whose opacity is alpha times the picture's (alpha 1: the same mask; 0 or below: the
 // plain copy of the colour plane).
 PicturePtr HwClone(const PicturePtr& picture, double alpha);
