@@ -202,23 +202,23 @@ void qnNode::_DrawBody(double scale) {
         }
     }
 
-    TextLayout text;
-    text.body = _txBody;
-    text.numberText = _txNumStr;
-    text.font = textFont;
-    text.width = Scaled(scale, _layoutWds[3]);
-    text.height = Scaled(scale, _layoutHts[3]);
-    text.numberWidth = Scaled(scale, _txNumWd);
-    text.fontSize = Scaled(scale, _txFontSize);
-    text.lineHeight = Scaled(scale, ToInt32(_txFontSize * 1.4));
+    TextLayout layout;
+    layout.body = _txBody;
+    layout.numberText = _txNumStr;
+    layout.font = textFont;
+    layout.width = Scaled(scale, _layoutWds[3]);
+    layout.height = Scaled(scale, _layoutHts[3]);
+    layout.numberWidth = Scaled(scale, _txNumWd);
+    layout.fontSize = Scaled(scale, _txFontSize);
+    layout.lineHeight = Scaled(scale, ToInt32(_txFontSize * 1.4));
     if (scale == 0) {
-        _spText->setImageRecipe(TextRecipe(std::move(text)));
+        _spText->setImageRecipe(TextRecipe(std::move(layout)));
         _spText->x = _layoutWds[0] + _layoutWds[7] + _layoutWds[2] + 2;
         _spText->y = _layoutHts[0] + _layoutHts[7] + _layoutHts[1];
         _spText->backColor = _txColor;
         _spText->Update(0);
     } else {
-        _spText->printImage = TextPicture(text);
+        _spText->printImage = TextPicture(layout);
     }
 }
 
