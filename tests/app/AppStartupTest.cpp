@@ -63,8 +63,9 @@ void StartAsTheProgram(const QStringList& files = {}) {
     const QString target =
         QDir(framework::SpecialFolder::PreferencesPath()).filePath(QStringLiteral("quorlanePref.dat"));
     QFile::remove(target);
-    if (!given.isEmpty())
+    if (!given.isEmpty()) {
         ASSERT_TRUE(QFile::copy(given, target));
+    }
     // The cache file of an earlier run, when the parent gives one.
     const QString cache = qEnvironmentVariable("QUORLANE_STARTUP_CACHE");
     if (!cache.isEmpty())
