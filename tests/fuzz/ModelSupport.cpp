@@ -1,0 +1,25 @@
+#include "ModelSupport.h"
+
+#include "model/qnNode.h"
+
+namespace fuzzsupport {
+
+qnMainCanvas& Canvas() {
+    static std::unique_ptr<qnMainCanvas> canvas = [] {
+        auto made = std::make_unique<qnMainCanvas>();
+        made->resize(900, 600);
+        made->InitCanvas();
+        made->Init();
+        made->Stop();
+        return made;
+    }();
+    return *canvas;
+}
+
+void ClearCanvas() {
+    const qnNodePtr root = Canvas().rootNode;
+    while (!root->_ndChildren.empty())
+        root->NodeRemove(root->_ndChildren.back());
+}
+
+} // namespace fuzzsupport
