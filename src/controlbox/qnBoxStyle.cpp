@@ -46,11 +46,11 @@ qnBoxStyle::qnBoxStyle(const QString& path, const std::shared_ptr<HwINIObject>& 
 void qnBoxStyle::ReadBox(const HwINIObject& ini) {
     const QString box = QStringLiteral("Box");
     isLine = framework::TextEquals(ini.Read(box, QStringLiteral("isLine"), QString()).StringValue(), u"True");
-    lineY = ReadInt(ini, QStringLiteral("lineY"), 0);
-    lineL = ReadInt(ini, QStringLiteral("lineL"), 0);
-    lineR = ReadInt(ini, QStringLiteral("lineR"), 0);
-    textMarginX = ReadInt(ini, QStringLiteral("textMarginX"), 10);
-    textMarginY = ReadInt(ini, QStringLiteral("textMarginY"), 10);
+    lineY = BoundedLength(ReadInt(ini, QStringLiteral("lineY"), 0));
+    lineL = BoundedLength(ReadInt(ini, QStringLiteral("lineL"), 0));
+    lineR = BoundedLength(ReadInt(ini, QStringLiteral("lineR"), 0));
+    textMarginX = BoundedLength(ReadInt(ini, QStringLiteral("textMarginX"), 10));
+    textMarginY = BoundedLength(ReadInt(ini, QStringLiteral("textMarginY"), 10));
     textColor = HwColor::HwColor(ini.Read(box, QStringLiteral("textColor"), QString()).StringValue());
 }
 

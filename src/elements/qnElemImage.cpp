@@ -26,6 +26,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +34,8 @@ using framework::TextEquals;
 
 const QString kRecentFilesKey = QStringLiteral("elemImage_recentFiles");
 constexpr int kMaxRecentFiles = 10;
+// The largest shown size a document may ask for; the menu offers up to 500.
+constexpr std::int32_t kMaxSizeType = 2000;
 
 // Ticks within which a second press on the same tessel's picture is a double click.
 constexpr std::int32_t kDoubleClickTicks = 25;
@@ -120,7 +123,11 @@ void qnElemImage::Update1(bool force, bool&, bool&, bool&, qnLayout& widths, qnL
         margin = 3;
         _ResetSprites(!value.isEmpty());
         if (!value.isEmpty()) {
-            const std::int32_t s = framework::ToInt32(framework::Val(sizeType));
+            std::int32_t s = framework::ToInt32(framework::Val(sizeType));
+            if (s < 0 || s > kMaxSizeType) {
+                HwSystem::HwLog(QStringLiteral("qnElemImage: size out of range, clamped:"), sizeType);
+                s = std::clamp(s, 0, kMaxSizeType);
+            }
             const auto source = _GetSrcImage();
             const double w = source->Width();
             const double h = source->Height();

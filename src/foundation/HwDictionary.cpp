@@ -3,8 +3,12 @@
 #include "foundation/HwXML.h"
 #include "foundation/strings/HwString2.h"
 #include "framework/Exceptions.h"
+#include "framework/SystemLog.h"
 #include "framework/Text.h"
 #include "framework/XmlDocument.h"
+#include "framework/XmlStore.h"
+
+#include <QHash>
 
 using framework::Variant;
 using framework::XmlNodePtr;
@@ -20,6 +24,33 @@ void CheckIndex(int index, const char* what) {
         throw framework::OutOfBoundsException(
             QStringLiteral("%1 %2 is negative").arg(QLatin1String(what)).arg(index));
 }
+
+// The direct child elements by name without regard to case, the first of each name, each
+// handed out once: names that differ only in case reach one element, and reading it for each
+// of them would multiply the work by every level of nesting.
+class ChildIndex {
+public:
+    explicit ChildIndex(const XmlNodePtr& element) : _element(element) {}
+
+    XmlNodePtr Take(const QString& name) {
+        if (!_built) {
+            for (XmlNodePtr child = _element->FirstChild(); child; child = child->NextSibling())
+                _children.insert(child->Name().toCaseFolded(), child);
+            _built = true;
+        }
+        const auto found = _children.find(name.toCaseFolded());
+        if (found == _children.end())
+            return nullptr;
+        XmlNodePtr child = found.value();
+        found.value() = nullptr;
+        return child;
+    }
+
+private:
+    XmlNodePtr _element;
+    bool _built = false;
+    QHash<QString, XmlNodePtr> _children;
+};
 
 } // namespace
 
@@ -116,6 +147,14 @@ void HwDictionary::XmlSave(const XmlNodePtr& element) {
             continue;
         const Variant value = ValueAt(i);
         framework::CheckNotNil(element, "XML element");
+        const bool nested = std::dynamic_pointer_cast<HwXmlReadable>(value.ObjectValue()) != nullptr;
+        // A name that another reader let in cannot be written: the entry is dropped so that
+        // the rest still saves.
+        if (!nested && !framework::IsXmlName(key)) {
+            framework::DebugLog(
+                QStringLiteral("HwDictionary.XmlSave: dropped the entry \"%1\", no XML name").arg(key));
+            continue;
+        }
         if (auto readable = std::dynamic_pointer_cast<HwXmlReadable>(value.ObjectValue())) {
             const QString name = kNestedPrefix + QString::number(i);
             element->SetAttribute(name, key);
@@ -130,18 +169,26 @@ void HwDictionary::XmlSave(const XmlNodePtr& element) {
 }
 
 void HwDictionary::XmlLoad(const XmlNodePtr& element) {
+    XmlLoadAtDepth(element, 0);
+}
+
+void HwDictionary::XmlLoadAtDepth(const XmlNodePtr& element, int depth) {
     if (!element)
         return;
+    if (depth >= kHwMaxXmlDepth)
+        throw framework::XmlException(
+            QStringLiteral("The dictionary is nested more than %1 levels deep.").arg(kHwMaxXmlDepth));
+    ChildIndex children(element);
     const int count = element->AttributeCount();
     for (int i = 0; i < count; ++i) {
         const framework::XmlAttribute attribute = element->AttributeAt(i);
         if (attribute.Value == kOldNestedMark) {
             auto nested = std::make_shared<HwDictionary>();
-            nested->XmlLoad(HwXML::HwFindChild(element, kOldNestedMark + attribute.Name));
+            nested->XmlLoadAtDepth(children.Take(kOldNestedMark + attribute.Name), depth + 1);
             Value(attribute.Name, nested);
         } else if (framework::TextStartsWith(attribute.Name, kNestedPrefix)) {
             auto nested = std::make_shared<HwDictionary>();
-            nested->XmlLoad(HwXML::HwFindChild(element, attribute.Name));
+            nested->XmlLoadAtDepth(children.Take(attribute.Name), depth + 1);
             Value(attribute.Value, nested);
         } else {
             Value(attribute.Name, attribute.Value);

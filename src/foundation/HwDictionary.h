@@ -67,6 +67,8 @@ public:
     virtual HwDictionaryPtr ValueD(const QString& key, bool create) const;
 
 private:
+    void XmlLoadAtDepth(const framework::XmlNodePtr& element, int depth);
+
     QStringList _keys;
     std::vector<framework::Variant> _values;
 };

@@ -2,6 +2,10 @@
 
 #include "framework/XmlNode.h"
 
+// How deep a reader follows nested elements of a file before it gives up with an
+// XmlException; nothing the program writes comes near it.
+constexpr int kHwMaxXmlDepth = 1000;
+
 // An object that writes its state into one XML element and reads it back from one.
 class HwXmlReadable {
 public:

@@ -1,5 +1,7 @@
 #include "framework/FolderItem.h"
 
+#include "framework/FileRead.h"
+
 #include "framework/BinaryStream.h"
 #include "framework/Exceptions.h"
 #include "framework/Text.h"
@@ -179,13 +181,11 @@ FolderItemPtr FolderItem::GetRelative(const QByteArray& saveInfo) const {
 QByteArray FolderItem::ReadAllBytes() const {
     if (Directory())
         throw IOException(QStringLiteral("%1 is a folder, not a file").arg(_path));
-    QFile file(_path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IOException(QStringLiteral("Cannot read %1: %2").arg(_path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IOException(QStringLiteral("Cannot read %1: %2").arg(_path, file.errorString()));
-    return bytes;
+    QString error;
+    std::optional<QByteArray> bytes = ReadRegularFile(_path, kMaxTextFileBytes, &error);
+    if (!bytes)
+        throw IOException(error);
+    return *std::move(bytes);
 }
 
 std::shared_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {

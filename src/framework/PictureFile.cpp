@@ -2,6 +2,7 @@
 
 #include "framework/AtomicWrite.h"
 #include "framework/Exceptions.h"
+#include "framework/FileRead.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -9,10 +10,23 @@
 
 namespace framework::PictureFile {
 
+QImage Decode(const QByteArray& bytes, const QByteArray& format) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(format.isEmpty());
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels)
+        return {};
+    return reader.read();
+}
+
 PicturePtr Read(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxPictureFileBytes);
+    if (!bytes)
+        return nullptr;
+    const QImage image = Decode(*bytes);
     if (image.isNull())
         return nullptr;
     return Picture::FromImage(image);

@@ -22,6 +22,8 @@ XmlNode::~XmlNode() = default;
 void XmlNode::Rebind(std::shared_ptr<XmlStore> store, pugi::xml_node_struct* node) {
     _store = std::move(store);
     _node = node;
+    _childCursor = {};
+    _attributeCursor = {};
 }
 
 XmlNodeType XmlNode::Type() const {
@@ -87,24 +89,40 @@ XmlNodePtr XmlNode::Parent() const {
     return Wrap(pugi::xml_node(_node).parent().internal_object());
 }
 
+bool XmlNode::IsCurrent(unsigned long long changes) const {
+    return changes == _store->changes;
+}
+
 int XmlNode::ChildCount() const {
+    if (IsCurrent(_childCursor.changes) && _childCursor.count >= 0)
+        return _childCursor.count;
     int count = 0;
     for (pugi::xml_node child : pugi::xml_node(_node).children())
         if (!_store->IsHolder(child))
             ++count;
+    if (!IsCurrent(_childCursor.changes))
+        _childCursor = {_store->changes, -1, nullptr, count};
+    else
+        _childCursor.count = count;
     return count;
 }
 
 XmlNodePtr XmlNode::Child(int index) const {
+    pugi::xml_node child;
     int i = 0;
-    for (pugi::xml_node child : pugi::xml_node(_node).children()) {
-        if (_store->IsHolder(child))
-            continue;
-        if (i == index)
-            return Wrap(child.internal_object());
-        ++i;
+    if (IsCurrent(_childCursor.changes) && _childCursor.item && _childCursor.index <= index) {
+        child = pugi::xml_node(_childCursor.item);
+        i = _childCursor.index;
+    } else {
+        child = _store->SkipHolder(pugi::xml_node(_node).first_child());
     }
-    throw OutOfBoundsException(QStringLiteral("No child node at index %1").arg(index));
+    for (; child && i < index; ++i)
+        child = _store->SkipHolder(child.next_sibling());
+    if (index < 0 || !child)
+        throw OutOfBoundsException(QStringLiteral("No child node at index %1").arg(index));
+    const int count = IsCurrent(_childCursor.changes) ? _childCursor.count : -1;
+    _childCursor = {_store->changes, index, child.internal_object(), count};
+    return Wrap(child.internal_object());
 }
 
 XmlNodePtr XmlNode::FirstChild() const {
@@ -138,6 +156,7 @@ XmlNodePtr XmlNode::AppendChild(const XmlNodePtr& child) {
         throw XmlException(QStringLiteral("Text cannot stand outside the root element"));
     if (!pugi::xml_node(_node).append_move(pugi::xml_node(child->_node)))
         throw XmlException(QStringLiteral("A %1 node cannot be appended to %2").arg(child->Name(), Name()));
+    ++_store->changes;
     return child;
 }
 
@@ -148,8 +167,10 @@ void XmlNode::SetAttribute(const QString& name, const QString& value) {
     pugi::xml_node node(_node);
     const QByteArray utf8Name = name.toUtf8();
     pugi::xml_attribute attribute = node.attribute(utf8Name.constData());
-    if (!attribute)
+    if (!attribute) {
         attribute = node.append_attribute(utf8Name.constData());
+        ++_store->changes;
+    }
     attribute.set_value(value.toUtf8().constData());
 }
 
@@ -158,20 +179,34 @@ QString XmlNode::GetAttribute(const QString& name) const {
 }
 
 int XmlNode::AttributeCount() const {
+    if (IsCurrent(_attributeCursor.changes) && _attributeCursor.count >= 0)
+        return _attributeCursor.count;
     int count = 0;
     for ([[maybe_unused]] pugi::xml_attribute attribute : pugi::xml_node(_node).attributes())
         ++count;
+    if (!IsCurrent(_attributeCursor.changes))
+        _attributeCursor = {_store->changes, -1, nullptr, count};
+    else
+        _attributeCursor.count = count;
     return count;
 }
 
 XmlAttribute XmlNode::AttributeAt(int index) const {
+    pugi::xml_attribute attribute;
     int i = 0;
-    for (pugi::xml_attribute attribute : pugi::xml_node(_node).attributes()) {
-        if (i == index)
-            return {FromUtf8(attribute.name()), FromUtf8(attribute.value())};
-        ++i;
+    if (IsCurrent(_attributeCursor.changes) && _attributeCursor.item && _attributeCursor.index <= index) {
+        attribute = pugi::xml_attribute(_attributeCursor.item);
+        i = _attributeCursor.index;
+    } else {
+        attribute = pugi::xml_node(_node).first_attribute();
     }
-    throw OutOfBoundsException(QStringLiteral("No attribute at index %1").arg(index));
+    for (; attribute && i < index; ++i)
+        attribute = attribute.next_attribute();
+    if (index < 0 || !attribute)
+        throw OutOfBoundsException(QStringLiteral("No attribute at index %1").arg(index));
+    const int count = IsCurrent(_attributeCursor.changes) ? _attributeCursor.count : -1;
+    _attributeCursor = {_store->changes, index, attribute.internal_object(), count};
+    return {FromUtf8(attribute.name()), FromUtf8(attribute.value())};
 }
 
 void XmlNode::RenameAttributeAt(int index, const QString& name) {

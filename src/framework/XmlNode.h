@@ -7,7 +7,8 @@
 
 namespace pugi {
 struct xml_node_struct;
-}
+struct xml_attribute_struct;
+} // namespace pugi
 
 namespace framework {
 
@@ -92,9 +93,21 @@ protected:
     void Rebind(std::shared_ptr<XmlStore> store, pugi::xml_node_struct* node);
 
 private:
+    // Where the last indexed look-up ended, so that a loop over the children or attributes
+    // by index takes one step per item; valid while the store has seen no change since.
+    template <typename Item> struct Cursor {
+        unsigned long long changes = ~0ull;
+        int index = -1;
+        Item* item = nullptr;
+        int count = -1;
+    };
+    bool IsCurrent(unsigned long long changes) const;
+
     XmlDocumentPtr _owner; // empty for the document itself
     std::shared_ptr<XmlStore> _store;
     pugi::xml_node_struct* _node;
+    mutable Cursor<pugi::xml_node_struct> _childCursor;
+    mutable Cursor<pugi::xml_attribute_struct> _attributeCursor;
 };
 
 } // namespace framework

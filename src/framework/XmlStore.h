@@ -15,6 +15,9 @@ struct XmlStore {
 
     pugi::xml_document document;
     pugi::xml_node holder;
+    // Counts every change of the tree, so that a node's remembered walk position knows when
+    // it is stale.
+    unsigned long long changes = 0;
 
     bool IsHolder(const pugi::xml_node& node) const { return node == holder; }
     // The node itself when it is visible, else the next visible sibling.

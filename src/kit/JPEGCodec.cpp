@@ -1,10 +1,9 @@
 #include "kit/JPEGCodec.h"
 
+#include "framework/FileRead.h"
 #include "framework/PictureFile.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
 
@@ -17,11 +16,7 @@ bool StartsLikeJPEG(const QByteArray& data) {
 }
 
 QImage Decode(const QByteArray& data) {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
-    return reader.read();
+    return framework::PictureFile::Decode(data, "jpeg");
 }
 
 } // namespace
@@ -55,10 +50,10 @@ bool SaveAsJPEG(const QString& path, const framework::Picture& picture, int qual
 }
 
 framework::PicturePtr OpenAsJPEG(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = framework::ReadRegularFile(path, framework::kMaxPictureFileBytes);
+    if (!bytes)
         return nullptr;
-    return JPEGImport(file.readAll(), true);
+    return JPEGImport(*bytes, true);
 }
 
 } // namespace kit

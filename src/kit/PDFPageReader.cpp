@@ -1,7 +1,9 @@
 #include "kit/PDFPageReader.h"
 
+#include "framework/FileRead.h"
 #include "framework/Graphics.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <poppler-qt6.h>
 
@@ -14,6 +16,8 @@ constexpr double kPointsPerInch = 72;
 } // namespace
 
 std::unique_ptr<PDFPageReader> PDFPageReader::Open(const QString& path) {
+    if (!framework::IsRegularFile(path) || QFileInfo(path).size() > framework::kMaxPictureFileBytes)
+        return nullptr;
     std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
     if (!document || document->isLocked())
         return nullptr;

@@ -1,9 +1,9 @@
 #include "kit/PNGCodec.h"
 
+#include "framework/FileRead.h"
 #include "framework/PictureFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageWriter>
 
 namespace kit {
@@ -19,17 +19,17 @@ QByteArray PictureToPNGString(const framework::Picture& picture, double /*gamma*
 }
 
 framework::PicturePtr PNGStringToPicture(const QByteArray& data, double /*gamma*/) {
-    const QImage image = QImage::fromData(data, "png");
+    const QImage image = framework::PictureFile::Decode(data, "png");
     if (image.isNull())
         return nullptr;
     return framework::Picture::FromImage(image);
 }
 
 PNGPicture OpenAsPNG(const QString& path, double gamma) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = framework::ReadRegularFile(path, framework::kMaxPictureFileBytes);
+    if (!bytes)
         return {};
-    framework::PicturePtr picture = PNGStringToPicture(file.readAll(), gamma);
+    framework::PicturePtr picture = PNGStringToPicture(*bytes, gamma);
     if (!picture)
         return {};
     PNGPicture png;

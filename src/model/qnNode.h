@@ -33,6 +33,16 @@ public:
     static inline const QString kRootName = QStringLiteral("rootNode");
     // Deeper nesting is refused by the readers, so a hostile file cannot exhaust the stack.
     static constexpr int kMaxReadDepth = 1000;
+    // Sizes and positions read from a file are clamped to these, so that no box, line or text
+    // picture grows beyond what the program could ever draw.
+    static constexpr std::int32_t kMaxReadCoordinate = 30000;
+    static constexpr std::int32_t kMaxReadBoxSize = 4000;
+    static constexpr std::int32_t kMaxReadLineSize = 100;
+    static constexpr std::int32_t kMaxReadTextSize = 500;
+    // The text block is at most this wide and high; longer text is kept whole but cut off
+    // where it is drawn, and only the first kMaxMeasuredChars of a line are measured.
+    static constexpr std::int32_t kMaxTextSide = 4096;
+    static constexpr qsizetype kMaxMeasuredChars = 4096;
 
     // Constructor(name): an empty name gives "Node" and the next number of a process-wide
     // counter. The tessel is not on a canvas and builds its sprites at its first connection.
@@ -138,6 +148,9 @@ public:
 
     // --- plain-text outline ---
     QString ToString(const std::shared_ptr<HwDictionary>& options, std::int32_t depth);
+    // The note text of a read outline entry: each line's leading blanks and the empty lines
+    // removed (text without CR).
+    static QString StripLineStartBlanks(const QString& text);
     void TextAdd(QString& source, const QString& pattern, const std::shared_ptr<HwArrayObject>& collect,
                  std::int32_t level);
 

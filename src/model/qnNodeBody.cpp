@@ -127,9 +127,10 @@ framework::PicturePtr TextPicture(const TextLayout& t) {
     g.SetTextSize(t.fontSize);
     g.SetBold(false);
     if (!t.body.isEmpty()) {
+        // Lines below the picture are not drawn; a line is drawn only as far as it is measured.
         const QStringList lines = t.body.split(QChar(13));
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            HwGraphics::HwHbDrawString(g, lines[i], t.numberWidth,
+        for (qsizetype i = 0; i < lines.size() && double(t.lineHeight) * double(i) <= t.height; ++i)
+            HwGraphics::HwHbDrawString(g, lines[i].left(qnNode::kMaxMeasuredChars), t.numberWidth,
                                        t.fontSize + t.lineHeight * std::int32_t(i), 0);
     }
     if (t.numberWidth > 0) {

@@ -35,10 +35,13 @@ void qnNode::_UpdateTextSize() {
         g.SetBold(false);
         const QStringList lines = _txBody.split(QChar(13));
         std::int32_t widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, HwGraphics::HwHbStringWidth(g, line));
-        width = widest > 0 ? widest : 30;
-        height = lineHeight * std::int32_t(lines.size());
+        for (const QString& line : lines) {
+            widest = std::max(widest, HwGraphics::HwHbStringWidth(g, line.left(kMaxMeasuredChars)));
+            if (widest >= kMaxTextSide)
+                break;
+        }
+        width = widest > 0 ? std::min(widest, kMaxTextSide) : 30;
+        height = ToInt32(std::min(double(lineHeight) * double(lines.size()), double(kMaxTextSide)));
     }
     _txSize[0] = width + 4;
     _txSize[1] = height;

@@ -9,6 +9,7 @@
 #include "framework/FigureShape.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
+#include "services/alerts/HwSystem.h"
 #include "sprites/HwGraphics2.h"
 #include "sprites/HwPicture.h"
 
@@ -21,6 +22,10 @@ namespace {
 
 const framework::Color kBlack = framework::Color::RGB(0, 0, 0);
 const framework::Color kWhite = framework::Color::RGB(255, 255, 255);
+
+// A line whose picture would be larger than this is not drawn (a child some thousands of
+// pixels away both ways): its picture would cost hundreds of megabytes.
+constexpr std::int64_t kMaxLinePixels = std::int64_t(4096) * 4096;
 
 struct Point {
     double x = 0;
@@ -211,6 +216,16 @@ void qnNode::_DrawLine(double scale) {
         shadowBlur = ToInt32(4 * scale);
     }
 
+    if (std::int64_t(width) * height > kMaxLinePixels) {
+        HwSystem::HwLog(QStringLiteral("qnNode._DrawLine: line too large to draw"), width, height);
+        if (scale == 0) {
+            _spLine->setImage(TransparentPixel());
+            _spLine->visible = false;
+        } else {
+            _spLine->printImage = TransparentPixel();
+        }
+        return;
+    }
     LineShape shape{isWedge,           p0, p1, p2, b0, b1, bend, w, width, height, shadowOffset, shadowBlur,
                     App::IsUseShadow()};
     auto recipe = std::make_shared<HwPictureRecipe>();

@@ -7,11 +7,48 @@
 #include "foundation/strings/HwString.h"
 #include "foundation/strings/HwString2.h"
 #include "framework/Exceptions.h"
+#include "framework/RegEx.h"
+#include "framework/RegExMatch.h"
 #include "framework/Thread.h"
 
 namespace {
 
 const QString kEol = QStringLiteral("\n");
+
+// The reader's pattern compiled once for the whole text, not once per line.
+std::shared_ptr<const framework::RegEx> OutlinePattern(const QString& pattern) {
+    static std::shared_ptr<framework::RegEx> regex;
+    if (!regex || regex->SearchPattern != pattern) {
+        regex = std::make_shared<framework::RegEx>();
+        regex->SearchPattern = pattern;
+        HwString2::HwApplyOptions(regex, QStringLiteral("d"));
+    }
+    return regex;
+}
+
+bool IsRegExSpace(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+} // namespace
+
+// What removing the first match of "^\s" until none is left gives to a text without CR (each
+// line's leading blanks and the empty lines go), in one pass: repeated on a note of some
+// megabytes, every removal moved the rest of the note.
+QString qnNode::StripLineStartBlanks(const QString& text) {
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        // A line starts at the start and after LF (the reader has made every CR an LF); what
+        // is kept before c is final, so c is at a line start of the text as it then stands.
+        const bool atLineStart = result.isEmpty() || result.back() == u'\n';
+        if (!(atLineStart && IsRegExSpace(c)))
+            result += c;
+    }
+    return result;
+}
+
+namespace {
 
 bool Flag(const HwDictionary& options, const QString& key) {
     return options.Value(key).BooleanValue();
@@ -82,8 +119,8 @@ void qnNode::TextAddAtDepth(QString& source, const QString& pattern,
         throw framework::RuntimeException(
             QStringLiteral("The outline is nested more than %1 levels deep.").arg(kMaxReadDepth));
     source.replace(QChar(13), QChar(10));
-    const QString options = QStringLiteral("d");
-    framework::RegExMatchPtr m = HwString2::HwRegSearch(source, pattern, options);
+    const std::shared_ptr<const framework::RegEx> regex = OutlinePattern(pattern);
+    framework::RegExMatchPtr m = regex->Search(source);
     while (m) {
         const std::int32_t markerLength = std::int32_t(HwString2::HwSubStr(m, 1).size());
         const QString title = HwString2::HwSubStr(m, 2);
@@ -92,17 +129,21 @@ void qnNode::TextAddAtDepth(QString& source, const QString& pattern,
             level = markerLength - 1;
         if (level >= markerLength)
             return;
-        source = HwString2::HwRegReplace2(source, pattern, QString(), options);
+        // The match just found is the one a replacement would take out; removing it in place
+        // (once the match lets go of the text) keeps a long outline from being copied per line.
+        const int start = m->SubExpressionStart(0);
+        const int length = m->SubExpressionLength(0);
+        m.reset();
+        source.remove(start, length);
 
         const qnNodePtr t = qnNode::New();
         t->text = title.trimmed();
-        t->note = HwString::HwRegReplaceAll(noteText.trimmed(), QStringLiteral("^\\s"), QString())
-                      .replace(QChar(10), QChar(13));
+        t->note = StripLineStartBlanks(noteText.trimmed()).replace(QChar(10), QChar(13));
         if (collect)
             collect->objs.push_back(t);
         NodeAdd(t, nullptr);
         t->TextAddAtDepth(source, pattern, nullptr, level + 1, depth + 1);
-        m = HwString2::HwRegSearch(source, pattern, options);
+        m = regex->Search(source);
         framework::LoopYield();
     }
 }

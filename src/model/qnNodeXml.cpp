@@ -7,6 +7,9 @@
 #include "framework/Text.h"
 #include "framework/Thread.h"
 #include "framework/XmlDocument.h"
+#include "services/alerts/HwSystem.h"
+
+#include <algorithm>
 
 using framework::XmlNodePtr;
 
@@ -19,6 +22,16 @@ QString BoolText(bool value) {
 // The number at the start of the attribute's text, 0 when it has none or is absent.
 std::int32_t IntAttribute(const framework::XmlNode& element, const QString& name) {
     return framework::ToInt32(framework::Val(element.GetAttribute(name)));
+}
+
+// The number as IntAttribute reads it, clamped to low..high with a log line.
+std::int32_t BoundedAttribute(const framework::XmlNode& element, const QString& name, std::int32_t low,
+                              std::int32_t high) {
+    const std::int32_t value = IntAttribute(element, name);
+    if (value >= low && value <= high)
+        return value;
+    HwSystem::HwLog(QStringLiteral("qnNode.XmlAdd: clamped out of range"), name, value);
+    return std::clamp(value, low, high);
 }
 
 bool HasAttribute(const framework::XmlNode& element, const QString& name) {
@@ -83,10 +96,10 @@ qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, in
         t->lastLevel = level.isEmpty() ? -2 : framework::ToInt32(framework::Val(level));
     }
     if (mode <= 0) {
-        t->x = IntAttribute(*element, QStringLiteral("x"));
-        t->y = IntAttribute(*element, QStringLiteral("y"));
-        t->boxWd = IntAttribute(*element, QStringLiteral("boxWd"));
-        t->boxHt = IntAttribute(*element, QStringLiteral("boxHt"));
+        t->x = BoundedAttribute(*element, QStringLiteral("x"), -kMaxReadCoordinate, kMaxReadCoordinate);
+        t->y = BoundedAttribute(*element, QStringLiteral("y"), -kMaxReadCoordinate, kMaxReadCoordinate);
+        t->boxWd = BoundedAttribute(*element, QStringLiteral("boxWd"), 0, kMaxReadBoxSize);
+        t->boxHt = BoundedAttribute(*element, QStringLiteral("boxHt"), 0, kMaxReadBoxSize);
         t->isHideChildren =
             framework::TextEquals(element->GetAttribute(QStringLiteral("isHideChildren")), u"True");
     }
@@ -101,8 +114,8 @@ qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, in
         framework::LoopYield();
     }
     if (mode <= 0) {
-        t->x = IntAttribute(*element, QStringLiteral("x"));
-        t->y = IntAttribute(*element, QStringLiteral("y"));
+        t->x = BoundedAttribute(*element, QStringLiteral("x"), -kMaxReadCoordinate, kMaxReadCoordinate);
+        t->y = BoundedAttribute(*element, QStringLiteral("y"), -kMaxReadCoordinate, kMaxReadCoordinate);
     }
     return t;
 }
@@ -132,13 +145,13 @@ void qnNode::XmlApplyStyle(const XmlNodePtr& element) {
     const framework::XmlNode& e = *element;
     MarkChanged();
     boxStyle = e.GetAttribute(QStringLiteral("boxStyle"));
-    lineSize = IntAttribute(e, QStringLiteral("lineSize"));
+    lineSize = BoundedAttribute(e, QStringLiteral("lineSize"), -1, kMaxReadLineSize);
     lineColor = e.GetAttribute(QStringLiteral("lineColor"));
-    textSize = IntAttribute(e, QStringLiteral("textSize"));
+    textSize = BoundedAttribute(e, QStringLiteral("textSize"), 0, kMaxReadTextSize);
     textFont = e.GetAttribute(QStringLiteral("textFont"));
     textColor = e.GetAttribute(QStringLiteral("textColor"));
-    boxWd = IntAttribute(e, QStringLiteral("boxWd"));
-    boxHt = IntAttribute(e, QStringLiteral("boxHt"));
+    boxWd = BoundedAttribute(e, QStringLiteral("boxWd"), 0, kMaxReadBoxSize);
+    boxHt = BoundedAttribute(e, QStringLiteral("boxHt"), 0, kMaxReadBoxSize);
     if (HasAttribute(e, QStringLiteral("numberType"))) {
         numberType = e.GetAttribute(QStringLiteral("numberType"));
         Elements->XmlLoad(*element, QStringLiteral("Style"));

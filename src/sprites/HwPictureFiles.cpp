@@ -15,6 +15,8 @@
 #include "services/alerts/HwSystem.h"
 #include "sprites/HwPicture.h"
 
+#include <cmath>
+
 namespace HwPicture {
 
 namespace {
@@ -39,9 +41,16 @@ framework::PicturePtr OpenPDF(const QString& path) {
     const std::unique_ptr<kit::PDFPageReader> document = kit::PDFPageReader::Open(path);
     if (!document)
         return nullptr;
-    const std::optional<QSizeF> box = document->CropBox(1);
-    if (!box)
+    std::optional<QSizeF> box = document->CropBox(1);
+    if (!box || !(box->width() >= 1 && box->height() >= 1))
         return nullptr;
+    // A page larger than any picture the program draws is rendered at the largest size.
+    const double pixels = box->width() * box->height();
+    if (pixels > double(framework::PictureFile::kMaxPicturePixels)) {
+        HwSystem::HwLog(QStringLiteral("HwOpenAsPicture: PDF page scaled down from"), box->width(),
+                        box->height());
+        *box *= std::sqrt(double(framework::PictureFile::kMaxPicturePixels) / pixels);
+    }
     framework::PicturePtr result = HwNewPicture(
         framework::ToInt32(box->width()), framework::ToInt32(box->height()), 32, true, kWhite, false, kBlack);
     document->DrawPage(result->GetGraphics(), *box, 1);

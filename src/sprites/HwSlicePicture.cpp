@@ -18,6 +18,9 @@ const framework::Color kWhite = framework::Color::RGB(255, 255, 255);
 const framework::Color kBlack = framework::Color::RGB(0, 0, 0);
 constexpr int kScreenDpi = 72;
 constexpr int kSliceCount = 9;
+// A resolution below a half of the screen's would blow a small picture up manyfold on screen.
+constexpr int kMinDpi = kScreenDpi / 2;
+constexpr int kMaxDpi = kScreenDpi * 16;
 
 std::int32_t ReadInt(const HwINIObject& ini, const QString& key, std::int32_t def) {
     return ini.Read(kSection, key, def).IntegerValue();
@@ -50,8 +53,8 @@ HwSlicePicture::HwSlicePicture(const QString& path, const std::shared_ptr<HwINIO
 
     _isDummy = ReadInt(*ini, QStringLiteral("isDummy"), 0) == 1;
     if (_isDummy) {
-        width = ReadInt(*ini, QStringLiteral("dummyWidth"), 0);
-        height = ReadInt(*ini, QStringLiteral("dummyHeight"), 0);
+        width = std::clamp(ReadInt(*ini, QStringLiteral("dummyWidth"), 0), 0, kMaxLength);
+        height = std::clamp(ReadInt(*ini, QStringLiteral("dummyHeight"), 0), 0, kMaxLength);
     } else {
         framework::PicturePtr picture;
         if (file && file->Parent()) {
@@ -65,10 +68,11 @@ HwSlicePicture::HwSlicePicture(const QString& path, const std::shared_ptr<HwINIO
         ApplyHSV(picture, ini->Read(kSection, QStringLiteral("hsv"), QString()).StringValue());
         width = picture->Width();
         height = picture->Height();
-        x1 = ReadInt(*ini, QStringLiteral("x1"), width);
-        x2 = ReadInt(*ini, QStringLiteral("x2"), 0);
-        y1 = ReadInt(*ini, QStringLiteral("y1"), height);
-        y2 = ReadInt(*ini, QStringLiteral("y2"), 0);
+        // A cut line beyond the picture cuts at its edge.
+        x1 = std::clamp(ReadInt(*ini, QStringLiteral("x1"), width), 0, width);
+        x2 = std::clamp(ReadInt(*ini, QStringLiteral("x2"), 0), 0, width);
+        y1 = std::clamp(ReadInt(*ini, QStringLiteral("y1"), height), 0, height);
+        y2 = std::clamp(ReadInt(*ini, QStringLiteral("y2"), 0), 0, height);
         if (x1 == 0 && x2 == 0 && y1 == 0 && y2 == 0) {
             _hasNoSlice = true;
             x2 = width;
@@ -77,14 +81,17 @@ HwSlicePicture::HwSlicePicture(const QString& path, const std::shared_ptr<HwINIO
         CutSlices(picture);
     }
 
-    marginL = ReadInt(*ini, QStringLiteral("marginLeft"), 0);
-    marginT = ReadInt(*ini, QStringLiteral("marginTop"), 0);
-    marginR = ReadInt(*ini, QStringLiteral("marginRight"), 0);
-    marginB = ReadInt(*ini, QStringLiteral("marginBottom"), 0);
+    marginL = BoundedLength(ReadInt(*ini, QStringLiteral("marginLeft"), 0));
+    marginT = BoundedLength(ReadInt(*ini, QStringLiteral("marginTop"), 0));
+    marginR = BoundedLength(ReadInt(*ini, QStringLiteral("marginRight"), 0));
+    marginB = BoundedLength(ReadInt(*ini, QStringLiteral("marginBottom"), 0));
     dpi = ReadInt(*ini, QStringLiteral("dpi"), kScreenDpi);
     // A resolution of 0 or less would divide by zero: such a file counts as a screen picture.
     if (dpi <= 0)
         dpi = kScreenDpi;
+    if (dpi < kMinDpi || dpi > kMaxDpi)
+        HwSystem::HwLog(QStringLiteral("HwSlicePicture: dpi out of range, clamped:"), dpi, path);
+    dpi = std::clamp(dpi, kMinDpi, kMaxDpi);
     _printMag = dpi / double(kScreenDpi);
 
     for (const auto& [key, value] :

@@ -5,6 +5,7 @@
 #include "framework/Picture.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -59,6 +60,13 @@ public:
     std::int32_t dpi = 0;
 
 protected:
+    // Every length or offset a description gives lies within this, so that sums of a few of
+    // them never overflow; no picture the program draws comes near it.
+    static constexpr std::int32_t kMaxLength = 32767;
+    static std::int32_t BoundedLength(std::int32_t value) {
+        return std::clamp(value, -kMaxLength, kMaxLength);
+    }
+
     std::shared_ptr<SliceList> _pics;
     bool _hasNoSlice = false;
     bool _isDummy = false;

@@ -142,3 +142,22 @@ TEST(qnResManager, BoxStylesComeOnlyFromTheResourcesFolder) {
     }
     EXPECT_TRUE(qnResManager::GetBoxStyle(QStringLiteral("Resources/System/NoShape.box")));
 }
+
+TEST(qnBoxStyle, ExtremeNumbersAreBoundedBeforeTheyReachArithmetic) {
+    // textMarginX = 1e308 and marginLeft = -2147483648 overflowed in the margin sums (UBSan).
+    BoxFiles files;
+    const auto style = files.Style(QStringLiteral("textMarginX=1e308\ntextMarginY=-1e308\nlineY=2147483647\n"
+                                                  "lineL=-2147483648\nlineR=99999999999"),
+                                   QStringLiteral("x1=0\nx2=0\ny1=0\ny2=0\nmarginLeft=-2147483648\n"
+                                                  "marginTop=2147483647\nmarginRight=1e300\nmarginBottom=0"));
+    EXPECT_EQ(style->textMarginX, 32767);
+    EXPECT_EQ(style->textMarginY, -32767);
+    EXPECT_EQ(style->marginL, -32767);
+    std::array<std::int32_t, 6> margins{};
+    style->GetAllMargins(margins, 200, 80, true);
+    margins = {};
+    style->GetAllMargins(margins, 200, 80, false);
+    std::array<std::int32_t, 3> joints{};
+    style->GetLineYLR(joints, *WithBoxes(-20, 20, 100, 5));
+    EXPECT_EQ(joints[1], -45 - 32767 * 100 / 100);
+}

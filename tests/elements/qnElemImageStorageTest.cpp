@@ -212,3 +212,20 @@ TEST_F(ImageStorage, AReferenceIntoAMissingFolderBecomesTheEmbeddedBackup) {
     EXPECT_EQ(ImageOf(back)->value, backup);
     EXPECT_EQ(ImageAttributes(*Written(back)), (QStringList{"image", "image.sizeType"}));
 }
+
+TEST_F(ImageStorage, StoredSizesBeyondTheMenuAreClamped) {
+    // "2147483647" ended the program with std::bad_alloc; "12000" took 3.8 GB.
+    const QString jpeg = HwPicture::HwPictureToJpegString(
+        HwPicture::HwNewPicture(20, 10, 32, true, framework::Color::RGB(200, 0, 0), false,
+                                framework::Color::RGB(0, 0, 0)),
+        80);
+    for (const auto& [stored, shown] :
+         {std::pair{"2147483647", 2000}, {"12000", 2000}, {"-5", 20}, {"1e308", 2000}}) {
+        auto el = framework::XmlDocument::Create()->CreateElement(QStringLiteral("outline"));
+        el->SetAttribute(QStringLiteral("image"), jpeg);
+        el->SetAttribute(QStringLiteral("image.sizeType"), QLatin1String(stored));
+        const auto t = ReadBack(el);
+        EXPECT_EQ(ImageOf(t)->size[0], shown) << stored;
+        EXPECT_EQ(ImageOf(t)->GetaProp(QStringLiteral("sizeType")), QLatin1String(stored));
+    }
+}

@@ -249,8 +249,9 @@ TEST(HwDictionary, XmlSaveOfSpecialEntries) {
     bad.Value(QStringLiteral("ok"), 1);
     bad.Value(QStringLiteral("not a name"), 2);
     Fixture g;
-    EXPECT_THROW(bad.XmlSave(g.element), framework::XmlException);
+    bad.XmlSave(g.element); // the entry without an XML name is dropped
     EXPECT_EQ(g.element->GetAttribute(QStringLiteral("ok")), QStringLiteral("1"));
+    EXPECT_EQ(g.element->AttributeCount(), 1);
     EXPECT_THROW(bad.XmlSave(nullptr), framework::NilObjectException);
 }
 
@@ -277,4 +278,46 @@ TEST(HwDictionary, XmlLoadOfReservedAndOlderForms) {
     HwDictionary back;
     back.XmlLoad(f.element);
     EXPECT_EQ(back.ToString(), QStringLiteral("{ name: {  }, mark: {  } }"));
+}
+
+TEST(HwDictionary, HostileNestingIsBoundedAndEachElementReadOnce) {
+    // 50,000 nested levels overflowed the stack; the reader stops at its depth limit.
+    const QString open = QStringLiteral("<_hwd0 _hwd0=\"k\">");
+    const QString deep = QStringLiteral("<P _hwd0=\"k\">") + open.repeated(50000) +
+                         QStringLiteral("</_hwd0>").repeated(50000) + QStringLiteral("</P>");
+    auto dictionary = std::make_shared<HwDictionary>();
+    EXPECT_THROW(dictionary->XmlLoad(XmlDocument::Create(deep)->Child(0)), framework::XmlException);
+
+    // Eight names that differ only in case, on each of eight levels, reach one child each
+    // time: it is read for the first of them, the others get an empty dictionary (this took
+    // seconds and grew eightfold a level).
+    QString attributes;
+    int k = 0;
+    for (const char* name : {"_hwd0", "_Hwd0", "_hWd0", "_hwD0", "_HWd0", "_hWD0", "_HwD0", "_HWD0"})
+        attributes += QStringLiteral(" %1=\"k%2\"").arg(QLatin1String(name)).arg(k++);
+    QString fan;
+    for (int level = 0; level < 8; ++level)
+        fan += QStringLiteral("<_hwd0 v=\"%1\"%2>").arg(level).arg(attributes);
+    for (int level = 0; level < 8; ++level)
+        fan += QStringLiteral("</_hwd0>");
+    auto read = std::make_shared<HwDictionary>();
+    read->XmlLoad(XmlDocument::Create(QStringLiteral("<P%1>%2</P>").arg(attributes, fan))->Child(0));
+    ASSERT_EQ(read->Count(), 8);
+    const auto first = read->ValueD(QStringLiteral("k0"), false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Value(QStringLiteral("v")).StringValue(), QStringLiteral("0"));
+    EXPECT_EQ(first->ValueD(QStringLiteral("k0"), false)->Value(QStringLiteral("v")).StringValue(),
+              QStringLiteral("1"));
+    EXPECT_EQ(read->ValueAt(1).ObjectAs<HwDictionary>()->Count(), 0);
+}
+
+TEST(HwDictionary, EntriesWhoseKeyIsNoXmlNameAreDroppedWhenSaved) {
+    HwDictionary dictionary({Variant(QString::fromUtf16(u"a\u00D7")), Variant(1),
+                             Variant(QStringLiteral("kept")), Variant(2),
+                             Variant(QStringLiteral("has space")), Variant(3)});
+    const XmlDocumentPtr doc = XmlDocument::Create();
+    const XmlNodePtr element = doc->AppendChild(doc->CreateElement(QStringLiteral("Preferences")));
+    dictionary.XmlSave(element);
+    EXPECT_EQ(doc->ToString(),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Preferences kept=\"2\"/>"));
 }

@@ -130,3 +130,16 @@ TEST_F(HwPrefsManagerTest, AFailedSaveKeepsThePreviousFileByteForByte) {
     EXPECT_THROW(manager.Save(), framework::IOException);
     EXPECT_EQ(Read(prefFile), previous);
 }
+
+TEST_F(HwPrefsManagerTest, AnEntryThatCannotBeWrittenBackIsDroppedAndSavingGoesOn) {
+    // The reader takes the name "a×", the writer refuses it: every later save raised.
+    QFile fixture(testsupport::FixturePath(QStringLiteral("fuzz/unwritable-name-prefs.xml")));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    Write(prefFile, fixture.readAll());
+    HwPrefsManager manager = Loaded();
+    EXPECT_EQ(manager.Value(QStringLiteral("kept"), Variant()).StringValue(), QStringLiteral("2"));
+    manager.SetValue(QStringLiteral("System_X"), 7);
+    ASSERT_NO_THROW(manager.Save());
+    EXPECT_EQ(Read(prefFile), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                                         "<Preferences kept=\"2\" System_X=\"7\"/>"));
+}

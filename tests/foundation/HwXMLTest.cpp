@@ -38,3 +38,12 @@ TEST(HwXML, NewXmlNode) {
     EXPECT_EQ(parsed->ChildCount(), 1);
     EXPECT_THROW(HwXML::HwNewXmlNode(QStringLiteral("<broken")), framework::XmlException);
 }
+
+TEST(HwXML, CountFamilyOfDeepNesting) {
+    // Counted without recursion: 200,000 nested elements overflowed the stack.
+    const QString deep = QStringLiteral("<a>").repeated(200000) + QStringLiteral("<b/><c/>") +
+                         QStringLiteral("</a>").repeated(200000);
+    const auto doc = framework::XmlDocument::Create(deep);
+    EXPECT_EQ(HwXML::HwCountFamily(doc), 200002);
+    EXPECT_EQ(HwXML::HwCountFamily(doc->FirstChild()), 200001);
+}

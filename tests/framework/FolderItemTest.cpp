@@ -2,6 +2,7 @@
 #include "framework/AtomicWrite.h"
 #include "framework/BinaryStream.h"
 #include "framework/Exceptions.h"
+#include "framework/FileRead.h"
 #include "framework/GetFolderItem.h"
 #include "framework/SystemFolders.h"
 #include "framework/TextInputStream.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using framework::FolderItem;
 
@@ -212,4 +214,25 @@ TEST(FolderItem, SaveInfoFindsTheItemAgainAfterAMoveWithItsDocument) {
     const auto elsewhere = FolderItem::FromNativePath(dir.path());
     EXPECT_EQ(elsewhere->GetRelative(info)->NativePath(), dir.filePath(QStringLiteral("old/pics/a b.png")));
     EXPECT_FALSE(moved->GetRelative("no save-info"));
+}
+
+TEST(FileRead, OnlyRegularFilesWithinTheLimitAreRead) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("picture.png"));
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.png"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString small = dir.filePath(QStringLiteral("small.txt"));
+    WriteBytes(small, "0123456789");
+
+    // A FIFO would block the open for ever, a device would never end.
+    for (const QString& path : {fifo, zero}) {
+        QString error;
+        EXPECT_FALSE(framework::IsRegularFile(path)) << path.toStdString();
+        EXPECT_FALSE(framework::ReadRegularFile(path, 100, &error)) << path.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
+        EXPECT_THROW(FolderItem::FromNativePath(path)->ReadAllBytes(), framework::IOException);
+    }
+    EXPECT_EQ(framework::ReadRegularFile(small, 10), QByteArray("0123456789"));
+    EXPECT_FALSE(framework::ReadRegularFile(small, 9));
 }

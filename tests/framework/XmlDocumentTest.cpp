@@ -1,6 +1,7 @@
 #include "framework/XmlDocument.h"
 #include "framework/Exceptions.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -162,4 +163,41 @@ TEST(XmlDocument, NodesOfReplacedContentStayUsable) {
     EXPECT_EQ(doc->FirstChild()->Name(), QStringLiteral("new"));
     EXPECT_EQ(old->FirstChild()->Name(), QStringLiteral("x"));
     EXPECT_THROW(doc->FirstChild()->AppendChild(old), XmlException);
+}
+
+TEST(XmlDocument, IndexedWalksFollowChangesAndTakeOneStepPerItem) {
+    XmlDocumentPtr doc = XmlDocument::Create(QStringLiteral("<r a='1' b='2'><x/><y/><z/></r>"));
+    XmlNodePtr root = doc->Child(0);
+    EXPECT_EQ(root->Child(1)->Name(), QStringLiteral("y"));
+    EXPECT_EQ(root->Child(0)->Name(), QStringLiteral("x")); // backwards from the remembered place
+    EXPECT_EQ(root->AttributeAt(1).Name, QStringLiteral("b"));
+    root->AppendChild(doc->CreateElement(QStringLiteral("w")));
+    root->SetAttribute(QStringLiteral("c"), QStringLiteral("3"));
+    EXPECT_EQ(root->ChildCount(), 4);
+    EXPECT_EQ(root->Child(3)->Name(), QStringLiteral("w"));
+    EXPECT_EQ(root->AttributeCount(), 3);
+    EXPECT_EQ(root->AttributeAt(2).Value, QStringLiteral("3"));
+    // Moving a child away through another handle changes what this one counts.
+    doc->Child(0)->Child(0)->AppendChild(root->Child(1));
+    EXPECT_EQ(root->ChildCount(), 3);
+    EXPECT_EQ(root->Child(1)->Name(), QStringLiteral("z"));
+    EXPECT_THROW(root->Child(3), OutOfBoundsException);
+    EXPECT_THROW(root->AttributeAt(-1), OutOfBoundsException);
+    doc->LoadXml(QStringLiteral("<s/>"));
+    EXPECT_EQ(doc->ChildCount(), 1);
+    EXPECT_EQ(doc->Child(0)->Name(), QStringLiteral("s"));
+
+    // 200,000 children and attributes walked by index: quadratic walks took minutes.
+    QString text = QStringLiteral("<r");
+    for (int i = 0; i < 200000; ++i)
+        text += QStringLiteral(" a%1='%1'").arg(i);
+    text += QStringLiteral(">") + QStringLiteral("<!--c-->").repeated(200000) + QStringLiteral("</r>");
+    XmlNodePtr big = XmlDocument::Create(text)->Child(0);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < big->ChildCount(); ++i)
+        ASSERT_EQ(big->Child(i)->Type(), XmlNodeType::Comment);
+    for (int i = 0; i < big->AttributeCount(); ++i)
+        ASSERT_EQ(big->AttributeAt(i).Value, QString::number(i));
+    EXPECT_LT(timer.elapsed(), 20000);
 }

@@ -3,7 +3,10 @@
 
 #include "foundation/HwDictionaryPlus.h"
 #include "foundation/keyarray/HwArrayObject.h"
+#include "foundation/strings/HwString.h"
 #include "framework/Exceptions.h"
+
+#include <QElapsedTimer>
 
 using namespace modeltest;
 
@@ -137,4 +140,42 @@ TEST_F(qnNodeOutline, ArbitraryTextNeitherCrashesNorLoops) {
     parent->GetAllNodes(all);
     for (const auto& t : all)
         EXPECT_FALSE(t->text.contains(QChar(10)));
+}
+
+TEST_F(qnNodeOutline, LongOutlinesReadInLinearTime) {
+    // 20,000 lines took 11 s and a note of 3 MB 24 s: the text was copied and the pattern
+    // compiled again for every line. Read into a tessel off the canvas, so that only the
+    // reader is timed, not the placement of the new tessels.
+    const auto parent = qnNode::New();
+    QString lines;
+    for (int i = 0; i < 20000; ++i)
+        lines += (i % 3 ? QStringLiteral("\tline %1\n") : QStringLiteral("line %1\n")).arg(i);
+    QElapsedTimer timer;
+    timer.start();
+    parent->TextAdd(lines, kTabPattern, nullptr, -2);
+    const qint64 linesTime = timer.restart();
+    std::vector<qnNodePtr> all;
+    parent->GetAllNodes(all);
+    EXPECT_EQ(all.size(), 20001u);
+    QString note = QStringLiteral("N\n") + QStringLiteral(" a note line of the outline\n").repeated(110000);
+    parent->TextAdd(note, kTabPattern, nullptr, -2);
+    EXPECT_EQ(parent->_ndChildren.back()->note.size(), 110000 * 27 - 1);
+    EXPECT_LT(linesTime, 8000);
+    EXPECT_LT(timer.elapsed(), 8000);
+}
+
+TEST(qnNodeOutlineNotes, LineStartBlanksGoAsTheRepeatedReplacementTakesThem) {
+    // Compared with the repeated replacement on random text of blanks, line ends and letters
+    // (the reader has turned every CR into LF before).
+    const QString alphabet = QStringLiteral(" \t\n\v\fab");
+    quint32 seed = 99;
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int length = int((seed = seed * 1103515245u + 12345u) >> 16) % 24;
+        for (int i = 0; i < length; ++i)
+            text += alphabet[int((seed = seed * 1103515245u + 12345u) >> 16) % alphabet.size()];
+        ASSERT_EQ(qnNode::StripLineStartBlanks(text),
+                  HwString::HwRegReplaceAll(text, QStringLiteral("^\\s"), QString()))
+            << text.toUtf8().toHex().toStdString();
+    }
 }

@@ -251,10 +251,38 @@ TEST_F(qnNodeXml, MalformedNumbersAndForeignNodesReadSafely) {
                        0);
     EXPECT_EQ(t->x, 12);
     EXPECT_EQ(t->y, 0);
-    EXPECT_EQ(t->lineSize, 2147483647);
-    EXPECT_EQ(t->textSize, -7);
+    EXPECT_EQ(t->lineSize, qnNode::kMaxReadLineSize);
+    EXPECT_EQ(t->textSize, 0);
     EXPECT_EQ(t->boxWd, 0);
     EXPECT_FALSE(t->isHideChildren);
     ASSERT_EQ(t->_ndChildren.size(), 2u);
     root->Update(0);
+}
+
+TEST_F(qnNodeXml, SizesAndPositionsOutOfRangeAreClampedBeforeTheyAreDrawn) {
+    // Each of these took gigabytes, or overflowed, from a few bytes of XML.
+    const auto big = root->XmlAdd(
+        Element(QStringLiteral("<outline text='A' boxWd='2147483647' boxHt='12000' x='-2147483648' y='1e308' "
+                               "lineSize='99999' textSize='100000'>"
+                               "<outline text='far' x='20000' y='20000'/></outline>")),
+        0);
+    root->Update(0);
+    EXPECT_EQ(big->boxWd, qnNode::kMaxReadBoxSize);
+    EXPECT_EQ(big->boxHt, qnNode::kMaxReadBoxSize);
+    EXPECT_EQ(big->x, -qnNode::kMaxReadCoordinate);
+    EXPECT_EQ(big->y, qnNode::kMaxReadCoordinate);
+    EXPECT_EQ(big->lineSize, qnNode::kMaxReadLineSize);
+    EXPECT_EQ(big->textSize, qnNode::kMaxReadTextSize);
+    // The line to a child 20000 pixels away both ways is not drawn.
+    const auto far = big->_ndChildren.at(0);
+    EXPECT_FALSE(far->_spLine->visible);
+    EXPECT_LE(qint64(far->_spLine->image()->Width()) * far->_spLine->image()->Height(), 1);
+
+    // 200,000 characters on one line: the text is kept, its block is cut at the largest size.
+    const auto t =
+        root->XmlAdd(Element(QStringLiteral("<outline text='%1'/>").arg(QString(200000, QChar(u'あ')))), 0);
+    root->Update(0);
+    EXPECT_EQ(t->text.size(), 200000);
+    EXPECT_LE(t->_txSize[0], qnNode::kMaxTextSide + 4);
+    EXPECT_LE(t->_spText->image()->Width(), qnNode::kMaxTextSide + 4);
 }

@@ -1,10 +1,13 @@
 #include "sprites/HwPictureFiles.h"
 
 #include "AlertRecorder.h"
+#include "TestSupport.h"
 #include "foundation/files/HwFileType.h"
 #include "foundation/files/HwFileTypes.h"
 #include "framework/Exceptions.h"
+#include "framework/FolderItem.h"
 #include "framework/Graphics.h"
+#include "framework/PictureFile.h"
 #include "framework/RGBSurface.h"
 #include "sprites/HwPicture.h"
 
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using framework::Color;
 using framework::PicturePtr;
@@ -213,4 +217,29 @@ TEST_F(HwPictureFilesTest, AFailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(QFile(File(QStringLiteral("keep.png"))->NativePath()).size(), size);
     EXPECT_THROW(HwSaveAsPicture(nullptr, Sample(), HwFileTypes::ImagePng(), 90),
                  framework::NilObjectException);
+}
+
+TEST_F(HwPictureFilesTest, HostilePictureFilesAreRefusedOrScaledNeverAllocatedWhole) {
+    QTemporaryDir dir;
+    const auto fixture = [](const char* name) {
+        return framework::FolderItem::FromNativePath(testsupport::FixturePath(QLatin1String(name)));
+    };
+    // A PDF page of 14400 x 14400 points took 1.85 GB; it is drawn at the largest picture size.
+    const PicturePtr page = HwOpenAsPicture(fixture("fuzz/huge-page.pdf"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_LE(qint64(page->Width()) * page->Height(), framework::PictureFile::kMaxPicturePixels);
+    EXPECT_NEAR(page->Width(), page->Height(), 1);
+    // A PNG header claiming 100000 x 100000 pixels is refused before decoding.
+    EXPECT_EQ(HwOpenAsPicture(fixture("fuzz/huge-header.png")), nullptr);
+    // A picture name that is a link to a device, or a FIFO, is no picture (the reads never
+    // ended or never began).
+    const QString zero = dir.filePath(QStringLiteral("zero.png"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString fifo = dir.filePath(QStringLiteral("fifo.jpg"));
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    for (const QString& path : {zero, fifo, dir.filePath(QStringLiteral("link.pdf"))}) {
+        QFile::link(fifo, dir.filePath(QStringLiteral("link.pdf")));
+        EXPECT_EQ(HwOpenAsPicture(framework::FolderItem::FromNativePath(path)), nullptr)
+            << path.toStdString();
+    }
 }

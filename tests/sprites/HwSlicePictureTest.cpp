@@ -80,6 +80,14 @@ protected:
     QString Missing() const {
         return framework::FolderItem::FromNativePath(_dir.filePath(QStringLiteral("none.slice")))->URLPath();
     }
+    // The fixture name.slice beside picture, as name.png.
+    QString FromFixture(const QString& name, const PicturePtr& picture) {
+        kit::SavePNG(_dir.filePath(name + QStringLiteral(".png")), *picture, 0);
+        const QString path = _dir.filePath(name + QStringLiteral(".slice"));
+        QFile::copy(testsupport::FixturePath(QStringLiteral("fuzz/") + name + QStringLiteral(".slice")),
+                    path);
+        return framework::FolderItem::FromNativePath(path)->URLPath();
+    }
 
 private:
     QTemporaryDir _dir;
@@ -293,4 +301,22 @@ TEST(HwSlicePictureResourceTest, ShippedSelectionFrameLoadsFromItsResourcePath) 
     ASSERT_TRUE(made);
     EXPECT_TRUE(SameBlock(made, 0, 0, frame.GetSlice(0), 0, 0, 10, 10));
     EXPECT_TRUE(SameBlock(made, 80, 35, frame.GetSlice(8), 0, 0, 10, 10));
+}
+
+TEST_F(HwSlicePictureTest, ExtremeNumbersAreBoundedBeforeTheyReachArithmetic) {
+    // Cut lines and margins at the ends of the integer range overflowed (UBSan); cut lines of
+    // 20000 on a small picture took gigabytes; dpi=1 blew a 40 x 40 picture up 72 times.
+    HwSlicePicture slice(FromFixture(QStringLiteral("extreme"), NinePartPicture(40, 40, 10, 30, 10, 30)),
+                         nullptr);
+    EXPECT_EQ(slice.dpi, 36);
+    for (int i = 0; i < 9; ++i) {
+        const PicturePtr part = slice.GetSlice(i);
+        EXPECT_LE(part ? part->Width() * part->Height() : 0, 80 * 80) << i;
+    }
+    std::vector<std::int32_t> margins(4, 0);
+    slice.GetMargins(margins, 100, 100);
+    for (std::int32_t margin : margins)
+        EXPECT_LE(std::abs(margin), 2 * 32767);
+    EXPECT_EQ(slice.GetPicture(50, 30, 0)->Width(), 50);
+    EXPECT_EQ(slice.GetPicture(50, 30, 2)->Width(), 50);
 }

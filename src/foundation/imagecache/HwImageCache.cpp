@@ -8,6 +8,8 @@
 #include "framework/Numbers.h"
 #include "framework/XmlDocument.h"
 
+#include <QHash>
+
 namespace {
 
 const QString kSeparator = QStringLiteral(":sep:");
@@ -98,9 +100,17 @@ void HwImageCache::LoadCache() {
         throw framework::XmlException(QStringLiteral("The image cache file has no header or no body"));
     // The header's running total also counts entries that no longer decode; the total is made
     // of the entries that load instead, which is the same figure when all of them do.
-    for (int i = 0; i < body->AttributeCount(); ++i) {
-        const QStringList parts =
-            body->GetAttribute(QStringLiteral("img") + QString::number(i)).split(kSeparator);
+    // Entries are found by name through one pass over the attributes (the first of a name
+    // counts), and the budget applies as each loads, so a large file never sits in memory whole.
+    QHash<QString, QString> entries;
+    const int count = body->AttributeCount();
+    for (int i = 0; i < count; ++i) {
+        const framework::XmlAttribute attribute = body->AttributeAt(i);
+        if (!entries.contains(attribute.Name))
+            entries.insert(attribute.Name, attribute.Value);
+    }
+    for (int i = 0; i < count; ++i) {
+        const QStringList parts = entries.value(QStringLiteral("img") + QString::number(i)).split(kSeparator);
         if (parts.size() != 2)
             continue;
         const framework::PicturePtr picture = HwPicture2::HwPNGStringToPicture(parts[1], 0);
@@ -108,5 +118,6 @@ void HwImageCache::LoadCache() {
             continue;
         Append(parts[0], picture);
         curKB += CostKB(*picture);
+        Trim();
     }
 }
