@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace framework {
 
@@ -21,10 +22,18 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes, 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    // Read up to one byte past the limit, so that a file that grows meanwhile is still caught.
     if (file.size() > maxBytes)
         return fail(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
-    QByteArray bytes = file.read(maxBytes + 1);
+    // Read in pieces up to one byte past the limit: a file that grows meanwhile is still
+    // caught, and no buffer of the limit's size is asked for.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(file.size()));
+    while (bytes.size() <= maxBytes) {
+        const QByteArray piece = file.read(std::min<qint64>(qint64(1) << 20, maxBytes + 1 - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     if (file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
     if (bytes.size() > maxBytes)
