@@ -191,7 +191,7 @@ int XmlNode::AttributeCount() const {
     return count;
 }
 
-XmlAttribute XmlNode::AttributeAt(int index) const {
+pugi::xml_attribute_struct* XmlNode::AttributeStructAt(int index) const {
     pugi::xml_attribute attribute;
     int i = 0;
     if (IsCurrent(_attributeCursor.changes) && _attributeCursor.item && _attributeCursor.index <= index) {
@@ -206,19 +206,17 @@ XmlAttribute XmlNode::AttributeAt(int index) const {
         throw OutOfBoundsException(QStringLiteral("No attribute at index %1").arg(index));
     const int count = IsCurrent(_attributeCursor.changes) ? _attributeCursor.count : -1;
     _attributeCursor = {_store->changes, index, attribute.internal_object(), count};
+    return attribute.internal_object();
+}
+
+XmlAttribute XmlNode::AttributeAt(int index) const {
+    const pugi::xml_attribute attribute(AttributeStructAt(index));
     return {FromUtf8(attribute.name()), FromUtf8(attribute.value())};
 }
 
 void XmlNode::RenameAttributeAt(int index, const QString& name) {
     CheckXmlName(name);
-    int i = 0;
-    for (pugi::xml_attribute attribute : pugi::xml_node(_node).attributes()) {
-        if (i++ == index) {
-            attribute.set_name(name.toUtf8().constData());
-            return;
-        }
-    }
-    throw OutOfBoundsException(QStringLiteral("No attribute at index %1").arg(index));
+    pugi::xml_attribute(AttributeStructAt(index)).set_name(name.toUtf8().constData());
 }
 
 QString XmlNode::ToString() const {

@@ -102,6 +102,7 @@ private:
         int count = -1;
     };
     bool IsCurrent(unsigned long long changes) const;
+    pugi::xml_attribute_struct* AttributeStructAt(int index) const;
 
     XmlDocumentPtr _owner; // empty for the document itself
     std::shared_ptr<XmlStore> _store;

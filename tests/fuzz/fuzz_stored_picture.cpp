@@ -10,11 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzsupport::Start();
     if (size < 2)
         return 0;
-    // Sizes from 0 up, with the extremes a file can hold.
+    // Mostly the small sizes of the menu (large ones only slow the run down), sometimes the
+    // extremes a file can hold.
     static const char* const extremes[] = {"2147483647", "-2147483648", "1e308", "12000", "-1", "0x10"};
     const int pick = data[0] | (data[1] << 8);
     const QString sizeType =
-        pick >= 0xFF00 ? QString::fromLatin1(extremes[pick % 6]) : QString::number(pick % 700);
+        pick >= 0xFF00 ? QString::fromLatin1(extremes[pick % 6]) : QString::number(pick % 160);
     const auto document = framework::XmlDocument::Create();
     const auto element = document->AppendChild(document->CreateElement(QStringLiteral("outline")));
     element->SetAttribute(QStringLiteral("text"), QStringLiteral("picture"));
