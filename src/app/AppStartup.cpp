@@ -7,6 +7,7 @@
 #include "app/qnDocWindow.h"
 #include "app/qnFileTypes.h"
 #include "controlbox/qnResManager.h"
+#include "dialogs/qnSettingDialog.h"
 #include "foundation/HwDictionary.h"
 #include "foundation/HwINIObject.h"
 #include "foundation/HwPrefsManager.h"
@@ -50,6 +51,8 @@ void App::Startup() {
     // The image cache writes to the program's log.
     HwImageCache::SetLog(
         [](const std::vector<framework::Variant>& values) { HwSystem::HwLogValues(values); });
+    // The document canvas's settings dialog.
+    qnSettingDialog::Install();
 }
 
 void App::BindMenuActions() {

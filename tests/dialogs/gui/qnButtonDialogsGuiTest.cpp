@@ -1,0 +1,195 @@
+// The address dialog and the document settings dialog, driven with real keys.
+#include "../../services/ModalAnswer.h"
+#include "TestSupport.h"
+
+#include "app/qnDocWindow.h"
+#include "canvas/qnMainCanvas.h"
+#include "dialogs/qnSettingDialog.h"
+#include "elements/qnElemLinkUrlDlg.h"
+#include "foundation/HwDictionary.h"
+#include "framework/Application.h"
+#include "framework/Label.h"
+#include "framework/PushButton.h"
+#include "services/editfield/HwEditField.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < 5000)
+        framework::Application::DoEvents(10);
+    return condition();
+}
+
+// Gives the field the focus in its shown dialog.
+bool Focus(QWidget& dialog, QWidget& field) {
+    dialog.activateWindow();
+    field.setFocus(Qt::OtherFocusReason);
+    return WaitFor([&] { return field.hasFocus(); });
+}
+
+void Shot(QWidget& dialog, const QString& name) {
+    framework::Application::DoEvents(50);
+    EXPECT_TRUE(dialog.grab().save(testsupport::BuildPath(name)));
+}
+
+struct UrlRun {
+    bool accepted;
+    QString text;
+};
+
+UrlRun RunUrlDialog(const std::function<void(qnElemLinkUrlDlg&)>& act) {
+    auto dialog = std::make_shared<qnElemLinkUrlDlg>();
+    AnswerNextModal([&](QWidget&) { act(*dialog); });
+    const bool accepted = dialog->RunWithin(nullptr);
+    UrlRun run{accepted, dialog->fields(0)->text()};
+    dialog->Close();
+    return run;
+}
+
+qnSettingsForm Form(const QString& width, const QString& height) {
+    qnSettingsForm form;
+    form.title = QStringLiteral("計画");
+    form.author = QStringLiteral("山田");
+    form.savedAt = QStringLiteral("--");
+    form.filePath = QStringLiteral("--");
+    form.stageWidth = width;
+    form.stageHeight = height;
+    return form;
+}
+
+} // namespace
+
+TEST(qnElemLinkUrlDlg, ReturnAcceptsWhatTheFieldHoldsEscapeCancels) {
+    UrlRun run = RunUrlDialog([](qnElemLinkUrlDlg& dialog) {
+        ASSERT_TRUE(Focus(dialog, *dialog.fields(0)));
+        Shot(dialog, QStringLiteral("dialog-url.png"));
+        QTest::keyClick(dialog.fields(0), Qt::Key_Return);
+    });
+    EXPECT_TRUE(run.accepted);
+    EXPECT_EQ(run.text, QStringLiteral("http://")) << "OK without editing keeps the preset";
+
+    // The whole preset is selected at focus, so typing replaces it.
+    run = RunUrlDialog([](qnElemLinkUrlDlg& dialog) {
+        ASSERT_TRUE(Focus(dialog, *dialog.fields(0)));
+        QTest::keyClicks(dialog.fields(0), QStringLiteral("example.org/a"));
+        QTest::keyClick(dialog.fields(0), Qt::Key_Enter);
+    });
+    EXPECT_TRUE(run.accepted);
+    EXPECT_EQ(run.text, QStringLiteral("example.org/a"));
+
+    run = RunUrlDialog([](qnElemLinkUrlDlg& dialog) {
+        ASSERT_TRUE(Focus(dialog, *dialog.fields(0)));
+        QTest::keyClick(dialog.fields(0), Qt::Key_Backspace);
+        QTest::keyClick(dialog.fields(0), Qt::Key_Return);
+    });
+    EXPECT_TRUE(run.accepted) << "an empty field is accepted too";
+    EXPECT_EQ(run.text, QString());
+
+    run = RunUrlDialog([](qnElemLinkUrlDlg& dialog) {
+        ASSERT_TRUE(Focus(dialog, *dialog.fields(0)));
+        QTest::keyClick(dialog.fields(0), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(run.accepted);
+
+    run = RunUrlDialog([](qnElemLinkUrlDlg& dialog) { dialog.close(); });
+    EXPECT_FALSE(run.accepted) << "closed without a button: cancelled";
+}
+
+TEST(qnSettingDialog, LoadsTheFormAndTabsThroughTheFieldsInOrder) {
+    qnSettingsForm form = Form(QStringLiteral("520"), QStringLiteral("320"));
+    form.savedAt = QStringLiteral("2026/12/26 15:10");
+    form.filePath = QStringLiteral("/home/山田/マップ/とても長いフォルダの名前/さらに長いフォルダ/計画.quor");
+    std::vector<QWidget*> focusOrder;
+    AnswerNextModal([&](QWidget& modal) {
+        auto& dialog = dynamic_cast<qnSettingDialog&>(modal);
+        EXPECT_EQ(dialog.InfoFields(0)->text(), QStringLiteral("計画"));
+        EXPECT_EQ(dialog.InfoFields(1)->text(), QStringLiteral("山田"));
+        EXPECT_EQ(dialog.InfoLabels(0)->Text(), form.savedAt);
+        EXPECT_EQ(dialog.StageFields(1)->text(), QStringLiteral("320"));
+        ASSERT_TRUE(Focus(dialog, *dialog.InfoFields(0)));
+        Shot(dialog, QStringLiteral("dialog-document-settings.png"));
+        const std::vector<QWidget*> expected{dialog.InfoFields(0), dialog.InfoFields(1),
+                                             dialog.StageFields(0), dialog.StageFields(1), dialog.Buttons(1)};
+        for (QWidget* field : expected) {
+            focusOrder.push_back(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(focusOrder.back(), field);
+        }
+        // The author takes fifty characters at most.
+        dialog.InfoFields(1)->setText(QString(60, QChar(u'あ')));
+        EXPECT_EQ(dialog.InfoFields(1)->text().size(), 50);
+        QTest::keyClick(dialog.Buttons(1), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(qnSettingDialog::Run(nullptr, form));
+    EXPECT_EQ(form.title, QStringLiteral("計画")) << "cancel gives nothing back";
+    EXPECT_EQ(focusOrder.size(), 5u);
+}
+
+TEST(qnSettingDialog, OKRefusesAStageUnder100x100AndKeepsWhatWasTyped) {
+    struct Case {
+        const char* width;
+        const char* height;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"100", "100", true}, Case{"99", "100", false}, Case{"100", "99", false},
+                          Case{"", "500", false}, Case{"abc", "500", false}, Case{" 640px", "480.7", true}}) {
+        const QString width = QString::fromUtf8(c.width);
+        qnSettingsForm form = Form(width, QString::fromUtf8(c.height));
+        QString alert;
+        AnswerNextModal([&](QWidget& modal) {
+            auto& dialog = dynamic_cast<qnSettingDialog&>(modal);
+            ASSERT_TRUE(Focus(dialog, *dialog.InfoFields(0)));
+            if (!c.accepted)
+                AnswerNextModal([&](QWidget& box) {
+                    alert = MessageBoxText(box);
+                    if (alert.contains(QStringLiteral("無効")))
+                        Shot(box, QStringLiteral("dialog-document-settings-refused.png"));
+                    QTest::keyClick(&box, Qt::Key_Return);
+                });
+            QTest::keyClick(dialog.InfoFields(0), Qt::Key_Return); // Return in the title acts as OK
+            if (!c.accepted) {
+                ASSERT_TRUE(WaitFor([&] { return !alert.isEmpty(); }));
+                EXPECT_TRUE(dialog.isVisible()) << "a refused OK keeps the dialog open";
+                EXPECT_EQ(dialog.StageFields(0)->text(), width);
+                QTest::keyClick(dialog.StageFields(0), Qt::Key_Escape);
+            }
+        });
+        EXPECT_EQ(qnSettingDialog::Run(nullptr, form), c.accepted) << c.width << " x " << c.height;
+        EXPECT_EQ(alert.contains(QStringLiteral("無効なステージサイズです")), !c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(form.stageHeight, c.height[0] == '4' ? QStringLiteral("480") : QStringLiteral("100"))
+                << "the size given back is the size that passed the check";
+        }
+    }
+}
+
+TEST(qnSettingDialog, ADocumentWindowClosedUnderTheDialogCancelsItAndOutlivesTheCall) {
+    qnSettingDialog::Install();
+    std::weak_ptr<qnDocWindow> weak;
+    qnMainCanvas* canvas = nullptr;
+    {
+        auto window = qnDocWindow::New();
+        window->Show();
+        weak = window;
+        canvas = window->MainCanvas();
+    } // the open window now holds itself
+    ASSERT_FALSE(weak.expired());
+    const QString before = canvas->Props->Value(QStringLiteral("title")).StringValue();
+    AnswerNextModal([&](QWidget& modal) {
+        auto& dialog = dynamic_cast<qnSettingDialog&>(modal);
+        dialog.InfoFields(0)->setText(QStringLiteral("変更"));
+        if (auto window = weak.lock())
+            window->Close();
+    });
+    canvas->DoSettings(QStringLiteral("ShowDialog"));
+    ASSERT_FALSE(weak.expired()) << "kept until the event that ran the dialog is over";
+    EXPECT_EQ(canvas->Props->Value(QStringLiteral("title")).StringValue(), before);
+    EXPECT_TRUE(WaitFor([&] { return weak.expired(); })) << "then let go";
+}
