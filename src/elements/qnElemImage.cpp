@@ -1,5 +1,7 @@
 #include "elements/qnElemImage.h"
 
+#include "elements/qnFileReferences.h"
+
 #include "app/App.h"
 #include "canvas/qnMainCanvas.h"
 #include "controlbox/qnResManager.h"
@@ -51,20 +53,6 @@ framework::PicturePtr BlackPlaceholder() {
 
 std::int32_t JpegQuality() {
     return App::Instance().PrefValue(QStringLiteral("System_IncludeJpegQuality"), 90).IntegerValue();
-}
-
-// The folder URL of the document being written or read.
-QString DocumentFolderURL(const framework::FolderItemPtr& document) {
-    return HwFolderItem2::HwURLPath(document->Parent());
-}
-
-// Base64 broken into lines of 76 characters.
-QString WrappedBase64(const QByteArray& data) {
-    const QString text = QString::fromLatin1(data.toBase64());
-    QStringList lines;
-    for (qsizetype i = 0; i < text.size(); i += 76)
-        lines << text.mid(i, 76);
-    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -224,16 +212,7 @@ void qnElemImage::XmlSave(framework::XmlNode& el) {
     }
     el.SetAttribute(QStringLiteral("image.backup"), backup);
 
-    const auto document = App::Instance().saveInfoBase;
-    if (!document)
-        return;
-    const auto file = HwFile::HwGetFolderItem(value);
-    if (!file)
-        return;
-    el.SetAttribute(QStringLiteral("image.saveInfo"), WrappedBase64(file->GetSaveInfo(document, 1)));
-    el.SetAttribute(QStringLiteral("image.saveInfo2"),
-                    HwQlLib0805::HwURLGetRelative(value, DocumentFolderURL(document)));
-    HwSystem::HwLog(QStringLiteral("XmlSave.saveInfo2:"), el.GetAttribute(QStringLiteral("image.saveInfo2")));
+    qnFileReferences::Write(el, name, value);
 }
 
 void qnElemImage::XmlLoad(const framework::XmlNode& el) {
@@ -250,26 +229,8 @@ void qnElemImage::XmlLoad(const framework::XmlNode& el) {
         _savedSizeType = sizeType;
     }
 
+    value = qnFileReferences::Read(el, name, value);
     const auto document = App::Instance().saveInfoBase;
-    if (document) {
-        framework::FolderItemPtr relative;
-        const QString saveInfo = el.GetAttribute(QStringLiteral("image.saveInfo"));
-        if (!saveInfo.isEmpty())
-            relative = document->GetRelative(QByteArray::fromBase64(saveInfo.toLatin1()));
-        if (relative && relative->Exists()) {
-            value = relative->URLPath();
-        } else if (!relative) {
-            const QString saveInfo2 = el.GetAttribute(QStringLiteral("image.saveInfo2"));
-            HwSystem::HwLog(QStringLiteral("XmlLoad.saveInfo2:"), saveInfo2);
-            if (!saveInfo2.isEmpty()) {
-                const auto found = HwFile::HwGetFolderItem(
-                    HwQlLib0805::HwURLJoinRelative(saveInfo2, DocumentFolderURL(document)));
-                if (found && found->Exists())
-                    value = found->URLPath();
-            }
-        }
-    }
-
     if (!framework::TextStartsWith(value, u"file://"))
         return;
     const auto file = HwFile::HwGetFolderItem(value);

@@ -39,4 +39,11 @@ FolderItemPtr ChooseFileToSave(QWidget* parent, const QString& typeNames, const 
     return path.isEmpty() ? nullptr : FolderItem::FromNativePath(path);
 }
 
+FolderItemPtr ChooseFolder(QWidget* parent, const QString& title) {
+    if (StandIn())
+        return StandIn()(QStringLiteral("Folder"), QString(), QString());
+    const QString path = QFileDialog::getExistingDirectory(parent, title);
+    return path.isEmpty() ? nullptr : FolderItem::FromNativePath(path);
+}
+
 } // namespace framework

@@ -14,6 +14,8 @@ namespace framework {
 // modally over a window (or over none). Each answers the chosen item, or nil when cancelled.
 FolderItemPtr ChooseFileToOpen(QWidget* parent, const QString& typeNames, const QString& title = {});
 FolderItemPtr ChooseFileToSave(QWidget* parent, const QString& typeNames, const QString& suggestedName);
+// The folder chooser; the stand-in is asked with the kind "Folder".
+FolderItemPtr ChooseFolder(QWidget* parent, const QString& title = {});
 
 // Answers in place of both dialogs while set, with the kind ("Open" or "Save") and the type
 // names and suggested name the dialog would have shown. Tests set it; the program never does.

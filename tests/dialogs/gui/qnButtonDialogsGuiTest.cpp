@@ -2,14 +2,19 @@
 #include "../../services/ModalAnswer.h"
 #include "TestSupport.h"
 
+#include "app/App.h"
 #include "app/qnDocWindow.h"
 #include "canvas/qnMainCanvas.h"
 #include "dialogs/qnSettingDialog.h"
+#include "edit/qnMainCanvasOperator.h"
 #include "elements/qnElemLinkUrlDlg.h"
+#include "elements/qnElementGroup.h"
 #include "foundation/HwDictionary.h"
 #include "framework/Application.h"
 #include "framework/Label.h"
+#include "framework/MenuItem.h"
 #include "framework/PushButton.h"
+#include "model/ModelTestSupport.h"
 #include "services/editfield/HwEditField.h"
 
 #include <QElapsedTimer>
@@ -192,4 +197,39 @@ TEST(qnSettingDialog, ADocumentWindowClosedUnderTheDialogCancelsItAndOutlivesThe
     ASSERT_FALSE(weak.expired()) << "kept until the event that ran the dialog is over";
     EXPECT_EQ(canvas->Props->Value(QStringLiteral("title")).StringValue(), before);
     EXPECT_TRUE(WaitFor([&] { return weak.expired(); })) << "then let go";
+}
+
+namespace {
+class RecordingOperator : public qnMainCanvasOperator {
+public:
+    void Operate(const QString&, const framework::Variant& first, const framework::Variant& second,
+                 const framework::Variant&) override {
+        sent << first.StringValue() + QStringLiteral("=") + second.StringValue();
+    }
+    QStringList sent;
+};
+} // namespace
+
+TEST(qnElemLinkUrlDlg, TheLinkMenuSetsTheTypedAddressOnlyOnOK) {
+    modeltest::UsePlainDefaultStyles();
+    const auto canvas = modeltest::MakeCanvas();
+    auto recorder = std::make_shared<RecordingOperator>();
+    canvas->Operator = recorder;
+    const auto t = modeltest::AddAt(canvas->rootNode, 100, 100);
+    t->Update(0);
+    auto link = t->Elements->Element(QStringLiteral("link"));
+    framework::MenuItem append(QString(), QStringLiteral("link.DoMenu") + QChar(0) +
+                                              QStringLiteral("Append") + QChar(0) + QStringLiteral("URL"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        AnswerNextModal([key](QWidget& modal) {
+            auto& dialog = dynamic_cast<qnElemLinkUrlDlg&>(modal);
+            ASSERT_TRUE(Focus(dialog, *dialog.fields(0)));
+            QTest::keyClicks(dialog.fields(0), QStringLiteral("example.jp/map"));
+            QTest::keyClick(dialog.fields(0), key);
+        });
+        link->DoMenu(append, false);
+    }
+    EXPECT_EQ(recorder->sent, QStringList{QStringLiteral("link=example.jp/map")});
+    canvas->Destroy();
+    App::Instance().ResetStyleTables();
 }
