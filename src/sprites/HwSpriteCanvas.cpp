@@ -99,6 +99,7 @@ void HwSpriteCanvas::Destroy() {
     _eListeners_mouse.clear();
     _frameSet.clear();
     _mouseSet.clear();
+    _staleMouse = _staleFrame = 0;
     ++_frameListEdits;
     _mouseDownSprite.reset();
     _mouseOverSprite.reset();
@@ -158,11 +159,44 @@ void HwSpriteCanvas::EventRegister(const QString& type, const HwSpritePtr& sprit
     }
     if (members->erase(sprite.get()) == 0)
         return;
-    const auto found = std::find(list->begin(), list->end(), sprite);
-    if (found != list->end())
-        list->erase(found);
+    // The entry leaves the list at the next compaction, so that taking many sprites away (a
+    // closing document, a deleted branch) costs no search and no shift per sprite.
+    if (!list->empty() && list->back() == sprite)
+        list->pop_back();
+    else
+        ++StaleCount(*list);
     if (list == &_eListeners_frame)
         ++_frameListEdits;
+    if (StaleCount(*list) > 64 && StaleCount(*list) > list->size() / 2)
+        CompactListeners();
+}
+
+std::size_t& HwSpriteCanvas::StaleCount(const std::vector<HwSpritePtr>& list) {
+    return &list == &_eListeners_mouse ? _staleMouse : _staleFrame;
+}
+
+void HwSpriteCanvas::CompactListeners() const {
+    auto* self = const_cast<HwSpriteCanvas*>(this);
+    const auto compact = [](std::vector<HwSpritePtr>& list,
+                            const std::unordered_set<const HwSprite*>& members, std::size_t& stale) {
+        if (stale == 0)
+            return;
+        // A sprite registered again after leaving stands at its later place: keep the last entry
+        // of each member.
+        std::unordered_set<const HwSprite*> kept;
+        std::vector<HwSpritePtr> live;
+        live.reserve(members.size());
+        for (std::size_t i = list.size(); i-- > 0;) {
+            const HwSprite* sprite = list[i].get();
+            if (members.count(sprite) && kept.insert(sprite).second)
+                live.push_back(std::move(list[i]));
+        }
+        std::reverse(live.begin(), live.end());
+        list.swap(live);
+        stale = 0;
+    };
+    compact(self->_eListeners_mouse, self->_mouseSet, self->_staleMouse);
+    compact(self->_eListeners_frame, self->_frameSet, self->_staleFrame);
 }
 
 void HwSpriteCanvas::EventNeedSort(const QString& type) {
@@ -176,6 +210,7 @@ void HwSpriteCanvas::_EventSort(const QString& type) {
     std::vector<HwSpritePtr>* list = ListenerList(type);
     if (!list)
         return;
+    CompactListeners();
     std::vector<std::pair<QString, HwSpritePtr>> keyed;
     keyed.reserve(list->size());
     for (const HwSpritePtr& sprite : *list)
@@ -481,6 +516,8 @@ HwSpritePtr HwSpriteCanvas::FindHitSprite() {
             continue;
         // Held while it is asked: a hit test must not release the sprite under us.
         const HwSpritePtr sprite = _eListeners_mouse[i];
+        if (!_mouseSet.count(sprite.get()))
+            continue; // left the list while this event ran
         if (sprite->_visibleG && sprite->HitTest(eventMouseX, eventMouseY, false))
             return sprite;
     }
@@ -518,6 +555,7 @@ bool HwSpriteCanvas::_DoEvent(const QString& eventName, std::int32_t px, std::in
         return false;
     if (!drawArea || !root)
         return false;
+    CompactListeners();
     const HwRect& view = *drawArea;
     eventMouseX = ToInt32(view.left + px * (double(view.width()) / Width()));
     eventMouseY = ToInt32(view.top + py * (double(view.height()) / Height()));

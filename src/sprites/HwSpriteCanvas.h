@@ -83,8 +83,14 @@ public:
     virtual bool _AddDrawRect(const HwRectPtr& rect);
 
     // The listener lists, for the derived class and for tests.
-    const std::vector<HwSpritePtr>& FrameListeners() const { return _eListeners_frame; }
-    const std::vector<HwSpritePtr>& MouseListeners() const { return _eListeners_mouse; }
+    const std::vector<HwSpritePtr>& FrameListeners() const {
+        CompactListeners();
+        return _eListeners_frame;
+    }
+    const std::vector<HwSpritePtr>& MouseListeners() const {
+        CompactListeners();
+        return _eListeners_mouse;
+    }
     bool HasTimer() const { return _hasTimer; }
 
 protected:
@@ -133,6 +139,9 @@ private:
     void DeliverNextFrame();
     void UpdateHover();
     bool ComputeBlockSizes(double zx);
+    // Takes out the entries of sprites that have left a list.
+    void CompactListeners() const;
+    std::size_t& StaleCount(const std::vector<HwSpritePtr>& list);
     void CopyBufferToFront(int destX, int destY, int destWidth, int destHeight, int srcX, int srcY,
                            int srcWidth, int srcHeight);
 
@@ -149,6 +158,9 @@ private:
     std::vector<HwSpritePtr> _eListeners_mouse;
     std::unordered_set<const HwSprite*> _frameSet;
     std::unordered_set<const HwSprite*> _mouseSet;
+    // Entries of each list whose sprites have left it, not yet taken out.
+    std::size_t _staleMouse = 0;
+    std::size_t _staleFrame = 0;
     // Counts changes of the frame list, so that a frame pass notices edits made by handlers.
     std::uint64_t _frameListEdits = 0;
 };

@@ -120,6 +120,26 @@ TEST(HwSpriteCanvas, RegistryKeepsOneEntryAndSortsByTreeAddress) {
     EXPECT_EQ(canvas.MouseListeners(), (std::vector<HwSpritePtr>{body, group, later}));
 }
 
+TEST(HwSpriteCanvas, LeavingAndRegisteringAgainKeepsOrderWhateverTheCount) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    std::vector<HwSpritePtr> sprites;
+    for (int i = 0; i < 300; ++i) {
+        sprites.push_back(shown.Add(QStringLiteral("s%1").arg(i), 0, 0));
+        canvas.EventRegister(QStringLiteral("Frame"), sprites.back(), true);
+    }
+    // Most leave from the front and the middle; one comes back and stands last.
+    for (int i = 0; i < 250; ++i)
+        canvas.EventRegister(QStringLiteral("Frame"), sprites[std::size_t(i < 200 ? i : 299 - (i - 200))],
+                             false);
+    canvas.EventRegister(QStringLiteral("Frame"), sprites[10], true);
+    canvas.EventRegister(QStringLiteral("Frame"), sprites[10], false);
+    canvas.EventRegister(QStringLiteral("Frame"), sprites[10], true);
+    std::vector<HwSpritePtr> expected(sprites.begin() + 200, sprites.begin() + 250);
+    expected.push_back(sprites[10]);
+    EXPECT_EQ(canvas.FrameListeners(), expected);
+}
+
 TEST(HwSpriteCanvas, IndexTenThousandSortsBeforeItsEarlierSibling) {
     auto root = std::make_shared<HwSpriteGroup>(QString(), nullptr, 0, 0);
     for (int i = 0; i <= 10000; ++i)
