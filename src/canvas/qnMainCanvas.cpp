@@ -62,6 +62,8 @@ void qnMainCanvas::Init() {
 }
 
 void qnMainCanvas::Destroy() {
+    _ForgetEditor();
+    CancelGestures();
     DoEagle(QStringLiteral("Close"));
     if (rootNode)
         rootNode->RemoveAll();
@@ -76,16 +78,6 @@ void qnMainCanvas::Destroy() {
     selNodes.clear();
     _docWin = nullptr;
     HwSpriteCanvas::Destroy();
-}
-
-void qnMainCanvas::NodeEvent(const std::shared_ptr<qnNode>& tessel, const QString& eventName) {
-    // FIXME: the canvas's mouse handling on tessels comes with its input commands.
-    (void)tessel, (void)eventName;
-}
-
-void qnMainCanvas::DoControl(const QString& command, const framework::Variant& arg) {
-    // FIXME: the control commands come with the canvas's input commands.
-    (void)command, (void)arg;
 }
 
 HwRectPtr qnMainCanvas::_GetWindowFitStageRect(std::int32_t width, std::int32_t height, bool flag) const {
@@ -104,12 +96,6 @@ HwRectPtr qnMainCanvas::_GetWindowFitStageRect(std::int32_t width, std::int32_t 
     const std::int32_t w = width - (windowWidth - left - Width() - left);
     const std::int32_t h = height - (windowHeight - top - Height() - top);
     return HwRect::New(0, 0, w, h);
-}
-
-void qnMainCanvas::DoBalloon(const QString& command, const QString& text, const HwRectPtr& rect,
-                             const QString& font, std::int32_t size) {
-    // FIXME: the tooltip balloon comes with the canvas's input commands.
-    (void)command, (void)text, (void)rect, (void)font, (void)size;
 }
 
 void qnMainCanvas::DeclareReferences(framework::ReferenceVisitor& visitor) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/qnMainCanvasGestures.h"
 #include "canvas/qnSettingsForm.h"
 #include "foundation/rect/HwRect.h"
 #include "framework/Variant.h"
@@ -8,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,7 @@ class HwDictionary;
 class HwProgressDialog;
 class HwTimer;
 namespace framework {
+class Color;
 class Control;
 class FolderItem;
 class Graphics;
@@ -109,8 +112,8 @@ public:
                          const framework::Variant& arg2 = {});
 
     // --- Called by the document window ---
-    // FIXME: the bodies of these come with the canvas's document and input commands;
-    // until they land the window's menu commands and buttons do nothing here.
+    // The document's menu commands by item name, with the index of the indexed items; the
+    // answer tells the window whether the choice was carried out (False: a cancelled save).
     bool DoMenu(const QString& name, const framework::Variant& index = {});
 
     // --- document: new, open and save ---
@@ -188,11 +191,77 @@ public:
     // Holds the screen still while a print takes its pictures of the scene.
     void Redraw(bool paint, const HwRectPtr& rect) override;
 
+    // --- input: events, menus, mouse, dragging, keys, clipboard, editing ---
+    // The keyboard: answers whether the key was used (False only while a mouse button is down).
+    bool DoKeyDown(const QString& key);
+    // Dragging the selected tessels: phase 0 press, 1 drag, 2 release; True when a release
+    // sent a move to the operator.
+    bool NodeDrag(std::int32_t phase);
+    // Ends the gesture in progress without acting on it: the drag sprites go, the rubber band
+    // and the click state are forgotten and no sprite keeps the mouse. Run when the mouse grab
+    // is lost (the window is left in the middle of a gesture).
+    void CancelGestures();
+    // The state of the mouse gesture on this canvas.
+    qnCanvasGestures _gestures;
+
+    // The dialogs the commands ask; each answers in place of the user when set (tests).
+    // The colour picker: starts at colour, answers whether the user confirmed it (changed).
+    std::function<bool(framework::Color&)> colorChooser;
+    // The open-file dialog for a picture: the chosen file or nil.
+    std::function<std::shared_ptr<framework::FolderItem>()> imageFileChooser;
+    // The save dialog: the suggested name in, the chosen file or nil out.
+    std::function<std::shared_ptr<framework::FolderItem>(const QString&)> saveFileChooser;
+    // The font panel: the chosen font name, or "" when cancelled.
+    std::function<QString()> fontChooser;
+    // The save question before a modified window closes: the caption of the button pressed.
+    std::function<QString()> closeQuestion;
+
 protected:
     void OnOpen() override { Init(); }
     void OnClose() override { Destroy(); }
 
+    bool OnMouseDown(std::int32_t px, std::int32_t py, const HwSpritePtr& sprite) override;
+    void OnMouseDrag(std::int32_t px, std::int32_t py, const HwSpritePtr& sprite) override;
+    void OnMouseUp(std::int32_t px, std::int32_t py, const HwSpritePtr& sprite) override;
+    bool OnCancelEvent(const QString& eventName) override;
+    void OnNextFrame() override;
+    bool Event_KeyDown(const QString& key) override;
+    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
+    bool event(QEvent* event) override;
+
 private:
+    // The rubber band of DoSelect "DragSelBox": "StartDrag", "Dragging", "FinishDrag".
+    void _DragSelBox(const QString& phase);
+    void _EnableMenuItems(framework::MenuItem& bar);
+    // DoEvent's steps.
+    void _UpdateCursor();
+    void _DropFolderItems(const framework::Variant& items);
+    void _CancelClose();
+    void _NextFrame();
+    void _Resized();
+    // DoMenu's steps.
+    bool _Save();
+    // "File_Save" for the close question: a failed write is told to the user and answers False.
+    bool _SaveBeforeClose();
+    bool _SaveAs();
+    void _SelectAll();
+    void _Copy(std::int32_t kind);
+    void _Cut();
+    void _Paste();
+    // DoControl's steps.
+    void _InsertDataTessel(const QString& arg);
+    void _LoadImage(const QString& arg);
+    bool _DoStyleControl(const QString& command, const framework::Variant& arg);
+    void _ChooseColor(const QString& arg);
+    void _ChangeFontFromPanel();
+    // DoKeyDown's arrows, Home and End.
+    void _Navigate(char16_t code);
+    void _SelectOnly(const std::shared_ptr<qnNode>& tessel);
+    // Ends an edit of this canvas's tessels still open in the floating editor.
+    void _ForgetEditor();
+    // The paste point of the control box's target arrow as a position text, or nil.
+    framework::Variant _PastePoint() const;
+
     // "Update" of DoSelect: drops hidden tessels, then sets the control box from the selection.
     void _SelectUpdate();
 

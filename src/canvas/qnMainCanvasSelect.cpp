@@ -49,8 +49,9 @@ void qnMainCanvas::DoSelect(const QString& command, const Variant& arg1, const V
         for (const auto& tessel : selNodes)
             tessel->selected = false;
         selNodes.clear();
+    } else if (TextEquals(command, u"DragSelBox")) {
+        _DragSelBox(arg1.StringValue());
     }
-    // FIXME: "DragSelBox", the rubber band, comes with the canvas's mouse commands.
 }
 
 void qnMainCanvas::_SelectUpdate() {

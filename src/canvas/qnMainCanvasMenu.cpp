@@ -1,0 +1,140 @@
+// DoMenu: the document's menu commands. Most hand over to one of the canvas's document and view
+// methods, to the undo operator or to the window; save, save as and select all have steps of
+// their own, the clipboard commands live with copy and paste.
+#include "canvas/qnMainCanvas.h"
+
+#include "app/App.h"
+#include "app/qnDocWindow.h"
+#include "edit/qnMainCanvasOperator.h"
+#include "foundation/files/HwFile.h"
+#include "foundation/files/HwQlLib0805Paths.h"
+#include "foundation/strings/HwString.h"
+#include "framework/Exceptions.h"
+#include "framework/FolderItem.h"
+#include "framework/Text.h"
+#include "model/qnNode.h"
+#include "services/alerts/HwSystem.h"
+
+#include <QFileDialog>
+
+using framework::TextEquals;
+using framework::Variant;
+
+namespace {
+
+// The document file type's extension text (entries separated by ";").
+const QString kDocumentExtensions = QStringLiteral(".quor");
+
+bool IsOneOf(const QString& name, std::u16string_view a, std::u16string_view b) {
+    return TextEquals(name, a) || TextEquals(name, b);
+}
+
+} // namespace
+
+bool qnMainCanvas::DoMenu(const QString& name, const Variant& index) {
+    if (TextEquals(name, u"File_DocSettings")) {
+        DoSettings(QStringLiteral("ShowDialog"));
+    } else if (TextEquals(name, u"Window_EagleView")) {
+        DoEagle(QStringLiteral("Set"), !isAutoScroll);
+    } else if (TextEquals(name, u"Window_Zoom")) {
+        switch (index.IntegerValue()) {
+        case 0:
+            DoZoom(QStringLiteral("ZoomIn"));
+            break;
+        case 1:
+            DoZoom(QStringLiteral("ZoomOut"));
+            break;
+        case 2:
+            DoZoom(QStringLiteral("Set"), Variant(std::int32_t(-1)));
+            break;
+        case 3:
+            DoZoom(QStringLiteral("Set"), Variant(1.0));
+            break;
+        default:
+            break;
+        }
+    } else if (TextEquals(name, u"File_Revert")) {
+        App::Instance().DoEvent(QStringLiteral("Revert"),
+                                Variant(_docWin ? _docWin->weak_from_this().lock() : nullptr));
+    } else if (TextEquals(name, u"File_PageSetup")) {
+        DoPrint(QStringLiteral("PageSetup"));
+    } else if (TextEquals(name, u"File_Print")) {
+        DoPrint(QStringLiteral("Print"));
+    } else if (TextEquals(name, u"Window_Fullscreen")) {
+        if (_docWin)
+            _docWin->DoFullscreen(QStringLiteral("Set"), !_docWin->isFullscreen);
+    } else if (TextEquals(name, u"File_Close")) {
+        if (framework::Window* holder = GetWindow())
+            holder->Close();
+    } else if (TextEquals(name, u"File_Save")) {
+        return _Save();
+    } else if (TextEquals(name, u"File_SaveAs")) {
+        return _SaveAs();
+    } else if (TextEquals(name, u"Edit_Undo")) {
+        if (Operator)
+            Operator->Undo();
+    } else if (TextEquals(name, u"Edit_Redo")) {
+        if (Operator)
+            Operator->Redo();
+    } else if (IsOneOf(name, u"Edit_Cut", u"EditCut")) {
+        _Cut();
+    } else if (IsOneOf(name, u"Edit_Copy", u"EditCopy")) {
+        _Copy(index.IntegerValue());
+    } else if (IsOneOf(name, u"Edit_Paste", u"EditPaste")) {
+        _Paste();
+    } else if (IsOneOf(name, u"Edit_SelectAll", u"EditSelectAll")) {
+        _SelectAll();
+    }
+    return true;
+}
+
+bool qnMainCanvas::_Save() {
+    if (!fileItem)
+        return _SaveAs();
+    if (!HwString::HwContains(kDocumentExtensions, HwFile::HwGetNameExt(fileItem)))
+        return _SaveAs();
+    FileSave(fileItem);
+    App::Instance().DoRecentMenu(QStringLiteral("Append"), fileItem->URLPath());
+    return true;
+}
+
+bool qnMainCanvas::_SaveAs() {
+    const framework::Window* holder = GetWindow();
+    const QString title = holder ? holder->Title() : QStringLiteral("Untitled.quor");
+    const QString suggested = HwQlLib0805::HwGetNameBody(title) + kDocumentExtensions.section(u';', 0, 0);
+    std::shared_ptr<framework::FolderItem> file;
+    if (saveFileChooser) {
+        file = saveFileChooser(suggested);
+    } else {
+        const QString path = QFileDialog::getSaveFileName(window(), QString(), suggested,
+                                                          QStringLiteral("Quorlane 書類 (*.quor)"));
+        if (!path.isEmpty())
+            file = framework::FolderItem::FromNativePath(path);
+    }
+    if (!file)
+        return false;
+    FileSave(file);
+    App::Instance().DoRecentMenu(QStringLiteral("Append"), file->URLPath());
+    return true;
+}
+
+bool qnMainCanvas::_SaveBeforeClose() {
+    try {
+        return DoMenu(QStringLiteral("File_Save"));
+    } catch (const framework::RuntimeException& error) {
+        // The window stays open with its edits: closing it now would lose them.
+        HwSystem::HwAlert(QStringLiteral("書類を保存できませんでした。¥r¥r"), error.Message());
+        return false;
+    }
+}
+
+void qnMainCanvas::_SelectAll() {
+    DoSelect(QStringLiteral("RemoveAll"));
+    if (!rootNode)
+        return;
+    std::vector<qnNodePtr> all;
+    rootNode->GetAllNodes(all);
+    for (const auto& tessel : all)
+        DoSelect(QStringLiteral("Add"), tessel);
+    DoSelect(QStringLiteral("Update"));
+}

@@ -1,0 +1,151 @@
+// Paste: the clipboard's content turned into one edit of the map. Copied tessels and text
+// become new tessels, a copied style goes onto the selection, and a picture, web address or
+// file becomes the selected tessels' picture or link, or a new tessel carrying it.
+//
+// The clipboard may hold anything another program put there: tessel data that is not the XML
+// of tessels is refused with a message, and a picture is read no larger than the paste limit.
+#include "canvas/qnMainCanvas.h"
+
+#include "app/App.h"
+#include "controlbox/qnClipboard.h"
+#include "edit/qnMainCanvasOperator.h"
+#include "framework/Exceptions.h"
+#include "framework/FolderItem.h"
+#include "framework/Numbers.h"
+#include "framework/Picture.h"
+#include "framework/Text.h"
+#include "framework/XmlDocument.h"
+#include "model/qnNode.h"
+#include "services/alerts/HwSystem.h"
+#include "sprites/HwPicture.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMimeData>
+#include <algorithm>
+
+using framework::TextEquals;
+using framework::Variant;
+
+namespace {
+
+// The largest picture decoded at all, in pixels; a bigger one is refused before decoding.
+constexpr qint64 kMaxDecodedPixels = 64LL * 1024 * 1024;
+
+const QString kUnreadable = QStringLiteral("クリップボードの内容をペーストできません。");
+
+// The document element of the clipboard's tessel XML, or nil after telling the user that it is
+// no such data.
+framework::XmlNodePtr ParseTesselXml(const QString& text, std::u16string_view rootName) {
+    try {
+        auto document = framework::XmlDocument::Create(text);
+        auto first = document->FirstChild();
+        while (first && first->Type() != framework::XmlNodeType::Element)
+            first = first->NextSibling();
+        if (first && TextEquals(first->Name(), rootName))
+            return first;
+        HwSystem::HwAlert(kUnreadable, QStringLiteral("¥r¥rテッセルのデータではありません。"));
+    } catch (const framework::XmlException& error) {
+        HwSystem::HwAlert(kUnreadable, QStringLiteral("¥r¥r"), error.Message());
+    }
+    return nullptr;
+}
+
+// The clipboard's picture read with its longer side at most maxSide (0 or less: its own size),
+// without decoding more than that. Nil, after telling the user, for a picture too large to read.
+framework::PicturePtr ReadBoundedPicture(std::int32_t maxSide) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return nullptr;
+    QStringList formats = data->formats().filter(QStringLiteral("image/"));
+    std::stable_partition(formats.begin(), formats.end(),
+                          [](const QString& f) { return f == QStringLiteral("image/png"); });
+    for (const QString& format : formats) {
+        QByteArray bytes = data->data(format);
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        if (!size.isValid())
+            continue;
+        if (qint64(size.width()) * size.height() > kMaxDecodedPixels) {
+            HwSystem::HwAlert(kUnreadable, QStringLiteral("¥r¥r画像が大きすぎます。"));
+            return nullptr;
+        }
+        const std::int32_t longest = std::max(size.width(), size.height());
+        if (maxSide > 0 && maxSide < longest) {
+            const double factor = double(maxSide) / longest;
+            reader.setScaledSize(QSize(std::max(1, framework::ToInt32(size.width() * factor)),
+                                       std::max(1, framework::ToInt32(size.height() * factor))));
+        }
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return framework::Picture::FromImage(image);
+    }
+    // Pictures this program put there itself travel decoded.
+    if (!data->hasImage())
+        return nullptr;
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    return image.isNull() ? nullptr : framework::Picture::FromImage(image);
+}
+
+} // namespace
+
+void qnMainCanvas::_Paste() {
+    if (!Operator || !rootNode)
+        return;
+    const QString type = qnClipboard::GetType();
+    const qnNodePtr parent = selNodes.empty() ? rootNode : selNodes.front();
+    App& app = App::Instance();
+    if (TextEquals(type, u"Image")) {
+        const std::int32_t max =
+            app.PrefValue(QStringLiteral("System_MaxPasteImageSize"), 200).IntegerValue();
+        const std::int32_t quality =
+            app.PrefValue(QStringLiteral("System_IncludeJpegQuality"), 90).IntegerValue();
+        framework::PicturePtr picture = ReadBoundedPicture(max);
+        if (!picture)
+            return;
+        const std::int32_t longest = std::max(picture->Width(), picture->Height());
+        if (max < longest) {
+            const double factor = double(max) / longest;
+            picture = HwPicture::HwResize(picture, framework::ToInt32(picture->Width() * factor),
+                                          framework::ToInt32(picture->Height() * factor), true);
+        }
+        const QString value = HwPicture::HwPictureToJpegString(picture, quality);
+        if (!selNodes.empty())
+            Operator->Operate(QStringLiteral("ChangeElement"), QStringLiteral("image"), value, {});
+        else
+            DoControl(QStringLiteral("InsertDataTessel"), QStringLiteral("image") + QChar(0) + value);
+        return;
+    }
+    const QString content = qnClipboard::GetData().StringValue();
+    if (TextEquals(type, u"Node")) {
+        if (const auto tessels = ParseTesselXml(content, u"root"))
+            Operator->Operate(QStringLiteral("AddXml"), Variant(parent), Variant(tessels->OwnerDocument()),
+                              _PastePoint());
+    } else if (TextEquals(type, u"Style")) {
+        if (const auto style = ParseTesselXml(content, u"outline"))
+            Operator->Operate(QStringLiteral("ApplyStyle"), Variant(style), {}, {});
+    } else if (TextEquals(type, u"Text")) {
+        const std::int32_t mode = app.PrefValue(QStringLiteral("System_TextPasteMode")).IntegerValue();
+        if (mode == 0)
+            Operator->Operate(QStringLiteral("AddText"), Variant(parent), content, _PastePoint());
+        else if (mode == 1 && !selNodes.empty())
+            Operator->Operate(QStringLiteral("ChangeProp"), QStringLiteral("note"), content, {});
+        else if (mode == 1)
+            DoControl(QStringLiteral("InsertDataTessel"), QStringLiteral("note") + QChar(0) + content);
+    } else if (TextEquals(type, u"URL") || TextEquals(type, u"File")) {
+        QString link = content;
+        if (TextEquals(type, u"File")) {
+            const auto file = framework::FolderItem::FromNativePath(content);
+            if (!file)
+                return;
+            link = file->URLPath();
+        }
+        if (!selNodes.empty())
+            Operator->Operate(QStringLiteral("ChangeElement"), QStringLiteral("link"), link, {});
+        else
+            DoControl(QStringLiteral("InsertDataTessel"), QStringLiteral("link") + QChar(0) + link);
+    }
+}
