@@ -59,7 +59,6 @@ bool qnMainCanvas::event(QEvent* event) {
     // would have finished it never comes to this canvas.
     switch (event->type()) {
     case QEvent::WindowDeactivate:
-    case QEvent::Hide:
     case QEvent::UngrabMouse:
         CancelGestures();
         break;

@@ -165,6 +165,8 @@ void qnEditWindow::_CreateControls0() {
     knob->onPaint = [knob] {
         static const framework::PicturePtr grip =
             qnResManager::GetPicture(QStringLiteral("Resources/System/ResizeBox.png"));
+        if (knob->FrontImage().isNull())
+            return;
         QPainter p(&knob->FrontImage());
         p.fillRect(knob->FrontImage().rect(), QColor(0xED, 0xED, 0xED));
         if (grip)
@@ -324,6 +326,8 @@ void qnEditWindow::DoExpand(const QString& command, const Variant& value) {
         if (!button)
             return;
         QImage& front = button->FrontImage();
+        if (front.isNull())
+            return;
         QPainter p(&front);
         p.fillRect(QRect(0, 0, button->Width(), button->Height()), Qt::white);
         framework::PicturePtr picture = imgs[isOpen ? 1 : 0];

@@ -1,5 +1,6 @@
 #include "framework/Canvas.h"
 
+#include "framework/MacKeys.h"
 #include "framework/UnhandledException.h"
 #include "framework/Window.h"
 
@@ -10,39 +11,6 @@
 #include <QWheelEvent>
 
 namespace framework {
-
-namespace {
-
-// The key as the framework reports it: the typed text, or a control character for a named key.
-QString KeyText(const QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_Left:
-        return QString(QChar(28));
-    case Qt::Key_Right:
-        return QString(QChar(29));
-    case Qt::Key_Up:
-        return QString(QChar(30));
-    case Qt::Key_Down:
-        return QString(QChar(31));
-    case Qt::Key_Backspace:
-        return QString(QChar(8));
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return QString(QChar(9));
-    case Qt::Key_Return:
-        return QString(QChar(13));
-    case Qt::Key_Enter:
-        return QString(QChar(3));
-    case Qt::Key_Escape:
-        return QString(QChar(27));
-    case Qt::Key_Delete:
-        return QString(QChar(127));
-    default:
-        return event.text();
-    }
-}
-
-} // namespace
 
 Canvas::Canvas(Window* window) : Canvas(static_cast<QWidget*>(window)) {}
 
@@ -213,7 +181,7 @@ void Canvas::leaveEvent(QEvent* event) {
 }
 
 void Canvas::keyPressEvent(QKeyEvent* event) {
-    const QString key = KeyText(*event);
+    const QString key = MacKeyText(*event);
     bool consumed = false;
     if (!key.isEmpty())
         CatchAtEventBoundary([&] { consumed = Event_KeyDown(key); });

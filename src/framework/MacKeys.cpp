@@ -31,12 +31,14 @@ constexpr KeyCode kKeyCodes[] = {
 } // namespace
 
 QString MacKeyText(const QKeyEvent& event) {
-    // Ctrl stands for Command: such keys are shortcuts, never characters for a key handler.
-    if (event.modifiers() & Qt::ControlModifier)
-        return {};
+    // A named key keeps its code with Command held (Command with the arrows is a command of
+    // its own); the handler reads the modifier from the keyboard state.
     for (const KeyCode& k : kKeyCodes)
         if (event.key() == k.qtKey)
             return QString(QChar(k.macCode));
+    // Ctrl stands for Command: with it a character key is a shortcut, never a character.
+    if (event.modifiers() & Qt::ControlModifier)
+        return {};
     const QString text = event.text();
     if (text.isEmpty())
         return {};

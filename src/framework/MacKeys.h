@@ -26,7 +26,8 @@ constexpr char16_t ForwardDelete = 127;
 } // namespace MacKey
 
 // The one-character text a key handler receives for a key press, holding the Mac character
-// code of the key; empty for keys that produce no character (modifiers alone, function keys).
+// code of the key; empty for keys that produce no character (modifiers alone, function keys)
+// and for character keys pressed with Command (Ctrl), which are shortcuts.
 QString MacKeyText(const QKeyEvent& event);
 
 // The Qt key that a Mac character code stands for, for synthesising key events; 0 for a code

@@ -1,0 +1,270 @@
+// Copy, cut and paste through the system clipboard: between two document windows, with text
+// and pictures from other programs, and with data that is not what it claims to be. Also the
+// menu enabling, which names the paste item after the clipboard.
+#include "CanvasGuiSupport.h"
+
+#include "app/qnDocMenu.h"
+#include "controlbox/qnClipboard.h"
+#include "controlbox/qnControlBox.h"
+#include "framework/MenuBar.h"
+#include "framework/MenuItem.h"
+#include "framework/Picture.h"
+#include "services/ModalAnswer.h"
+#include "sprites/HwPicture.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QImage>
+#include <QMimeData>
+#include <optional>
+
+using canvasgui::DocWindowTest;
+
+namespace {
+
+class Clipboard : public DocWindowTest {
+protected:
+    void SetUp() override {
+        DocWindowTest::SetUp();
+        a = Add(100, 100, QStringLiteral("A"));
+        aChild = Add(150, 0, QStringLiteral("A1"), a);
+        b = Add(100, 300, QStringLiteral("B"));
+        QGuiApplication::clipboard()->clear();
+    }
+    void Select(std::initializer_list<qnNodePtr> tessels, qnMainCanvas* on = nullptr) {
+        qnMainCanvas* c = on ? on : canvas;
+        c->DoSelect(QStringLiteral("RemoveAll"));
+        for (const auto& t : tessels)
+            c->DoSelect(QStringLiteral("Add"), t);
+        c->DoSelect(QStringLiteral("Update"));
+    }
+    static void Put(const QString& format, const QByteArray& bytes, const QImage& image = {}) {
+        auto* data = new QMimeData; // the clipboard owns it
+        data->setData(format, bytes);
+        // Another program's picture: its file bytes, and what the clipboard would decode of them.
+        if (!image.isNull())
+            data->setImageData(image);
+        QGuiApplication::clipboard()->setMimeData(data);
+    }
+    qnNodePtr a, aChild, b;
+};
+
+} // namespace
+
+TEST_F(Clipboard, CopiedTesselsPasteIntoAnotherWindowAndUndoTakesThemOut) {
+    Select({a, aChild, b});
+    canvas->DoMenu(QStringLiteral("EditCopy"));
+    EXPECT_EQ(qnClipboard::GetType(), QStringLiteral("Node"));
+
+    auto second = Open();
+    qnMainCanvas* other = second->MainCanvas();
+    other->ControlBox->isShowRootControl = true;
+    other->ControlBox->boxRect = HwRect::New(300, 200, 301, 201);
+    other->DoMenu(QStringLiteral("EditPaste"));
+    ASSERT_EQ(other->rootNode->_ndChildren.size(), 2u) << "a's child came once, inside a";
+    EXPECT_EQ(other->rootNode->_ndChildren[0]->text, QStringLiteral("A"));
+    EXPECT_EQ(other->rootNode->_ndChildren[0]->_ndChildren.size(), 1u);
+    EXPECT_EQ(other->rootNode->_ndChildren[0]->x, 300);
+    EXPECT_EQ(other->selNodes.size(), 2u);
+    other->DoMenu(QStringLiteral("Edit_Undo"));
+    EXPECT_TRUE(other->rootNode->_ndChildren.empty());
+}
+
+TEST_F(Clipboard, CutDeletesOnceAndUndoBringsTheTesselsBack) {
+    Select({b});
+    canvas->DoMenu(QStringLiteral("EditCut"));
+    EXPECT_EQ(canvas->rootNode->_ndChildren.size(), 1u);
+    EXPECT_EQ(qnClipboard::GetType(), QStringLiteral("Node"));
+    Undo();
+    EXPECT_EQ(canvas->rootNode->_ndChildren.size(), 2u);
+    EXPECT_FALSE(canvas->Operator->isUndoable) << "cut made exactly one step";
+
+    canvas->DoSelect(QStringLiteral("RemoveAll"));
+    canvas->DoMenu(QStringLiteral("EditCut"));
+    EXPECT_FALSE(canvas->Operator->isUndoable) << "a cut of nothing records nothing";
+}
+
+TEST_F(Clipboard, TextCopiesAsAnOutlineAndPlainTextPastesAsTessels) {
+    Select({a, b});
+    canvas->DoMenu(QStringLiteral("Edit_Copy"), 2);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied, QStringLiteral("- A\n\n\t- A1\n\n- B\n")) << "one empty line between outlines";
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("Plan\n\tStep one\n\tStep two\n"));
+    canvas->DoSelect(QStringLiteral("RemoveAll"));
+    canvas->DoMenu(QStringLiteral("EditPaste"));
+    ASSERT_EQ(canvas->rootNode->_ndChildren.size(), 3u);
+    const qnNodePtr plan = canvas->rootNode->_ndChildren[2];
+    EXPECT_EQ(plan->text, QStringLiteral("Plan"));
+    EXPECT_EQ(plan->_ndChildren.size(), 2u);
+    Undo();
+    EXPECT_EQ(canvas->rootNode->_ndChildren.size(), 2u);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("https://example.org/page"));
+    Select({b});
+    canvas->DoMenu(QStringLiteral("EditPaste"));
+    EXPECT_EQ(b->Elements->GetaProp(QStringLiteral("link")), QStringLiteral("https://example.org/page"));
+    Undo();
+    EXPECT_TRUE(b->Elements->GetaProp(QStringLiteral("link")).isEmpty());
+}
+
+TEST_F(Clipboard, TesselDataThatIsNoTesselXmlIsRefusedWithAMessage) {
+    const struct {
+        const char* label;
+        QString format;
+        QByteArray bytes;
+    } rows[] = {
+        {"malformed tessels", qnClipboard::kNodeMimeType, "<root><outline text=\"a\"></root>"},
+        {"tessels of another root", qnClipboard::kNodeMimeType, "<html><outline text=\"a\"/></html>"},
+        {"malformed style", qnClipboard::kStyleMimeType, "<outline boxStyle="},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        Put(row.format, row.bytes);
+        QString shown;
+        AnswerNextModal([&](QWidget& modal) {
+            shown = MessageBoxText(modal);
+            modal.close();
+        });
+        canvas->DoMenu(QStringLiteral("EditPaste"));
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("クリップボードの内容をペーストできません。")))
+            << shown.toStdString();
+        EXPECT_EQ(canvas->rootNode->_ndChildren.size(), 2u);
+        EXPECT_FALSE(canvas->Operator->isUndoable) << "nothing changed, nothing recorded";
+    }
+}
+
+TEST_F(Clipboard, APastedPictureIsReadNoLargerThanThePasteLimit) {
+    const struct {
+        int width, height, pastedWidth, pastedHeight;
+    } rows[] = {{400, 100, 200, 50}, {200, 150, 200, 150}, {150, 300, 100, 200}, {4000, 3000, 200, 150}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.width);
+        QImage image(row.width, row.height, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        image.save(&buffer, "PNG");
+        Put(QStringLiteral("image/png"), png, image);
+        ASSERT_EQ(qnClipboard::GetType(), QStringLiteral("Image"));
+        Select({a, b});
+        canvas->DoMenu(QStringLiteral("EditPaste"));
+        const QString value = b->Elements->GetaProp(QStringLiteral("image"));
+        ASSERT_FALSE(value.isEmpty()) << canvas->Operator->isUndoable;
+        EXPECT_EQ(a->Elements->GetaProp(QStringLiteral("image")), value) << "both take the one picture";
+        const QImage pasted = QImage::fromData(QByteArray::fromBase64(value.toLatin1()), "JPEG");
+        EXPECT_EQ(pasted.width(), row.pastedWidth);
+        EXPECT_EQ(pasted.height(), row.pastedHeight);
+        Undo();
+        EXPECT_TRUE(b->Elements->GetaProp(QStringLiteral("image")).isEmpty());
+    }
+}
+
+TEST_F(Clipboard, MenuEnablingFollowsTheSelectionTheClipboardAndTheEditor) {
+    const auto bar = qnDocMenu();
+    const auto item = [&](const char* menu, const char* name) {
+        return framework::ChildNamed(*framework::ChildNamed(*bar, QString::fromLatin1(menu)),
+                                     QString::fromLatin1(name));
+    };
+    const struct {
+        const char* label;
+        std::function<void()> clipboard;
+        int selected;
+        bool editing;
+        QString pasteText;
+        bool pasteEnabled, cutEnabled, copyStyleEnabled;
+    } rows[] = {
+        {"empty clipboard", [] { QGuiApplication::clipboard()->clear(); }, 0, false, "ペースト", false, false,
+         false},
+        {"tessels, one selected",
+         [this] {
+             Select({a});
+             canvas->DoMenu(QStringLiteral("EditCopy"));
+         },
+         1, false, "ペースト", true, true, true},
+        {"tessels, two selected",
+         [this] {
+             Select({a});
+             canvas->DoMenu(QStringLiteral("EditCopy"));
+         },
+         2, false, "ペースト", false, true, true},
+        {"style, none selected",
+         [this] {
+             Select({a});
+             canvas->DoMenu(QStringLiteral("Edit_Copy"), 1);
+         },
+         0, false, "テッセルスタイルをペースト", false, false, false},
+        {"style, one selected",
+         [this] {
+             Select({a});
+             canvas->DoMenu(QStringLiteral("Edit_Copy"), 1);
+         },
+         1, false, "テッセルスタイルをペースト", true, true, true},
+        {"text", [] { QGuiApplication::clipboard()->setText(QStringLiteral("a\nb")); }, 0, false,
+         "テキストをペースト", true, false, false},
+        {"an address", [] { QGuiApplication::clipboard()->setText(QStringLiteral("http://a.org")); }, 0,
+         false, "URLをペースト", true, false, false},
+        {"a file path", [] { QGuiApplication::clipboard()->setText(QDir::tempPath()); }, 1, false,
+         "ファイルパスをペースト", true, true, true},
+        {"tessels while editing",
+         [this] {
+             Select({a});
+             canvas->DoMenu(QStringLiteral("EditCopy"));
+         },
+         0, true, "ペースト", false, true, false},
+        {"text while editing", [] { QGuiApplication::clipboard()->setText(QStringLiteral("x")); }, 0, true,
+         "ペースト", true, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        row.clipboard();
+        Select({});
+        if (row.selected >= 1)
+            canvas->DoSelect(QStringLiteral("Add"), a);
+        if (row.selected >= 2)
+            canvas->DoSelect(QStringLiteral("Add"), b);
+        if (row.editing) {
+            canvas->DoEdit(QStringLiteral("Tessel"), a, {});
+        }
+        canvas->DoEvent(QStringLiteral("EnableMenuItems"), framework::Variant(bar), {});
+        EXPECT_EQ(item("Edit", "EditPaste")->Text(), row.pasteText);
+        EXPECT_EQ(item("Edit", "EditPaste")->Enabled(), row.pasteEnabled);
+        EXPECT_EQ(item("Edit", "EditCut")->Enabled(), row.cutEnabled);
+        const auto copyMenu = item("Edit", "Edit_CopyMenu");
+        EXPECT_EQ(copyMenu->Enabled() && copyMenu->Item(0)->Enabled(), row.copyStyleEnabled);
+        EXPECT_EQ(item("Edit", "Edit_Undo")->Enabled(), false);
+        EXPECT_EQ(item("File", "File_Revert")->Enabled(), false) << "an untitled document cannot revert";
+        App::Instance().DoEditWin(QStringLiteral("Finish"));
+        copyMenu->SetEnabled(true);
+    }
+    canvas->isAutoScroll = true;
+    canvas->DoEvent(QStringLiteral("EnableMenuItems"), framework::Variant(bar), {});
+    EXPECT_TRUE(item("Window", "Window_EagleView")->Checked());
+    EXPECT_FALSE(item("Window", "Window_Fullscreen")->Checked());
+    EXPECT_TRUE(item("File", "File_Export")->Tag().BooleanValue());
+}
+
+TEST_F(Clipboard, AModifiedWindowWhoseSaveFailsStaysOpenAndSaysWhy) {
+    Select({a});
+    canvas->DoMenu(QStringLiteral("EditCut"));
+    ASSERT_TRUE(canvas->Operator->isModified);
+    canvas->closeQuestion = [] { return QStringLiteral("保存する"); };
+    canvas->saveFileChooser = [](const QString& suggested) {
+        EXPECT_EQ(suggested, QStringLiteral("Untitled.quor"));
+        return framework::FolderItem::FromNativePath(QStringLiteral("/nonexistent-folder/map.quor"));
+    };
+    QString shown;
+    AnswerNextModal([&](QWidget& modal) {
+        shown = MessageBoxText(modal);
+        modal.close();
+    });
+    window->Close();
+    EXPECT_FALSE(window->IsClosed());
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("書類を保存できませんでした。"))) << shown.toStdString();
+    EXPECT_TRUE(canvas->Operator->isModified);
+
+    canvas->closeQuestion = [] { return QStringLiteral("キャンセル"); };
+    window->Close();
+    EXPECT_FALSE(window->IsClosed());
+}
