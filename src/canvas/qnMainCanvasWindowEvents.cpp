@@ -16,6 +16,7 @@
 #include "framework/Numbers.h"
 #include "framework/ScrollBar.h"
 #include "framework/Text.h"
+#include "framework/Thread.h"
 #include "model/qnNode.h"
 #include "services/alerts/HwSystem.h"
 #include "services/alerts/HwWindow.h"
@@ -123,6 +124,10 @@ void qnMainCanvas::_CancelClose() {
 }
 
 void qnMainCanvas::_NextFrame() {
+    // A tick that a cooperative thread's event turn delivers waits for the next one: the
+    // selection's update below would give that thread's turn away from inside the turn.
+    if (framework::Thread::Current())
+        return;
     if (_docWin)
         _docWin->DoFullscreen(QStringLiteral("NextFrame"), {});
     const QWidget* holder = window();
