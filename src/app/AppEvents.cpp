@@ -5,6 +5,7 @@
 #include "app/qnDocWindow.h"
 #include "canvas/qnMainCanvas.h"
 #include "dialogs/qnAboutWindow.h"
+#include "dialogs/qnPrefsDialog.h"
 #include "foundation/HwPrefsManager.h"
 #include "foundation/files/HwFileType.h"
 #include "framework/Application.h"
@@ -235,5 +236,5 @@ void App::EnableMenuItem() {
 }
 
 void App::ShowPrefs() {
-    // FIXME: the preferences dialog comes with the dialogs; until then the item does nothing.
+    qnPrefsDialog::Run();
 }

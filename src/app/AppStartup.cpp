@@ -7,6 +7,7 @@
 #include "app/qnDocWindow.h"
 #include "app/qnFileTypes.h"
 #include "controlbox/qnResManager.h"
+#include "dialogs/qnFontPanel.h"
 #include "dialogs/qnSettingDialog.h"
 #include "foundation/HwDictionary.h"
 #include "foundation/HwINIObject.h"
@@ -85,6 +86,8 @@ void App::BindMenuActions() {
     table.Add(QStringLiteral("Debug_Item"), [this](int index) {
         if (index == 1)
             DoDebug(QString());
+        else if (index == 0)
+            HwSystem::HwAlert(qnFontPanel::Choose(nullptr));
         return false;
     });
 }

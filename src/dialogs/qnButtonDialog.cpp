@@ -18,16 +18,18 @@ const QString kDesign = QStringLiteral("design");
 const QString kDesign2 = QStringLiteral("design2");
 } // namespace
 
-qnButtonDialog::qnButtonDialog(const QString& title, int width, int height) {
+qnButtonDialog::qnButtonDialog(const QString& title, int width, int height, Kind kind) {
     SetTitle(title);
     // A sheet of the document window: on this desktop a modal dialog over it.
-    SetFrame(FrameModalDialog);
+    SetFrame(kind == Kind::Sheet ? FrameModalDialog : FrameMovableModal);
     SetSize(width, height);
     SetResizeable(false);
     SetTitleButtons(true, false, false);
 
-    auto* group = AddControl<framework::GroupBox>(kDesign2, 0);
-    group->SetBounds(20, 14, width - 40, height - 61);
+    if (kind == Kind::Sheet) {
+        auto* group = AddControl<framework::GroupBox>(kDesign2, 0);
+        group->SetBounds(20, 14, width - 40, height - 61);
+    }
 
     // OK is made before Cancel.
     auto* ok = AddControl<framework::PushButton>(kButtons, 1);

@@ -42,8 +42,11 @@ public:
     bool RunWithin(framework::Window* parent);
 
 protected:
-    // Applies the window description and makes the group box and the two buttons.
-    qnButtonDialog(const QString& title, int width, int height);
+    // A sheet of a document window, its content framed by a group box, or a movable dialog
+    // modal to the whole application, without the frame.
+    enum class Kind { Sheet, MovableModal };
+    // Applies the window description and makes the group box (of a sheet) and the two buttons.
+    qnButtonDialog(const QString& title, int width, int height, Kind kind = Kind::Sheet);
 
     // The refusal to show when OK is pushed; the empty text accepts.
     virtual QString CheckOnOK() { return {}; }

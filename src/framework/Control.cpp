@@ -43,6 +43,13 @@ bool Control::Visible() const {
 void Control::SetVisible(bool visible) {
     _widget.setVisible(visible);
 }
+void Control::SetWidgetTextSize(double points) {
+    if (points <= 0)
+        return;
+    QFont f = _widget.font();
+    f.setPointSizeF(points);
+    _widget.setFont(f);
+}
 bool Control::Enabled() const {
     return _widget.isEnabled();
 }

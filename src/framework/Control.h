@@ -49,6 +49,8 @@ public:
     bool Enabled() const;
     void SetEnabled(bool enabled);
     void SetFocus();
+    // The text size in points of the control's own font; 0 or less keeps the default size.
+    void SetWidgetTextSize(double points);
     QString HelpTag() const;
     void SetHelpTag(const QString& text);
 

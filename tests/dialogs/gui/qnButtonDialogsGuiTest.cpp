@@ -1,5 +1,6 @@
 // The address dialog and the document settings dialog, driven with real keys.
 #include "../../services/ModalAnswer.h"
+#include "DialogGuiSupport.h"
 #include "TestSupport.h"
 
 #include "app/App.h"
@@ -23,21 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& condition) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < 5000)
-        framework::Application::DoEvents(10);
-    return condition();
-}
-
-// Gives the field the focus in its shown dialog.
-bool Focus(QWidget& dialog, QWidget& field) {
-    dialog.activateWindow();
-    field.setFocus(Qt::OtherFocusReason);
-    return WaitFor([&] { return field.hasFocus(); });
-}
 
 void Shot(QWidget& dialog, const QString& name) {
     framework::Application::DoEvents(50);
