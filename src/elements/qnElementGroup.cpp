@@ -36,12 +36,13 @@ qnElementPtr qnElementGroup::Element(const QString& elementName) const {
 }
 
 void qnElementGroup::Draw(double scale) {
-    for (int i = 0; i < Count(); ++i) {
-        const auto element = ElementAt(i);
-        if (!element->isNeedToDraw && scale == 0)
+    // Called on every update: the entries are read in place, each an element by construction.
+    for (const framework::ObjectPtr& entry : Values()) {
+        auto& element = static_cast<qnElement&>(*entry);
+        if (!element.isNeedToDraw && scale == 0)
             continue;
-        element->Draw(scale);
-        element->isNeedToDraw = false;
+        element.Draw(scale);
+        element.isNeedToDraw = false;
     }
 }
 
@@ -57,20 +58,20 @@ void qnElementGroup::NodeDisconnect() {
 
 void qnElementGroup::Update3(bool& textChanged, bool& layoutChanged, bool& lineChanged,
                              const qnLayout& widths, const qnLayout& heights) {
-    for (int i = 0; i < Count(); ++i)
-        ElementAt(i)->Update3(textChanged, layoutChanged, lineChanged, widths, heights);
+    for (const framework::ObjectPtr& element : Values())
+        static_cast<qnElement&>(*element).Update3(textChanged, layoutChanged, lineChanged, widths, heights);
 }
 
 void qnElementGroup::Update1(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged,
                              qnLayout& widths, qnLayout& heights) {
-    for (int i = 0; i < Count(); ++i)
-        ElementAt(i)->Update1(force, textChanged, layoutChanged, lineChanged, widths, heights);
+    for (const framework::ObjectPtr& element : Values())
+        static_cast<qnElement&>(*element).Update1(force, textChanged, layoutChanged, lineChanged, widths, heights);
 }
 
 void qnElementGroup::Update2(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged,
                              qnLayout& widths, qnLayout& heights) {
-    for (int i = 0; i < Count(); ++i)
-        ElementAt(i)->Update2(force, textChanged, layoutChanged, lineChanged, widths, heights);
+    for (const framework::ObjectPtr& element : Values())
+        static_cast<qnElement&>(*element).Update2(force, textChanged, layoutChanged, lineChanged, widths, heights);
 }
 
 void qnElementGroup::AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) {

@@ -45,6 +45,10 @@ public:
     // Empties the list, releasing its objects; the list stays usable.
     virtual void Destructor();
 
+protected:
+    // The objects in entry order, for a subclass that walks them often without copying.
+    const std::vector<framework::ObjectPtr>& Values() const { return _values; }
+
 private:
     QStringList _keys;
     std::vector<framework::ObjectPtr> _values;
