@@ -65,13 +65,15 @@ void qnElementGroup::Update3(bool& textChanged, bool& layoutChanged, bool& lineC
 void qnElementGroup::Update1(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged,
                              qnLayout& widths, qnLayout& heights) {
     for (const framework::ObjectPtr& element : Values())
-        static_cast<qnElement&>(*element).Update1(force, textChanged, layoutChanged, lineChanged, widths, heights);
+        static_cast<qnElement&>(*element).Update1(force, textChanged, layoutChanged, lineChanged, widths,
+                                                  heights);
 }
 
 void qnElementGroup::Update2(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged,
                              qnLayout& widths, qnLayout& heights) {
     for (const framework::ObjectPtr& element : Values())
-        static_cast<qnElement&>(*element).Update2(force, textChanged, layoutChanged, lineChanged, widths, heights);
+        static_cast<qnElement&>(*element).Update2(force, textChanged, layoutChanged, lineChanged, widths,
+                                                  heights);
 }
 
 void qnElementGroup::AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) {
