@@ -10,6 +10,7 @@
 // canvas's own save. A file the program refuses ends the run with the program's message and a
 // non-zero exit. --generate writes a plain OPML outline of N tessels, ten children to a tessel,
 // a few words each and a note on every seventh, to measure with.
+#include "ProgramEnvironment.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
 #include "app/qnFileTypes.h"
@@ -120,14 +121,7 @@ int CountTessels(qnMainCanvas& canvas) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The resources lie beside the program's own folder in the build folder.
-    if (qEnvironmentVariableIsEmpty("QUORLANE_APP_DIR"))
-        qputenv("QUORLANE_APP_DIR", QFileInfo(QString::fromLocal8Bit(argv[0]))
-                                        .absoluteDir()
-                                        .absoluteFilePath(QStringLiteral(".."))
-                                        .toUtf8());
+    bench::PrepareProgramEnvironment(argv[0]);
     QApplication application(argc, argv);
 
     QStringList files;

@@ -37,6 +37,7 @@ bool PrefIsTrue(const QString& key) {
 // show on the screen at the next redraw.
 void DropPrintImages(HwSprite& sprite) {
     sprite.printImage.reset();
+    sprite.printRecipe.reset();
     if (!sprite.IsGroup())
         return;
     const auto& group = static_cast<HwSpriteGroupManager&>(sprite);

@@ -190,7 +190,7 @@ void qnNode::_DrawBody(double scale) {
         boxSprite->setImageRecipe(box);
         boxSprite->backColor = kWhite;
     } else {
-        boxSprite->printImage = box->make();
+        boxSprite->printRecipe = std::move(box);
     }
 
     if (scale == 0) {
@@ -219,7 +219,7 @@ void qnNode::_DrawBody(double scale) {
         _spText->backColor = _txColor;
         _spText->Update(0);
     } else {
-        _spText->printImage = TextPicture(layout);
+        _spText->printRecipe = TextRecipe(std::move(layout));
     }
 }
 

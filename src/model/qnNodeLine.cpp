@@ -244,7 +244,7 @@ void qnNode::_DrawLine(double scale) {
         _spLine->xReg = rx;
         _spLine->yReg = ry;
     } else {
-        _spLine->printImage = recipe->make();
+        _spLine->printRecipe = std::move(recipe);
     }
     _spLine->visible = true;
 }

@@ -275,6 +275,10 @@ void HwSprite::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx,
         if (printImage) {
             pic = _MakeBuffer(printImage);
             printImage.reset();
+            printRecipe.reset();
+        } else if (printRecipe) {
+            pic = _MakeBuffer(RequirePicture(printRecipe->make()));
+            printRecipe.reset();
         } else {
             if (!_imageBuffer)
                 _imageBuffer = _DrawnPicture();

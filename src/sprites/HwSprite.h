@@ -64,6 +64,9 @@ public:
     bool isTellEventsToParent = false;
     bool isPrintable = true;
     framework::PicturePtr printImage;
+    // A print picture painted only when a print draws the sprite, and dropped right after: a
+    // print of a large map then holds the picture of one sprite at a time, not of every tessel.
+    HwPictureRecipePtr printRecipe;
     HwTracked<framework::Color> foreColor{this, framework::Color::RGB(0, 0, 0)};
     HwTracked<framework::Color> backColor{this, framework::Color::RGB(255, 255, 255)};
     std::array<framework::Color, 2> _oColors{framework::Color::RGB(0, 0, 0), framework::Color::RGB(0, 0, 0)};

@@ -61,9 +61,10 @@ TEST_F(qnNodeDrawing, BranchCurveWithAStraightRunAndItsPrintForm) {
 
     const auto screen = leaf->_spLine->image();
     leaf->_DrawLine(2);
-    ASSERT_TRUE(leaf->_spLine->printImage);
-    EXPECT_EQ(leaf->_spLine->printImage->Width(), 164);
-    EXPECT_EQ(leaf->_spLine->printImage->Height(), 84);
+    ASSERT_TRUE(leaf->_spLine->printRecipe);
+    const auto print = leaf->_spLine->printRecipe->make();
+    EXPECT_EQ(print->Width(), 164);
+    EXPECT_EQ(print->Height(), 84);
     EXPECT_EQ(leaf->_spLine->image(), screen);
     EXPECT_EQ(leaf->_spLine->xReg, 111);
 }
@@ -170,11 +171,11 @@ TEST_F(qnNodeDrawing, DragImageShowsTheFrameAndPrintPicturesAreScaled) {
 
     root->SetPrintImage(2);
     const auto box = top->_spGrBody->Sprite(QStringLiteral("body"));
-    ASSERT_TRUE(box->printImage);
-    EXPECT_EQ(box->printImage->Width(), 200);
-    EXPECT_FALSE(top->_spLine->printImage);
-    ASSERT_TRUE(child->_spLine->printImage);
-    EXPECT_TRUE(child->_spText->printImage);
+    ASSERT_TRUE(box->printRecipe);
+    EXPECT_EQ(box->printRecipe->make()->Width(), 200);
+    EXPECT_FALSE(top->_spLine->printRecipe);
+    ASSERT_TRUE(child->_spLine->printRecipe);
+    EXPECT_TRUE(child->_spText->printRecipe);
 }
 
 TEST_F(qnNodeDrawing, TextIsDrawnIntoTheMaskAndTintedByTheTextColour) {

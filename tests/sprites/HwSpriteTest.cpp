@@ -224,6 +224,32 @@ TEST(HwSprite, PrintImageIsDrawnOnce) {
     EXPECT_EQ(PixelOf(second, 5, 5), kRed);
 }
 
+TEST(HwSprite, PrintRecipeIsPaintedOnlyWhenAPrintDrawsTheSprite) {
+    Scene scene;
+    auto near = scene.Add(QStringLiteral("near"), SolidPicture(10, 10, kRed), 0, 0);
+    auto far = scene.Add(QStringLiteral("far"), SolidPicture(10, 10, kRed), 500, 500);
+    scene.root->Update(0);
+    int painted = 0;
+    const auto blue = [&painted] {
+        auto recipe = std::make_shared<HwPictureRecipe>();
+        recipe->width = 20;
+        recipe->height = 20;
+        recipe->make = [&painted] {
+            ++painted;
+            return SolidPicture(20, 20, kBlue);
+        };
+        return recipe;
+    };
+    near->printRecipe = blue();
+    far->printRecipe = blue();
+    auto page = WhiteSheet(10, 10);
+    scene.root->_DoPrint(page, HwRect::New(0, 0, 10, 10), 1, 1);
+    EXPECT_EQ(PixelOf(page, 5, 5), kBlue);
+    EXPECT_EQ(painted, 1) << "the sprite outside the printed area paints nothing";
+    EXPECT_EQ(near->printRecipe, nullptr);
+    EXPECT_NE(far->printRecipe, nullptr);
+}
+
 TEST(HwSprite, PrintingKeepsWhatTheScreenStillHasToRepaint) {
     Scene scene;
     auto sprite = scene.Add(QStringLiteral("s"), SolidPicture(10, 10, kRed), 0, 0);
