@@ -178,3 +178,16 @@ TEST_F(Mouse, APressOnTheCanvasFinishesAnOpenEdit) {
     EXPECT_FALSE(app.EditWin->Visible());
     EXPECT_EQ(b->text, QStringLiteral("typed"));
 }
+
+TEST_F(Mouse, TheBalloonShowsBesideATesselAndAPressHidesIt) {
+    const auto box = a->GetNodeBounds(true);
+    canvas->DoBalloon(QStringLiteral("Show"),
+                      QStringLiteral("https://example.org/plans/2027\r次の会議の資料"),
+                      HwRect::New(box->left, box->bottom + 2, box->left, box->bottom + 2), QString(), 10);
+    canvas->Redraw(false, nullptr);
+    const HwSpritePtr balloon = canvas->root->Sprite(QStringLiteral("Balloon"));
+    ASSERT_TRUE(balloon && balloon->visible);
+    Save(QStringLiteral("canvas-balloon.png"));
+    Click(At(700, 500));
+    EXPECT_FALSE(balloon->visible);
+}
