@@ -391,3 +391,27 @@ TEST(qnMainCanvasDocument, StageSizesFromAFileStayWithinWhatAStageCanBe) {
     EXPECT_EQ(d.window.width(), std::min(916, available.width()));
     EXPECT_EQ(d.window.height(), std::min(616, available.height() - 21));
 }
+
+TEST(qnMainCanvasDocument, TheFileNameDecidesWhetherAFileIsOfTheOwnFormat) {
+    // The same outline with a stage in its head: only a file read as the own format takes it.
+    const QByteArray content =
+        "<opml version=\"1.0\"><head version=\"0.568\" canvas_stageWd=\"1234\" "
+        "canvas_stageHt=\"567\" canvas_stageMode=\"1\"/><body><outline text=\"x\"/></body></opml>";
+    const std::vector<std::pair<QString, bool>> cases = {
+        {QStringLiteral("plain"), true},     {QStringLiteral("map.quor"), true},
+        {QStringLiteral("MAP.QUOR"), true},  {QStringLiteral("map.qu"), true},
+        {QStringLiteral("map.opml"), false}, {QStringLiteral("map.xml"), false},
+    };
+    QTemporaryDir folder;
+    for (const auto& [name, own] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        DocumentCanvas d;
+        ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
+        EXPECT_EQ(d.canvas->stageArea->width() == 1234, own);
+    }
+}
