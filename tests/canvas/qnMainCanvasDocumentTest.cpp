@@ -415,3 +415,19 @@ TEST(qnMainCanvasDocument, TheFileNameDecidesWhetherAFileIsOfTheOwnFormat) {
         EXPECT_EQ(d.canvas->stageArea->width() == 1234, own);
     }
 }
+
+TEST(qnMainCanvasDocument, AWindowSavedBeyondTheScreensOpensOnTheMainScreen) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("far.quor"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<opml version=\"1.0\"><head version=\"0.568\" window_left=\"50000\" window_top=\"40000\" "
+                   "window_width=\"300\" window_height=\"200\" canvas_stageWd=\"900\" canvas_stageHt=\"600\" "
+                   "canvas_stageMode=\"1\"/><body/></opml>");
+    }
+    DocumentCanvas d;
+    ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(d.window.geometry(), QRect(available.left() + 16, available.top() + 21 + 16, 300, 200));
+}
