@@ -41,8 +41,7 @@ const QString kSettingButton = QStringLiteral("SettingBt");
 } // namespace
 
 qnSettingsForm::Runner& qnMainCanvas::SettingsDialogRunner() {
-    // FIXME: the document settings dialog (qnSettingDialog) comes with the dialogs; until it
-    // exists no dialog is shown and the settings stay as they are.
+    // The program installs its settings dialog here at start-up; before that no dialog shows.
     static qnSettingsForm::Runner runner = [](QWidget*, qnSettingsForm&) { return false; };
     return runner;
 }

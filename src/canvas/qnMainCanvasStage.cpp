@@ -157,8 +157,14 @@ void qnMainCanvas::DoStage(const QString& command, const framework::Variant& arg
         DoStage(QStringLiteral("StageBt.Paint"));
         DoStage(QStringLiteral("ThemeBt.Paint"));
         const framework::PicturePtr picture = _BuildStagePicture();
-        if (const HwSpritePtr stage = root ? root->Sprite(QStringLiteral("Stage")) : nullptr)
-            stage->setImage(picture);
+        const HwSpritePtr stage = root ? root->Sprite(QStringLiteral("Stage")) : nullptr;
+        if (!stage)
+            return;
+        // A stage mode the program does not know (possible from a file) shows no stage; the
+        // sprite keeps a picture, as every sprite of the scene must, and is hidden instead.
+        const framework::Color clear = framework::Color::RGB(255, 255, 255);
+        stage->setImage(picture ? picture : HwPicture::HwNewPicture(1, 1, 32, false, clear, true, clear));
+        stage->visible = picture != nullptr;
         return;
     }
     if (framework::TextEquals(command, u"StageBt.HandleMenu")) {

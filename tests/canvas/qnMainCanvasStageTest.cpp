@@ -89,9 +89,15 @@ TEST(qnMainCanvasStage, ATiledThemeStartsAtTheTopLeftAndIsCutAtTheStageEdge) {
     d.canvas->stageMode = 0;
     d.canvas->DoStage(QStringLiteral("Update"));
     EXPECT_EQ(StageImage(*d.canvas).size(), QSize(250, 120));
+    // A mode the program does not know (a file may hold one) shows no stage, and the scene
+    // still draws.
     d.canvas->stageMode = 2;
     d.canvas->DoStage(QStringLiteral("Update"));
-    EXPECT_TRUE(StageImage(*d.canvas).isNull());
+    EXPECT_FALSE(d.canvas->root->Sprite(QStringLiteral("Stage"))->visible);
+    d.canvas->Redraw(true, nullptr);
+    d.canvas->stageMode = 0;
+    d.canvas->DoStage(QStringLiteral("Update"));
+    EXPECT_TRUE(d.canvas->root->Sprite(QStringLiteral("Stage"))->visible);
 }
 
 TEST(qnMainCanvasStage, NoPictureNoFileAndNoRegularFileGiveAWhiteStage) {
