@@ -1,8 +1,140 @@
 #include "elements/qnElemNote.h"
 
-qnElemNote::qnElemNote() {
+#include "canvas/qnMainCanvas.h"
+#include "edit/qnMainCanvasOperator.h"
+#include "foundation/rect/HwRect.h"
+#include "foundation/strings/HwFont.h"
+#include "foundation/strings/HwStringMeasure.h"
+#include "framework/Clock.h"
+#include "framework/Graphics.h"
+#include "framework/Numbers.h"
+#include "framework/Text.h"
+#include "model/qnNode.h"
+#include "sprites/HwGraphics.h"
+#include "sprites/HwPicture.h"
+#include "sprites/HwSprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::int32_t kDoubleClickTicks = 25;
+
+// The last single click on a note, shared by every note of every document.
+std::int32_t dClickTime = 0;
+QString dClicNdName;
+
+} // namespace
+
+qnElemNote::qnElemNote() : qnSpriteElement(QStringLiteral("Note")) {
     name = QStringLiteral("noteMode");
     type = QStringLiteral("Style");
 }
 
 qnElemNote::~qnElemNote() = default;
+
+QString qnElemNote::FontKey() const {
+    return n->textFont + QChar(0) + QString::number(n->textSize);
+}
+
+void qnElemNote::Update1(bool force, bool&, bool&, bool&, qnLayout& widths, qnLayout& heights) {
+    if (!n)
+        return;
+    using framework::TextEquals;
+    const QString fontKey = FontKey();
+    const std::int32_t available = std::max({widths[1], widths[2] + widths[3] + widths[4], widths[5], 1});
+    const bool noteOrValueChanged = n->note != _oStrs[0] || !TextEquals(value, _oStrs[2]);
+    if (force || noteOrValueChanged || !TextEquals(fontKey, _oStrs[1]) || available != _oWidth) {
+        if (noteOrValueChanged)
+            _ResetSprites(!n->note.isEmpty());
+        if (_sp) {
+            _autoSize[0] = available - 4;
+            textSize = std::max(10, framework::ToInt32(0.8 * n->_txFontSize));
+            note = HwString::HwGetWrapped(n->note, available - 4, n->textFont, textSize, 3);
+            _autoSize[1] = HwString::HwGetHeight(note, textSize, false, QString(), 0);
+            isNeedToDraw = true;
+        }
+        _oStrs = {n->note, fontKey, value};
+        _oWidth = available;
+    }
+    if (!_sp)
+        return;
+    noteXY = {0, heights[5]};
+    heights[5] += _autoSize[1] + 8;
+    widths[5] = std::max(widths[5], available);
+}
+
+void qnElemNote::Update3(bool&, bool& layoutChanged, bool&, const qnLayout& widths, const qnLayout& heights) {
+    if (!_sp)
+        return;
+    if (layoutChanged)
+        isNeedToDraw = true;
+    if (isNeedToDraw) {
+        noteSize = {widths[5] - 4, heights[5] - 8};
+        const std::int32_t lines = framework::ToInt32(std::round(noteSize[1] / (textSize * 1.4)));
+        note = HwString::HwGetWrapped(n->note, noteSize[0], n->textFont, textSize, std::max(1, lines));
+    }
+    // The note takes the title's colour.
+    if (n->_spText)
+        _sp->backColor = n->_spText->backColor;
+}
+
+void qnElemNote::Draw(double scale) {
+    if (!_sp)
+        return;
+    const double k = scale == 0 ? 1 : scale;
+    const auto scaled = [k](double v) { return framework::ToInt32(v * k); };
+    const std::int32_t w = scaled(noteSize[0] + 4);
+    const std::int32_t h = scaled(noteSize[1] + 8);
+    const auto white = framework::Color::RGB(255, 255, 255);
+    // White everywhere; the mask carries the text and the rule, which the sprite tints.
+    const auto picture =
+        HwPicture::HwNewPicture(std::max(1, w), std::max(1, h), 32, true, white, true, white);
+    framework::Graphics& g = picture->Mask()->GetGraphics();
+    g.SetTextFont(HwFont::HwCheckOrDefaultFont(QString()));
+    g.SetForeColor(framework::Color::RGB(0x11, 0x11, 0x11));
+    g.SetTextSize(scaled(textSize));
+    HwGraphics::HwDrawStringLines(g, note, scaled(2), scaled(4), 0);
+    g.SetPenWidth(scaled(1));
+    g.SetForeColor(framework::Color::RGB(0xAA, 0xAA, 0xAA));
+    g.DrawLine(0, 0, picture->Width(), 0);
+    if (scale != 0) {
+        _sp->printImage = picture;
+        return;
+    }
+    _sp->setImage(picture);
+    const qnLayout& W = n->_layoutWds;
+    const qnLayout& H = n->_layoutHts;
+    _sp->x = W[0] + W[7] + noteXY[0];
+    _sp->y = H[0] + H[7] + H[1] + H[2] + noteXY[1];
+}
+
+bool qnElemNote::DoMouseEvent(HwSprite* sprite, const QString& eventName, int, int) {
+    using framework::TextEquals;
+    if (!sprite || !TextEquals(sprite->name, u"Note") || !n)
+        return false;
+    if (TextEquals(eventName, u"MouseDown")) {
+        const std::int32_t now = framework::Ticks();
+        if (now < dClickTime + kDoubleClickTicks && TextEquals(n->name, dClicNdName)) {
+            if (n->_main && n->_main->Operator)
+                n->_main->Operator->Operate(QStringLiteral("Input"), QStringLiteral("Note"), n->SharedNode(),
+                                            framework::Variant());
+            return true;
+        }
+        dClickTime = now;
+        dClicNdName = n->name;
+    } else if (TextEquals(eventName, u"MouseEnter")) {
+        if (note.endsWith(QStringLiteral("...")) && n->_main) {
+            const auto box = n->GetNodeBounds(true);
+            const auto anchor = HwRect::New(0, 0, std::max(250, box ? box->width() : 0), 0);
+            const auto bounds = _sp->GetBounds(true);
+            anchor->Locate(bounds->left - 3, bounds->top);
+            n->_main->DoBalloon(QStringLiteral("Show"), n->note, anchor, QString(), 0);
+        }
+    } else if (TextEquals(eventName, u"MouseExit")) {
+        if (n->_main)
+            n->_main->DoBalloon(QStringLiteral("Hide"), QString(), nullptr, QString(), 0);
+    }
+    return false;
+}
