@@ -4,7 +4,8 @@
 //  - BM_Document/N: reading N tessels with their layout, the first frame in a 1600 x 1000
 //    view, an idle frame, the frame after editing one leaf and one top tessel, the memory per
 //    tessel with the first frame drawn, and the peak memory of the process (run one size per
-//    process for a true peak: --benchmark_filter=BM_Document/10000);
+//    process for a true peak: --benchmark_filter=BM_Document/10000/); times are the main
+//    thread's CPU time;
 //  - an idle update of the whole tree, and writing it back as tessel XML and outline text.
 #include "GeneratedDocument.h"
 #include "app/App.h"
@@ -14,12 +15,13 @@
 #include "model/qnNode.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QStringList>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <memory>
 #include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
@@ -52,8 +54,24 @@ double PeakMegabytes() {
     return usage.ru_maxrss / 1024.0;
 }
 
-double Milliseconds(QElapsedTimer& timer) {
-    const double ms = timer.nsecsElapsed() / 1e6;
+// The main thread's CPU time, so that the figures do not depend on what else the machine runs.
+class CpuTimer {
+public:
+    void start() { restart(); }
+    void restart() { _start = Now(); }
+    double Elapsed() const { return (Now() - _start) / 1e6; }
+
+private:
+    static double Now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+    }
+    double _start = 0;
+};
+
+double Milliseconds(CpuTimer& timer) {
+    const double ms = timer.Elapsed();
     timer.restart();
     return ms;
 }
@@ -78,7 +96,7 @@ void BM_Document(benchmark::State& state) {
     for (auto _ : state) {
         auto canvas = NewCanvas();
         const double before = AllocatedBytes();
-        QElapsedTimer timer;
+        CpuTimer timer;
         timer.start();
         ReadBody(*canvas, body);
         state.counters["read_ms"] = Milliseconds(timer);
@@ -89,11 +107,15 @@ void BM_Document(benchmark::State& state) {
 
         // The buffer's first pass leaves the tree's own queueing to the next frame.
         canvas->Redraw(false, nullptr);
-        timer.restart();
-        constexpr int kIdleFrames = 500;
-        for (int i = 0; i < kIdleFrames; ++i)
+        // The median frame: a rare frame in which the system takes the thread is no idle frame.
+        std::vector<double> idle(500);
+        for (double& ms : idle) {
+            timer.restart();
             canvas->Redraw(false, nullptr);
-        state.counters["idle_frame_ms"] = Milliseconds(timer) / kIdleFrames;
+            ms = Milliseconds(timer);
+        }
+        std::nth_element(idle.begin(), idle.begin() + idle.size() / 2, idle.end());
+        state.counters["idle_frame_ms"] = idle[idle.size() / 2];
 
         const qnNodePtr leaf = FirstLeaf(*canvas);
         const qnNodePtr top = canvas->rootNode->_ndChildren[0];

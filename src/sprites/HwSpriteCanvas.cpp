@@ -19,12 +19,13 @@ constexpr std::int64_t kMergeOverlap = 300;
 // The block-size search of the zoomed copy gives up after this many steps.
 constexpr int kMaxBlockSearch = 200;
 
+// The sprites pass the types as written; the case-blind comparison is only for other spellings.
 bool IsMouseType(const QString& type) {
-    return framework::TextEquals(type, u"Mouse");
+    return type == u"Mouse" || framework::TextEquals(type, u"Mouse");
 }
 
 bool IsFrameType(const QString& type) {
-    return framework::TextEquals(type, u"Frame");
+    return type == u"Frame" || framework::TextEquals(type, u"Frame");
 }
 
 bool Meets(const HwRect& a, const HwRect& b) {
