@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -129,8 +130,15 @@ bool MenuAdapter::eventFilter(QObject* watched, QEvent* event) {
     // Only the bar of the window where the key was typed is brought up to date.
     const QWidget* focus = QApplication::focusWidget();
     const bool whereItStarts = focus ? watched == focus : watched->isWidgetType();
+    // A key without a modifier or a function key matches no menu shortcut: typing text into a
+    // map must not run the enable pass at every key.
+    const auto ShortcutCandidate = [event] {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        return (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) ||
+               (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35);
+    };
     if (event->type() == QEvent::ShortcutOverride && _bar && _root && whereItStarts &&
-        static_cast<QWidget*>(watched)->window() == _bar->window()) {
+        static_cast<QWidget*>(watched)->window() == _bar->window() && ShortcutCandidate()) {
         CatchAtEventBoundary([this] {
             RunMenuEnabling(*_root, BarWindow());
             SyncStates();
