@@ -26,12 +26,10 @@ void App::DoEditWin(const QString& command) {
         EditWin->Close();
         EditWin.reset();
     } else if (TextEquals(command, u"Open")) {
-        // A window left from a cancelled close is replaced; its edit, if any, ends first.
-        if (EditWin) {
-            DoEditWin(QStringLiteral("Finish"));
-            EditWin->Destroy();
-            EditWin->Close();
-        }
+        // There is one edit window: one that is still there (the closing of a single document
+        // window was cancelled) is used again, with its size and any edit it shows.
+        if (EditWin)
+            return;
         EditWin = qnEditWindow::New();
         const framework::Variant width = PrefValue(QStringLiteral("EditWin_width"));
         if (width.IsNil() || width.StringValue().isEmpty())

@@ -2,6 +2,7 @@
 #include "app/qnDocWindow.h"
 
 #include "canvas/qnMainCanvas.h"
+#include "dialogs/qnFontPanel.h"
 #include "services/alerts/HwSystem.h"
 
 bool qnDocWindow::Forward(const QString& command, const framework::Variant& argument) {
@@ -44,8 +45,7 @@ void qnDocWindow::AddMenuHandlers() {
 void qnDocWindow::_Debug_Item_Action(int index) {
     if (index != 0)
         return;
-    // FIXME: shows the font panel modally within the window once it exists; its answer is the
-    // chosen font's name, or the empty text when cancelled.
-    HwSystem::HwResult = QString();
+    // The panel's answer is the chosen font's name, or the empty text when it was cancelled.
+    HwSystem::HwResult = qnFontPanel::Choose(this);
     HwSystem::HwAlert(HwSystem::HwResult);
 }

@@ -5,11 +5,14 @@
 
 #include "app/qnDocMenu.h"
 #include "app/qnDocWindow.h"
+#include "canvas/qnMainCanvas.h"
+#include "edit/qnMainCanvasOperator.h"
 #include "foundation/HwPrefsManager.h"
 #include "foundation/imagecache/HwImageCache.h"
 #include "framework/FolderItem.h"
 #include "framework/SystemFolders.h"
 #include "framework/Window.h"
+#include "model/qnNode.h"
 #include "services/alerts/HwSystem.h"
 
 #include <QApplication>
@@ -18,6 +21,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -39,10 +43,16 @@ struct Alerts {
             if (!box || !box->isVisible())
                 return;
             texts << box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (!answer.isEmpty() && button->text() == answer) {
+                    button->click();
+                    return;
+                }
             box->accept();
         });
         poll.start(5);
     }
+    QString answer;
     QStringList texts;
     QTimer poll;
 };
@@ -144,6 +154,24 @@ TEST(StartupChild, Play) {
         const auto* front = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(0));
         ASSERT_TRUE(front);
         EXPECT_EQ(front->Title(), QFileInfo(file).fileName());
+    } else if (IsCase("quit-save") || IsCase("quit-discard") || IsCase("quit-cancel")) {
+        // A modified document at quit: the save question decides.
+        const QString file = qEnvironmentVariable("QUORLANE_STARTUP_FILE");
+        StartAsTheProgram({file});
+        auto* window = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(0));
+        ASSERT_TRUE(window && window->MainCanvas());
+        window->MainCanvas()->rootNode->_ndChildren.front()->text = QStringLiteral("Changed at quit");
+        window->MainCanvas()->Operator->isModified = true;
+        const QString answer = IsCase("quit-save")      ? QStringLiteral("保存する")
+                               : IsCase("quit-discard") ? QStringLiteral("保存しない")
+                                                        : QStringLiteral("キャンセル");
+        alerts.answer = answer;
+        const bool quit = app.Quit();
+        EXPECT_EQ(quit, !IsCase("quit-cancel"));
+        EXPECT_EQ(alerts.texts, QStringList({"閉じる前に書類の変更内容を保存しますか？"}));
+        EXPECT_EQ(window->IsClosed(), quit);
+        if (!quit)
+            EXPECT_TRUE(app.EditWin) << "the editor is made again for the documents left open";
     } else if (IsCase("last-window")) {
         // Closing the last document window quits as File > Quit does: the preferences are
         // written once the close is over.
@@ -282,6 +310,26 @@ TEST(AppStartup, AGivenFileOrTheMostRecentOneOpens) {
         extra.insert(QStringLiteral("QUORLANE_STARTUP_FILE"), file);
         const ChildRun child = Play(name, run, prefs, false, extra);
         EXPECT_EQ(child.exitCode, 0) << name << child.output.toStdString();
+    }
+}
+
+TEST(AppStartup, QuittingWithAModifiedDocumentAsksFirst) {
+    struct Case {
+        const char* name;
+        bool written;
+    };
+    for (const Case& c : {Case{"quit-save", true}, Case{"quit-discard", false}, Case{"quit-cancel", false}}) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("map.quor"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUORLANE_BUILD_DIR "/Resources/Templates/議事録.quor"), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("QUORLANE_STARTUP_FILE"), file);
+        const ChildRun run = Play(c.name, dir, QString(), false, extra);
+        EXPECT_EQ(run.exitCode, 0) << c.name << run.output.toStdString();
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll().contains("Changed at quit"), c.written) << c.name;
     }
 }
 

@@ -156,6 +156,8 @@ TEST(AppEditWin, OpenAppliesTheStoredSizeWithinItsLimitsAndCloseStoresIt) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
+        // Each row makes the window anew, as a new run does (Open keeps a window that exists).
+        app.DoEditWin(QStringLiteral("Close"));
         app.SetPrefValue(QStringLiteral("EditWin_width"), row.width);
         app.SetPrefValue(QStringLiteral("EditWin_height"), row.height);
         app.DoEditWin(QStringLiteral("Open"));
