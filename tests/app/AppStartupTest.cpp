@@ -170,8 +170,9 @@ TEST(StartupChild, Play) {
         EXPECT_EQ(quit, !IsCase("quit-cancel"));
         EXPECT_EQ(alerts.texts, QStringList({"閉じる前に書類の変更内容を保存しますか？"}));
         EXPECT_EQ(window->IsClosed(), quit);
-        if (!quit)
+        if (!quit) {
             EXPECT_TRUE(app.EditWin) << "the editor is made again for the documents left open";
+        }
     } else if (IsCase("last-window")) {
         // Closing the last document window quits as File > Quit does: the preferences are
         // written once the close is over.
