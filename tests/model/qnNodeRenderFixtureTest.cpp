@@ -222,6 +222,10 @@ TEST_F(RenderFixtures, PrintAtScaleTwo) {
     // one-shot print pictures for itself.
     Screen(HwRect::New(0, 0, kViewWidth, kViewHeight));
     QApplication::processEvents();
+    // Nor may a paint come while they are made (they let events run): hidden, the control
+    // gets none.
+    canvas->hide();
+    QApplication::processEvents();
     root->SetPrintImage(2);
     const auto picture = framework::NewPicture(2 * kViewWidth, 2 * kViewHeight, 32);
     canvas->Print(picture->GetGraphics(), HwRect::New(0, 0, 2 * kViewWidth, 2 * kViewHeight),
