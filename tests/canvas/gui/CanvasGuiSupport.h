@@ -26,7 +26,10 @@ protected:
         canvas = window->MainCanvas();
     }
     void TearDown() override {
+        // The editor goes with the test, as it goes at quit: a window must not outlive the
+        // framework's window list at the program's exit.
         App::Instance().DoEditWin(QStringLiteral("Finish"));
+        App::Instance().DoEditWin(QStringLiteral("Close"));
         for (auto& w : windows) {
             w->MainCanvas()->Operator->isModified = false;
             w->Close();
