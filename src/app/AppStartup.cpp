@@ -39,7 +39,15 @@ std::shared_ptr<HwCallbackListener> App::Listener() {
     return listener;
 }
 
+namespace {
+// The application object outlives the Qt application: the windows it holds go first.
+void ReleaseWindowsBeforeQuit() {
+    App::Instance().EditWin.reset();
+}
+} // namespace
+
 void App::Startup() {
+    qAddPostRoutine(&ReleaseWindowsBeforeQuit);
     // The document types are made first and registered by Init, with the library's (see there).
     qnFileTypes::Initialize();
     framework::SetUnhandledExceptionHandler([this](std::exception_ptr error) {

@@ -166,6 +166,8 @@ TEST(StartupChild, Play) {
                                : IsCase("quit-discard") ? QStringLiteral("保存しない")
                                                         : QStringLiteral("キャンセル");
         alerts.answer = answer;
+        // Held here: a quit lets go of every window.
+        const std::shared_ptr<framework::Window> held = window->shared_from_this();
         const bool quit = app.Quit();
         EXPECT_EQ(quit, !IsCase("quit-cancel"));
         EXPECT_EQ(alerts.texts, QStringList({"閉じる前に書類の変更内容を保存しますか？"}));
