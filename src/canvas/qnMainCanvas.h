@@ -211,7 +211,7 @@ public:
     std::function<std::shared_ptr<framework::FolderItem>()> imageFileChooser;
     // The save dialog: the suggested name in, the chosen file or nil out.
     std::function<std::shared_ptr<framework::FolderItem>(const QString&)> saveFileChooser;
-    // The font panel: the chosen font name, or "" when cancelled.
+    // The font chooser: the chosen font name, or "" when cancelled; unset, the shared font panel.
     std::function<QString()> fontChooser;
     // The save question before a modified window closes: the caption of the button pressed.
     std::function<QString()> closeQuestion;

@@ -4,6 +4,7 @@
 #include "canvas/qnMainCanvas.h"
 
 #include "app/App.h"
+#include "dialogs/qnFontPanel.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/strings/HwColor.h"
 #include "framework/Color.h"
@@ -129,8 +130,7 @@ void qnMainCanvas::_ChooseColor(const QString& arg) {
 }
 
 void qnMainCanvas::_ChangeFontFromPanel() {
-    // FIXME: the shared font panel comes with the dialogs; without it, no font is chosen.
-    const QString font = fontChooser ? fontChooser() : QString();
+    const QString font = fontChooser ? fontChooser() : qnFontPanel::Choose(GetWindow());
     if (font.isEmpty())
         return;
     DoControl(QStringLiteral("ChangeFont"), font);
