@@ -9,6 +9,12 @@ namespace Metafile {
 
 namespace detail {
 using GdiPlusRecordBytes::Swap;
+// The packed records' fields may lie off their alignment, where no reference may bind: they are
+// swapped as copies.
+template <typename T> T Swapped(T value) {
+    Swap(value);
+    return value;
+}
 template <typename Record> QByteArray Bytes(const Record& record, bool littleEndian) {
     return GdiPlusRecordBytes::Read(record, littleEndian);
 }
@@ -21,17 +27,23 @@ template <typename Record> void SetBytes(Record& record, bool littleEndian, cons
 
 struct RECTL {
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
-    void EndianSwap() { detail::Swap(left), detail::Swap(top), detail::Swap(right), detail::Swap(bottom); }
+    void EndianSwap() {
+        left = detail::Swapped(left), top = detail::Swapped(top), right = detail::Swapped(right),
+        bottom = detail::Swapped(bottom);
+    }
 };
 
 struct SIZEL {
     std::int32_t cx = 0, cy = 0;
-    void EndianSwap() { detail::Swap(cx), detail::Swap(cy); }
+    void EndianSwap() { cx = detail::Swapped(cx), cy = detail::Swapped(cy); }
 };
 
 struct PWMFRect16 {
     std::int16_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-    void EndianSwap() { detail::Swap(Left), detail::Swap(Top), detail::Swap(Right), detail::Swap(Bottom); }
+    void EndianSwap() {
+        Left = detail::Swapped(Left), Top = detail::Swapped(Top), Right = detail::Swapped(Right),
+        Bottom = detail::Swapped(Bottom);
+    }
 };
 
 struct WmfPlaceableFileHeader {
@@ -43,8 +55,9 @@ struct WmfPlaceableFileHeader {
     std::int16_t Checksum = 0;
 
     void EndianSwap() {
-        detail::Swap(Key), detail::Swap(Hmf), BoundingBox.EndianSwap(), detail::Swap(Inch),
-            detail::Swap(Reserved), detail::Swap(Checksum);
+        Key = detail::Swapped(Key), Hmf = detail::Swapped(Hmf), BoundingBox.EndianSwap(),
+        Inch = detail::Swapped(Inch), Reserved = detail::Swapped(Reserved),
+        Checksum = detail::Swapped(Checksum);
     }
     void SetStringValue(bool littleEndian, const QByteArray& bytes) {
         detail::SetBytes(*this, littleEndian, bytes);
@@ -61,8 +74,10 @@ struct METAHEADER {
     std::uint16_t mtNoParameters = 0;
 
     void EndianSwap() {
-        detail::Swap(mtType), detail::Swap(mtHeaderSize), detail::Swap(mtVersion), detail::Swap(mtSize),
-            detail::Swap(mtNoObjects), detail::Swap(mtMaxRecord), detail::Swap(mtNoParameters);
+        mtType = detail::Swapped(mtType), mtHeaderSize = detail::Swapped(mtHeaderSize),
+        mtVersion = detail::Swapped(mtVersion), mtSize = detail::Swapped(mtSize),
+        mtNoObjects = detail::Swapped(mtNoObjects), mtMaxRecord = detail::Swapped(mtMaxRecord),
+        mtNoParameters = detail::Swapped(mtNoParameters);
     }
     QByteArray StringValue(bool littleEndian) const { return detail::Bytes(*this, littleEndian); }
     void SetStringValue(bool littleEndian, const QByteArray& bytes) {
