@@ -40,17 +40,6 @@ namespace {
 constexpr int kStageWidth = 4000;
 constexpr int kStageHeight = 3000;
 
-long StatusKB(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
 // Starts a new peak of the resident memory from what is resident now.
 void ResetPeak() {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -92,7 +81,7 @@ int main(int argc, char** argv) {
     std::vector<qnNodePtr> all;
     canvas->rootNode->GetAllNodes(all);
     std::printf("%zu tessels, stage %d x %d, resident %ld MB\n", all.size(), kStageWidth, kStageHeight,
-                StatusKB("VmRSS:") / 1024);
+                bench::StatusKB("VmRSS:") / 1024);
 
     QTemporaryDir folder;
     QString chosen;
@@ -119,13 +108,13 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (const auto& e : exports) {
         chosen = QString::fromLatin1(e.file);
-        const long before = StatusKB("VmRSS:");
+        const long before = bench::StatusKB("VmRSS:");
         ResetPeak();
         QElapsedTimer timer;
         timer.start();
         e.run();
         const qint64 ms = timer.elapsed();
-        const long peak = StatusKB("VmHWM:");
+        const long peak = bench::StatusKB("VmHWM:");
         const QFileInfo written(folder.filePath(chosen));
         if (!written.exists()) {
             std::fprintf(stderr, "%s: no file was written\n", e.name);

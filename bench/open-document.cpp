@@ -39,18 +39,6 @@ const QStringList kWords = {QStringLiteral("計画"),   QStringLiteral("review")
                             QStringLiteral("来週"),   QStringLiteral("notes"),  QStringLiteral("確認"),
                             QStringLiteral("release")};
 
-// The resident memory of the process in kilobytes.
-long ResidentKB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
 QString Words(long n) {
     QStringList words;
     for (long i = 0; i <= n % 4; ++i)
@@ -151,7 +139,7 @@ int main(int argc, char** argv) {
     std::shared_ptr<qnDocWindow> last;
     for (const QString& path : files) {
         const auto file = framework::FolderItem::FromNativePath(QFileInfo(path).absoluteFilePath());
-        const long before = ResidentKB();
+        const long before = bench::StatusKB("VmRSS:");
         std::shared_ptr<qnDocWindow> window = qnDocWindow::New();
         qnMainCanvas* canvas = window->MainCanvas();
         bool read = false;
@@ -166,7 +154,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(kCannotOpen));
             return 1;
         }
-        const long after = ResidentKB();
+        const long after = bench::StatusKB("VmRSS:");
         const int tessels = CountTessels(*canvas);
         const qnMainCanvas::OpenPhases& phases = canvas->lastOpenPhases;
         std::printf("%s: %d tessels, read %lld ms, build and layout %lld ms, first frame %lld ms, "
