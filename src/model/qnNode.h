@@ -132,6 +132,19 @@ public:
     QString _GetNodeAddress() const;
     void _UpdateAlign(const HwRectPtr& o);
 
+    // --- subtree extents for the collision search ---
+    // The box in scene coordinates, as GetNodeBounds(True) answers it, without a new rectangle.
+    HwRect NodeBoxG() const;
+    // Holds the scene boxes of the whole subtree (it may be larger), so that the collision search
+    // can pass over a subtree whose extent meets nothing. Inverted while nothing is held.
+    HwRect _extentG{HwSpriteGroup::MAXINT, HwSpriteGroup::MAXINT, HwSpriteGroup::MININT,
+                    HwSpriteGroup::MININT};
+    // Recomputes the extent from the own box and the children's at the end of an update, the one
+    // place where a box changes (its bounds or its scene position).
+    void _UpdateExtent();
+    // Widens the ancestors' extents to hold this one.
+    void _GrowAncestorExtents();
+
     // --- lines and body pictures ---
     void _GetLineVector(std::array<std::int32_t, 4>& vector) const;
     void _DrawLine(double scale);

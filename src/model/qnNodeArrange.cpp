@@ -1,37 +1,53 @@
 // Collision search and push-down: overlapping tessels are moved down a whole subtree at a time.
+// The search passes over every subtree whose group bounds, or whose extent of boxes, meets
+// nothing, so that a push costs in proportion to the tessels near it and to what it moved.
 #include "model/qnNode.h"
 
 #include "canvas/qnMainCanvas.h"
+#include "framework/Exceptions.h"
 #include "framework/Thread.h"
 
 #include <algorithm>
 
 namespace {
 
-bool Meets(const HwRectPtr& a, const HwRectPtr& b) {
-    return a->IsIntersect(b);
+// Whether the overlap has a positive width and height, as HwRect::IsIntersect answers.
+bool Meets(const HwRect& a, const HwRect& b) {
+    const std::int32_t l = std::max(a.left, b.left);
+    const std::int32_t t = std::max(a.top, b.top);
+    const std::int32_t r = std::min(a.right, b.right);
+    const std::int32_t bottom = std::min(a.bottom, b.bottom);
+    return r - l > 0 && bottom - t > 0;
 }
 
-} // namespace
-
-qnNode* qnNode::GetCollideNode(const HwRectPtr& rect, const qnNode* skip) {
-    if (this == skip)
+qnNode* FirstCollide(qnNode& t, const HwRect& rect, const qnNode* skip) {
+    if (&t == skip)
         return nullptr;
-    if (!_visibleG || !Meets(GetBounds(true), rect))
+    if (!t._visibleG || !Meets(*t._boundsG, rect))
         return nullptr;
-    if (Meets(GetNodeBounds(true), rect))
-        return this;
-    for (const auto& child : _ndChildren) {
-        if (qnNode* hit = child->GetCollideNode(rect, skip))
+    if (Meets(t.NodeBoxG(), rect))
+        return &t;
+    for (const auto& child : t._ndChildren) {
+        if (qnNode* hit = FirstCollide(*child, rect, skip))
             return hit;
     }
     return nullptr;
 }
 
+} // namespace
+
+qnNode* qnNode::GetCollideNode(const HwRectPtr& rect, const qnNode* skip) {
+    if (!rect)
+        throw framework::NilObjectException(QStringLiteral("Nil rectangle"));
+    return FirstCollide(*this, *rect, skip);
+}
+
 void qnNode::GetIntersected(std::vector<qnNodePtr>& list, const HwRectPtr& rect) {
     if (!visible)
         return;
-    if (!IsRoot() && Meets(GetNodeBounds(true), rect))
+    if (!rect)
+        throw framework::NilObjectException(QStringLiteral("Nil rectangle"));
+    if (!IsRoot() && Meets(NodeBoxG(), *rect))
         list.push_back(SharedNode());
     for (const auto& child : _ndChildren) {
         child->GetIntersected(list, rect);
@@ -40,12 +56,18 @@ void qnNode::GetIntersected(std::vector<qnNodePtr>& list, const HwRectPtr& rect)
 }
 
 std::array<qnNode*, 2> qnNode::_CheckCollideDown(const qnNode* skip, bool wholeMap) {
-    const HwRectPtr b = GetNodeBounds(true);
-    qnNode* start = wholeMap ? _ndRoot : _ndTop;
-    if (start) {
-        if (qnNode* hit = start->GetCollideNode(b, skip))
+    if (qnNode* start = wholeMap ? _ndRoot : _ndTop) {
+        if (qnNode* hit = FirstCollide(*start, NodeBoxG(), skip))
             return {this, hit};
     }
+    if (_ndChildren.empty())
+        return {nullptr, nullptr};
+    // Every descendant searches the tree of this tessel's top tessel, leaving out skip's
+    // subtree. Nothing is found there when that tree is the one left out, nor when nothing in
+    // it meets the extent that holds every box below: a search of a larger rectangle finds
+    // whatever a smaller one inside it would.
+    if (!IsRoot() && (!_ndTop || _ndTop == skip || !FirstCollide(*_ndTop, _extentG, skip)))
+        return {nullptr, nullptr};
     for (const auto& child : _ndChildren) {
         if (!child->_visibleG)
             continue;
@@ -83,19 +105,21 @@ void qnNode::Arrange(bool wholeMap, bool skipNone) {
         if (a == b)
             return;
 
+        // The keys of two siblings share their parent's key and differ in the last index only.
         const qnNode* commonParent = a->_ndParent;
         bool aMoves;
         if (commonParent->branchMode == 0)
-            aMoves = a->_GetNodeAddress() > b->_GetNodeAddress();
+            aMoves = commonParent->ChildAddress(a) > commonParent->ChildAddress(b);
         else
             aMoves = b->y < a->y;
         qnNode* mover = aMoves ? a : b;
-        const std::int32_t k = aMoves ? r->GetNodeBounds(true)->bottom - s->GetNodeBounds(true)->top
-                                      : s->GetNodeBounds(true)->bottom - r->GetNodeBounds(true)->top;
+        const std::int32_t k =
+            aMoves ? r->NodeBoxG().bottom - s->NodeBoxG().top : s->NodeBoxG().bottom - r->NodeBoxG().top;
         mover->y = mover->y + k + _main->spaceY;
         mover->Update(0);
         mover->Arrange(wholeMap, false);
-        _ndRoot->Update(0);
+        // Every scene box current again: the move and its own arrangement marked all they wrote.
+        _ndRoot->UpdateWritten();
         framework::LoopYield();
     }
 }

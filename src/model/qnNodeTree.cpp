@@ -22,6 +22,7 @@ void qnNode::NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo) {
     // Every child looks at its place among its siblings again (numbers count them).
     MarkChanged();
     AddSprite(child);
+    child->_GrowAncestorExtents();
     ChangeOrder(child, std::int32_t(index));
     child->XmlApplyDefaultStyle(-1);
     if (nextTo)

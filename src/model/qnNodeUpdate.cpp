@@ -81,6 +81,7 @@ void qnNode::Update(std::int32_t level) {
             child->_markSelf = true;
     }
     HwSpriteGroup::Update(level);
+    _UpdateExtent();
 }
 
 void qnNode::_UpdateOwn() {

@@ -78,6 +78,14 @@ void HwSpriteGroup::Update(std::int32_t level) {
     own.bottom = bottom;
 }
 
+void HwSpriteGroup::UpdateWritten() {
+    ++_walkDepth;
+    struct Leave {
+        ~Leave() { --_walkDepth; }
+    } leave;
+    Update(0);
+}
+
 void HwSpriteGroup::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) {
     for (std::size_t i = 0; i < _sprites.size(); ++i) {
         HwSprite& child = *_sprites[i];

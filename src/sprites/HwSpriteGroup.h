@@ -36,6 +36,8 @@ public:
     // True while a group's update visits its children: an update reached that way may skip a
     // subtree in which nothing was written.
     static bool InUpdateWalk() { return _walkDepth > 0; }
+    // Update(0) as a frame's update runs it: only where something was written below the group.
+    void UpdateWritten();
 
 private:
     static inline int _walkDepth = 0;
