@@ -8,6 +8,7 @@
 // Times are the main thread's CPU time; peak_MB is the process's peak (run one size per process
 // for a true peak).
 #include "GeneratedDocument.h"
+#include "ProgramEnvironment.h"
 #include "app/App.h"
 #include "canvas/qnMainCanvas.h"
 #include "foundation/HwXML.h"
@@ -119,10 +120,8 @@ BENCHMARK(BM_AddOne)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iteration
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::PrepareProgramEnvironment(argv[0]);
     QApplication app(argc, argv);
-    // The Resources folder lies beside the built program, one folder up.
-    qputenv("QUORLANE_APP_DIR", (QCoreApplication::applicationDirPath() + QStringLiteral("/..")).toUtf8());
     App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
