@@ -13,6 +13,7 @@
 #include "foundation/HwXML.h"
 #include "framework/XmlDocument.h"
 #include "model/qnNode.h"
+#include "sprites/HwRenderCache.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -104,6 +105,9 @@ void BM_Document(benchmark::State& state) {
         canvas->Redraw(true, nullptr);
         state.counters["first_frame_ms"] = Milliseconds(timer);
         state.counters["KB_per_tessel"] = (AllocatedBytes() - before) / tessels / 1024;
+        // Of which pictures: the painted renders and the drawn pictures the sprites hold.
+        state.counters["pictures_MB"] =
+            double(HwRenderCache::HeldBytes() + HwRenderCache::DrawnBytes()) / (1 << 20);
 
         // The buffer's first pass leaves the tree's own queueing to the next frame.
         canvas->Redraw(false, nullptr);

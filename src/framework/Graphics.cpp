@@ -240,7 +240,7 @@ void Graphics::DrawPicture(const Picture& picture, int destX, int destY, int des
 double Graphics::StringWidth(const QString& text) const {
     if (_painter)
         return QFontMetricsF(Font(), _painter->device()).horizontalAdvance(text);
-    return QFontMetricsF(Font(), &_target->Image()).horizontalAdvance(text);
+    return QFontMetricsF(Font(), &_target->Plane()).horizontalAdvance(text);
 }
 
 int Graphics::StringHeight(const QString& text, int wrapWidth) const {

@@ -26,9 +26,9 @@ std::shared_ptr<Picture> Picture::Mask(bool create) {
 void Picture::SetMask(std::shared_ptr<Picture> mask) {
     if (mask && (mask->Width() != Width() || mask->Height() != Height())) {
         auto fitted = std::make_shared<Picture>(Width(), Height(), mask->Depth());
-        fitted->_image =
-            mask->_image.scaled(Width(), Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .convertToFormat(QImage::Format_RGB32);
+        fitted->_image = mask->Image()
+                             .scaled(Width(), Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
         mask = fitted;
     }
     _mask = std::move(mask);
@@ -45,52 +45,145 @@ RGBSurface Picture::GetRGBSurface() {
     return RGBSurface(*this);
 }
 
+namespace {
+
+// A plane's pixel as RGB32, read from either form.
+inline QRgb ColourAt(const uchar* row, bool grey, int x) {
+    if (grey) {
+        const int level = row[x];
+        return qRgb(level, level, level);
+    }
+    return reinterpret_cast<const QRgb*>(row)[x];
+}
+
+// A mask pixel's opacity, read from either form: a grey pixel's level is its own grey value.
+inline int OpacityAt(const uchar* row, bool grey, int x) {
+    return grey ? 255 - row[x] : Picture::OpacityOfMaskPixel(reinterpret_cast<const QRgb*>(row)[x]);
+}
+
+// The plane in one byte a pixel, or a null image when one of its pixels is not grey.
+QImage ToGrey(const QImage& plane) {
+    const int width = plane.width();
+    const int height = plane.height();
+    for (int y = 0; y < height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(plane.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (row[x] != qRgb(qBlue(row[x]), qBlue(row[x]), qBlue(row[x])))
+                return QImage();
+        }
+    }
+    QImage grey(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(plane.constScanLine(y));
+        uchar* out = grey.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            out[x] = uchar(qBlue(row[x]));
+    }
+    grey.setDotsPerMeterX(plane.dotsPerMeterX());
+    grey.setDotsPerMeterY(plane.dotsPerMeterY());
+    return grey;
+}
+
+QImage Widened(const QImage& grey) {
+    const int width = grey.width();
+    const int height = grey.height();
+    QImage plane(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = grey.constScanLine(y);
+        QRgb* out = reinterpret_cast<QRgb*>(plane.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = qRgb(row[x], row[x], row[x]);
+    }
+    plane.setDotsPerMeterX(grey.dotsPerMeterX());
+    plane.setDotsPerMeterY(grey.dotsPerMeterY());
+    return plane;
+}
+
+} // namespace
+
+const QImage& Picture::Image() const {
+    if (IsGrey())
+        _image = Widened(_image);
+    return _image;
+}
+
 QImage& Picture::MutableImage() {
+    Image();
     ++_version;
     return _image;
 }
 
+std::size_t Picture::PackGrey() {
+    std::size_t saved = 0;
+    for (Picture* plane : {this, _mask.get()}) {
+        if (!plane || plane->IsGrey())
+            continue;
+        QImage grey = ToGrey(plane->_image);
+        if (grey.isNull())
+            continue;
+        saved += std::size_t(plane->_image.sizeInBytes() - grey.sizeInBytes());
+        plane->_image = std::move(grey);
+    }
+    return saved;
+}
+
+std::size_t Picture::Bytes() const {
+    const std::size_t own = std::size_t(_image.sizeInBytes());
+    return _mask ? own + std::size_t(_mask->_image.sizeInBytes()) : own;
+}
+
 QImage Picture::Composite() const {
     if (!_mask)
-        return _image;
+        return Image();
     if (_compositeVersion == _version && _compositeMask == _mask.get() &&
         _compositeMaskVersion == _mask->_version)
         return _composite;
-    // The sizes are read once: QImage's accessors are calls, not inline.
-    const int width = Width();
-    const int height = Height();
-    QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
-    const QImage& mask = _mask->_image;
-    for (int y = 0; y < height; ++y) {
-        const QRgb* colour = reinterpret_cast<const QRgb*>(_image.constScanLine(y));
-        const QRgb* grey = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        QRgb* target = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int alpha = OpacityOfMaskPixel(grey[x]);
-            target[x] = qPremultiply(qRgba(qRed(colour[x]), qGreen(colour[x]), qBlue(colour[x]), alpha));
-        }
-    }
-    _composite = out;
+    _composite = MakeComposite();
     _compositeVersion = _version;
     _compositeMask = _mask.get();
     _compositeMaskVersion = _mask->_version;
     return _composite;
 }
 
+QImage Picture::MakeComposite() const {
+    if (!_mask)
+        return IsGrey() ? Widened(_image) : _image;
+    // The sizes are read once: QImage's accessors are calls, not inline.
+    const int width = Width();
+    const int height = Height();
+    QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
+    const QImage& mask = _mask->_image;
+    const bool greyColour = IsGrey();
+    const bool greyMask = _mask->IsGrey();
+    for (int y = 0; y < height; ++y) {
+        const uchar* colour = _image.constScanLine(y);
+        const uchar* level = mask.constScanLine(y);
+        QRgb* target = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = ColourAt(colour, greyColour, x);
+            target[x] = qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), OpacityAt(level, greyMask, x)));
+        }
+    }
+    return out;
+}
+
 QImage Picture::ToImage() const {
     if (!_mask)
-        return _image.convertToFormat(QImage::Format_ARGB32);
+        return Image().convertToFormat(QImage::Format_ARGB32);
     const int width = Width();
     const int height = Height();
     QImage out(width, height, QImage::Format_ARGB32);
     const QImage& mask = _mask->_image;
+    const bool greyColour = IsGrey();
+    const bool greyMask = _mask->IsGrey();
     for (int y = 0; y < height; ++y) {
-        const QRgb* colour = reinterpret_cast<const QRgb*>(_image.constScanLine(y));
-        const QRgb* grey = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        const uchar* colour = _image.constScanLine(y);
+        const uchar* level = mask.constScanLine(y);
         QRgb* target = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            target[x] =
-                qRgba(qRed(colour[x]), qGreen(colour[x]), qBlue(colour[x]), OpacityOfMaskPixel(grey[x]));
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = ColourAt(colour, greyColour, x);
+            target[x] = qRgba(qRed(c), qGreen(c), qBlue(c), OpacityAt(level, greyMask, x));
+        }
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include "framework/Object.h"
 
 #include <QImage>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -39,15 +40,31 @@ public:
     Graphics& GetGraphics();
     RGBSurface GetRGBSurface();
 
-    // The colour plane (Format_RGB32). MutableImage marks the picture changed.
-    const QImage& Image() const { return _image; }
+    // The colour plane (Format_RGB32). MutableImage marks the picture changed. A plane kept in
+    // grey form is widened back to RGB32 by either, with the same pixels.
+    const QImage& Image() const;
     QImage& MutableImage();
+
+    // A plane whose pixels are all grey (red, green and blue alike) can be kept in one byte a
+    // pixel (Format_Grayscale8) without changing any pixel; PackGrey does so for the colour
+    // plane and the mask where they are grey, and answers the bytes saved. Composite (of a
+    // picture with a mask), ToImage, Plane and the pixel readers read a packed plane as it is;
+    // every other access widens it.
+    std::size_t PackGrey();
+    bool IsGrey() const { return _image.format() == QImage::Format_Grayscale8; }
+    // The plane as it is kept: Format_RGB32, or Format_Grayscale8 when packed.
+    const QImage& Plane() const { return _image; }
+    // The bytes of the plane and the mask's plane.
+    std::size_t Bytes() const;
     // Marks the picture changed after a write through MutableImage's reference.
     void Changed() { ++_version; }
     std::uint64_t Version() const { return _version; }
 
-    // Colour seen through the mask, premultiplied (what drawing the picture puts down).
+    // Colour seen through the mask, premultiplied (what drawing the picture puts down); kept
+    // for the next draw until the picture or its mask changes.
     QImage Composite() const;
+    // The same pixels made afresh and not kept, for a caller that keeps the result itself.
+    QImage MakeComposite() const;
     // Colour with the mask as alpha (Format_ARGB32), as picture files store it.
     QImage ToImage() const;
     // A picture of an image's colours; an image with an alpha channel gives a mask.
@@ -58,7 +75,7 @@ public:
 
 private:
     int _depth;
-    QImage _image;
+    mutable QImage _image; // widened in place by Image() when packed
     std::shared_ptr<Picture> _mask;
     std::unique_ptr<Graphics> _graphics;
     std::uint64_t _version = 0;

@@ -7,15 +7,19 @@
 namespace framework {
 
 Color RGBSurface::Pixel(int x, int y) const {
-    const QImage& image = _picture->Image();
+    const QImage& image = _picture->Plane();
     if (!image.valid(x, y))
         return Color::RGB(0, 0, 0);
+    if (_picture->IsGrey()) {
+        const int level = image.constScanLine(y)[x];
+        return Color::RGB(level, level, level);
+    }
     const QRgb pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
     return Color::RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
 void RGBSurface::SetPixel(int x, int y, const Color& colour) {
-    if (!_picture->Image().valid(x, y))
+    if (!_picture->Plane().valid(x, y))
         return;
     QImage& image = _picture->MutableImage();
     reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qRgb(colour.red, colour.green, colour.blue);

@@ -10,6 +10,7 @@
 #include "kit/PictureOps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -219,6 +220,70 @@ PicturePtr HwClone(const PicturePtr& picture, double alpha) {
     else if (alpha == 1)
         DrawAt(*copy->Mask(), *source.Mask(), 0, 0);
     return copy;
+}
+
+QImage HwDrawnImage(const Picture& picture, const Color& foreColor, const Color& backColor, double alpha) {
+    // The tints count by their channels, as HwChangeColor reads them.
+    const bool tinted = foreColor.red + foreColor.green + foreColor.blue != 0 ||
+                        backColor.red + backColor.green + backColor.blue != 765;
+    if (alpha == 1 && !tinted)
+        return picture.MakeComposite();
+    // The two tints as one map a channel: adding the fore colour, then darkening toward the back.
+    const auto tintMap = [](int fore, int back) {
+        std::array<uchar, 256> map{};
+        for (int i = 0; i < 256; ++i)
+            map[i] = uchar(std::max(std::min(i + fore, 255) + back - 255, 0));
+        return map;
+    };
+    const auto red = tintMap(foreColor.red, backColor.red);
+    const auto green = tintMap(foreColor.green, backColor.green);
+    const auto blue = tintMap(foreColor.blue, backColor.blue);
+    const int width = picture.Width();
+    const int height = picture.Height();
+    const QImage& colour = picture.Plane();
+    const bool greyColour = picture.IsGrey();
+    // A copy at opacity 0 or below carries no mask and shows its colours as they are.
+    if (alpha <= 0) {
+        QImage out(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y) {
+            const uchar* in = colour.constScanLine(y);
+            QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const QRgb c = greyColour ? qRgb(in[x], in[x], in[x]) : reinterpret_cast<const QRgb*>(in)[x];
+                row[x] = qRgb(red[qRed(c)], green[qGreen(c)], blue[qBlue(c)]);
+            }
+        }
+        return out;
+    }
+    // A lower opacity lightens each channel of the mask; a picture without a mask is opaque.
+    const int shift = alpha != 1 ? int(std::lround((1 - alpha) * 255)) : 0;
+    const auto lighten = [shift](int level) { return std::clamp(level + shift, 0, 255); };
+    const framework::PicturePtr mask =
+        picture.HasMask() ? const_cast<Picture&>(picture).Mask(false) : nullptr;
+    const QImage noMask;
+    const QImage& maskPlane = mask ? mask->Plane() : noMask;
+    const bool greyMask = mask && mask->IsGrey();
+    QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        const uchar* in = colour.constScanLine(y);
+        const uchar* levels = mask ? maskPlane.constScanLine(y) : nullptr;
+        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = greyColour ? qRgb(in[x], in[x], in[x]) : reinterpret_cast<const QRgb*>(in)[x];
+            int opacity;
+            if (!levels) {
+                opacity = 255 - lighten(0);
+            } else if (greyMask) {
+                opacity = 255 - lighten(levels[x]);
+            } else {
+                const QRgb m = reinterpret_cast<const QRgb*>(levels)[x];
+                opacity = Picture::OpacityOfMaskPixel(
+                    qRgb(lighten(qRed(m)), lighten(qGreen(m)), lighten(qBlue(m))));
+            }
+            row[x] = qPremultiply(qRgba(red[qRed(c)], green[qGreen(c)], blue[qBlue(c)], opacity));
+        }
+    }
+    return out;
 }
 
 PicturePtr HwResize(const PicturePtr& picture, std::int32_t width, std::int32_t height, bool smooth) {

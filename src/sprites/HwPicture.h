@@ -4,6 +4,7 @@
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 
+#include <QImage>
 #include <QString>
 #include <cstdint>
 
@@ -38,6 +39,13 @@ void HwDropShadowPerChannel(const PicturePtr& picture, std::int32_t dx, std::int
 // A copy whose opacity is alpha times the picture's (alpha 1: the same mask; 0 or below: the
 // plain copy of the colour plane).
 PicturePtr HwClone(const PicturePtr& picture, double alpha);
+
+// The picture as a sprite draws it, in one pass: with its opacity times alpha, tinted by
+// foreColor (HwChangeColor mode 0) and backColor (mode 1), seen through its mask and
+// premultiplied; the same pixels as those steps one after another give, and the picture is not
+// touched. A picture drawn as it is (alpha 1, black and white tints) gives its composite.
+QImage HwDrawnImage(const framework::Picture& picture, const framework::Color& foreColor,
+                    const framework::Color& backColor, double alpha);
 
 // A resized copy with its mask; a width or height below 1 keeps the picture's own.
 PicturePtr HwResize(const PicturePtr& picture, std::int32_t width, std::int32_t height, bool smooth);

@@ -1,8 +1,16 @@
 #include "sprites/HwRenderCache.h"
 
+#include "sprites/HwPicture.h"
+
 #include <QHash>
 #include <list>
 #include <unordered_map>
+
+struct HwDrawnEntry {
+    framework::PicturePtr picture; // null once dropped
+    std::size_t bytes = 0;
+    std::list<HwDrawnEntry*>::iterator use;
+};
 
 namespace {
 
@@ -22,18 +30,17 @@ struct Cache {
     std::list<QByteArray> uses; // most recently used first
     std::size_t bytes = 0;
     std::size_t budget = std::size_t(64) << 20;
-    std::unordered_map<QByteArray, std::weak_ptr<framework::Picture>, KeyHash> drawn;
+
+    std::unordered_map<QByteArray, HwDrawnHandle, KeyHash> drawn;
+    std::list<HwDrawnEntry*> drawnUses; // most recently drawn first
+    std::size_t drawnBytes = 0;
+    std::size_t drawnBudget = std::size_t(64) << 20;
     std::size_t drawnAtLastSweep = 0;
 };
 
 Cache& TheCache() {
     static Cache cache;
     return cache;
-}
-
-std::size_t BytesOf(const framework::Picture& picture) {
-    const std::size_t plane = std::size_t(picture.Image().sizeInBytes());
-    return picture.HasMask() ? 2 * plane : plane;
 }
 
 void DropLeastRecentlyUsed(Cache& cache, const QByteArray& keep) {
@@ -48,14 +55,37 @@ void DropLeastRecentlyUsed(Cache& cache, const QByteArray& keep) {
     }
 }
 
-// Drawn pictures no sprite holds any more leave the index once it has doubled since the last
-// sweep, so that sweeping costs a constant amount per picture drawn.
-void SweepDrawn(Cache& cache) {
-    if (cache.drawn.size() < 2 * cache.drawnAtLastSweep + 64)
+void DropDrawn(Cache& cache, HwDrawnEntry& entry) {
+    if (!entry.picture)
         return;
-    for (auto it = cache.drawn.begin(); it != cache.drawn.end();)
-        it = it->second.expired() ? cache.drawn.erase(it) : std::next(it);
-    cache.drawnAtLastSweep = cache.drawn.size();
+    cache.drawnBytes -= entry.bytes;
+    cache.drawnUses.erase(entry.use);
+    entry.picture.reset();
+}
+
+// Drawn pictures that no sprite holds any more leave once the index has doubled since the last
+// sweep (so that sweeping costs a constant amount per picture drawn); above the budget the least
+// recently drawn leave, all but the one just drawn.
+void SweepDrawn(Cache& cache, const HwDrawnEntry* keep) {
+    if (cache.drawn.size() >= 2 * cache.drawnAtLastSweep + 64) {
+        for (auto it = cache.drawn.begin(); it != cache.drawn.end();) {
+            if (it->second.use_count() == 1 && it->second.get() != keep) {
+                DropDrawn(cache, *it->second);
+                it = cache.drawn.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        cache.drawnAtLastSweep = cache.drawn.size();
+    }
+    while (cache.drawnBytes > cache.drawnBudget && cache.drawnUses.size() > 1 &&
+           cache.drawnUses.back() != keep)
+        DropDrawn(cache, *cache.drawnUses.back());
+    // Entries whose pictures were dropped leave the index; sprites still holding them ask again.
+    if (cache.drawn.size() > 2 * cache.drawnUses.size() + 64) {
+        for (auto it = cache.drawn.begin(); it != cache.drawn.end();)
+            it = it->second->picture ? std::next(it) : cache.drawn.erase(it);
+    }
 }
 
 } // namespace
@@ -80,32 +110,47 @@ framework::PicturePtr Picture(const HwPictureRecipePtr& recipe) {
         return found->second.picture;
     }
     framework::PicturePtr picture = recipe->make();
+    // Kept at rest: a grey plane (the white colour of a text or a line, most masks) in one byte.
+    picture->PackGrey();
     cache.uses.push_front(recipe->key);
     Painted& entry = cache.painted[recipe->key];
     entry.picture = picture;
     entry.recipe = recipe;
-    entry.bytes = BytesOf(*picture);
+    entry.bytes = picture->Bytes();
     entry.use = cache.uses.begin();
     cache.bytes += entry.bytes;
     DropLeastRecentlyUsed(cache, recipe->key);
     return picture;
 }
 
-framework::PicturePtr
-Drawn(const HwPictureRecipePtr& recipe, const framework::Color& foreColor, const framework::Color& backColor,
-      double alpha, const std::function<framework::PicturePtr(const framework::PicturePtr&)>& makeBuffer) {
+framework::PicturePtr Drawn(HwDrawnHandle& handle, const HwPictureRecipePtr& recipe,
+                            const framework::Color& foreColor, const framework::Color& backColor,
+                            double alpha) {
     Cache& cache = TheCache();
+    if (handle && handle->picture) {
+        cache.drawnUses.splice(cache.drawnUses.begin(), cache.drawnUses, handle->use);
+        return handle->picture;
+    }
     const QByteArray key =
         HwRecipeKey('D').AddColor(foreColor).AddColor(backColor).Add(alpha).Bytes() + recipe->key;
-    std::weak_ptr<framework::Picture>& slot = cache.drawn[key];
-    if (framework::PicturePtr held = slot.lock())
-        return held;
-    const framework::PicturePtr buffer = makeBuffer(Picture(recipe));
-    auto drawn = std::make_shared<framework::Picture>(0, 0, buffer->Depth());
-    drawn->MutableImage() = buffer->Composite();
-    slot = drawn;
-    SweepDrawn(cache);
-    return drawn;
+    HwDrawnHandle& slot = cache.drawn[key];
+    if (!slot || !slot->picture) {
+        const framework::PicturePtr painted = Picture(recipe);
+        auto drawn = std::make_shared<framework::Picture>(0, 0, painted->Depth());
+        drawn->MutableImage() = HwPicture::HwDrawnImage(*painted, foreColor, backColor, alpha);
+        slot = std::make_shared<HwDrawnEntry>();
+        slot->picture = std::move(drawn);
+        slot->bytes = slot->picture->Bytes();
+        cache.drawnUses.push_front(slot.get());
+        slot->use = cache.drawnUses.begin();
+        cache.drawnBytes += slot->bytes;
+    } else {
+        cache.drawnUses.splice(cache.drawnUses.begin(), cache.drawnUses, slot->use);
+    }
+    handle = slot;
+    const framework::PicturePtr picture = handle->picture;
+    SweepDrawn(cache, handle.get());
+    return picture;
 }
 
 void SetBudget(std::size_t bytes) {
@@ -118,11 +163,25 @@ std::size_t HeldBytes() {
     return TheCache().bytes;
 }
 
+void SetDrawnBudget(std::size_t bytes) {
+    Cache& cache = TheCache();
+    cache.drawnBudget = bytes;
+    SweepDrawn(cache, nullptr);
+}
+
+std::size_t DrawnBytes() {
+    return TheCache().drawnBytes;
+}
+
 void Clear() {
     Cache& cache = TheCache();
     cache.painted.clear();
     cache.uses.clear();
     cache.bytes = 0;
+    for (auto& [key, entry] : cache.drawn)
+        DropDrawn(cache, *entry);
+    cache.drawn.clear();
+    cache.drawnAtLastSweep = 0;
 }
 
 } // namespace HwRenderCache

@@ -38,25 +38,35 @@ private:
     QByteArray _bytes;
 };
 
+// A drawn picture as the render cache hands it to the sprites that show it. The cache may drop
+// the picture (least recently drawn first, when the drawn pictures go above their budget); a
+// sprite whose picture was dropped asks again and gets it made afresh, with the same pixels.
+struct HwDrawnEntry;
+using HwDrawnHandle = std::shared_ptr<HwDrawnEntry>;
+
 // The renders of the scene, one per distinct recipe, shared by every sprite that shows it.
-// Painted pictures are kept within a memory budget and the least recently used are dropped
-// (they are painted again when asked for); the pictures as drawn, premultiplied with their
-// tints and opacity, live as long as a sprite holds them.
+// Painted pictures are kept within a memory budget, packed to one byte a pixel where a plane is
+// grey, and the least recently used are dropped (they are painted again when asked for). The
+// pictures as drawn, premultiplied with their tints and opacity, have a budget of their own.
 namespace HwRenderCache {
 
 // The recipe's picture, painted when it is not held.
 framework::PicturePtr Picture(const HwPictureRecipePtr& recipe);
 
 // The recipe's picture as drawn with these tints and this opacity: one premultiplied picture
-// without a mask. makeBuffer applies the tints and the opacity to the painted picture.
-framework::PicturePtr
-Drawn(const HwPictureRecipePtr& recipe, const framework::Color& foreColor, const framework::Color& backColor,
-      double alpha, const std::function<framework::PicturePtr(const framework::PicturePtr&)>& makeBuffer);
+// without a mask, shared by every sprite that draws it so. handle is the sprite's hold on it:
+// while it still holds the picture, it is answered without a look-up; otherwise it is set.
+framework::PicturePtr Drawn(HwDrawnHandle& handle, const HwPictureRecipePtr& recipe,
+                            const framework::Color& foreColor, const framework::Color& backColor,
+                            double alpha);
 
 // The bytes the painted pictures may hold; going above drops the least recently used.
 void SetBudget(std::size_t bytes);
 std::size_t HeldBytes();
-// Drops every painted picture (drawn pictures stay while sprites hold them).
+// The same for the drawn pictures.
+void SetDrawnBudget(std::size_t bytes);
+std::size_t DrawnBytes();
+// Drops every painted and drawn picture.
 void Clear();
 
 } // namespace HwRenderCache

@@ -37,7 +37,7 @@ const framework::PicturePtr& RequirePicture(const framework::PicturePtr& picture
 int MaskLevelAt(framework::Picture& picture, std::int32_t px, std::int32_t py) {
     if (!picture.HasMask() || picture.Width() <= 0 || picture.Height() <= 0)
         return 0;
-    const QImage& mask = picture.Mask(true)->Image();
+    const QImage& mask = picture.Mask(true)->Plane(); // read as it is kept, grey or not
     const int mx = std::clamp(px, 0, mask.width() - 1);
     const int my = std::clamp(py, 0, mask.height() - 1);
     return qRed(mask.pixel(mx, my));
@@ -210,8 +210,10 @@ void HwSprite::Update(std::int32_t level) {
     b.top = ToInt32((_yG - p->_yRegG) - yReg * _yScaleG);
     b.right = ToInt32(b.left + ImageWidth() * _xScaleG);
     b.bottom = ToInt32(b.top + ImageHeight() * _yScaleG);
-    if (c >= 2)
+    if (c >= 2) {
         _imageBuffer.reset();
+        _drawn.reset();
+    }
     _isNeedDraw = true;
     MarkDrawPending();
 }
@@ -255,15 +257,6 @@ framework::PicturePtr HwSprite::_MakeBuffer(const framework::PicturePtr& picture
     return p;
 }
 
-framework::PicturePtr HwSprite::_DrawnPicture() {
-    if (!_recipe)
-        return _MakeBuffer(RequirePicture(_image));
-    // Renders made from one recipe are shared, in the form that is drawn.
-    return HwRenderCache::Drawn(
-        _recipe, foreColor, backColor, _alphaG,
-        [this](const framework::PicturePtr& picture) { return _MakeBuffer(picture); });
-}
-
 void HwSprite::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) {
     const HwRect& b = *_boundsG;
     const std::int32_t left = b.left;
@@ -279,9 +272,12 @@ void HwSprite::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx,
         } else if (printRecipe) {
             pic = _MakeBuffer(RequirePicture(printRecipe->make()));
             printRecipe.reset();
+        } else if (_recipe) {
+            // Renders made from one recipe are shared, in the form that is drawn.
+            pic = HwRenderCache::Drawn(_drawn, _recipe, foreColor, backColor, _alphaG);
         } else {
             if (!_imageBuffer)
-                _imageBuffer = _DrawnPicture();
+                _imageBuffer = _MakeBuffer(RequirePicture(_image));
             pic = _imageBuffer;
         }
         if (pic->Width() == w && pic->Height() == h) {

@@ -153,9 +153,9 @@ public:
 
 private:
     void RequireImage() const;
-    // The picture as drawn, with the opacity and tints applied.
-    framework::PicturePtr _DrawnPicture();
 
     framework::PicturePtr _image;
     HwPictureRecipePtr _recipe;
+    // The shared drawn picture of the recipe, which the render cache may drop and remake.
+    HwDrawnHandle _drawn;
 };

@@ -2,6 +2,9 @@
 #include "framework/Graphics.h"
 #include "framework/RGBSurface.h"
 
+#include <QImage>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 
 using framework::Color;
@@ -215,4 +218,105 @@ TEST(PictureTest, DrawStringWrapsOrCondensesAtTheWrapWidth) {
     EXPECT_LT(inkRight(*wrapped), 30);
     EXPECT_EQ(inkRows(*condensed), inkRows(*plain));
     EXPECT_LT(inkRight(*condensed), 30);
+}
+
+namespace {
+
+bool SameImage(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.bytesPerLine())) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(PictureTest, AGreyPlaneIsKeptInOneByteAPixelAndDrawsExactlyAsBefore) {
+    using Paint = std::function<void(framework::Picture&)>;
+    const auto fill = [](Color colour) {
+        return [colour](framework::Picture& plane) {
+            plane.GetGraphics().SetForeColor(colour);
+            plane.GetGraphics().FillRect(0, 0, plane.Width(), plane.Height());
+        };
+    };
+    const auto text = [](framework::Picture& plane) {
+        auto& g = plane.GetGraphics();
+        g.SetForeColor(Color::RGB(0, 0, 0));
+        g.SetTextSize(14);
+        g.DrawString(QStringLiteral("Ag あ"), 1, 14);
+    };
+    const auto ramp = [](framework::Picture& plane) {
+        auto surface = plane.GetRGBSurface();
+        for (int x = 0; x < plane.Width(); ++x)
+            for (int y = 0; y < plane.Height(); ++y)
+                surface.SetPixel(x, y, Color::RGB(x * 7 % 256, x * 7 % 256, x * 7 % 256));
+    };
+    const auto tinted = [&](framework::Picture& plane) {
+        ramp(plane);
+        plane.GetRGBSurface().SetPixel(3, 2, Color::RGB(10, 10, 11)); // one pixel not grey
+    };
+    const struct {
+        const char* what;
+        Paint colour;
+        Paint mask; // null: no mask
+        bool colourPacks;
+        bool maskPacks;
+    } rows[] = {
+        {"white text picture", fill(Color::RGB(255, 255, 255)), text, true, true},
+        {"coloured box, grey ramp mask", fill(Color::RGB(200, 40, 10)), ramp, false, true},
+        {"grey colour, mask with one tinted pixel", ramp, tinted, true, false},
+        {"grey colour without a mask", ramp, nullptr, true, false},
+        {"opaque black mask", text, fill(Color::RGB(0, 0, 0)), true, true},
+    };
+    for (const auto& row : rows) {
+        auto picture = NewPicture(40, 20, 32);
+        row.colour(*picture);
+        if (row.mask)
+            row.mask(*picture->Mask());
+        const QImage composite = picture->Composite();
+        const QImage asFile = picture->ToImage();
+        const QImage colour = picture->Image().copy();
+        const QImage mask = row.mask ? picture->Mask()->Image().copy() : QImage();
+        auto target = NewPicture(50, 30, 32);
+        target->GetGraphics().DrawPicture(*picture, 3, 4);
+        const QImage drawn = target->Image().copy();
+        const int hitLevel = row.mask ? qRed(picture->Mask()->Image().pixel(5, 10)) : 0;
+
+        const std::size_t before = picture->Bytes();
+        const std::size_t saved = picture->PackGrey();
+        EXPECT_EQ(picture->Bytes(), before - saved) << row.what;
+        EXPECT_EQ(picture->IsGrey(), row.colourPacks) << row.what;
+        if (row.mask) {
+            EXPECT_EQ(picture->Mask(false)->IsGrey(), row.maskPacks) << row.what;
+        }
+        const std::size_t pixels = 40 * 20;
+        const std::size_t expected =
+            (row.colourPacks ? 1 : 4) * pixels + (row.mask ? (row.maskPacks ? 1 : 4) : 0) * pixels;
+        EXPECT_EQ(picture->Bytes(), expected) << row.what;
+
+        // Reading a packed picture leaves it packed and gives the same pixels.
+        EXPECT_TRUE(SameImage(picture->Composite(), composite)) << row.what;
+        EXPECT_TRUE(SameImage(picture->MakeComposite(), composite)) << row.what;
+        EXPECT_TRUE(SameImage(picture->ToImage(), asFile)) << row.what;
+        EXPECT_EQ(picture->GetRGBSurface().Pixel(7, 3), Color::FromQColor(colour.pixelColor(7, 3)))
+            << row.what;
+        auto again = NewPicture(50, 30, 32);
+        again->GetGraphics().DrawPicture(*picture, 3, 4);
+        EXPECT_TRUE(SameImage(again->Image(), drawn)) << row.what;
+        if (row.mask) {
+            EXPECT_EQ(qRed(picture->Mask(false)->Plane().pixel(5, 10)), hitLevel) << row.what;
+        }
+        // (The composite of a picture without a mask is its colour plane, widened.)
+        EXPECT_EQ(picture->IsGrey(), row.colourPacks && row.mask) << row.what << ": reading widened it";
+
+        // Any other access widens the plane back to the same RGB32 pixels.
+        EXPECT_TRUE(SameImage(picture->Image(), colour)) << row.what;
+        if (row.mask) {
+            EXPECT_TRUE(SameImage(picture->Mask()->Image(), mask)) << row.what;
+        }
+        EXPECT_FALSE(picture->IsGrey());
+    }
 }

@@ -10,6 +10,7 @@
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "sprites/HwPicture.h"
+#include "sprites/HwRenderCache.h"
 
 #include <QApplication>
 #include <QDir>
@@ -214,6 +215,37 @@ TEST_F(RenderFixtures, ScreenAtZoomOneAndHalfScrolledAndAfterAnEdit) {
     m.elementTessels[0]->Elements->SetaProp(QStringLiteral("check"), QStringLiteral("2"));
     ExpectMatchesFixture(Screen(HwRect::New(0, 0, kViewWidth, kViewHeight), false),
                          QStringLiteral("zoom1-edited.png"));
+}
+
+// With budgets too small for one screen, every picture drawn is dropped again by the next, and
+// painted afresh from its recipe when the view comes back to it.
+TEST_F(RenderFixtures, PicturesDroppedOffScreenComeBackTheSameWhenScrolledTo) {
+    BuildSampleMap(root);
+    const HwRectPtr home = HwRect::New(0, 0, kViewWidth, kViewHeight);
+    const HwRectPtr away = HwRect::New(300, 400, 300 + kViewWidth, 400 + kViewHeight);
+    Screen(home);
+    Screen(away);
+    const std::size_t heldWithDefaultBudgets = HwRenderCache::DrawnBytes();
+    HwRenderCache::Clear();
+
+    struct Budgets {
+        Budgets() {
+            HwRenderCache::SetBudget(0);
+            HwRenderCache::SetDrawnBudget(0);
+        }
+        ~Budgets() {
+            HwRenderCache::SetBudget(std::size_t(64) << 20);
+            HwRenderCache::SetDrawnBudget(std::size_t(64) << 20);
+        }
+    } tiny;
+    canvas->Redraw(true, nullptr); // a fresh buffer: everything on screen is drawn again
+    ExpectMatchesFixture(Screen(home), QStringLiteral("zoom1.png"));
+    ExpectMatchesFixture(Screen(away), QStringLiteral("zoom1-scrolled.png"));
+    ExpectMatchesFixture(Screen(HwRect::New(0, 0, 2 * kViewWidth, 2 * kViewHeight)),
+                         QStringLiteral("zoom05.png"));
+    ExpectMatchesFixture(Screen(home), QStringLiteral("zoom1.png"));
+    EXPECT_LT(HwRenderCache::DrawnBytes(), heldWithDefaultBudgets / 4);
+    EXPECT_LT(HwRenderCache::HeldBytes(), heldWithDefaultBudgets / 4);
 }
 
 TEST_F(RenderFixtures, PrintAtScaleTwo) {

@@ -5,6 +5,7 @@
 #include "framework/RGBSurface.h"
 
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 using framework::Color;
@@ -226,5 +227,61 @@ TEST(HwPictureTest, ChangeHSVTurnsHueAroundTheCircle) {
         HwChangeHSV(picture, row.hue, row.saturation, row.value);
         EXPECT_EQ(PixelAt(picture, 0, 0), row.want);
         EXPECT_EQ(PixelAt(picture, 1, 0), row.want);
+    }
+}
+
+// The drawn picture made in one pass equals the steps a sprite took one after another: a copy
+// at the opacity, the two tints, and the composite.
+TEST(HwPictureTest, DrawnImageEqualsCloneTintsAndComposite) {
+    const auto stepByStep = [](const PicturePtr& picture, Color fore, Color back, double alpha) {
+        const bool plain = fore == kBlack && back == kWhite;
+        PicturePtr p = alpha != 1 ? HwClone(picture, alpha) : plain ? picture : HwClone(picture, 1);
+        if (!(fore == kBlack))
+            HwChangeColor(p, fore, 0);
+        if (!(back == kWhite))
+            HwChangeColor(p, back, 1);
+        return p->Composite();
+    };
+    const auto greyMasked = [] {
+        PicturePtr picture = Square();
+        auto& g = picture->Mask()->GetGraphics();
+        g.SetForeColor(Color::RGB(90, 90, 90));
+        g.FillOval(0, 0, 9, 7);
+        return picture;
+    };
+    const auto tintedMask = [] {
+        PicturePtr picture = Square();
+        Fill(picture->Mask()->GetGraphics(), Color::RGB(30, 200, 120), 1, 1, 3, 8);
+        return picture;
+    };
+    const auto unmasked = [] {
+        return HwNewPicture(6, 5, 32, true, Color::RGB(20, 140, 230), false, kBlack);
+    };
+    const auto packed = [&] {
+        PicturePtr picture = greyMasked();
+        picture->PackGrey();
+        return picture;
+    };
+    const std::pair<const char*, std::function<PicturePtr()>> pictures[] = {
+        {"grey mask", greyMasked}, {"tinted mask", tintedMask}, {"no mask", unmasked}, {"packed", packed}};
+    const std::pair<Color, Color> tints[] = {{kBlack, kWhite},
+                                             {Color::RGB(200, 0, 40), kWhite},
+                                             {kBlack, Color::RGB(0, 60, 255)},
+                                             {Color::RGB(10, 20, 30), Color::RGB(100, 200, 250)}};
+    for (const auto& [what, make] : pictures) {
+        for (const auto& [fore, back] : tints) {
+            for (const double alpha : {1.0, 0.5, 0.2, 0.0}) {
+                const PicturePtr picture = make();
+                const QImage fused = HwDrawnImage(*picture, fore, back, alpha);
+                const QImage expected = stepByStep(make(), fore, back, alpha);
+                ASSERT_EQ(fused.format(), expected.format()) << what << " " << alpha;
+                ASSERT_EQ(fused.size(), expected.size());
+                for (int y = 0; y < fused.height(); ++y)
+                    for (int x = 0; x < fused.width(); ++x)
+                        ASSERT_EQ(fused.pixel(x, y), expected.pixel(x, y))
+                            << what << " alpha " << alpha << " at " << x << "," << y;
+                EXPECT_EQ(picture->HasMask(), make()->HasMask()) << "the picture is not touched";
+            }
+        }
     }
 }
