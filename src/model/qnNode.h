@@ -144,6 +144,17 @@ public:
     void _UpdateExtent();
     // Widens the ancestors' extents to hold this one.
     void _GrowAncestorExtents();
+    // The ancestors' extents, nearest first, to put back after the tessel was at a passing place.
+    std::vector<HwRect> _AncestorExtents() const;
+    void _RestoreAncestorExtents(const std::vector<HwRect>& extents);
+    // The angle around the top tessel in whole degrees, with the facing edge x and the y it was
+    // found from; -1 until it is.
+    struct RadialPlace {
+        std::int32_t edgeX = 0;
+        std::int32_t y = 0;
+        std::int32_t degree = -1;
+    };
+    RadialPlace _radialPlace;
 
     // --- lines and body pictures ---
     void _GetLineVector(std::array<std::int32_t, 4>& vector) const;

@@ -42,3 +42,16 @@ void qnNode::_GrowAncestorExtents() {
     for (qnNode* p = _ndParent; p && !Holds(p->_extentG, _extentG); p = p->_ndParent)
         Unite(p->_extentG, _extentG);
 }
+
+std::vector<HwRect> qnNode::_AncestorExtents() const {
+    std::vector<HwRect> extents;
+    for (const qnNode* p = _ndParent; p; p = p->_ndParent)
+        extents.push_back(p->_extentG);
+    return extents;
+}
+
+void qnNode::_RestoreAncestorExtents(const std::vector<HwRect>& extents) {
+    std::size_t i = 0;
+    for (qnNode* p = _ndParent; p && i < extents.size(); p = p->_ndParent)
+        p->_extentG = extents[i++];
+}

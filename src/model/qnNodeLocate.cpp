@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 using framework::ToInt32;
 
@@ -20,9 +19,25 @@ const double kTheta0 = kStep / 2 - 1.5707963267948966;
 constexpr double kFullTurn = 6.283185307179586;
 
 // The x of the inner-box edge that faces the parent.
-double FacingEdgeX(const qnNode& t) {
-    const HwRectPtr inner = t.GetInnerBounds(false);
-    return t._isReverse ? inner->right : inner->left;
+std::int32_t FacingEdgeX(const qnNode& t) {
+    if (!t._nBoundsInside)
+        return 0;
+    return t._isReverse ? t._nBoundsInside->right + t.x : t._nBoundsInside->left + t.x;
+}
+
+// The tessel's angle around its top tessel in whole degrees, 0 to 359, clockwise from the first
+// step; kept with the edge and height it was found from, since a placement asks for every
+// sibling's.
+std::int32_t RadialDegree(qnNode& t) {
+    qnNode::RadialPlace& place = t._radialPlace;
+    const std::int32_t edgeX = FacingEdgeX(t);
+    if (place.degree < 0 || place.edgeX != edgeX || place.y != t.y) {
+        const double angle = HwMath::PtToRad(edgeX, t.y);
+        place.degree = ((ToInt32(std::round(HwMath::RadToDig(angle - kTheta0) + 360)) % 360) + 360) % 360;
+        place.edgeX = edgeX;
+        place.y = t.y;
+    }
+    return place.degree;
 }
 
 // x that aligns the new box's edge with the edge of `after` on the same side.
@@ -111,52 +126,54 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
     if (_ndChildren.size() == 1) {
         p = HwMath::RotatePt(rho, 0, kTheta0);
     } else {
-        std::vector<qnNode*> others;
-        std::vector<double> angles;
+        // The other children by whole degrees, clockwise from the first step. Ordered by angle,
+        // the free angles are the gaps between neighbouring degrees and the one that closes the
+        // turn; measured from the smallest angle, exactly as a sorted list of all would be.
+        std::array<std::int32_t, 360> standing{};
         for (const auto& k : _ndChildren) {
-            if (k == j)
-                continue;
-            const double angle = HwMath::PtToRad(FacingEdgeX(*k), k->y);
-            const std::int32_t n =
-                ((ToInt32(std::round(HwMath::RadToDig(angle - kTheta0) + 360)) % 360) + 360) % 360;
-            others.push_back(k.get());
-            angles.push_back(HwMath::DigToRad(n));
+            if (k != j)
+                ++standing[std::size_t(RadialDegree(*k))];
         }
-        std::vector<std::size_t> order(others.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return angles[a] < angles[b]; });
-        std::vector<qnNode*> sortedOthers;
-        std::vector<double> sortedAngles;
-        for (std::size_t k : order) {
-            sortedOthers.push_back(others[k]);
-            sortedAngles.push_back(angles[k]);
-        }
-        const double base = sortedAngles[0];
-        for (double& a : sortedAngles)
-            a -= base;
-        sortedOthers.push_back(nullptr);
-        sortedAngles.push_back(kFullTurn);
-
-        std::size_t g = 0;
-        double best = 0;
-        for (std::size_t k = 1; k < sortedAngles.size(); ++k) {
-            const double gap = sortedAngles[k] - sortedAngles[k - 1];
-            if (gap > best) {
-                best = gap;
-                g = k;
+        const std::size_t first =
+            std::size_t(std::find_if(standing.begin(), standing.end(), [](std::int32_t n) { return n > 0; }) -
+                        standing.begin());
+        const double base = HwMath::DigToRad(double(first));
+        const auto measured = [base](std::size_t degree) { return HwMath::DigToRad(double(degree)) - base; };
+        // The degree that starts the chosen gap and the one that ends it (360: the full turn).
+        std::size_t from = first;
+        std::size_t to = 360;
+        if (nextTo) {
+            // The gap after nextTo: none when a later child in the list stands at its degree.
+            from = std::size_t(RadialDegree(*nextTo));
+            to = from + 1;
+            while (to < 360 && standing[to] == 0)
+                ++to;
+            const auto later = std::find(_ndChildren.begin(), _ndChildren.end(), nextTo) + 1;
+            if (std::any_of(later, _ndChildren.end(), [&](const qnNodePtr& k) {
+                    return k != j && std::size_t(RadialDegree(*k)) == from;
+                }))
+                to = from;
+            rho = ToInt32(std::max(rho, HwMath::GetPtDist(0, 0, FacingEdgeX(*nextTo), nextTo->y)));
+        } else {
+            // The widest gap, the first of equal ones.
+            double best = 0;
+            std::size_t previous = first;
+            for (std::size_t d = first + 1; d <= 360; ++d) {
+                if (d < 360 && standing[d] == 0)
+                    continue;
+                const double end = d < 360 ? measured(d) : kFullTurn;
+                if (end - measured(previous) > best) {
+                    best = end - measured(previous);
+                    from = previous;
+                    to = d;
+                }
+                previous = d;
             }
         }
-        if (nextTo) {
-            const auto it = std::find(sortedOthers.begin(), sortedOthers.end(), nextTo.get());
-            g = std::size_t(it - sortedOthers.begin()) + 1;
-            rho = ToInt32(std::max(rho, HwMath::GetPtDist(0, 0, FacingEdgeX(*nextTo), nextTo->y)));
-        }
-        if (g == 0 || g >= sortedAngles.size())
-            return;
-        const double w = sortedAngles[g] - sortedAngles[g - 1];
+        const double start = measured(from);
+        const double w = (to < 360 ? measured(to) : kFullTurn) - start;
         const double step = w < 2 * kStep ? w / 2 : kStep;
-        const double theta = (kTheta0 + base) + (sortedAngles[g - 1] + step);
+        const double theta = (kTheta0 + base) + (start + step);
         p = HwMath::RotatePt(rho, 0, theta);
     }
     j->x = ToInt32(p[0]);

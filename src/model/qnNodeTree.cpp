@@ -30,8 +30,13 @@ void qnNode::NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo) {
     if (isHideChildren)
         child->visible = false;
     if (child->x == 0 && child->y == 0) {
+        // Measured at the parent's origin, a place it does not keep: the ancestors' extents
+        // leave that box out, and take in the child where it is placed.
+        const std::vector<HwRect> extents = child->_AncestorExtents();
         child->Update(0);
+        child->_RestoreAncestorExtents(extents);
         _LocateNewNode(nextTo);
+        child->_GrowAncestorExtents();
         Arrange(false, false);
         return;
     }
