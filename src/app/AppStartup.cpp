@@ -104,6 +104,10 @@ void App::Init(const std::shared_ptr<framework::FolderItem>& file) {
     // 1. The debug switch: a file or a folder beside the application.
     const framework::FolderItemPtr debugSwitch = HwFolderItem2::HwGetFolderItem2(QStringLiteral("DEBUGQL"));
     if (debugSwitch && debugSwitch->Exists()) {
+        // The census counts what is made from here on: every window, document, preference and
+        // resource. Only the application object's own early parts and the switch's file are
+        // older, and they are not in it.
+        framework::Object::SetCensusOn(true);
         HwSystem::HwAlert(QStringLiteral("Launching under Debug Mode."));
         isDebugMode = true;
         const framework::MenuBarPtr debugBar = qnDebugMenu();

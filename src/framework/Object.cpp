@@ -10,6 +10,7 @@ std::unordered_set<const Object*>& Registry() {
     static std::unordered_set<const Object*> registry;
     return registry;
 }
+bool censusOn = false;
 std::uint64_t NextObjectID() {
     static std::uint64_t next = 0;
     return ++next;
@@ -17,15 +18,31 @@ std::uint64_t NextObjectID() {
 } // namespace
 
 Object::Object() : _objectID(NextObjectID()) {
-    Registry().insert(this);
+    if (censusOn)
+        EnterCensus();
 }
 
 Object::Object(const Object&) : _objectID(NextObjectID()) {
-    Registry().insert(this);
+    if (censusOn)
+        EnterCensus();
 }
 
 Object::~Object() {
-    Registry().erase(this);
+    if (_objectID & kInCensus)
+        Registry().erase(this);
+}
+
+void Object::EnterCensus() {
+    Registry().insert(this);
+    _objectID |= kInCensus;
+}
+
+void Object::SetCensusOn(bool on) {
+    censusOn = on;
+}
+
+bool Object::IsCensusOn() {
+    return censusOn;
 }
 
 void Object::ForEachLiveObject(const std::function<void(const Object&)>& visit) {

@@ -20,8 +20,9 @@ public:
     virtual void ArrayItems(const QString& name, const std::vector<const Object*>& items) = 0;
 };
 
-// Base of every object that can travel in a Variant. Each live instance is kept in a registry
-// so that the debug census can count objects by class.
+// Base of every object that can travel in a Variant. While the census is on (debug mode), each
+// object made is kept in a registry so that the debug census can count objects by class; outside
+// it an object costs its number only.
 class Object {
 public:
     Object();
@@ -34,15 +35,23 @@ public:
     virtual QString ClassName() const { return QStringLiteral("Object"); }
 
     // The object's number: unique for the run, in order of creation.
-    std::uint64_t ObjectID() const { return _objectID; }
+    std::uint64_t ObjectID() const { return _objectID & ~kInCensus; }
     // Declares the fields that hold objects; classes that hold objects override it.
     virtual void DeclareReferences(ReferenceVisitor&) const {}
 
-    // Calls visit for every live object, in no particular order.
+    // Turns the census on or off. Objects made while it is on are registered until they are
+    // destroyed; objects made while it is off are never in it.
+    static void SetCensusOn(bool on);
+    static bool IsCensusOn();
+    // Calls visit for every registered live object, in no particular order.
     static void ForEachLiveObject(const std::function<void(const Object&)>& visit);
     static std::size_t LiveObjectCount();
 
 private:
+    // The top bit of the number marks an object held in the census.
+    static constexpr std::uint64_t kInCensus = std::uint64_t(1) << 63;
+    void EnterCensus();
+
     std::uint64_t _objectID;
 };
 

@@ -117,6 +117,7 @@ TEST(StartupChild, Play) {
         EXPECT_EQ(DocumentWindowCount(), 1);
         EXPECT_FALSE(app.isDebugMode);
         EXPECT_FALSE(qnDocMenu()->Child(QStringLiteral("DebugMenu")));
+        EXPECT_EQ(framework::Object::LiveObjectCount(), 0u) << "no census outside debug mode";
         EXPECT_TRUE(alerts.texts.isEmpty()) << alerts.texts.join(QLatin1Char('|')).toStdString();
         ASSERT_TRUE(app.xp);
         EXPECT_TRUE(app.xp->Value(QStringLiteral("ControlMenuItems")).ObjectAs<framework::Object>());
@@ -144,6 +145,12 @@ TEST(StartupChild, Play) {
         ASSERT_TRUE(debugMenu);
         EXPECT_EQ(qnDocMenu()->Item(qnDocMenu()->Count() - 1), debugMenu) << "after the Help menu";
         EXPECT_EQ(DocumentWindowCount(), 1);
+        // The census holds what start-up made, the document window among it.
+        int windows = 0;
+        framework::Object::ForEachLiveObject([&](const framework::Object& object) {
+            windows += object.ClassName() == QStringLiteral("qnDocWindow");
+        });
+        EXPECT_EQ(windows, 1);
     } else if (IsCase("file") || IsCase("recent")) {
         const QString file = qEnvironmentVariable("QUORLANE_STARTUP_FILE");
         // Given a file, it decides and the start-up action is not read; without one, the

@@ -117,6 +117,9 @@ TEST(HwTrace, AppendsToTheWindowUntilItIsClosed) {
 
 TEST(HwDebugClasses, ListsLiveObjectsWhoseClassContainsEachName) {
     FreshTrace();
+    // Made before the census began: not counted.
+    auto early = std::make_shared<Holder>(QStringLiteral("qnNode"));
+    framework::Object::SetCensusOn(true);
     auto a = std::make_shared<Holder>(QStringLiteral("HwSprite"));
     auto b = std::make_shared<Holder>(QStringLiteral("HwSpriteGroup"));
     auto c = std::make_shared<Holder>(QStringLiteral("qnNode"));
@@ -132,6 +135,16 @@ TEST(HwDebugClasses, ListsLiveObjectsWhoseClassContainsEachName) {
         QStringLiteral("[NoSuchClass]"),
     };
     EXPECT_EQ(TraceLines(), expected);
+
+    // Once it stops, new objects stay out, and a counted object leaves it when it is destroyed.
+    framework::Object::SetCensusOn(false);
+    auto late = std::make_shared<Holder>(QStringLiteral("qnNode"));
+    c.reset();
+    FreshTrace();
+    HwTraceWindow::Instance();
+    HwQlLib0904::HwDebugClasses(QStringLiteral("qnNode"));
+    EXPECT_EQ(TraceLines(), QStringList{QStringLiteral("[qnNode]")});
+    EXPECT_LT(a->ObjectID(), late->ObjectID()) << "numbers do not depend on the census";
 }
 
 TEST(HwFindReference, ReportsListedFieldsAndWalksArraysOnceEach) {
