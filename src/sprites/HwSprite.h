@@ -42,6 +42,8 @@ public:
     std::weak_ptr<HwSpriteGroup> parent;
     QString name;
     std::array<bool, 2> _hasEvents{false, false};
+    // The canvas's listener lists this sprite stands in; kept by the canvas.
+    std::uint8_t _inListeners = 0;
     HwTracked<std::int32_t> xReg{this, 0};
     HwTracked<std::int32_t> yReg{this, 0};
     HwRectPtr _boundsG;

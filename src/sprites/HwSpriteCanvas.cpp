@@ -28,6 +28,11 @@ bool IsFrameType(const QString& type) {
     return type == u"Frame" || framework::TextEquals(type, u"Frame");
 }
 
+// The bits of HwSprite::_inListeners: membership of each list, and a mark used while compacting.
+constexpr std::uint8_t kInFrameList = 1;
+constexpr std::uint8_t kInMouseList = 2;
+constexpr std::uint8_t kKeptMark = 4;
+
 bool Meets(const HwRect& a, const HwRect& b) {
     return std::min(a.right, b.right) > std::max(a.left, b.left) &&
            std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
@@ -56,8 +61,20 @@ HwSpriteCanvas::~HwSpriteCanvas() {
             if (sprite && sprite->canvas == this)
                 sprite->_Detach();
         }
+    }
+    ClearListeners();
+}
+
+void HwSpriteCanvas::ClearListeners() {
+    for (auto* list : {&_eListeners_frame, &_eListeners_mouse}) {
+        const std::uint8_t bit = ListenerBit(*list, *this);
+        for (const HwSpritePtr& sprite : *list)
+            if (!sprite->canvas || sprite->canvas == this)
+                sprite->_inListeners &= std::uint8_t(~bit);
         list->clear();
     }
+    _eListeners_key.clear();
+    _staleMouse = _staleFrame = 0;
 }
 
 // --- Life cycle -------------------------------------------------------------------------------
@@ -95,12 +112,7 @@ void HwSpriteCanvas::Destroy() {
     _hasTimer = false;
     if (root)
         root->RemoveAll();
-    _eListeners_frame.clear();
-    _eListeners_key.clear();
-    _eListeners_mouse.clear();
-    _frameSet.clear();
-    _mouseSet.clear();
-    _staleMouse = _staleFrame = 0;
+    ClearListeners();
     ++_frameListEdits;
     _mouseDownSprite.reset();
     _mouseOverSprite.reset();
@@ -136,21 +148,19 @@ std::vector<HwSpritePtr>* HwSpriteCanvas::ListenerList(const QString& type) {
     return nullptr;
 }
 
-std::unordered_set<const HwSprite*>* HwSpriteCanvas::ListenerSet(const QString& type) {
-    if (IsMouseType(type))
-        return &_mouseSet;
-    if (IsFrameType(type))
-        return &_frameSet;
-    return nullptr;
+std::uint8_t HwSpriteCanvas::ListenerBit(const std::vector<HwSpritePtr>& list, const HwSpriteCanvas& canvas) {
+    return &list == &canvas._eListeners_mouse ? kInMouseList : kInFrameList;
 }
 
 void HwSpriteCanvas::EventRegister(const QString& type, const HwSpritePtr& sprite, bool on) {
     std::vector<HwSpritePtr>* list = ListenerList(type);
-    std::unordered_set<const HwSprite*>* members = ListenerSet(type);
     if (!list || !sprite)
         return;
+    // Membership is a bit on the sprite: registering costs no search.
+    const std::uint8_t bit = ListenerBit(*list, *this);
     if (on) {
-        if (members->insert(sprite.get()).second) {
+        if (!(sprite->_inListeners & bit)) {
+            sprite->_inListeners |= bit;
             list->push_back(sprite);
             if (list == &_eListeners_frame)
                 ++_frameListEdits;
@@ -158,8 +168,9 @@ void HwSpriteCanvas::EventRegister(const QString& type, const HwSpritePtr& sprit
         EventNeedSort(type);
         return;
     }
-    if (members->erase(sprite.get()) == 0)
+    if (!(sprite->_inListeners & bit))
         return;
+    sprite->_inListeners &= std::uint8_t(~bit);
     // The entry leaves the list at the next compaction, so that taking many sprites away (a
     // closing document, a deleted branch) costs no search and no shift per sprite.
     if (!list->empty() && list->back() == sprite)
@@ -178,26 +189,30 @@ std::size_t& HwSpriteCanvas::StaleCount(const std::vector<HwSpritePtr>& list) {
 
 void HwSpriteCanvas::CompactListeners() const {
     auto* self = const_cast<HwSpriteCanvas*>(this);
-    const auto compact = [](std::vector<HwSpritePtr>& list,
-                            const std::unordered_set<const HwSprite*>& members, std::size_t& stale) {
+    const auto compact = [self](std::vector<HwSpritePtr>& list, std::uint8_t bit, std::size_t& stale) {
         if (stale == 0)
             return;
         // A sprite registered again after leaving stands at its later place: keep the last entry
-        // of each member.
-        std::unordered_set<const HwSprite*> kept;
+        // of each member, marking the kept ones while the list is walked.
         std::vector<HwSpritePtr> live;
-        live.reserve(members.size());
+        live.reserve(list.size() - std::min(stale, list.size()));
         for (std::size_t i = list.size(); i-- > 0;) {
-            const HwSprite* sprite = list[i].get();
-            if (members.count(sprite) && kept.insert(sprite).second)
+            HwSprite& sprite = *list[i];
+            // The bit of a sprite that has moved on to another canvas is that canvas's.
+            const bool member = (sprite._inListeners & bit) && (!sprite.canvas || sprite.canvas == self);
+            if (member && !(sprite._inListeners & kKeptMark)) {
+                sprite._inListeners |= kKeptMark;
                 live.push_back(std::move(list[i]));
+            }
         }
+        for (const HwSpritePtr& sprite : live)
+            sprite->_inListeners &= std::uint8_t(~kKeptMark);
         std::reverse(live.begin(), live.end());
         list.swap(live);
         stale = 0;
     };
-    compact(self->_eListeners_mouse, self->_mouseSet, self->_staleMouse);
-    compact(self->_eListeners_frame, self->_frameSet, self->_staleFrame);
+    compact(self->_eListeners_mouse, kInMouseList, self->_staleMouse);
+    compact(self->_eListeners_frame, kInFrameList, self->_staleFrame);
 }
 
 void HwSpriteCanvas::EventNeedSort(const QString& type) {
@@ -517,7 +532,7 @@ HwSpritePtr HwSpriteCanvas::FindHitSprite() {
             continue;
         // Held while it is asked: a hit test must not release the sprite under us.
         const HwSpritePtr sprite = _eListeners_mouse[i];
-        if (!_mouseSet.count(sprite.get()))
+        if (!(sprite->_inListeners & kInMouseList))
             continue; // left the list while this event ran
         if (sprite->_visibleG && sprite->HitTest(eventMouseX, eventMouseY, false))
             return sprite;
@@ -532,7 +547,7 @@ void HwSpriteCanvas::DeliverNextFrame() {
     const std::uint64_t edits = _frameListEdits;
     for (std::size_t i = snapshot.size(); i-- > 0;) {
         const HwSpritePtr& sprite = snapshot[i];
-        if (edits != _frameListEdits && !_frameSet.count(sprite.get()))
+        if (edits != _frameListEdits && !(sprite->_inListeners & kInFrameList))
             continue;
         sprite->_DoEvent(QStringLiteral("NextFrame"), 0, 0, nullptr, QString());
     }

@@ -9,7 +9,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 namespace framework {
@@ -134,7 +133,9 @@ protected:
 
 private:
     std::vector<HwSpritePtr>* ListenerList(const QString& type);
-    std::unordered_set<const HwSprite*>* ListenerSet(const QString& type);
+    static std::uint8_t ListenerBit(const std::vector<HwSpritePtr>& list, const HwSpriteCanvas& canvas);
+    // Empties the lists, telling the sprites they have left them.
+    void ClearListeners();
     HwSpritePtr FindHitSprite();
     void DeliverNextFrame();
     void UpdateHover();
@@ -156,8 +157,6 @@ private:
     std::vector<HwSpritePtr> _eListeners_frame;
     std::vector<HwSpritePtr> _eListeners_key;
     std::vector<HwSpritePtr> _eListeners_mouse;
-    std::unordered_set<const HwSprite*> _frameSet;
-    std::unordered_set<const HwSprite*> _mouseSet;
     // Entries of each list whose sprites have left it, not yet taken out.
     std::size_t _staleMouse = 0;
     std::size_t _staleFrame = 0;
