@@ -12,6 +12,7 @@
 #include "model/qnNode.h"
 #include "sprites/HwGraphics.h"
 #include "sprites/HwPicture.h"
+#include "sprites/HwRenderCache.h"
 #include "sprites/HwSprite.h"
 
 #include <algorithm>
@@ -24,6 +25,50 @@ constexpr std::int32_t kDoubleClickTicks = 25;
 // The last single click on a note, shared by every note of every document.
 std::int32_t dClickTime = 0;
 QString dClicNdName;
+
+// What the note's picture is painted from, in the scale it is painted at.
+struct NoteLayout {
+    std::int32_t width = 1;
+    std::int32_t height = 1;
+    std::int32_t textSize = 0;
+    std::int32_t textX = 0;
+    std::int32_t textY = 0;
+    std::int32_t ruleWidth = 0;
+    QString text;
+};
+
+framework::PicturePtr NotePicture(const NoteLayout& layout) {
+    const auto white = framework::Color::RGB(255, 255, 255);
+    // White everywhere; the mask carries the text and the rule, which the sprite tints.
+    const auto picture = HwPicture::HwNewPicture(layout.width, layout.height, 32, true, white, true, white);
+    framework::Graphics& g = picture->Mask()->GetGraphics();
+    g.SetTextFont(HwFont::HwCheckOrDefaultFont(QString()));
+    g.SetForeColor(framework::Color::RGB(0x11, 0x11, 0x11));
+    g.SetTextSize(layout.textSize);
+    HwGraphics::HwDrawStringLines(g, layout.text, layout.textX, layout.textY, 0);
+    g.SetPenWidth(layout.ruleWidth);
+    g.SetForeColor(framework::Color::RGB(0xAA, 0xAA, 0xAA));
+    g.DrawLine(0, 0, picture->Width(), 0);
+    return picture;
+}
+
+// The note is painted when its sprite is first drawn, not when the tessel is laid out.
+HwPictureRecipePtr NoteRecipe(NoteLayout layout) {
+    auto recipe = std::make_shared<HwPictureRecipe>();
+    recipe->width = layout.width;
+    recipe->height = layout.height;
+    recipe->key = HwRecipeKey('n')
+                      .Add(layout.width)
+                      .Add(layout.height)
+                      .Add(layout.textSize)
+                      .Add(layout.textX)
+                      .Add(layout.textY)
+                      .Add(layout.ruleWidth)
+                      .AddText(layout.text)
+                      .Bytes();
+    recipe->make = [layout = std::move(layout)] { return NotePicture(layout); };
+    return recipe;
+}
 
 } // namespace
 
@@ -85,25 +130,19 @@ void qnElemNote::Draw(double scale) {
         return;
     const double k = scale == 0 ? 1 : scale;
     const auto scaled = [k](double v) { return framework::ToInt32(v * k); };
-    const std::int32_t w = scaled(noteSize[0] + 4);
-    const std::int32_t h = scaled(noteSize[1] + 8);
-    const auto white = framework::Color::RGB(255, 255, 255);
-    // White everywhere; the mask carries the text and the rule, which the sprite tints.
-    const auto picture =
-        HwPicture::HwNewPicture(std::max(1, w), std::max(1, h), 32, true, white, true, white);
-    framework::Graphics& g = picture->Mask()->GetGraphics();
-    g.SetTextFont(HwFont::HwCheckOrDefaultFont(QString()));
-    g.SetForeColor(framework::Color::RGB(0x11, 0x11, 0x11));
-    g.SetTextSize(scaled(textSize));
-    HwGraphics::HwDrawStringLines(g, note, scaled(2), scaled(4), 0);
-    g.SetPenWidth(scaled(1));
-    g.SetForeColor(framework::Color::RGB(0xAA, 0xAA, 0xAA));
-    g.DrawLine(0, 0, picture->Width(), 0);
+    NoteLayout layout;
+    layout.width = std::max(1, scaled(noteSize[0] + 4));
+    layout.height = std::max(1, scaled(noteSize[1] + 8));
+    layout.textSize = scaled(textSize);
+    layout.textX = scaled(2);
+    layout.textY = scaled(4);
+    layout.ruleWidth = scaled(1);
+    layout.text = note;
     if (scale != 0) {
-        _sp->printImage = picture;
+        _sp->printImage = NotePicture(layout);
         return;
     }
-    _sp->setImage(picture);
+    _sp->setImageRecipe(NoteRecipe(std::move(layout)));
     const qnLayout& W = n->_layoutWds;
     const qnLayout& H = n->_layoutHts;
     _sp->x = W[0] + W[7] + noteXY[0];

@@ -265,6 +265,44 @@ TEST_F(RenderFixtures, PrintAtScaleTwo) {
     ExpectMatchesFixture(picture->Image(), QStringLiteral("print2.png"));
 }
 
+// Notes under titles: one line, two lines, one cut to three lines, in a shaped box and on
+// lines; then one note edited and one taken away.
+TEST_F(RenderFixtures, NotesOnScreenAndAfterAnEdit) {
+    const auto withNote = [&](const qnNodePtr& parent, const QString& text, const QString& note,
+                              const QStringList& settings, int x, int y) {
+        const qnNodePtr t = Add(parent, text, settings, x, y);
+        t->note = note;
+        t->Update(0);
+        return t;
+    };
+    const QChar cr(13);
+    const auto top = withNote(root, QStringLiteral("議題 Agenda"), QStringLiteral("短いメモ"), {}, 200, 150);
+    const auto two = withNote(top, QStringLiteral("二行"),
+                              QStringLiteral("first line") + cr + QStringLiteral("二行目"), {}, 0, 0);
+    const auto cut =
+        withNote(top, QStringLiteral("cut"),
+                 QStringLiteral("one") + cr + QStringLiteral("two") + cr + QStringLiteral("three") + cr +
+                     QStringLiteral("four lines, the last one left out"),
+                 {}, 0, 0);
+    withNote(root, QStringLiteral("囲み"),
+             QStringLiteral("a long note that is wrapped into the width of its tessel's title"),
+             {QStringLiteral("boxStyle=Resources/Shapes/Rounded.box"), QStringLiteral("textSize=20")}, 560,
+             380);
+    const auto lined =
+        withNote(root, QStringLiteral("線の上"), QStringLiteral("leaf note"),
+                 {QStringLiteral("boxStyle=line"), QStringLiteral("textColor=200,0,0")}, 200, 420);
+    root->Update(0);
+    ExpectMatchesFixture(Screen(HwRect::New(0, 0, kViewWidth, kViewHeight)), QStringLiteral("notes.png"));
+
+    two->note = QStringLiteral("書き換えたメモ rewritten");
+    two->Update(0);
+    cut->note = QString();
+    cut->Update(0);
+    lined->selected = true;
+    ExpectMatchesFixture(Screen(HwRect::New(0, 0, kViewWidth, kViewHeight), false),
+                         QStringLiteral("notes-edited.png"));
+}
+
 TEST_F(RenderFixtures, ScreenWithoutShadows) {
     App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), false);
     BuildSampleMap(root);
