@@ -2,6 +2,7 @@
 
 #include "framework/FontMap.h"
 #include "framework/Picture.h"
+#include "framework/TextWidths.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -238,9 +239,17 @@ void Graphics::DrawPicture(const Picture& picture, int destX, int destY, int des
 }
 
 double Graphics::StringWidth(const QString& text) const {
-    if (_painter)
-        return QFontMetricsF(Font(), _painter->device()).horizontalAdvance(text);
-    return QFontMetricsF(Font(), &_target->Plane()).horizontalAdvance(text);
+    const QPaintDevice* device = _painter ? _painter->device() : &_target->Plane();
+    const double size = _textSize > 0 ? _textSize : kDefaultTextSize;
+    const TextWidths::Font font{_textFont,
+                                std::max(1, int(std::lround(size))),
+                                _bold,
+                                _italic,
+                                _underline,
+                                device->logicalDpiX(),
+                                device->logicalDpiY()};
+    return TextWidths::Width(font, text,
+                             [&] { return QFontMetricsF(Font(), device).horizontalAdvance(text); });
 }
 
 int Graphics::StringHeight(const QString& text, int wrapWidth) const {
