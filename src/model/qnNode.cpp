@@ -57,6 +57,7 @@ void qnNode::_NodeConnect() {
     _isRefresh = true;
     if (_ndRoot == this)
         return;
+    _JoinRadialCount();
     if (!_nBounds) {
         _nBounds = HwRect::New(0, 0, 0, 0);
         _nBoundsInside = HwRect::New(0, 0, 0, 0);
@@ -89,6 +90,7 @@ void qnNode::_BuildSprites() {
 }
 
 void qnNode::_NodeDisconnect() {
+    _LeaveRadialCount();
     Elements->NodeDisconnect();
     _main = nullptr;
     _ndRoot = nullptr;

@@ -147,14 +147,37 @@ public:
     // The ancestors' extents, nearest first, to put back after the tessel was at a passing place.
     std::vector<HwRect> _AncestorExtents() const;
     void _RestoreAncestorExtents(const std::vector<HwRect>& extents);
-    // The angle around the top tessel in whole degrees, with the facing edge x and the y it was
-    // found from; -1 until it is.
+
+    // --- the angles of children around a top tessel ---
+    // The angle of the first child, 30 degrees above the right; computed from the 60-degree
+    // step as written: a literal -pi/3 differs in the last bits.
+    static constexpr double kFirstRadialAngle = 1.0471975511965976 / 2 - 1.5707963267948966;
+    // The x of the inner-box edge that faces the parent.
+    std::int32_t _FacingEdgeX() const;
+    // The angle around the parent in whole degrees, 0 to 359, clockwise from the first child's.
+    std::int32_t _RadialDegree();
+    // How many children stand at each degree, `except` left out. A tessel with many children
+    // keeps the count, which each child corrects when it is written or updated.
+    std::array<std::int32_t, 360> _ChildrenByDegree(const qnNode* except);
+    // The degree with the facing edge x and the y it was found from (-1 until it is), and
+    // whether the parent's kept count holds it.
     struct RadialPlace {
         std::int32_t edgeX = 0;
         std::int32_t y = 0;
         std::int32_t degree = -1;
+        bool counted = false;
     };
     RadialPlace _radialPlace;
+    struct RadialCount;
+    std::shared_ptr<RadialCount> _radialCount;
+    // Takes the tessel out of its parent's kept count, to be counted again when next asked.
+    void _UncountRadial();
+    // After an update: the count is corrected when the edge or the height moved.
+    void _UpdateRadialPlace();
+    // When the tessel is connected under its parent, and before it leaves it.
+    void _JoinRadialCount();
+    void _LeaveRadialCount();
+    void MarkChanged() override;
 
     // --- lines and body pictures ---
     void _GetLineVector(std::array<std::int32_t, 4>& vector) const;

@@ -14,31 +14,8 @@ using framework::ToInt32;
 namespace {
 
 constexpr double kStep = 1.0471975511965976; // 60 degrees
-// Computed from the step as written: a literal -pi/3 differs in the last bits.
-const double kTheta0 = kStep / 2 - 1.5707963267948966;
+constexpr double kTheta0 = qnNode::kFirstRadialAngle;
 constexpr double kFullTurn = 6.283185307179586;
-
-// The x of the inner-box edge that faces the parent.
-std::int32_t FacingEdgeX(const qnNode& t) {
-    if (!t._nBoundsInside)
-        return 0;
-    return t._isReverse ? t._nBoundsInside->right + t.x : t._nBoundsInside->left + t.x;
-}
-
-// The tessel's angle around its top tessel in whole degrees, 0 to 359, clockwise from the first
-// step; kept with the edge and height it was found from, since a placement asks for every
-// sibling's.
-std::int32_t RadialDegree(qnNode& t) {
-    qnNode::RadialPlace& place = t._radialPlace;
-    const std::int32_t edgeX = FacingEdgeX(t);
-    if (place.degree < 0 || place.edgeX != edgeX || place.y != t.y) {
-        const double angle = HwMath::PtToRad(edgeX, t.y);
-        place.degree = ((ToInt32(std::round(HwMath::RadToDig(angle - kTheta0) + 360)) % 360) + 360) % 360;
-        place.edgeX = edgeX;
-        place.y = t.y;
-    }
-    return place.degree;
-}
 
 // x that aligns the new box's edge with the edge of `after` on the same side.
 std::int32_t AlignedX(const qnNode& after, const HwRect& afterBox, const HwRect& newBox) {
@@ -129,11 +106,7 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
         // The other children by whole degrees, clockwise from the first step. Ordered by angle,
         // the free angles are the gaps between neighbouring degrees and the one that closes the
         // turn; measured from the smallest angle, exactly as a sorted list of all would be.
-        std::array<std::int32_t, 360> standing{};
-        for (const auto& k : _ndChildren) {
-            if (k != j)
-                ++standing[std::size_t(RadialDegree(*k))];
-        }
+        const std::array<std::int32_t, 360> standing = _ChildrenByDegree(j.get());
         const std::size_t first =
             std::size_t(std::find_if(standing.begin(), standing.end(), [](std::int32_t n) { return n > 0; }) -
                         standing.begin());
@@ -144,16 +117,16 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
         std::size_t to = 360;
         if (nextTo) {
             // The gap after nextTo: none when a later child in the list stands at its degree.
-            from = std::size_t(RadialDegree(*nextTo));
+            from = std::size_t(nextTo->_RadialDegree());
             to = from + 1;
             while (to < 360 && standing[to] == 0)
                 ++to;
             const auto later = std::find(_ndChildren.begin(), _ndChildren.end(), nextTo) + 1;
             if (std::any_of(later, _ndChildren.end(), [&](const qnNodePtr& k) {
-                    return k != j && std::size_t(RadialDegree(*k)) == from;
+                    return k != j && std::size_t(k->_RadialDegree()) == from;
                 }))
                 to = from;
-            rho = ToInt32(std::max(rho, HwMath::GetPtDist(0, 0, FacingEdgeX(*nextTo), nextTo->y)));
+            rho = ToInt32(std::max(rho, HwMath::GetPtDist(0, 0, nextTo->_FacingEdgeX(), nextTo->y)));
         } else {
             // The widest gap, the first of equal ones.
             double best = 0;

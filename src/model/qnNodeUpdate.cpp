@@ -82,6 +82,7 @@ void qnNode::Update(std::int32_t level) {
     }
     HwSpriteGroup::Update(level);
     _UpdateExtent();
+    _UpdateRadialPlace();
 }
 
 void qnNode::_UpdateOwn() {

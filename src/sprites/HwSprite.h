@@ -125,7 +125,7 @@ public:
     bool _markBelow = true;
     bool _markDraw = true;
     // Marks the sprite written and its ancestors as having something written below.
-    void MarkChanged();
+    virtual void MarkChanged();
     // Marks the ancestors as having something below that waits to be drawn.
     void MarkDrawPending();
 

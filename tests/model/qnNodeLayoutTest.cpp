@@ -159,6 +159,51 @@ TEST_F(qnNodeLayout, RadialChildrenGoSixtyDegreesApartFromAboveTheRight) {
     EXPECT_GT(second->x, 0);
 }
 
+// A top tessel with many children keeps how many stand at each degree; whatever happens to
+// the children, the kept count must be the one counted afresh.
+TEST_F(qnNodeLayout, KeptDegreeCountFollowsMovesRemovalsAndResizes) {
+    const auto top = AddAt(root, 2000, 2000, 100, 40);
+    const auto other = AddAt(root, 6000, 2000, 100, 40);
+    for (int i = 0; i < 80; ++i)
+        top->NodeAdd(Box(40 + i % 7 * 10, 20), nullptr);
+    const auto freshCount = [&] {
+        std::array<std::int32_t, 360> standing{};
+        for (const auto& c : top->_ndChildren)
+            ++standing[std::size_t(c->_RadialDegree())];
+        return standing;
+    };
+    const auto first = top->_ChildrenByDegree(nullptr);
+    ASSERT_EQ(first, freshCount());
+
+    const auto children = top->_ndChildren;
+    children[3]->y = children[3]->y + 400; // written, not yet updated
+    children[5]->x = -children[5]->x;      // to the other side: the facing edge changes in the update
+    children[5]->Update(0);
+    children[7]->boxWd = 300; // a wider inner box, found in the update
+    children[7]->Update(0);
+    children[8]->boxStyle = QStringLiteral("Resources/Shapes/Rounded.box"); // other margins
+    children[8]->Update(0);
+    top->NodeRemove(children[9]);
+    other->NodeAdd(children[9], nullptr); // counted under its new parent only
+    top->NodeRemove(children[11]);
+    children[11]->y = 500; // written while away
+    top->NodeAdd(children[11], nullptr);
+    // The kept count first: finding a degree afresh also corrects the count.
+    const auto kept = top->_ChildrenByDegree(nullptr);
+    const auto keptWithout = top->_ChildrenByDegree(children[3].get());
+    auto fresh = freshCount();
+    EXPECT_EQ(kept, fresh);
+    --fresh[std::size_t(children[3]->_RadialDegree())];
+    EXPECT_EQ(keptWithout, fresh);
+
+    // A new child goes where the fresh count puts it: in the widest gap.
+    root->Update(0);
+    const auto placed = Box(40, 20);
+    top->NodeAdd(placed, nullptr);
+    const auto keptAfter = top->_ChildrenByDegree(nullptr);
+    EXPECT_EQ(keptAfter, freshCount());
+}
+
 TEST_F(qnNodeLayout, SiblingsInABranchPushTheLaterOneDown) {
     const auto top = AddAt(root, 150, 300, 100, 20);
     const auto branch = AddAt(top, 150, 0, 100, 20);
