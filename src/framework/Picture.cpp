@@ -110,6 +110,7 @@ const QImage& Picture::Image() const {
 QImage& Picture::MutableImage() {
     Image();
     ++_version;
+    _composite = QImage(); // out of date from now on
     return _image;
 }
 

@@ -196,7 +196,7 @@ void HwDropShadow(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, d
             row[x] = qPremultiply(qRgba(0, 0, 0, 255 - level[x]));
     }
     const PicturePtr platePicture = AsDrawn(plate);
-    const PicturePtr saved = AsDrawn(target.Composite());
+    const PicturePtr saved = AsDrawn(target.MakeComposite());
 
     // The colour plane becomes the inverted mask, takes the shadow and then the picture again;
     // the mask takes the shadow.
