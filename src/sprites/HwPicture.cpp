@@ -126,11 +126,23 @@ void HwDropShadowPerChannel(const PicturePtr& picture, std::int32_t dx, std::int
 
 namespace {
 
-// A picture that shows an image as it stands: the image is its composite.
-PicturePtr AsDrawn(const QImage& image) {
-    auto picture = std::make_shared<Picture>(0, 0, 32);
-    picture->MutableImage() = image;
-    return picture;
+// A channel times a / 255 for the four channels at once, rounded as the painter rounds.
+inline QRgb ByteMul(QRgb x, int a) {
+    std::uint64_t t =
+        ((std::uint64_t(x) | (std::uint64_t(x) << 24)) & 0x00ff00ff00ff00ffULL) * std::uint64_t(a);
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return QRgb(t) | QRgb(t >> 24);
+}
+
+// A premultiplied pixel drawn over another, as the painter blends it.
+inline QRgb SourceOver(QRgb source, QRgb dest) {
+    const int alpha = qAlpha(source);
+    if (alpha == 255)
+        return source;
+    if (source == 0)
+        return dest;
+    return source + ByteMul(dest, 255 - alpha);
 }
 
 // The mask's levels when it is grey (red, green and blue alike), each moved by shift; empty
@@ -187,29 +199,32 @@ void HwDropShadow(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, d
     if (blur > 0)
         BlurGrey(levels, width, height, blur);
 
-    // The black plate seen through those levels, and the picture as it was drawn.
-    QImage plate(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(plate.scanLine(y));
-        const std::uint8_t* level = levels.data() + size_t(y) * width;
-        for (int x = 0; x < width; ++x)
-            row[x] = qPremultiply(qRgba(0, 0, 0, 255 - level[x]));
-    }
-    const PicturePtr platePicture = AsDrawn(plate);
-    const PicturePtr saved = AsDrawn(target.MakeComposite());
-
-    // The colour plane becomes the inverted mask, takes the shadow and then the picture again;
-    // the mask takes the shadow.
+    // In one pass, as drawing them one after another would blend them: the colour plane becomes
+    // the inverted mask, takes the black plate seen through those levels (moved by dx, dy) and
+    // then the picture as it was drawn; the mask takes the plate.
     QImage& colour = target.MutableImage();
+    QImage& maskOut = target.Mask()->MutableImage();
     for (int y = 0; y < height; ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        QRgb* row = reinterpret_cast<QRgb*>(colour.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            row[x] = qRgb(255 - qRed(in[x]), 255 - qGreen(in[x]), 255 - qBlue(in[x]));
+        QRgb* colourRow = reinterpret_cast<QRgb*>(colour.scanLine(y));
+        QRgb* maskRow = reinterpret_cast<QRgb*>(maskOut.scanLine(y));
+        const int plateY = y - dy;
+        const bool plateRow = plateY >= 0 && plateY < height;
+        const std::uint8_t* plateLevels = plateRow ? levels.data() + size_t(plateY) * width : nullptr;
+        for (int x = 0; x < width; ++x) {
+            const QRgb m = maskRow[x];
+            const int grey = qRed(m);
+            const QRgb drawn = qPremultiply(qRgba(qRed(colourRow[x]), qGreen(colourRow[x]),
+                                                  qBlue(colourRow[x]), Picture::OpacityOfMaskPixel(m)));
+            QRgb under = qRgb(255 - grey, 255 - grey, 255 - grey);
+            const int plateX = x - dx;
+            if (plateLevels && plateX >= 0 && plateX < width) {
+                const QRgb plate = QRgb(255 - plateLevels[plateX]) << 24; // black, premultiplied
+                under = SourceOver(plate, under);
+                maskRow[x] = SourceOver(plate, m);
+            }
+            colourRow[x] = SourceOver(drawn, under);
+        }
     }
-    DrawAt(target, *platePicture, dx, dy);
-    DrawAt(target, *saved, 0, 0);
-    DrawAt(*target.Mask(), *platePicture, dx, dy);
 }
 
 PicturePtr HwClone(const PicturePtr& picture, double alpha) {
