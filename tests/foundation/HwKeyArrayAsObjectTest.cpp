@@ -1,6 +1,7 @@
 #include "foundation/keyarray/HwKeyArrayAsObject.h"
 #include "foundation/keyarray/HwArrayObject.h"
 #include "framework/Exceptions.h"
+#include "framework/Text.h"
 #include "framework/Variant.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,41 @@ TEST(HwKeyArrayAsObject, LooksUpTheFirstEntryByKeyAndObjectsByIdentity) {
     list.SortByKey();
     list.SortByValue();
     EXPECT_EQ(Keys(list), QStringLiteral("Path,path,none"));
+}
+
+// A long list finds keys through an index; after every kind of change it must answer what a
+// search from the start answers, for every key in every case and for keys it lacks.
+TEST(HwKeyArrayAsObject, ALongListFindsWhatASearchFromTheStartFinds) {
+    HwKeyArrayAsObject list;
+    QStringList asked = {QStringLiteral("missing"), QStringLiteral("STRASSE"), QStringLiteral("straße")};
+    for (int i = 0; i < 40; ++i) {
+        const QString key = QStringLiteral("Resources/Item%1.png").arg(i % 30);
+        list.Value(key, Obj("x")); // a repeated key replaces in place
+        asked << key << key.toUpper();
+    }
+    const auto expectLikeASearch = [&](const char* after) {
+        QStringList keys;
+        for (int i = 0; i < list.Count(); ++i)
+            keys << list.KeyAt(i);
+        for (const QString& key : asked)
+            EXPECT_EQ(list.KeyPos(key), int(framework::TextArrayIndexOf(keys, key)))
+                << after << ": " << qPrintable(key);
+    };
+    expectLikeASearch("appending");
+    list.Insert(list.Count(), QStringLiteral("resources/ITEM3.png"), Obj("later duplicate"));
+    list.Insert(list.Count(), QStringLiteral("Straße"), Obj("s"));
+    list.Insert(list.Count(), QStringLiteral("strasse"), Obj("s"));
+    expectLikeASearch("inserting at the end");
+    list.Insert(0, QStringLiteral("RESOURCES/item5.png"), Obj("earlier duplicate"));
+    expectLikeASearch("inserting at the start");
+    list.Remove(0);
+    list.Remove(3);
+    expectLikeASearch("removing");
+    list.Move(2, 20);
+    list.Move(25, -1);
+    expectLikeASearch("moving");
+    list.RemoveAll();
+    expectLikeASearch("emptying");
 }
 
 TEST(HwKeyArrayAsObject, MoveTable) {

@@ -7,6 +7,9 @@ using framework::ObjectPtr;
 
 namespace {
 
+// Shorter lists are searched from the start: that is quicker than hashing the key.
+constexpr int kIndexedFrom = 24;
+
 void CheckIndex(int index, int count) {
     if (index < 0 || index >= count)
         throw framework::OutOfBoundsException(QStringLiteral("No entry at index %1").arg(index));
@@ -23,10 +26,33 @@ void HwKeyArrayAsObject::Remove(int index) {
     CheckIndex(index, Count());
     _keys.removeAt(index);
     _values.erase(_values.begin() + index);
+    DropKeyIndex();
 }
 
 int HwKeyArrayAsObject::KeyPos(const QString& key) const {
+    if (_keys.size() < kIndexedFrom)
+        return int(framework::TextArrayIndexOf(_keys, key));
+    if (!_keyIndexBuilt) {
+        _firstByFoldedKey.clear();
+        _firstByFoldedKey.reserve(_keys.size());
+        for (int i = 0; i < int(_keys.size()); ++i)
+            _firstByFoldedKey.try_emplace(_keys[i].toCaseFolded(), i);
+        _keyIndexBuilt = true;
+    }
+    // Keys equal without regard to case fold alike, so the first entry of the folded key is
+    // the first match, or there is none; should folding ever group keys that the comparison
+    // tells apart, the search from the start decides.
+    const auto found = _firstByFoldedKey.find(key.toCaseFolded());
+    if (found == _firstByFoldedKey.end())
+        return -1;
+    if (framework::TextEquals(_keys[found->second], key))
+        return found->second;
     return int(framework::TextArrayIndexOf(_keys, key));
+}
+
+void HwKeyArrayAsObject::Appended(int index) const {
+    if (_keyIndexBuilt)
+        _firstByFoldedKey.try_emplace(_keys[index].toCaseFolded(), index);
 }
 
 int HwKeyArrayAsObject::ValuePos(const ObjectPtr& object) const {
@@ -55,6 +81,7 @@ ObjectPtr HwKeyArrayAsObject::ValueAt(int index) const {
 void HwKeyArrayAsObject::RemoveAll() {
     _keys.clear();
     _values.clear();
+    DropKeyIndex();
 }
 
 void HwKeyArrayAsObject::Insert(int index, const QString& key, const ObjectPtr& object) {
@@ -62,6 +89,10 @@ void HwKeyArrayAsObject::Insert(int index, const QString& key, const ObjectPtr& 
         throw framework::OutOfBoundsException(QStringLiteral("Cannot insert at index %1").arg(index));
     _keys.insert(index, key);
     _values.insert(_values.begin() + index, object);
+    if (index == Count() - 1)
+        Appended(index);
+    else
+        DropKeyIndex();
 }
 
 ObjectPtr HwKeyArrayAsObject::Operator_Lookup(const QString& name) const {
@@ -77,6 +108,7 @@ void HwKeyArrayAsObject::Value(const QString& key, const ObjectPtr& object) {
     if (index < 0) {
         _keys.append(key);
         _values.push_back(object);
+        Appended(Count() - 1);
         return;
     }
     _values[std::size_t(index)] = object;
@@ -99,6 +131,7 @@ void HwKeyArrayAsObject::Move(int from, int to) {
     _values.erase(_values.begin() + from);
     _keys.insert(target, key);
     _values.insert(_values.begin() + target, std::move(object));
+    DropKeyIndex();
 }
 
 void HwKeyArrayAsObject::Destructor() {
