@@ -43,14 +43,6 @@ std::int32_t IntOf(const QString& text) {
     return framework::ToInt32(framework::Val(text));
 }
 
-bool HasAttribute(const framework::XmlNode& element, const QString& name) {
-    for (int i = 0; i < element.AttributeCount(); ++i) {
-        if (element.AttributeAt(i).Name == name)
-            return true;
-    }
-    return false;
-}
-
 // The first element among the document's children: comments and processing instructions that
 // other programs put before the root element do not count.
 XmlNodePtr FirstElement(const XmlNodePtr& node) {
@@ -184,9 +176,9 @@ void qnMainCanvas::_RestoreFromHead(const XmlNodePtr& headElement, double versio
     };
 
     // A value the file does not hold keeps the window as it was made.
-    if (HasAttribute(head, QStringLiteral("window_left")))
+    if (head.HasAttribute(QStringLiteral("window_left")))
         bounds.moveLeft(std::max(IntOf(attribute(u"window_left")), available.left()));
-    if (HasAttribute(head, QStringLiteral("window_top")))
+    if (head.HasAttribute(QStringLiteral("window_top")))
         bounds.moveTop(std::max(IntOf(attribute(u"window_top")), available.top() + kTitleBar));
     const std::int32_t width = IntOf(attribute(u"window_width"));
     const std::int32_t height = IntOf(attribute(u"window_height"));

@@ -4,12 +4,51 @@
 #include "framework/XmlDocument.h"
 #include "framework/XmlStore.h"
 
+#include <cstring>
+
 namespace framework {
 
 namespace {
 
 QString FromUtf8(const char* text) {
     return QString::fromUtf8(text);
+}
+
+// A name in UTF-8 as a C string, made without allocating when it is short and ASCII.
+class Utf8Name {
+public:
+    explicit Utf8Name(const QString& name) {
+        if (name.size() < qsizetype(sizeof _short)) {
+            qsizetype i = 0;
+            for (; i < name.size(); ++i) {
+                const char16_t c = name[i].unicode();
+                if (c == 0 || c >= 0x80)
+                    break;
+                _short[i] = char(c);
+            }
+            if (i == name.size()) {
+                _short[i] = 0;
+                return;
+            }
+        }
+        _long = name.toUtf8();
+        _data = _long.constData();
+    }
+    Utf8Name(const Utf8Name&) = delete;
+    Utf8Name& operator=(const Utf8Name&) = delete;
+    const char* Data() const { return _data; }
+
+private:
+    char _short[64];
+    QByteArray _long;
+    const char* _data = _short;
+};
+
+std::uint32_t NameHash(const char* name) {
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    for (const char* c = name; *c; ++c)
+        hash = (hash ^ std::uint8_t(*c)) * 16777619u;
+    return hash;
 }
 
 } // namespace
@@ -174,8 +213,26 @@ void XmlNode::SetAttribute(const QString& name, const QString& value) {
     attribute.set_value(value.toUtf8().constData());
 }
 
+pugi::xml_attribute_struct* XmlNode::FindAttribute(const char* name) const {
+    if (!IsCurrent(_attributesByNameChanges)) {
+        _attributesByName.clear();
+        for (pugi::xml_attribute attribute : pugi::xml_node(_node).attributes())
+            _attributesByName.push_back({NameHash(attribute.name()), attribute.internal_object()});
+        _attributesByNameChanges = _store->changes;
+    }
+    const std::uint32_t hash = NameHash(name);
+    for (const NamedAttribute& entry : _attributesByName)
+        if (entry.nameHash == hash && std::strcmp(pugi::xml_attribute(entry.attribute).name(), name) == 0)
+            return entry.attribute;
+    return nullptr;
+}
+
 QString XmlNode::GetAttribute(const QString& name) const {
-    return FromUtf8(pugi::xml_node(_node).attribute(name.toUtf8().constData()).value());
+    return FromUtf8(pugi::xml_attribute(FindAttribute(Utf8Name(name).Data())).value());
+}
+
+bool XmlNode::HasAttribute(const QString& name) const {
+    return FindAttribute(Utf8Name(name).Data()) != nullptr;
 }
 
 int XmlNode::AttributeCount() const {
@@ -217,6 +274,7 @@ XmlAttribute XmlNode::AttributeAt(int index) const {
 void XmlNode::RenameAttributeAt(int index, const QString& name) {
     CheckXmlName(name);
     pugi::xml_attribute(AttributeStructAt(index)).set_name(name.toUtf8().constData());
+    ++_store->changes; // the attributes are found by name
 }
 
 QString XmlNode::ToString() const {

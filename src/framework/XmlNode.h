@@ -3,7 +3,9 @@
 #include "framework/Object.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace pugi {
 struct xml_node_struct;
@@ -77,6 +79,7 @@ public:
     void SetAttribute(const QString& name, const QString& value);
     // The attribute's value, or the empty text when the element has none of that name.
     QString GetAttribute(const QString& name) const;
+    bool HasAttribute(const QString& name) const;
     int AttributeCount() const;
     // The attribute at index in document order; raises OutOfBoundsException beyond the last.
     XmlAttribute AttributeAt(int index) const;
@@ -103,12 +106,23 @@ private:
     };
     bool IsCurrent(unsigned long long changes) const;
     pugi::xml_attribute_struct* AttributeStructAt(int index) const;
+    // The first attribute of that name (UTF-8), or null.
+    pugi::xml_attribute_struct* FindAttribute(const char* name) const;
 
     XmlDocumentPtr _owner; // empty for the document itself
     std::shared_ptr<XmlStore> _store;
     pugi::xml_node_struct* _node;
     mutable Cursor<pugi::xml_node_struct> _childCursor;
     mutable Cursor<pugi::xml_attribute_struct> _attributeCursor;
+    // The attributes with a hash of each name, in document order: a reader asks an element for
+    // many attributes by name, and comparing hashes first spares a text comparison with every
+    // attribute before the one asked for. Valid while the store has seen no change since.
+    struct NamedAttribute {
+        std::uint32_t nameHash;
+        pugi::xml_attribute_struct* attribute;
+    };
+    mutable std::vector<NamedAttribute> _attributesByName;
+    mutable unsigned long long _attributesByNameChanges = ~0ull;
 };
 
 } // namespace framework

@@ -34,14 +34,6 @@ std::int32_t BoundedAttribute(const framework::XmlNode& element, const QString& 
     return std::clamp(value, low, high);
 }
 
-bool HasAttribute(const framework::XmlNode& element, const QString& name) {
-    for (int i = 0; i < element.AttributeCount(); ++i) {
-        if (element.AttributeAt(i).Name == name)
-            return true;
-    }
-    return false;
-}
-
 // A new document whose root element is "untitled", as a parent for a tessel written alone.
 XmlNodePtr NewUntitledRoot() {
     const framework::XmlDocumentPtr document = framework::XmlDocument::Create();
@@ -152,7 +144,7 @@ void qnNode::XmlApplyStyle(const XmlNodePtr& element) {
     textColor = e.GetAttribute(QStringLiteral("textColor"));
     boxWd = BoundedAttribute(e, QStringLiteral("boxWd"), 0, kMaxReadBoxSize);
     boxHt = BoundedAttribute(e, QStringLiteral("boxHt"), 0, kMaxReadBoxSize);
-    if (HasAttribute(e, QStringLiteral("numberType"))) {
+    if (e.HasAttribute(QStringLiteral("numberType"))) {
         numberType = e.GetAttribute(QStringLiteral("numberType"));
         Elements->XmlLoad(*element, QStringLiteral("Style"));
     }

@@ -165,6 +165,38 @@ TEST(XmlDocument, NodesOfReplacedContentStayUsable) {
     EXPECT_THROW(doc->FirstChild()->AppendChild(old), XmlException);
 }
 
+// Attributes found by name follow every change of the element, through any handle.
+TEST(XmlDocument, AttributesByNameFollowAddsRenamesAndOtherHandles) {
+    XmlDocumentPtr doc = XmlDocument::Create(QStringLiteral("<r text='a' Text='b' 名前='日本' x='1'/>"));
+    XmlNodePtr root = doc->Child(0);
+    const QString longName = QStringLiteral("n").repeated(100);
+    const struct {
+        QString name;
+        QString value;
+        bool present;
+    } before[] = {{QStringLiteral("text"), QStringLiteral("a"), true},
+                  {QStringLiteral("Text"), QStringLiteral("b"), true}, // names are case-sensitive
+                  {QStringLiteral("TEXT"), QString(), false},
+                  {QStringLiteral("名前"), QStringLiteral("日本"), true},
+                  {QStringLiteral("x"), QStringLiteral("1"), true},
+                  {QStringLiteral("y"), QString(), false},
+                  {longName, QString(), false},
+                  {QString(), QString(), false}};
+    for (const auto& c : before) {
+        EXPECT_EQ(root->GetAttribute(c.name), c.value) << qPrintable(c.name);
+        EXPECT_EQ(root->HasAttribute(c.name), c.present) << qPrintable(c.name);
+    }
+    root->SetAttribute(longName, QStringLiteral("long"));
+    root->SetAttribute(QStringLiteral("x"), QStringLiteral("2")); // in place
+    root->RenameAttributeAt(0, QStringLiteral("title"));
+    doc->Child(0)->SetAttribute(QStringLiteral("y"), QStringLiteral("3")); // another handle
+    EXPECT_EQ(root->GetAttribute(longName), QStringLiteral("long"));
+    EXPECT_EQ(root->GetAttribute(QStringLiteral("x")), QStringLiteral("2"));
+    EXPECT_FALSE(root->HasAttribute(QStringLiteral("text")));
+    EXPECT_EQ(root->GetAttribute(QStringLiteral("title")), QStringLiteral("a"));
+    EXPECT_EQ(root->GetAttribute(QStringLiteral("y")), QStringLiteral("3"));
+}
+
 TEST(XmlDocument, IndexedWalksFollowChangesAndTakeOneStepPerItem) {
     XmlDocumentPtr doc = XmlDocument::Create(QStringLiteral("<r a='1' b='2'><x/><y/><z/></r>"));
     XmlNodePtr root = doc->Child(0);
