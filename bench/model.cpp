@@ -6,7 +6,9 @@
 //    tessel with the first frame drawn, and the peak memory of the process (run one size per
 //    process for a true peak: --benchmark_filter=BM_Document/10000/); times are the main
 //    thread's CPU time;
-//  - an idle update of the whole tree, and writing it back as tessel XML and outline text.
+//  - an idle update of the whole tree, and writing it back as tessel XML and outline text;
+//  - one frame kind at a time, for profiling: the idle tick, a top tessel's edit (its shared
+//    renders found again, or painted anew as when typing), and adding a leaf with its tick.
 #include "GeneratedDocument.h"
 #include "app/App.h"
 #include "canvas/qnMainCanvas.h"
@@ -147,6 +149,74 @@ void BM_Document(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Document)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Narrower measures of one frame kind each, for profiling: N tessels read and drawn once, then
+// frames of the kind repeated (wall time per frame).
+struct DrawnDocument {
+    std::unique_ptr<qnMainCanvas> canvas = NewCanvas();
+    explicit DrawnDocument(int tessels) {
+        ReadBody(*canvas, HwXML::HwNewXmlNode(GeneratedBody(tessels / kPerTop)));
+        ShowMap(*canvas);
+        canvas->Redraw(true, nullptr);
+        canvas->Redraw(false, nullptr);
+    }
+    ~DrawnDocument() { canvas->Destroy(); }
+};
+
+void BM_IdleFrame(benchmark::State& state) {
+    DrawnDocument document(int(state.range(0)));
+    // A whole tick, as the frame timer delivers it.
+    for (auto _ : state)
+        document.canvas->PerformAction();
+}
+BENCHMARK(BM_IdleFrame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_TopEditFrame(benchmark::State& state) {
+    DrawnDocument document(int(state.range(0)));
+    const qnNodePtr top = document.canvas->rootNode->_ndChildren[0];
+    int i = 0;
+    for (auto _ : state) {
+        top->text = Words(2 + i++ % 5);
+        top->Update(0);
+        document.canvas->Redraw(false, nullptr);
+    }
+}
+BENCHMARK(BM_TopEditFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// As typing into a top tessel: each frame shows a width not seen for a while, so that its lines
+// are painted anew rather than found among the shared renders.
+void BM_TopTypingFrame(benchmark::State& state) {
+    DrawnDocument document(int(state.range(0)));
+    const qnNodePtr top = document.canvas->rootNode->_ndChildren[0];
+    int i = 0;
+    for (auto _ : state) {
+        top->text = Words(1) + QString(i++ % 40, QLatin1Char('x'));
+        top->Update(0);
+        document.canvas->Redraw(false, nullptr);
+    }
+}
+BENCHMARK(BM_TopTypingFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Adding a leaf with a stored place and the frame tick that shows it, then taking it away again
+// (not timed): the tick puts the new tessel's sprites among the canvas's listeners.
+void BM_AddTick(benchmark::State& state) {
+    DrawnDocument document(int(state.range(0)));
+    const qnNodePtr branch = document.canvas->rootNode->_ndChildren[0]->_ndChildren[0];
+    for (auto _ : state) {
+        const qnNodePtr leaf = qnNode::New();
+        leaf->text = Words(3);
+        leaf->x = 220;
+        leaf->y = 100;
+        branch->NodeAdd(leaf, nullptr);
+        branch->Update(0);
+        document.canvas->PerformAction();
+        state.PauseTiming();
+        branch->NodeRemove(leaf);
+        document.canvas->PerformAction();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddTick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A canvas holding the 10,000-tessel document, read once.
 struct Document {
