@@ -197,8 +197,9 @@ void BM_TopTypingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TopTypingFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Adding a leaf with a stored place and the frame tick that shows it, then taking it away again
-// (not timed): the tick puts the new tessel's sprites among the canvas's listeners.
+// Adding a leaf with a stored place, the frame tick that shows it and the next mouse move (which
+// finds the new tessel's sprites among the canvas's listeners), then taking it away again (not
+// timed).
 void BM_AddTick(benchmark::State& state) {
     DrawnDocument document(int(state.range(0)));
     const qnNodePtr branch = document.canvas->rootNode->_ndChildren[0]->_ndChildren[0];
@@ -210,6 +211,7 @@ void BM_AddTick(benchmark::State& state) {
         branch->NodeAdd(leaf, nullptr);
         branch->Update(0);
         document.canvas->PerformAction();
+        document.canvas->_DoEvent(QStringLiteral("MouseMove"), 800, 500, 0);
         state.PauseTiming();
         branch->NodeRemove(leaf);
         document.canvas->PerformAction();
@@ -217,6 +219,15 @@ void BM_AddTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AddTick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A mouse move over the map with nothing changed: the listener under the pointer is looked for.
+void BM_MouseMove(benchmark::State& state) {
+    DrawnDocument document(int(state.range(0)));
+    int i = 0;
+    for (auto _ : state)
+        document.canvas->_DoEvent(QStringLiteral("MouseMove"), 100 + i++ % 1400, 500, 0);
+}
+BENCHMARK(BM_MouseMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A canvas holding the 10,000-tessel document, read once.
 struct Document {

@@ -128,6 +128,8 @@ public:
     virtual void MarkChanged();
     // Marks the ancestors as having something below that waits to be drawn.
     void MarkDrawPending();
+    // The last walk of the canvas's listener ordering that passed through this sprite.
+    std::uint64_t _orderMark = 0;
 
     // Whether this sprite is a group (its address says "Type2").
     virtual bool IsGroup() const { return false; }

@@ -3,6 +3,7 @@
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
+#include "sprites/HwListenerOrder.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSpriteGroup.h"
 
@@ -18,6 +19,14 @@ namespace {
 constexpr std::int64_t kMergeOverlap = 300;
 // The block-size search of the zoomed copy gives up after this many steps.
 constexpr int kMaxBlockSearch = 200;
+// From this many listeners on, a list is put in order by a walk of the tree.
+constexpr std::size_t kWalkOrderFrom = 32;
+
+// The events that look for the listener under the pointer.
+bool ReadsMouseListeners(const QString& eventName) {
+    return framework::TextEquals(eventName, u"MouseDown") || framework::TextEquals(eventName, u"MouseMove") ||
+           framework::TextEquals(eventName, u"MouseEnter") || framework::TextEquals(eventName, u"MouseExit");
+}
 
 // The sprites pass the types as written; the case-blind comparison is only for other spellings.
 bool IsMouseType(const QString& type) {
@@ -189,30 +198,33 @@ std::size_t& HwSpriteCanvas::StaleCount(const std::vector<HwSpritePtr>& list) {
 
 void HwSpriteCanvas::CompactListeners() const {
     auto* self = const_cast<HwSpriteCanvas*>(this);
-    const auto compact = [self](std::vector<HwSpritePtr>& list, std::uint8_t bit, std::size_t& stale) {
-        if (stale == 0)
-            return;
-        // A sprite registered again after leaving stands at its later place: keep the last entry
-        // of each member, marking the kept ones while the list is walked.
-        std::vector<HwSpritePtr> live;
-        live.reserve(list.size() - std::min(stale, list.size()));
-        for (std::size_t i = list.size(); i-- > 0;) {
-            HwSprite& sprite = *list[i];
-            // The bit of a sprite that has moved on to another canvas is that canvas's.
-            const bool member = (sprite._inListeners & bit) && (!sprite.canvas || sprite.canvas == self);
-            if (member && !(sprite._inListeners & kKeptMark)) {
-                sprite._inListeners |= kKeptMark;
-                live.push_back(std::move(list[i]));
-            }
+    self->CompactList(self->_eListeners_mouse);
+    self->CompactList(self->_eListeners_frame);
+}
+
+void HwSpriteCanvas::CompactList(std::vector<HwSpritePtr>& list) {
+    std::size_t& stale = StaleCount(list);
+    if (stale == 0)
+        return;
+    const std::uint8_t bit = ListenerBit(list, *this);
+    // A sprite registered again after leaving stands at its later place: keep the last entry
+    // of each member, marking the kept ones while the list is walked.
+    std::vector<HwSpritePtr> live;
+    live.reserve(list.size() - std::min(stale, list.size()));
+    for (std::size_t i = list.size(); i-- > 0;) {
+        HwSprite& sprite = *list[i];
+        // The bit of a sprite that has moved on to another canvas is that canvas's.
+        const bool member = (sprite._inListeners & bit) && (!sprite.canvas || sprite.canvas == this);
+        if (member && !(sprite._inListeners & kKeptMark)) {
+            sprite._inListeners |= kKeptMark;
+            live.push_back(std::move(list[i]));
         }
-        for (const HwSpritePtr& sprite : live)
-            sprite->_inListeners &= std::uint8_t(~kKeptMark);
-        std::reverse(live.begin(), live.end());
-        list.swap(live);
-        stale = 0;
-    };
-    compact(self->_eListeners_mouse, kInMouseList, self->_staleMouse);
-    compact(self->_eListeners_frame, kInFrameList, self->_staleFrame);
+    }
+    for (const HwSpritePtr& sprite : live)
+        sprite->_inListeners &= std::uint8_t(~kKeptMark);
+    std::reverse(live.begin(), live.end());
+    list.swap(live);
+    stale = 0;
 }
 
 void HwSpriteCanvas::EventNeedSort(const QString& type) {
@@ -226,7 +238,17 @@ void HwSpriteCanvas::_EventSort(const QString& type) {
     std::vector<HwSpritePtr>* list = ListenerList(type);
     if (!list)
         return;
-    CompactListeners();
+    CompactList(*list);
+    if (list == &_eListeners_frame)
+        ++_frameListEdits;
+    // A few listeners are sorted by their address texts; many by one walk of the tree, which
+    // gives the same order.
+    const std::uint8_t bit = ListenerBit(*list, *this);
+    const auto isMember = [this, bit](const HwSprite& sprite) {
+        return (sprite._inListeners & bit) && (!sprite.canvas || sprite.canvas == this);
+    };
+    if (list->size() >= kWalkOrderFrom && HwOrderByTreeAddress(*list, isMember, root))
+        return;
     std::vector<std::pair<QString, HwSpritePtr>> keyed;
     keyed.reserve(list->size());
     for (const HwSpritePtr& sprite : *list)
@@ -235,8 +257,6 @@ void HwSpriteCanvas::_EventSort(const QString& type) {
                      [](const auto& a, const auto& b) { return QString::compare(a.first, b.first) < 0; });
     for (std::size_t i = 0; i < keyed.size(); ++i)
         (*list)[i] = std::move(keyed[i].second);
-    if (list == &_eListeners_frame)
-        ++_frameListEdits;
 }
 
 bool HwSpriteCanvas::_AddDrawRect(const HwRectPtr& rect) {
@@ -543,6 +563,7 @@ HwSpritePtr HwSpriteCanvas::FindHitSprite() {
 void HwSpriteCanvas::DeliverNextFrame() {
     // A listener's handler may register or unregister others: walk a snapshot, and when the
     // list was edited meanwhile, skip the sprites that have left it.
+    CompactList(_eListeners_frame);
     const std::vector<HwSpritePtr> snapshot = _eListeners_frame;
     const std::uint64_t edits = _frameListEdits;
     for (std::size_t i = snapshot.size(); i-- > 0;) {
@@ -571,20 +592,23 @@ bool HwSpriteCanvas::_DoEvent(const QString& eventName, std::int32_t px, std::in
         return false;
     if (!drawArea || !root)
         return false;
-    CompactListeners();
     const HwRect& view = *drawArea;
     eventMouseX = ToInt32(view.left + px * (double(view.width()) / Width()));
     eventMouseY = ToInt32(view.top + py * (double(view.height()) / Height()));
     eventMouseDelta = delta;
-    if (_eIsNeedSort[0]) {
-        _EventSort(QStringLiteral("Mouse"));
-        _eIsNeedSort[0] = false;
-    }
-    if (_eIsNeedSort[1]) {
+    const bool isFrame = framework::TextEquals(eventName, u"NextFrame");
+    // Each list is put in order when an event reads it: a frame tick after an edit of the tree
+    // does not sort the mouse listeners, and a mouse event does not sort the frame listeners.
+    // Entries of sprites that left are skipped where a list is read.
+    if (isFrame && _eIsNeedSort[1]) {
         _EventSort(QStringLiteral("Frame"));
         _eIsNeedSort[1] = false;
     }
-    if (framework::TextEquals(eventName, u"NextFrame")) {
+    if (!isFrame && _eIsNeedSort[0] && ReadsMouseListeners(eventName)) {
+        _EventSort(QStringLiteral("Mouse"));
+        _eIsNeedSort[0] = false;
+    }
+    if (isFrame) {
         OnNextFrame();
         if (isWorking)
             DeliverNextFrame();

@@ -140,8 +140,9 @@ private:
     void DeliverNextFrame();
     void UpdateHover();
     bool ComputeBlockSizes(double zx);
-    // Takes out the entries of sprites that have left a list.
+    // Takes out the entries of sprites that have left the lists, or one list.
     void CompactListeners() const;
+    void CompactList(std::vector<HwSpritePtr>& list);
     std::size_t& StaleCount(const std::vector<HwSpritePtr>& list);
     void CopyBufferToFront(int destX, int destY, int destWidth, int destHeight, int srcX, int srcY,
                            int srcWidth, int srcHeight);

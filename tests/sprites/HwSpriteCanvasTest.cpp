@@ -150,6 +150,54 @@ TEST(HwSpriteCanvas, IndexTenThousandSortsBeforeItsEarlierSibling) {
     EXPECT_LT(QString::compare(a10000, a9999), 0);
 }
 
+// Many listeners are put in order by a walk of the tree; the order must be the one of their
+// address texts, five-digit indices, groups after their descendants and listeners off the tree
+// included. The tick leaves the mouse listeners to the next event that looks under the pointer.
+TEST(HwSpriteCanvas, ManyListenersSortAsTheirAddressTextsWhenAnEventReadsThem) {
+    for (const bool offTheTree : {false, true}) {
+        Shown shown;
+        auto& canvas = shown.canvas;
+        auto wide = shown.Add<RecordingGroup>(QStringLiteral("wide"), 0, 0);
+        const auto picture = SolidPicture(2, 2, kRed);
+        for (int i = 0; i < 10002; ++i)
+            wide->AddSprite(std::make_shared<HwSprite>(QStringLiteral("w%1").arg(i), picture, 0, 0));
+        auto outer = shown.Add<RecordingGroup>(QStringLiteral("outer"), 0, 0);
+        auto inner = shown.Add<RecordingGroup>(QStringLiteral("inner"), 0, 0, 10, 10, kRed, outer);
+        std::vector<HwSpritePtr> nested;
+        for (int i = 0; i < 30; ++i)
+            nested.push_back(
+                shown.Add(QStringLiteral("n%1").arg(i), 0, 0, 10, 10, kRed, i % 2 ? inner : outer));
+        auto last = shown.Add(QStringLiteral("last"), 0, 0);
+
+        std::vector<HwSpritePtr> listeners{last, outer, inner};
+        for (int i : {10001, 0, 9999, 1000, 10000, 999, 1001, 5})
+            listeners.push_back(wide->Sprite(i));
+        for (std::size_t i = nested.size(); i-- > 0;)
+            listeners.push_back(nested[i]);
+        if (offTheTree)
+            listeners.insert(listeners.begin() + 4,
+                             std::make_shared<HwSprite>(QStringLiteral("off"), picture, 0, 0));
+        for (const HwSpritePtr& s : listeners)
+            canvas.EventRegister(QStringLiteral("Mouse"), s, true);
+
+        std::vector<std::pair<QString, HwSpritePtr>> keyed;
+        for (const HwSpritePtr& s : listeners)
+            keyed.emplace_back(s->_GetAddress(false), s);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return QString::compare(a.first, b.first) < 0; });
+        std::vector<HwSpritePtr> expected;
+        for (const auto& entry : keyed)
+            expected.push_back(entry.second);
+
+        canvas.PerformAction();
+        EXPECT_TRUE(canvas._eIsNeedSort[0]);
+        EXPECT_EQ(canvas.MouseListeners(), listeners);
+        canvas._DoEvent(QStringLiteral("MouseMove"), 500, 500, 0);
+        EXPECT_FALSE(canvas._eIsNeedSort[0]);
+        EXPECT_EQ(canvas.MouseListeners(), expected) << "off the tree: " << offTheTree;
+    }
+}
+
 TEST(HwSpriteCanvas, APressCapturesTheTopmostListenerUntilRelease) {
     Shown shown;
     auto& canvas = shown.canvas;
