@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <optional>
 
 namespace qnResManager {
@@ -24,11 +25,21 @@ std::shared_ptr<HwKeyArrayAsObject>& Data() {
     return data;
 }
 
+// The paths found before, exactly as asked, with their entry. Every tessel asks for the same
+// few paths; the list only grows (until Init starts a new one), so a path's first entry stays.
+QHash<QString, int>& Found() {
+    static QHash<QString, int> found;
+    return found;
+}
+
 // The entry of the path, when it has one.
 std::optional<framework::ObjectPtr> Find(const QString& path) {
+    if (const auto found = Found().constFind(path); found != Found().constEnd())
+        return Data()->ValueAt(*found);
     const int index = Data()->KeyPos(path);
     if (index < 0)
         return std::nullopt;
+    Found().insert(path, index);
     return Data()->ValueAt(index);
 }
 
@@ -58,6 +69,7 @@ bool LiesInside(const QString& filePath, const QString& folderPath) {
 
 void Init() {
     Data() = std::make_shared<HwKeyArrayAsObject>();
+    Found().clear();
 }
 
 framework::PicturePtr GetPicture(const QString& path) {

@@ -23,12 +23,14 @@ void qnElementGroup::Constructor() {
         std::make_shared<qnElemLabel>(),   std::make_shared<qnElemNumber>(), std::make_shared<qnElemStatus>(),
         std::make_shared<qnElemVisible>(), std::make_shared<qnElemNote>(),
     };
+    // Each kind has its own name: appended without a search.
     for (const auto& element : kinds)
-        Value(element->name, element);
+        Insert(Count(), element->name, element);
 }
 
 qnElementPtr qnElementGroup::ElementAt(int index) const {
-    return std::dynamic_pointer_cast<qnElement>(ValueAt(index));
+    // Every entry is an element by construction.
+    return std::static_pointer_cast<qnElement>(ValueAt(index));
 }
 
 qnElementPtr qnElementGroup::Element(const QString& elementName) const {

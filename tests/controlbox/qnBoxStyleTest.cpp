@@ -123,7 +123,13 @@ TEST(qnResManager, CachesByPathIgnoringCase) {
     EXPECT_EQ(png->Width(), 30);
     EXPECT_EQ(qnResManager::GetPicture(QStringLiteral("Resources/System/Nothing.png")), nullptr);
     qnResManager::Init();
-    EXPECT_NE(qnResManager::GetBoxStyle(QStringLiteral("Resources/System/Line.box")), line);
+    // A fresh cache: read again, and what was found before is not answered from memory.
+    EXPECT_EQ(qnResManager::GetPicture(QStringLiteral("Resources/System/NoShape.png"))->Width(), 30);
+    const auto again = qnResManager::GetBoxStyle(QStringLiteral("Resources/System/Line.box"));
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, line);
+    EXPECT_TRUE(again->isLine);
+    EXPECT_EQ(qnResManager::GetBoxStyle(QStringLiteral("RESOURCES/System/Line.box")), again);
 }
 
 TEST(qnResManager, BoxStylesComeOnlyFromTheResourcesFolder) {
