@@ -1,7 +1,8 @@
 // Placing new tessels and pushing colliding ones down, on maps without stored places:
 //  - BM_FlatList/N/kind: reading a plain outline of N tessels that all hang under one parent,
 //    as opening a foreign OPML file does (no places stored, so each is placed and arranged):
-//    kind 0 under one branch tessel, 1 under one top tessel, 2 as N top tessels;
+//    kind 0 under one branch tessel, 1 under one top tessel, 2 as N top tessels, 3 in ten
+//    branch lists of one top tessel (each list pushes the later branches down as it grows);
 //  - BM_AddOne/kind: adding one tessel to the 10,000-tessel generated document, as the add
 //    command does: 0 at the end of a branch list, 1 after the first leaf of a branch, 2 around
 //    a top tessel, 3 a new top tessel after the first one.
@@ -50,6 +51,16 @@ QString FlatBody(int n, int kind) {
         leaves += QStringLiteral("<outline text='%1'/>").arg(generated::Words(i));
     if (kind == 2)
         return QStringLiteral("<body>") + leaves + QStringLiteral("</body>");
+    if (kind == 3) {
+        QString branches;
+        for (int b = 0; b < 10; ++b) {
+            branches += QStringLiteral("<outline text='branch %1'>").arg(b);
+            for (int i = b * n / 10; i < (b + 1) * n / 10; ++i)
+                branches += QStringLiteral("<outline text='%1'/>").arg(generated::Words(i));
+            branches += QStringLiteral("</outline>");
+        }
+        return QStringLiteral("<body><outline text='top'>") + branches + QStringLiteral("</outline></body>");
+    }
     if (kind == 1)
         return QStringLiteral("<body><outline text='top'>") + leaves + QStringLiteral("</outline></body>");
     return QStringLiteral("<body><outline text='top'><outline text='branch'>") + leaves +
@@ -76,7 +87,7 @@ void BM_FlatList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FlatList)
-    ->ArgsProduct({{1000, 3000, 10000}, {0, 1, 2}})
+    ->ArgsProduct({{1000, 3000, 10000}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
