@@ -3,6 +3,8 @@
 //    as opening a foreign OPML file does (no places stored, so each is placed and arranged):
 //    kind 0 under one branch tessel, 1 under one top tessel, 2 as N top tessels, 3 in ten
 //    branch lists of one top tessel (each list pushes the later branches down as it grows);
+//  - BM_PushDown/N: the first of N leaves in a branch list gets a text of three lines, is
+//    updated and arranged as finishing the editor does, and pushes every later leaf down;
 //  - BM_AddOne/kind: adding one tessel to the 10,000-tessel generated document, as the add
 //    command does: 0 at the end of a branch list, 1 after the first leaf of a branch, 2 around
 //    a top tessel, 3 a new top tessel after the first one.
@@ -90,6 +92,31 @@ BENCHMARK(BM_FlatList)
     ->ArgsProduct({{1000, 3000, 10000}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+void BM_PushDown(benchmark::State& state) {
+    const framework::XmlNodePtr body = HwXML::HwNewXmlNode(FlatBody(int(state.range(0)), 0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto canvas = NewCanvas();
+        canvas->isLoadingFile = true;
+        canvas->rootNode->XmlAdd(body->Child(0), 2);
+        canvas->isLoadingFile = false;
+        canvas->root->Update(0);
+        const qnNodePtr first = canvas->rootNode->_ndChildren[0]->_ndChildren[0]->_ndChildren[0];
+        state.ResumeTiming();
+        const double start = CpuMs();
+        first->text = QStringLiteral("three\rlines\rof text");
+        first->Update(0);
+        first->Arrange(false, false);
+        canvas->root->Update(0);
+        state.counters["push_ms"] = CpuMs() - start;
+        state.PauseTiming();
+        canvas->Destroy();
+        canvas.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PushDown)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_AddOne(benchmark::State& state) {
     auto canvas = NewCanvas();

@@ -15,6 +15,7 @@
 class qnNode;
 class qnMainCanvas;
 class qnBoxStyle;
+struct qnChildBlocks;
 class HwDictionary;
 class HwArrayObject;
 using qnNodePtr = std::shared_ptr<qnNode>;
@@ -178,6 +179,16 @@ public:
     void _JoinRadialCount();
     void _LeaveRadialCount();
     void MarkChanged() override;
+
+    // --- children in blocks for the collision search ---
+    // Null while the tessel has fewer than qnChildBlocks::kFrom children; made again after the
+    // children were added, removed or reordered.
+    const qnChildBlocks* _ChildBlocks();
+    void _ChildrenChanged() { _childBlocks.reset(); }
+    std::shared_ptr<qnChildBlocks> _childBlocks;
+    std::size_t _blockSlot = 0; // the tessel's index in its parent's blocks
+    // After the extent changed: the parent's block takes it in.
+    void _GrowBlockBounds();
 
     // --- lines and body pictures ---
     void _GetLineVector(std::array<std::int32_t, 4>& vector) const;

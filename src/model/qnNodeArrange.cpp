@@ -6,6 +6,7 @@
 #include "canvas/qnMainCanvas.h"
 #include "framework/Exceptions.h"
 #include "framework/Thread.h"
+#include "model/qnChildBlocks.h"
 
 #include <algorithm>
 
@@ -27,6 +28,18 @@ qnNode* FirstCollide(qnNode& t, const HwRect& rect, const qnNode* skip) {
         return nullptr;
     if (Meets(t.NodeBoxG(), rect))
         return &t;
+    if (const qnChildBlocks* blocks = t._ChildBlocks()) {
+        for (std::size_t k = 0; k < blocks->bounds.size(); ++k) {
+            if (!Meets(blocks->bounds[k], rect))
+                continue;
+            const std::size_t end = std::min(blocks->members.size(), (k + 1) * qnChildBlocks::kSize);
+            for (std::size_t i = k * qnChildBlocks::kSize; i < end; ++i) {
+                if (qnNode* hit = FirstCollide(*blocks->members[i], rect, skip))
+                    return hit;
+            }
+        }
+        return nullptr;
+    }
     for (const auto& child : t._ndChildren) {
         if (qnNode* hit = FirstCollide(*child, rect, skip))
             return hit;

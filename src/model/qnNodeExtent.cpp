@@ -1,8 +1,12 @@
-// Subtree extents: for every tessel a rectangle that holds the scene boxes of its whole subtree.
-// A box changes only in its tessel's update (its bounds and its scene position), so the end of
-// each update recomputes the tessel's extent from its own box and its children's, which brings a
-// moved subtree's extent back to where it now is, and widens the ancestors' extents to hold it.
+// Rectangles that let the collision search pass over parts of the tree. Subtree extents: for
+// every tessel a rectangle that holds the scene boxes of its whole subtree. A box changes only in
+// its tessel's update (its bounds and its scene position), so the end of each update recomputes
+// the tessel's extent from its own box and its children's, which brings a moved subtree's extent
+// back to where it now is, and widens the ancestors' extents to hold it. Child blocks: a rectangle
+// for each block of a parent's children that holds their extents, widened with them.
 #include "model/qnNode.h"
+
+#include "model/qnChildBlocks.h"
 
 #include <algorithm>
 
@@ -39,8 +43,10 @@ void qnNode::_UpdateExtent() {
 
 void qnNode::_GrowAncestorExtents() {
     // An ancestor that already holds the extent holds it for its own ancestors too.
-    for (qnNode* p = _ndParent; p && !Holds(p->_extentG, _extentG); p = p->_ndParent)
+    for (qnNode* p = _ndParent; p && !Holds(p->_extentG, _extentG); p = p->_ndParent) {
         Unite(p->_extentG, _extentG);
+        p->_GrowBlockBounds();
+    }
 }
 
 std::vector<HwRect> qnNode::_AncestorExtents() const {
@@ -54,4 +60,37 @@ void qnNode::_RestoreAncestorExtents(const std::vector<HwRect>& extents) {
     std::size_t i = 0;
     for (qnNode* p = _ndParent; p && i < extents.size(); p = p->_ndParent)
         p->_extentG = extents[i++];
+}
+
+const qnChildBlocks* qnNode::_ChildBlocks() {
+    if (_ndChildren.size() < qnChildBlocks::kFrom) {
+        _childBlocks.reset();
+        return nullptr;
+    }
+    if (_childBlocks && _childBlocks->members.size() == _ndChildren.size())
+        return _childBlocks.get();
+    auto blocks = std::make_shared<qnChildBlocks>();
+    blocks->members.reserve(_ndChildren.size());
+    for (std::size_t i = 0; i < _ndChildren.size(); ++i) {
+        qnNode& child = *_ndChildren[i];
+        if (i % qnChildBlocks::kSize == 0)
+            blocks->bounds.emplace_back(HwSpriteGroup::MAXINT, HwSpriteGroup::MAXINT, HwSpriteGroup::MININT,
+                                        HwSpriteGroup::MININT);
+        Unite(blocks->bounds.back(), child._extentG);
+        child._blockSlot = i;
+        blocks->members.push_back(&child);
+    }
+    _childBlocks = std::move(blocks);
+    return _childBlocks.get();
+}
+
+void qnNode::_GrowBlockBounds() {
+    if (!_ndParent || !_ndParent->_childBlocks)
+        return;
+    qnChildBlocks& blocks = *_ndParent->_childBlocks;
+    if (_blockSlot >= blocks.members.size() || blocks.members[_blockSlot] != this) {
+        _ndParent->_ChildrenChanged();
+        return;
+    }
+    Unite(blocks.bounds[_blockSlot / qnChildBlocks::kSize], _extentG);
 }

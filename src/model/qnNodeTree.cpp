@@ -19,6 +19,7 @@ void qnNode::NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo) {
         index = std::size_t(it - _ndChildren.begin()) + 1;
     }
     _ndChildren.insert(_ndChildren.begin() + std::ptrdiff_t(index), child);
+    _ChildrenChanged();
     // Every child looks at its place among its siblings again (numbers count them).
     MarkChanged();
     AddSprite(child);
@@ -48,6 +49,7 @@ void qnNode::NodeRemove(const qnNodePtr& child) {
     if (it == _ndChildren.end())
         throw framework::OutOfBoundsException(QStringLiteral("qnNode.NodeRemove: not a child"));
     _ndChildren.erase(it);
+    _ChildrenChanged();
     Remove(child);
     if (IsTopNode() && _ndChildren.empty()) {
         XmlApplyDefaultStyle(0);

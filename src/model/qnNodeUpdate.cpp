@@ -75,6 +75,8 @@ void qnNode::Update(std::int32_t level) {
     const bool written = _markSelf || refresh || level > 0 || direct;
     const SeenByChildren before(*this);
     const bool reordered = _SortChildren();
+    if (reordered)
+        _ChildrenChanged();
     _UpdateOwn();
     if (written || reordered || !(SeenByChildren(*this) == before)) {
         for (const auto& child : _ndChildren)
@@ -82,6 +84,7 @@ void qnNode::Update(std::int32_t level) {
     }
     HwSpriteGroup::Update(level);
     _UpdateExtent();
+    _GrowBlockBounds();
     _UpdateRadialPlace();
 }
 
