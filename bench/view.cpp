@@ -7,10 +7,12 @@
 #include "app/qnDocWindow.h"
 #include "foundation/HwXML.h"
 #include "framework/ScrollBar.h"
+#include "sprites/HwRenderCache.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -83,6 +85,47 @@ void BM_PageScrollFrame(benchmark::State& state) {
     state.counters["shown"] = document.Shown();
 }
 BENCHMARK(BM_PageScrollFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Down the whole map a page at a time and back up: with pictures kept within their budgets, the
+// pictures of the pages left behind are dropped and made again on the way back. Arguments: the
+// tessels and the budget of the drawn pictures and of the painted ones, in MB each.
+void BM_ScrollThroughMapFrame(benchmark::State& state) {
+    ViewDocument& document = Document(int(state.range(0)));
+    const std::size_t budget = std::size_t(state.range(1)) << 20;
+    HwRenderCache::SetBudget(budget);
+    HwRenderCache::SetDrawnBudget(budget);
+    framework::ScrollBar& bar = document.Vertical();
+    bar.SetValue(bar.Minimum());
+    document.canvas->PerformAction();
+    int direction = 1;
+    std::size_t mostHeld = 0;
+    for (auto _ : state) {
+        if ((direction > 0 && bar.Value() >= bar.Maximum()) ||
+            (direction < 0 && bar.Value() <= bar.Minimum()))
+            direction = -direction;
+        bar.SetValue(bar.Value() + direction * bar.PageStep());
+        document.canvas->PerformAction();
+        mostHeld = std::max(mostHeld, HwRenderCache::DrawnBytes() + HwRenderCache::HeldBytes());
+    }
+    state.counters["pages"] = double(bar.Maximum() - bar.Minimum()) / bar.PageStep();
+    state.counters["most_pictures_MB"] = double(mostHeld) / (1 << 20);
+    HwRenderCache::SetBudget(std::size_t(64) << 20);
+    HwRenderCache::SetDrawnBudget(std::size_t(64) << 20);
+}
+BENCHMARK(BM_ScrollThroughMapFrame)->Args({10000, 64})->Args({10000, 8})->Unit(benchmark::kMillisecond);
+
+// The pictures on screen all made afresh, as the first frame makes them: the renders are
+// dropped and the whole view is painted again.
+void BM_ViewPicturesMadeAfresh(benchmark::State& state) {
+    ViewDocument& document = Document(int(state.range(0)));
+    for (auto _ : state) {
+        HwRenderCache::Clear();
+        document.canvas->Redraw(false,
+                                HwRect::New(0, 0, document.canvas->Width(), document.canvas->Height()));
+    }
+    state.counters["shown"] = document.Shown();
+}
+BENCHMARK(BM_ViewPicturesMadeAfresh)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_AutoScrollFrame(benchmark::State& state) {
     ViewDocument& document = Document(int(state.range(0)));

@@ -162,7 +162,7 @@ QImage Picture::MakeComposite() const {
         QRgb* target = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const QRgb c = ColourAt(colour, greyColour, x);
-            target[x] = qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), OpacityAt(level, greyMask, x)));
+            target[x] = Premultiplied(c, OpacityAt(level, greyMask, x));
         }
     }
     return out;

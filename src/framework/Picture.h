@@ -70,6 +70,16 @@ public:
     // A picture of an image's colours; an image with an alpha channel gives a mask.
     static std::shared_ptr<Picture> FromImage(const QImage& image, int depth = 32);
 
+    // The colour at that opacity, premultiplied: qPremultiply, with its two common ends (clear
+    // and opaque, which it leaves as they are) taken without the arithmetic.
+    static QRgb Premultiplied(QRgb colour, int opacity) {
+        if (opacity == 255)
+            return colour | 0xff000000u;
+        if (opacity == 0)
+            return 0;
+        return qPremultiply((colour & 0x00ffffffu) | (QRgb(opacity) << 24));
+    }
+
     // The grey level of a mask pixel as an opacity: 255 for black, 0 for white.
     static int OpacityOfMaskPixel(QRgb maskPixel) { return 255 - qGray(maskPixel); }
 

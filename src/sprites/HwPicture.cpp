@@ -213,8 +213,7 @@ void HwDropShadow(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, d
         for (int x = 0; x < width; ++x) {
             const QRgb m = maskRow[x];
             const int grey = qRed(m);
-            const QRgb drawn = qPremultiply(qRgba(qRed(colourRow[x]), qGreen(colourRow[x]),
-                                                  qBlue(colourRow[x]), Picture::OpacityOfMaskPixel(m)));
+            const QRgb drawn = Picture::Premultiplied(colourRow[x], Picture::OpacityOfMaskPixel(m));
             QRgb under = qRgb(255 - grey, 255 - grey, 255 - grey);
             const int plateX = x - dx;
             if (plateLevels && plateX >= 0 && plateX < width) {
@@ -295,7 +294,7 @@ QImage HwDrawnImage(const Picture& picture, const Color& foreColor, const Color&
                 opacity = Picture::OpacityOfMaskPixel(
                     qRgb(lighten(qRed(m)), lighten(qGreen(m)), lighten(qBlue(m))));
             }
-            row[x] = qPremultiply(qRgba(red[qRed(c)], green[qGreen(c)], blue[qBlue(c)], opacity));
+            row[x] = Picture::Premultiplied(qRgb(red[qRed(c)], green[qGreen(c)], blue[qBlue(c)]), opacity);
         }
     }
     return out;
