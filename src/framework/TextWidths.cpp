@@ -46,6 +46,8 @@ double Width(const Font& font, const QString& text, const std::function<double()
     const double width = measure();
     if (held.size() >= kMaxHeld)
         held.clear();
+    // A text may only borrow its characters (QString::fromRawData): the kept key owns a copy.
+    key.text = QString(text.constData(), text.size());
     held.emplace(std::move(key), width);
     return width;
 }

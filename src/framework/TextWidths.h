@@ -22,7 +22,8 @@ struct Font {
     std::int32_t dpiY = 0;
 };
 
-// The width of text in font: remembered, or measured by measure and remembered.
+// The width of text in font: remembered, or measured by measure and remembered. The text may
+// borrow its characters; what is kept is a copy.
 double Width(const Font& font, const QString& text, const std::function<double()>& measure);
 
 // Forgets every width (the held count goes to 0).

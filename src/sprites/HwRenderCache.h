@@ -24,7 +24,11 @@ using HwPictureRecipePtr = std::shared_ptr<const HwPictureRecipe>;
 // Builds the key of a recipe from its values, each written in full.
 class HwRecipeKey {
 public:
-    explicit HwRecipeKey(char kind) { _bytes.append(kind); }
+    explicit HwRecipeKey(char kind) {
+        // Room for the sizes, scales and colours of a recipe without growing piece by piece.
+        _bytes.reserve(96);
+        _bytes.append(kind);
+    }
     template <typename T> HwRecipeKey& Add(const T& value) {
         static_assert(std::is_trivially_copyable_v<T>);
         _bytes.append(reinterpret_cast<const char*>(&value), sizeof value);

@@ -67,6 +67,7 @@ TEST(HwStringMeasureTest, Wrapping) {
         // Dropping before "..." stops at the start of the text.
         {"cut after an empty line", Lines({u"", u"abc"}), 100, 1, QStringLiteral("...")},
         {"cut after one letter", Lines({u"a", u"b"}), 100, 1, QStringLiteral("...")},
+        {"surrogate pairs stay whole", QStringLiteral("𝒜𝒜𝒜a"), 20, 0, Lines({u"𝒜", u"𝒜", u"𝒜a"})},
     };
     for (const auto& row : rows)
         EXPECT_EQ(HwGetWrapped(row.text, row.width, kFont, 10, row.limit).toStdString(),

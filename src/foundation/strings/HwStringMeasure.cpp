@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 namespace HwString {
 
@@ -29,16 +30,18 @@ std::int32_t WholeWidth(const framework::Graphics& g, const QString& text) {
     return framework::ToInt32(g.StringWidth(text));
 }
 
-// The characters of a line as code points, so that a pair of surrogates stays together.
-QStringList Characters(const QString& line) {
-    QStringList characters;
+// Where each character (code point) of a line starts, and the line's end last, so that a pair
+// of surrogates stays together.
+std::vector<qsizetype> CharacterStarts(const QString& line) {
+    std::vector<qsizetype> starts;
+    starts.reserve(std::size_t(line.size()) + 1);
     for (qsizetype i = 0; i < line.size(); ++i) {
-        const bool pair = line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate();
-        characters << line.mid(i, pair ? 2 : 1);
-        if (pair)
+        starts.push_back(i);
+        if (line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate())
             ++i;
     }
-    return characters;
+    starts.push_back(line.size());
+    return starts;
 }
 
 // Drops up to count characters from the end; never more than the text holds.
@@ -116,23 +119,29 @@ QString HwGetWrapped(const QString& text, std::int32_t width, const QString& fon
                 return out.Finish(moreLines);
             continue;
         }
-        const QStringList characters = Characters(line);
-        QString segment;
+        // The segment being filled is the characters from..k (code points, so that a pair of
+        // surrogates stays together); it is measured in place, without a copy.
+        const std::vector<qsizetype> starts = CharacterStarts(line);
+        const auto count = qsizetype(starts.size()) - 1;
+        const auto part = [&](qsizetype from, qsizetype to) {
+            return QString::fromRawData(line.constData() + starts[std::size_t(from)],
+                                        starts[std::size_t(to)] - starts[std::size_t(from)]);
+        };
+        qsizetype from = 0;
         qsizetype k = 0;
-        while (k < characters.size()) {
-            if (fits(segment + characters[k])) {
-                segment += characters[k];
+        while (k < count) {
+            if (fits(part(from, k + 1))) {
                 ++k;
                 continue;
             }
-            if (out.Write(segment))
+            if (out.Write(part(from, k)))
                 return out.Finish(true); // the character at k and those after it are left
             // Half the length of the line just written is taken without measuring.
-            const qsizetype skip = framework::ToInt32(Characters(segment).size() * 0.5);
-            segment = characters.mid(k, skip + 1).join(QString());
-            k += skip + 1;
+            const qsizetype skip = framework::ToInt32(double(k - from) * 0.5);
+            from = k;
+            k = std::min(k + skip + 1, count);
         }
-        if (!segment.isEmpty() && out.Write(segment))
+        if (k > from && out.Write(part(from, k)))
             return out.Finish(moreLines);
     }
     return out.Finish(false);
