@@ -99,6 +99,8 @@ public:
     virtual void _DoEvent(const QString& eventName, std::int32_t px, std::int32_t py, HwSpritePtr source,
                           QString sourceEvent);
     virtual void _Connect(HwSpriteCanvas* toCanvas, const HwSpriteGroupPtr& toParent);
+    // Never true outside the sprite's bounds: the canvas passes by listeners whose bounds do not
+    // hold the pointer without asking them.
     virtual bool HitTest(std::int32_t px, std::int32_t py, bool isLocal);
     // The "Frame" and "Mouse" wishes; other types are ignored.
     virtual void setHasEvents(const QString& type, bool on);

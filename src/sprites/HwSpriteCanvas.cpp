@@ -550,11 +550,17 @@ HwSpritePtr HwSpriteCanvas::FindHitSprite() {
     for (std::size_t i = _eListeners_mouse.size(); i-- > 0;) {
         if (i >= _eListeners_mouse.size())
             continue;
+        // The cheap tests first, on every listener of the map and without holding it: a sprite
+        // that left the list while this event ran, is hidden, or (not a group) has the point
+        // outside its bounds, where its hit test is false, is passed by.
+        const HwSprite& candidate = *_eListeners_mouse[i];
+        if (!(candidate._inListeners & kInMouseList) || !candidate._visibleG)
+            continue;
+        if (!candidate.IsGroup() && !candidate._boundsG->IsInside(eventMouseX, eventMouseY))
+            continue;
         // Held while it is asked: a hit test must not release the sprite under us.
         const HwSpritePtr sprite = _eListeners_mouse[i];
-        if (!(sprite->_inListeners & kInMouseList))
-            continue; // left the list while this event ran
-        if (sprite->_visibleG && sprite->HitTest(eventMouseX, eventMouseY, false))
+        if (sprite->HitTest(eventMouseX, eventMouseY, false))
             return sprite;
     }
     return nullptr;
