@@ -138,10 +138,14 @@ void qnNode::Arrange(bool wholeMap, bool skipNone) {
 }
 
 QString qnNode::ChildAddress(const qnNode* child) const {
-    const auto it = std::find_if(_ndChildren.begin(), _ndChildren.end(),
-                                 [child](const qnNodePtr& c) { return c.get() == child; });
-    const auto index = std::int64_t(it - _ndChildren.begin());
-    return QStringLiteral("%1/").arg(index, 4, 10, QChar(u'0'));
+    // The child's place in the blocks, when they were made since the last change, saves a search.
+    std::size_t index = child->_blockSlot;
+    if (index >= _ndChildren.size() || _ndChildren[index].get() != child) {
+        const auto it = std::find_if(_ndChildren.begin(), _ndChildren.end(),
+                                     [child](const qnNodePtr& c) { return c.get() == child; });
+        index = std::size_t(it - _ndChildren.begin());
+    }
+    return QStringLiteral("%1/").arg(std::int64_t(index), 4, 10, QChar(u'0'));
 }
 
 QString qnNode::_GetNodeAddress() const {
