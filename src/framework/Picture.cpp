@@ -65,19 +65,16 @@ inline int OpacityAt(const uchar* row, bool grey, int x) {
 QImage ToGrey(const QImage& plane) {
     const int width = plane.width();
     const int height = plane.height();
-    for (int y = 0; y < height; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(plane.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            if (row[x] != qRgb(qBlue(row[x]), qBlue(row[x]), qBlue(row[x])))
-                return QImage();
-        }
-    }
     QImage grey(width, height, QImage::Format_Grayscale8);
     for (int y = 0; y < height; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(plane.constScanLine(y));
         uchar* out = grey.scanLine(y);
-        for (int x = 0; x < width; ++x)
-            out[x] = uchar(qBlue(row[x]));
+        for (int x = 0; x < width; ++x) {
+            const int level = qBlue(row[x]);
+            if (row[x] != qRgb(level, level, level))
+                return QImage();
+            out[x] = uchar(level);
+        }
     }
     grey.setDotsPerMeterX(plane.dotsPerMeterX());
     grey.setDotsPerMeterY(plane.dotsPerMeterY());

@@ -135,6 +135,12 @@ inline QRgb ByteMul(QRgb x, int a) {
     return QRgb(t) | QRgb(t >> 24);
 }
 
+// One channel times a / 255, rounded as ByteMul rounds it.
+inline int GreyTimes(int grey, int a) {
+    const int t = grey * a;
+    return (t + (t >> 8) + 0x80) >> 8;
+}
+
 // A premultiplied pixel drawn over another, as the painter blends it.
 inline QRgb SourceOver(QRgb source, QRgb dest) {
     const int alpha = qAlpha(source);
@@ -211,17 +217,19 @@ void HwDropShadow(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, d
         const bool plateRow = plateY >= 0 && plateY < height;
         const std::uint8_t* plateLevels = plateRow ? levels.data() + size_t(plateY) * width : nullptr;
         for (int x = 0; x < width; ++x) {
-            const QRgb m = maskRow[x];
-            const int grey = qRed(m);
-            const QRgb drawn = Picture::Premultiplied(colourRow[x], Picture::OpacityOfMaskPixel(m));
-            QRgb under = qRgb(255 - grey, 255 - grey, 255 - grey);
+            // The mask is grey here: its red level is its grey.
+            const int grey = qRed(maskRow[x]);
+            const QRgb drawn = Picture::Premultiplied(colourRow[x], 255 - grey);
+            int under = 255 - grey;
             const int plateX = x - dx;
             if (plateLevels && plateX >= 0 && plateX < width) {
-                const QRgb plate = QRgb(255 - plateLevels[plateX]) << 24; // black, premultiplied
-                under = SourceOver(plate, under);
-                maskRow[x] = SourceOver(plate, m);
+                // The black plate at opacity 255 - level over grey: the grey times level / 255.
+                const int level = plateLevels[plateX];
+                under = GreyTimes(under, level);
+                const int masked = GreyTimes(grey, level);
+                maskRow[x] = qRgb(masked, masked, masked);
             }
-            colourRow[x] = SourceOver(drawn, under);
+            colourRow[x] = SourceOver(drawn, qRgb(under, under, under));
         }
     }
 }

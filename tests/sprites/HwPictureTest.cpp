@@ -262,8 +262,20 @@ TEST(HwPictureTest, DrawnImageEqualsCloneTintsAndComposite) {
         picture->PackGrey();
         return picture;
     };
-    const std::pair<const char*, std::function<PicturePtr()>> pictures[] = {
-        {"grey mask", greyMasked}, {"tinted mask", tintedMask}, {"no mask", unmasked}, {"packed", packed}};
+    const auto packedText = [] {
+        PicturePtr picture = HwNewPicture(30, 16, 32, true, kWhite, true, kWhite);
+        auto& g = picture->Mask()->GetGraphics();
+        g.SetForeColor(kBlack);
+        g.SetTextSize(12);
+        g.DrawString(QStringLiteral("Ag"), 1, 12);
+        picture->PackGrey();
+        return picture;
+    };
+    const std::pair<const char*, std::function<PicturePtr()>> pictures[] = {{"grey mask", greyMasked},
+                                                                            {"tinted mask", tintedMask},
+                                                                            {"no mask", unmasked},
+                                                                            {"packed mask", packed},
+                                                                            {"packed text", packedText}};
     const std::pair<Color, Color> tints[] = {{kBlack, kWhite},
                                              {Color::RGB(200, 0, 40), kWhite},
                                              {kBlack, Color::RGB(0, 60, 255)},
