@@ -24,6 +24,7 @@ void qnElementGroup::Constructor() {
         std::make_shared<qnElemVisible>(), std::make_shared<qnElemNote>(),
     };
     // Each kind has its own name: appended without a search.
+    Reserve(int(std::size(kinds)));
     for (const auto& element : kinds)
         Insert(Count(), element->name, element);
 }

@@ -11,9 +11,15 @@ TEST(HwFont, ListsInstalledFontsOnceAndSharesTheList) {
 
 TEST(HwFont, MissingFontsGiveTheDefault) {
     const QString installed = HwFont::HwGetFonts().first();
-    EXPECT_EQ(HwFont::HwCheckOrDefaultFont(installed), installed);
-    EXPECT_EQ(HwFont::HwCheckOrDefaultFont(installed.toUpper()), installed.toUpper());
-    EXPECT_EQ(HwFont::HwCheckOrDefaultFont(QString()), QStringLiteral("ヒラギノ角ゴ Pro W3"));
-    EXPECT_EQ(HwFont::HwCheckOrDefaultFont(QStringLiteral("No Such Font 123")),
-              QStringLiteral("ヒラギノ角ゴ Pro W3"));
+    const QString fallback = QStringLiteral("ヒラギノ角ゴ Pro W3");
+    // Each name asked twice in a row: the repeated answer is the same as the first.
+    const std::pair<QString, QString> asked[] = {{installed, installed},
+                                                 {installed.toUpper(), installed.toUpper()},
+                                                 {QString(), fallback},
+                                                 {QStringLiteral(""), fallback},
+                                                 {QStringLiteral("No Such Font 123"), fallback},
+                                                 {installed, installed}};
+    for (const auto& [name, answer] : asked)
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(HwFont::HwCheckOrDefaultFont(name), answer) << qPrintable(name) << " " << i;
 }

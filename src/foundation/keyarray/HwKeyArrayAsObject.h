@@ -49,6 +49,11 @@ public:
 protected:
     // The objects in entry order, for a subclass that walks them often without copying.
     const std::vector<framework::ObjectPtr>& Values() const { return _values; }
+    // Room for count entries, for a subclass that knows how many it will add.
+    void Reserve(int count) {
+        _keys.reserve(count);
+        _values.reserve(std::size_t(count));
+    }
 
 private:
     // A key appended at index: the look-up index learns it, when the key is new to it.

@@ -31,9 +31,16 @@ QString HwCheckOrDefaultFont(const QString& name) {
     static const QStringList* fonts = nullptr;
     if (!fonts)
         fonts = &HwGetFonts();
-    if (name.isEmpty() || framework::TextArrayIndexOf(*fonts, name) < 0)
-        return kDefaultFont;
-    return name;
+    // Every tessel asks for its font: the last name asked is answered without a search.
+    static bool asked = false;
+    static QString lastName;
+    static QString lastAnswer;
+    if (asked && name == lastName)
+        return lastAnswer;
+    lastAnswer = name.isEmpty() || framework::TextArrayIndexOf(*fonts, name) < 0 ? kDefaultFont : name;
+    lastName = name;
+    asked = true;
+    return lastAnswer;
 }
 
 } // namespace HwFont
