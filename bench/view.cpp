@@ -111,6 +111,9 @@ void BM_ScrollThroughMapFrame(benchmark::State& state) {
     state.counters["most_pictures_MB"] = double(mostHeld) / (1 << 20);
     HwRenderCache::SetBudget(std::size_t(64) << 20);
     HwRenderCache::SetDrawnBudget(std::size_t(64) << 20);
+    // Back at the top, where the other benchmarks start.
+    bar.SetValue(bar.Minimum());
+    document.canvas->PerformAction();
 }
 BENCHMARK(BM_ScrollThroughMapFrame)->Args({10000, 64})->Args({10000, 8})->Unit(benchmark::kMillisecond);
 
