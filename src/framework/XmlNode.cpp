@@ -216,6 +216,7 @@ void XmlNode::SetAttribute(const QString& name, const QString& value) {
 pugi::xml_attribute_struct* XmlNode::FindAttribute(const char* name) const {
     if (!IsCurrent(_attributesByNameChanges)) {
         _attributesByName.clear();
+        _attributesByName.reserve(16); // a tessel's element has about as many: one allocation
         for (pugi::xml_attribute attribute : pugi::xml_node(_node).attributes())
             _attributesByName.push_back({NameHash(attribute.name()), attribute.internal_object()});
         _attributesByNameChanges = _store->changes;
