@@ -145,9 +145,11 @@ TEST(qnMainCanvasEagleView, TimerTicksScrollTheView) {
     PointAt(canvas, 790, 300);
     canvas.DoEagle(QStringLiteral("Set"), true);
     const int before = window->hbar->Value();
+    // Three ticks of 33 ms take about 100 ms; a loaded machine (or a sanitizer build) may
+    // deliver them late, so wait for them rather than for a fixed time.
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 250)
+    while (window->hbar->Value() - before < 38 * 3 && clock.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_GE(window->hbar->Value() - before, 38 * 3);
     window->Close();
