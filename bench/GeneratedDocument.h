@@ -46,13 +46,22 @@ inline QString GeneratedBody(int tops) {
     const QString topStyle = Style("Resources/Shapes/Rounded.box", 2, 18, 1);
     const QString branchStyle = Style("line", 0, 14, 2);
     const QString leafStyle = Style("line", 0, 12, 3);
+    // Ten columns from (200, 600) while they fit within the places a document may hold
+    // (+-30000); a larger map spreads over the whole square instead of piling up at its edge.
+    constexpr int kColumnWidth = 1100;
+    constexpr int kRowHeight = 1200;
+    constexpr int kRowsThatFit = (30000 - 600) / kRowHeight;
+    const bool fits = tops <= 10 * kRowsThatFit;
+    const int columns = fits ? 10 : (tops + 47) / 48;
+    const int left = fits ? 200 : -29000;
+    const int top = fits ? 600 : -28800;
     QString xml = QStringLiteral("<body>");
     int n = 0;
     for (int t = 0; t < tops; ++t) {
         xml += QStringLiteral("<outline text='%1' note='' x='%2' y='%3' %4>")
                    .arg(Words(n++))
-                   .arg(200 + (t % 10) * 1100)
-                   .arg(600 + (t / 10) * 1200)
+                   .arg(left + (t % columns) * kColumnWidth)
+                   .arg(top + (t / columns) * kRowHeight)
                    .arg(topStyle);
         for (int b = 0; b < kBranches; ++b) {
             xml += QStringLiteral("<outline text='%1' note='%2' x='200' y='%3' %4>")
