@@ -244,6 +244,55 @@ PicturePtr HwClone(const PicturePtr& picture, double alpha) {
     return copy;
 }
 
+namespace {
+
+// The colour at that opacity, premultiplied as Picture::Premultiplied gives it, without a branch:
+// ByteMul rounds each channel as qPremultiply does, and takes 255 times a / 255 to a.
+inline QRgb PremultipliedFast(QRgb colour, int opacity) {
+    return ByteMul(colour | 0xff000000u, opacity);
+}
+
+enum class MaskKind { None, Grey, Colour };
+
+// The rows of the drawn picture, with the colour and mask kinds fixed so that the inner loop
+// holds no per-pixel test of them. greyTint maps a grey level to its tinted colour; channelTint
+// maps each channel; opacityOfLevel maps a lightened grey mask level to its opacity.
+template <bool GreyColour, MaskKind Kind>
+void DrawRows(QImage& out, const QImage& colour, const QImage& maskPlane, int opacityUnmasked, int shift,
+              const std::array<QRgb, 256>& greyTint, const std::array<std::array<uchar, 256>, 3>& channelTint,
+              const std::array<uchar, 256>& opacityOfLevel) {
+    const int width = out.width();
+    const int height = out.height();
+    const auto lighten = [shift](int level) { return std::clamp(level + shift, 0, 255); };
+    for (int y = 0; y < height; ++y) {
+        const uchar* in = colour.constScanLine(y);
+        const uchar* levels = Kind != MaskKind::None ? maskPlane.constScanLine(y) : nullptr;
+        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            int opacity;
+            if constexpr (Kind == MaskKind::None) {
+                opacity = opacityUnmasked;
+            } else if constexpr (Kind == MaskKind::Grey) {
+                opacity = opacityOfLevel[levels[x]];
+            } else {
+                const QRgb m = reinterpret_cast<const QRgb*>(levels)[x];
+                opacity = Picture::OpacityOfMaskPixel(
+                    qRgb(lighten(qRed(m)), lighten(qGreen(m)), lighten(qBlue(m))));
+            }
+            QRgb tinted;
+            if constexpr (GreyColour) {
+                tinted = greyTint[in[x]];
+            } else {
+                const QRgb c = reinterpret_cast<const QRgb*>(in)[x];
+                tinted = qRgb(channelTint[0][qRed(c)], channelTint[1][qGreen(c)], channelTint[2][qBlue(c)]);
+            }
+            row[x] = PremultipliedFast(tinted, opacity);
+        }
+    }
+}
+
+} // namespace
+
 QImage HwDrawnImage(const Picture& picture, const Color& foreColor, const Color& backColor, double alpha) {
     // The tints count by their channels, as HwChangeColor reads them.
     const bool tinted = foreColor.red + foreColor.green + foreColor.blue != 0 ||
@@ -257,9 +306,13 @@ QImage HwDrawnImage(const Picture& picture, const Color& foreColor, const Color&
             map[i] = uchar(std::max(std::min(i + fore, 255) + back - 255, 0));
         return map;
     };
-    const auto red = tintMap(foreColor.red, backColor.red);
-    const auto green = tintMap(foreColor.green, backColor.green);
-    const auto blue = tintMap(foreColor.blue, backColor.blue);
+    const std::array<std::array<uchar, 256>, 3> channelTint = {tintMap(foreColor.red, backColor.red),
+                                                               tintMap(foreColor.green, backColor.green),
+                                                               tintMap(foreColor.blue, backColor.blue)};
+    const auto& [red, green, blue] = channelTint;
+    std::array<QRgb, 256> greyTint{};
+    for (int i = 0; i < 256; ++i)
+        greyTint[i] = qRgb(red[i], green[i], blue[i]);
     const int width = picture.Width();
     const int height = picture.Height();
     const QImage& colour = picture.Plane();
@@ -279,31 +332,28 @@ QImage HwDrawnImage(const Picture& picture, const Color& foreColor, const Color&
     }
     // A lower opacity lightens each channel of the mask; a picture without a mask is opaque.
     const int shift = alpha != 1 ? int(std::lround((1 - alpha) * 255)) : 0;
-    const auto lighten = [shift](int level) { return std::clamp(level + shift, 0, 255); };
+    std::array<uchar, 256> opacityOfLevel{};
+    for (int i = 0; i < 256; ++i)
+        opacityOfLevel[i] = uchar(255 - std::clamp(i + shift, 0, 255));
     const framework::PicturePtr mask =
         picture.HasMask() ? const_cast<Picture&>(picture).Mask(false) : nullptr;
     const QImage noMask;
     const QImage& maskPlane = mask ? mask->Plane() : noMask;
-    const bool greyMask = mask && mask->IsGrey();
+    const MaskKind kind = !mask ? MaskKind::None : mask->IsGrey() ? MaskKind::Grey : MaskKind::Colour;
     QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        const uchar* in = colour.constScanLine(y);
-        const uchar* levels = mask ? maskPlane.constScanLine(y) : nullptr;
-        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb c = greyColour ? qRgb(in[x], in[x], in[x]) : reinterpret_cast<const QRgb*>(in)[x];
-            int opacity;
-            if (!levels) {
-                opacity = 255 - lighten(0);
-            } else if (greyMask) {
-                opacity = 255 - lighten(levels[x]);
-            } else {
-                const QRgb m = reinterpret_cast<const QRgb*>(levels)[x];
-                opacity = Picture::OpacityOfMaskPixel(
-                    qRgb(lighten(qRed(m)), lighten(qGreen(m)), lighten(qBlue(m))));
-            }
-            row[x] = Picture::Premultiplied(qRgb(red[qRed(c)], green[qGreen(c)], blue[qBlue(c)]), opacity);
-        }
+    const auto draw = [&](auto rows) {
+        rows(out, colour, maskPlane, opacityOfLevel[0], shift, greyTint, channelTint, opacityOfLevel);
+    };
+    switch (kind) {
+    case MaskKind::None:
+        greyColour ? draw(DrawRows<true, MaskKind::None>) : draw(DrawRows<false, MaskKind::None>);
+        break;
+    case MaskKind::Grey:
+        greyColour ? draw(DrawRows<true, MaskKind::Grey>) : draw(DrawRows<false, MaskKind::Grey>);
+        break;
+    case MaskKind::Colour:
+        greyColour ? draw(DrawRows<true, MaskKind::Colour>) : draw(DrawRows<false, MaskKind::Colour>);
+        break;
     }
     return out;
 }
