@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace HwPicture {
@@ -264,11 +265,26 @@ void DrawRows(QImage& out, const QImage& colour, const QImage& maskPlane, int op
     const int width = out.width();
     const int height = out.height();
     const auto lighten = [shift](int level) { return std::clamp(level + shift, 0, 255); };
+    // Lines and text leave most of a grey mask white: where white shows nothing, the picture
+    // starts clear and eight white levels at a time are passed over.
+    const bool skipWhite = Kind == MaskKind::Grey && opacityOfLevel[255] == 0;
+    if (skipWhite)
+        out.fill(0);
     for (int y = 0; y < height; ++y) {
         const uchar* in = colour.constScanLine(y);
         const uchar* levels = Kind != MaskKind::None ? maskPlane.constScanLine(y) : nullptr;
         QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < width; ++x) {
+            if constexpr (Kind == MaskKind::Grey) {
+                if (skipWhite && x + 8 <= width) {
+                    std::uint64_t eight;
+                    std::memcpy(&eight, levels + x, sizeof eight);
+                    if (eight == ~std::uint64_t(0)) {
+                        x += 7;
+                        continue;
+                    }
+                }
+            }
             int opacity;
             if constexpr (Kind == MaskKind::None) {
                 opacity = opacityUnmasked;
