@@ -142,14 +142,10 @@ inline int GreyTimes(int grey, int a) {
     return (t + (t >> 8) + 0x80) >> 8;
 }
 
-// A premultiplied pixel drawn over another, as the painter blends it.
-inline QRgb SourceOver(QRgb source, QRgb dest) {
-    const int alpha = qAlpha(source);
-    if (alpha == 255)
-        return source;
-    if (source == 0)
-        return dest;
-    return source + ByteMul(dest, 255 - alpha);
+// The colour at that opacity, premultiplied as Picture::Premultiplied gives it, without a branch:
+// ByteMul rounds each channel as qPremultiply does, and takes 255 times a / 255 to a.
+inline QRgb PremultipliedFast(QRgb colour, int opacity) {
+    return ByteMul(colour | 0xff000000u, opacity);
 }
 
 // The mask's levels when it is grey (red, green and blue alike), each moved by shift; empty
@@ -215,22 +211,32 @@ void HwDropShadow(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, d
         QRgb* colourRow = reinterpret_cast<QRgb*>(colour.scanLine(y));
         QRgb* maskRow = reinterpret_cast<QRgb*>(maskOut.scanLine(y));
         const int plateY = y - dy;
-        const bool plateRow = plateY >= 0 && plateY < height;
-        const std::uint8_t* plateLevels = plateRow ? levels.data() + size_t(plateY) * width : nullptr;
-        for (int x = 0; x < width; ++x) {
-            // The mask is grey here: its red level is its grey.
+        const std::uint8_t* plateLevels =
+            plateY >= 0 && plateY < height ? levels.data() + size_t(plateY) * width : nullptr;
+        // The columns that the moved plate covers.
+        const int plateBegin = plateLevels ? std::clamp(dx, 0, width) : width;
+        const int plateEnd = plateLevels ? std::clamp(width + dx, plateBegin, width) : width;
+        // The mask is grey here: its red level is its grey. The picture drawn at opacity 255 - grey
+        // over the grey under it lets that grey show by grey / 255.
+        const auto blend = [colourRow](int x, int grey, int under) {
+            colourRow[x] =
+                PremultipliedFast(colourRow[x], 255 - grey) + ByteMul(qRgb(under, under, under), grey);
+        };
+        for (int x = 0; x < plateBegin; ++x) {
             const int grey = qRed(maskRow[x]);
-            const QRgb drawn = Picture::Premultiplied(colourRow[x], 255 - grey);
-            int under = 255 - grey;
-            const int plateX = x - dx;
-            if (plateLevels && plateX >= 0 && plateX < width) {
-                // The black plate at opacity 255 - level over grey: the grey times level / 255.
-                const int level = plateLevels[plateX];
-                under = GreyTimes(under, level);
-                const int masked = GreyTimes(grey, level);
-                maskRow[x] = qRgb(masked, masked, masked);
-            }
-            colourRow[x] = SourceOver(drawn, qRgb(under, under, under));
+            blend(x, grey, 255 - grey);
+        }
+        for (int x = plateBegin; x < plateEnd; ++x) {
+            // The black plate at opacity 255 - level over grey: the grey times level / 255.
+            const int grey = qRed(maskRow[x]);
+            const int level = plateLevels[x - dx];
+            const int masked = GreyTimes(grey, level);
+            maskRow[x] = qRgb(masked, masked, masked);
+            blend(x, grey, GreyTimes(255 - grey, level));
+        }
+        for (int x = plateEnd; x < width; ++x) {
+            const int grey = qRed(maskRow[x]);
+            blend(x, grey, 255 - grey);
         }
     }
 }
@@ -246,12 +252,6 @@ PicturePtr HwClone(const PicturePtr& picture, double alpha) {
 }
 
 namespace {
-
-// The colour at that opacity, premultiplied as Picture::Premultiplied gives it, without a branch:
-// ByteMul rounds each channel as qPremultiply does, and takes 255 times a / 255 to a.
-inline QRgb PremultipliedFast(QRgb colour, int opacity) {
-    return ByteMul(colour | 0xff000000u, opacity);
-}
 
 enum class MaskKind { None, Grey, Colour };
 
