@@ -217,10 +217,16 @@ void HwDropShadow(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, d
         const int plateBegin = plateLevels ? std::clamp(dx, 0, width) : width;
         const int plateEnd = plateLevels ? std::clamp(width + dx, plateBegin, width) : width;
         // The mask is grey here: its red level is its grey. The picture drawn at opacity 255 - grey
-        // over the grey under it lets that grey show by grey / 255.
+        // over the grey under it lets that grey show by grey / 255; most of a line's picture is
+        // clear or opaque, which need no arithmetic.
         const auto blend = [colourRow](int x, int grey, int under) {
-            colourRow[x] =
-                PremultipliedFast(colourRow[x], 255 - grey) + ByteMul(qRgb(under, under, under), grey);
+            if (grey == 255)
+                colourRow[x] = qRgb(under, under, under);
+            else if (grey == 0)
+                colourRow[x] |= 0xff000000u;
+            else
+                colourRow[x] =
+                    PremultipliedFast(colourRow[x], 255 - grey) + ByteMul(qRgb(under, under, under), grey);
         };
         for (int x = 0; x < plateBegin; ++x) {
             const int grey = qRed(maskRow[x]);
