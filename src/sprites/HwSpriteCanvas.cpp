@@ -262,6 +262,11 @@ void HwSpriteCanvas::_EventSort(const QString& type) {
 bool HwSpriteCanvas::_AddDrawRect(const HwRectPtr& rect) {
     if (!rect || !wholeArea || !rect->IsIntersect(wholeArea))
         return false;
+    // A rectangle inside a queued one is painted with it: the first frame of a map queues every
+    // sprite, and most fall inside the rectangle grown so far.
+    for (const HwRectPtr& entry : _drawRs)
+        if (Holds(*entry, *rect))
+            return true;
     HwRectPtr grown;
     HwRect current = *rect;
     for (std::size_t n = _drawRs.size(); n-- > 0;) {
