@@ -12,25 +12,16 @@
 
 namespace {
 
-// Whether the overlap has a positive width and height, as HwRect::IsIntersect answers.
-bool Meets(const HwRect& a, const HwRect& b) {
-    const std::int32_t l = std::max(a.left, b.left);
-    const std::int32_t t = std::max(a.top, b.top);
-    const std::int32_t r = std::min(a.right, b.right);
-    const std::int32_t bottom = std::min(a.bottom, b.bottom);
-    return r - l > 0 && bottom - t > 0;
-}
-
 qnNode* FirstCollide(qnNode& t, const HwRect& rect, const qnNode* skip) {
     if (&t == skip)
         return nullptr;
-    if (!t._visibleG || !Meets(*t._boundsG, rect))
+    if (!t._visibleG || !t._boundsG->Meets(rect))
         return nullptr;
-    if (Meets(t.NodeBoxG(), rect))
+    if (t.NodeBoxG().Meets(rect))
         return &t;
     if (const qnChildBlocks* blocks = t._ChildBlocks()) {
         for (std::size_t k = 0; k < blocks->bounds.size(); ++k) {
-            if (!Meets(blocks->bounds[k], rect))
+            if (!blocks->bounds[k].Meets(rect))
                 continue;
             const std::size_t end = std::min(blocks->members.size(), (k + 1) * qnChildBlocks::kSize);
             for (std::size_t i = k * qnChildBlocks::kSize; i < end; ++i) {
@@ -60,7 +51,7 @@ void qnNode::GetIntersected(std::vector<qnNodePtr>& list, const HwRectPtr& rect)
         return;
     if (!rect)
         throw framework::NilObjectException(QStringLiteral("Nil rectangle"));
-    if (!IsRoot() && Meets(NodeBoxG(), *rect))
+    if (!IsRoot() && NodeBoxG().Meets(*rect))
         list.push_back(SharedNode());
     for (const auto& child : _ndChildren) {
         child->GetIntersected(list, rect);

@@ -10,22 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-
-void Unite(HwRect& into, const HwRect& r) {
-    into.left = std::min(into.left, r.left);
-    into.top = std::min(into.top, r.top);
-    into.right = std::max(into.right, r.right);
-    into.bottom = std::max(into.bottom, r.bottom);
-}
-
-bool Holds(const HwRect& outer, const HwRect& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
-           outer.bottom >= inner.bottom;
-}
-
-} // namespace
-
 HwRect qnNode::NodeBoxG() const {
     if (IsRoot() || !_nBounds)
         return {0, 0, 0, 0};
@@ -36,15 +20,15 @@ HwRect qnNode::NodeBoxG() const {
 void qnNode::_UpdateExtent() {
     HwRect extent = NodeBoxG();
     for (const qnNodePtr& child : _ndChildren)
-        Unite(extent, child->_extentG);
+        extent.Unite(child->_extentG);
     _extentG = extent;
     _GrowAncestorExtents();
 }
 
 void qnNode::_GrowAncestorExtents() {
     // An ancestor that already holds the extent holds it for its own ancestors too.
-    for (qnNode* p = _ndParent; p && !Holds(p->_extentG, _extentG); p = p->_ndParent) {
-        Unite(p->_extentG, _extentG);
+    for (qnNode* p = _ndParent; p && !p->_extentG.Holds(_extentG); p = p->_ndParent) {
+        p->_extentG.Unite(_extentG);
         p->_GrowBlockBounds();
     }
 }
@@ -76,7 +60,7 @@ const qnChildBlocks* qnNode::_ChildBlocks() {
         if (i % qnChildBlocks::kSize == 0)
             blocks->bounds.emplace_back(HwSpriteGroup::MAXINT, HwSpriteGroup::MAXINT, HwSpriteGroup::MININT,
                                         HwSpriteGroup::MININT);
-        Unite(blocks->bounds.back(), child._extentG);
+        blocks->bounds.back().Unite(child._extentG);
         child._blockSlot = i;
         blocks->members.push_back(&child);
     }
@@ -92,5 +76,5 @@ void qnNode::_GrowBlockBounds() {
         _ndParent->_ChildrenChanged();
         return;
     }
-    Unite(blocks.bounds[_blockSlot / qnChildBlocks::kSize], _extentG);
+    blocks.bounds[_blockSlot / qnChildBlocks::kSize].Unite(_extentG);
 }

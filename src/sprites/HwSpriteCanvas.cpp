@@ -42,19 +42,9 @@ constexpr std::uint8_t kInFrameList = 1;
 constexpr std::uint8_t kInMouseList = 2;
 constexpr std::uint8_t kKeptMark = 4;
 
-bool Meets(const HwRect& a, const HwRect& b) {
-    return std::min(a.right, b.right) > std::max(a.left, b.left) &&
-           std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
-}
-
 HwRect Common(const HwRect& a, const HwRect& b) {
     return HwRect(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                   std::min(a.bottom, b.bottom));
-}
-
-bool Holds(const HwRect& outer, const HwRect& inner) {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
 }
 
 } // namespace
@@ -265,7 +255,7 @@ bool HwSpriteCanvas::_AddDrawRect(const HwRectPtr& rect) {
     // A rectangle inside a queued one is painted with it: the first frame of a map queues every
     // sprite, and most fall inside the rectangle grown so far.
     for (const HwRectPtr& entry : _drawRs)
-        if (Holds(*entry, *rect))
+        if (entry->Holds(*rect))
             return true;
     HwRectPtr grown;
     HwRect current = *rect;
@@ -336,7 +326,7 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
         if (!r0->IsIntersect(wholeArea))
             continue;
         const HwRectPtr r = r0->GetIntersect(wholeArea);
-        if (!Meets(*r, _bufArea))
+        if (!r->Meets(_bufArea))
             continue;
         *r = Common(*r, _bufArea);
         const std::shared_ptr<framework::Graphics> g =
@@ -377,7 +367,7 @@ HwRect HwSpriteCanvas::NeededBufferArea(bool withSlack) const {
     const std::int32_t mx = margin + (withSlack ? std::max(view.width(), 0) / 4 : 0);
     const std::int32_t my = margin + (withSlack ? std::max(view.height(), 0) / 4 : 0);
     const HwRect around(view.left - mx, view.top - my, view.right + mx, view.bottom + my);
-    if (!Meets(around, whole))
+    if (!around.Meets(whole))
         return HwRect(whole.left, whole.top, whole.left + std::min(whole.width(), 1),
                       whole.top + std::min(whole.height(), 1));
     return Common(around, whole);
@@ -390,14 +380,14 @@ void HwSpriteCanvas::NewBuffer(const HwRect& area) {
 }
 
 void HwSpriteCanvas::FollowView() {
-    if (Holds(_bufArea, NeededBufferArea(false)))
+    if (_bufArea.Holds(NeededBufferArea(false)))
         return;
     const HwRect area = NeededBufferArea(true);
     const framework::PicturePtr old = _bufPic;
     const HwRect oldArea = _bufArea;
     NewBuffer(area);
     // What both hold is copied; the rest is queued and painted in this pass.
-    if (!old || !Meets(oldArea, area)) {
+    if (!old || !oldArea.Meets(area)) {
         _drawRs.push_back(HwRect::New(area.left, area.top, area.right, area.bottom));
         return;
     }

@@ -78,7 +78,27 @@ TEST(HwRect, IsIntersectNeedsAPositiveOverlap) {
         const auto other = HwRect::New(row.other.l, row.other.t, row.other.r, row.other.b);
         EXPECT_EQ(a->IsIntersect(other), row.meets) << other->ToString().toStdString();
         EXPECT_EQ(other->IsIntersect(a), row.meets) << other->ToString().toStdString();
+        EXPECT_EQ(a->Meets(*other), row.meets) << other->ToString().toStdString();
+        EXPECT_EQ(other->Meets(*a), row.meets) << other->ToString().toStdString();
     }
+}
+
+TEST(HwRect, HoldsCountsSharedEdgesAndUniteGrowsToHoldBoth) {
+    const HwRect a(0, 0, 10, 10);
+    EXPECT_TRUE(a.Holds(a));
+    EXPECT_TRUE(a.Holds(HwRect(0, 5, 10, 10)));
+    EXPECT_FALSE(a.Holds(HwRect(-1, 0, 10, 10)));
+    EXPECT_FALSE(a.Holds(HwRect(0, 0, 10, 11)));
+
+    // Started from the empty extent a search uses, the first rectangle replaces it.
+    HwRect grown(1000000000, 1000000000, -1000000000, -1000000000);
+    grown.Unite(HwRect(5, -5, 20, 8));
+    grown.Unite(a);
+    EXPECT_EQ(grown.left, 0);
+    EXPECT_EQ(grown.top, -5);
+    EXPECT_EQ(grown.right, 20);
+    EXPECT_EQ(grown.bottom, 10);
+    EXPECT_TRUE(grown.Holds(a));
 }
 
 TEST(HwRect, UnionAndIntersectionAnswerNewRectangles) {

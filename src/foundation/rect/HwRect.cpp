@@ -38,12 +38,7 @@ bool HwRect::IsInside(std::int32_t x, std::int32_t y) const {
 }
 
 bool HwRect::IsIntersect(const HwRectPtr& other) const {
-    const HwRect& o = Required(other);
-    const std::int32_t l = std::max(left, o.left);
-    const std::int32_t t = std::max(top, o.top);
-    const std::int32_t r = std::min(right, o.right);
-    const std::int32_t b = std::min(bottom, o.bottom);
-    return r - l > 0 && b - t > 0;
+    return Meets(Required(other));
 }
 
 HwRectPtr HwRect::Duplicate() const {

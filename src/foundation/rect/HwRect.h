@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,6 +41,22 @@ public:
     bool IsInside(std::int32_t x, std::int32_t y) const;
     // True only when the overlap has a positive width and height; shared edges do not count.
     bool IsIntersect(const HwRectPtr& other) const;
+    // The same on a rectangle in hand, for searches that test many without making any.
+    bool Meets(const HwRect& other) const {
+        return std::min(right, other.right) > std::max(left, other.left) &&
+               std::min(bottom, other.bottom) > std::max(top, other.top);
+    }
+    // Every edge of inner on or inside this rectangle's edges.
+    bool Holds(const HwRect& inner) const {
+        return inner.left >= left && inner.top >= top && inner.right <= right && inner.bottom <= bottom;
+    }
+    // Grows this rectangle to hold other as well.
+    void Unite(const HwRect& other) {
+        left = std::min(left, other.left);
+        top = std::min(top, other.top);
+        right = std::max(right, other.right);
+        bottom = std::max(bottom, other.bottom);
+    }
     HwRectPtr Duplicate() const;
     void Offset(std::int32_t dx, std::int32_t dy);
     // "[left, top, right, bottom] (width, height)".
