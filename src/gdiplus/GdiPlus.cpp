@@ -39,7 +39,6 @@ using GdiPlusRecordBytes::Write;
     }
 
 GDIPLUS_RECORD_BYTES(CLSID)
-GDIPLUS_RECORD_BYTES(ColorPalette)
 GDIPLUS_RECORD_BYTES(ColorMap)
 GDIPLUS_RECORD_BYTES(BitmapData)
 GDIPLUS_RECORD_BYTES(EncoderParameter)
@@ -52,10 +51,41 @@ CLSID& CLSID::EndianSwap() {
     return *this;
 }
 
+QByteArray ColorPalette::StringValue(bool littleEndian) const {
+    ColorPalette copy = *this;
+    copy.Entries.resize(Count, 0);
+    if (!littleEndian)
+        copy.EndianSwap();
+    QByteArray bytes(qsizetype(kHead + 4 * std::size_t(Count)), '\0');
+    std::memcpy(bytes.data(), &copy.Flags, 4);
+    std::memcpy(bytes.data() + 4, &copy.Count, 4);
+    if (Count > 0)
+        std::memcpy(bytes.data() + kHead, copy.Entries.data(), 4 * std::size_t(Count));
+    return bytes;
+}
+
+void ColorPalette::SetStringValue(bool littleEndian, const QByteArray& bytes) {
+    if (std::size_t(bytes.size()) < kHead)
+        return;
+    std::memcpy(&Flags, bytes.constData(), 4);
+    std::memcpy(&Count, bytes.constData() + 4, 4);
+    if (!littleEndian) {
+        Swap(Flags);
+        Swap(Count);
+    }
+    Entries.assign(std::min<std::size_t>(Count, (std::size_t(bytes.size()) - kHead) / 4), 0);
+    if (!Entries.empty())
+        std::memcpy(Entries.data(), bytes.constData() + kHead, 4 * Entries.size());
+    if (!littleEndian)
+        for (std::uint32_t& entry : Entries)
+            Swap(entry);
+}
+
 ColorPalette& ColorPalette::EndianSwap() {
     Swap(Flags);
     Swap(Count);
-    Swap(Entries);
+    for (std::uint32_t& entry : Entries)
+        Swap(entry);
     return *this;
 }
 

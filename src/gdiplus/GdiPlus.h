@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // The GDI+ module: the start-up token, shutdown, the published status and enumeration
 // numbers, and the native records in the platform's own layout (64-bit addresses on x86_64).
@@ -67,8 +69,9 @@ void Shutdown();
 // library aborts when it is called after its shutdown.
 bool IsShutDown();
 
-// Native records. StringValue copies the record's bytes out (littleEndian False: with every
-// numeric field byte-reversed) or in; EndianSwap reverses the numeric fields in place.
+// Native records, each in the layout libgdiplus reads and writes on this platform. StringValue
+// copies the record's bytes out (littleEndian False: with every numeric field byte-reversed) or
+// in; EndianSwap reverses the numeric fields in place.
 #pragma pack(push, 8)
 
 struct CLSID {
@@ -82,16 +85,6 @@ struct CLSID {
     CLSID& EndianSwap();
 };
 
-struct ColorPalette {
-    std::uint32_t Flags = 0;
-    std::uint32_t Count = 0;
-    std::uint32_t Entries = 0;
-
-    QByteArray StringValue(bool littleEndian) const;
-    void SetStringValue(bool littleEndian, const QByteArray& bytes);
-    ColorPalette& EndianSwap();
-};
-
 struct ColorMap {
     std::uint32_t oldColor = 0;
     std::uint32_t newColor = 0;
@@ -101,6 +94,10 @@ struct ColorMap {
     ColorMap& EndianSwap();
 };
 
+// A locked area of a bitmap. After the six published fields libgdiplus keeps the state of the
+// lock in the caller's record (palette, property count and items, resolution, image flags, frame
+// and lock positions, transparent index): LockBits writes all of it and UnlockBits reads it back,
+// so the record goes back to UnlockBits as LockBits left it.
 struct BitmapData {
     std::uint32_t Width = 0;
     std::uint32_t Height = 0;
@@ -108,6 +105,7 @@ struct BitmapData {
     std::int32_t PixelFormat = 0; // a GdiPlus::PixelFormat value
     void* Scan0 = nullptr;
     std::uintptr_t Reserved = 0;
+    std::uint8_t LockState[56] = {};
 
     QByteArray StringValue(bool littleEndian) const;
     void SetStringValue(bool littleEndian, const QByteArray& bytes);
@@ -140,10 +138,24 @@ struct PropertyItem {
 
 #pragma pack(pop)
 
+// A palette: its flags and Count colours. GDI+ takes it as one block of 8 + 4 × Count bytes (the
+// flags, the count, then the colours), which StringValue gives and takes; Entries holds the
+// colours, the missing ones read as 0 and those past Count are not handed over.
+struct ColorPalette {
+    std::uint32_t Flags = 0;
+    std::uint32_t Count = 0;
+    std::vector<std::uint32_t> Entries;
+
+    static constexpr std::size_t kHead = 8;
+    QByteArray StringValue(bool littleEndian) const;
+    // Takes the flags and the count, then as many colours as the bytes hold, Count at most.
+    void SetStringValue(bool littleEndian, const QByteArray& bytes);
+    ColorPalette& EndianSwap();
+};
+
 static_assert(sizeof(CLSID) == 16);
-static_assert(sizeof(ColorPalette) == 12);
 static_assert(sizeof(ColorMap) == 8);
-static_assert(sizeof(BitmapData) == 16 + 2 * sizeof(void*));
+static_assert(sizeof(BitmapData) == 88 && offsetof(BitmapData, LockState) == 16 + 2 * sizeof(void*));
 static_assert(sizeof(EncoderParameter) == 24 + sizeof(void*));
 static_assert(offsetof(PropertyItem, value) == 2 * sizeof(void*) &&
               sizeof(PropertyItem) == 3 * sizeof(void*));

@@ -84,12 +84,20 @@ std::int32_t GdiPlusImage::GetPaletteSize() {
 }
 
 GdiPlus::Status GdiPlusImage::GetPalette(GdiPlus::ColorPalette& palette, std::int32_t size) {
-    const std::int32_t room = std::clamp<std::int32_t>(size, 0, std::int32_t(sizeof(palette)));
-    return Guarded("GdipGetImagePalette", &palette, room);
+    if (!IsGdiPlusSupported())
+        return Fail(GdiPlus::UnsupportedGdiplusVersion);
+    // GDI+ writes the whole palette, at most size bytes, into a block of that size.
+    const std::int32_t room = std::max(size, 0);
+    QByteArray block(room, '\0');
+    if (Guarded("GdipGetImagePalette", static_cast<void*>(block.data()), room) == GdiPlus::Ok)
+        palette.SetStringValue(true, block);
+    return mLastResult;
 }
 
 GdiPlus::Status GdiPlusImage::SetPalette(const GdiPlus::ColorPalette& palette) {
-    return Guarded("GdipSetImagePalette", &palette);
+    // GDI+ reads the flags, the count and that many colours.
+    const QByteArray block = palette.StringValue(true);
+    return Guarded("GdipSetImagePalette", static_cast<const void*>(block.constData()));
 }
 
 GdiPlus::Status GdiPlusImage::RotateFlip(GdiPlus::RotateFlipType type) {

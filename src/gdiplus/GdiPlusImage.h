@@ -37,7 +37,7 @@ public:
     GdiPlus::ImageFlags GetFlags();
     GdiPlus::PixelFormat GetPixelFormat();
     std::int32_t GetPaletteSize();
-    // size is what GDI+ may write into the palette record; cut to the record's size.
+    // size is what GDI+ may write (GetPaletteSize); on success the palette holds every colour.
     GdiPlus::Status GetPalette(GdiPlus::ColorPalette& palette, std::int32_t size);
     GdiPlus::Status SetPalette(const GdiPlus::ColorPalette& palette);
     GdiPlus::Status RotateFlip(GdiPlus::RotateFlipType type);

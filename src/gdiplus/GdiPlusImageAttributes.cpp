@@ -95,7 +95,13 @@ GdiPlus::Status GdiPlusImageAttributes::SetWrapMode(GdiPlus::WrapMode wrap, cons
 
 GdiPlus::Status GdiPlusImageAttributes::GetAdjustedPalette(GdiPlus::ColorPalette& palette,
                                                            GdiPlus::ColorAdjustType type) {
-    return Guarded("GdipGetImageAttributesAdjustedPalette", &palette, type);
+    if (!IsGdiPlusSupported())
+        return Fail(GdiPlus::UnsupportedGdiplusVersion);
+    // GDI+ rewrites the count's colours in place; the palette takes back what it left there.
+    QByteArray block = palette.StringValue(true);
+    Guarded("GdipGetImageAttributesAdjustedPalette", static_cast<void*>(block.data()), type);
+    palette.SetStringValue(true, block);
+    return mLastResult;
 }
 
 GdiPlus::Status GdiPlusImageAttributes::SetColorMatrix(const GdiPlusColorMatrix* matrix,

@@ -159,12 +159,7 @@ TEST(GdiPlusRecordsTest, LibgdiplusReadsAndWritesTheRecordLayouts) {
 
     // The JPEG encoder's parameter list: a count, then records whose value addresses point
     // into the same buffer.
-    GdiPlus::CLSID jpeg;
-    jpeg.Data1 = 0x557CF401;
-    jpeg.Data2 = 0x1A04;
-    jpeg.Data3 = 0x11D3;
-    const std::uint8_t tail[8] = {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E};
-    std::memcpy(jpeg.Data4, tail, 8);
+    const GdiPlus::CLSID jpeg = Encoder(1);
     std::uint32_t size = 0;
     ASSERT_EQ(GdiPlusBinder::Call<std::int32_t>("GdipGetEncoderParameterListSize", handle, &jpeg, &size), 0);
     std::vector<std::uint8_t> buffer(size);

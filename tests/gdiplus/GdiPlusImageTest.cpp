@@ -16,17 +16,6 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kRed = 0xFFFF0000;
 constexpr std::uint32_t kBlue = 0xFF0000FF;
 
-// The built-in encoders' identifiers differ only in the last byte of their first part.
-GdiPlus::CLSID Encoder(std::uint8_t last) {
-    GdiPlus::CLSID id;
-    id.Data1 = 0x557CF400u | last;
-    id.Data2 = 0x1A04;
-    id.Data3 = 0x11D3;
-    const std::uint8_t tail[8] = {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E};
-    std::memcpy(id.Data4, tail, 8);
-    return id;
-}
-
 GdiPlus::CLSID QualityParameter() {
     GdiPlus::CLSID id;
     id.Data1 = 0x1D5BE4B5;
@@ -228,12 +217,8 @@ TEST(GdiPlusTextTest, FormatsFamiliesAndFontsMeasureJapaneseText) {
 
 TEST(GdiPlusMetaFileTest, RecordsPlaysBackReadsItsHeaderAndOffersEnumeration) {
     GateOpen gate;
-    auto reference = Bitmap(10, 10);
-    GdiPlusGraphics referenceGraphics(reference.get());
-    const auto dc = referenceGraphics.GetHDC();
-    const GdiPlusRectF frame(0, 0, 40, 40);
-    GdiPlusMetaFile metafile(dc, &frame, 2, 3, QStringLiteral("test"));
-    referenceGraphics.ReleaseHDC(dc);
+    const auto recording = RecordingMetafile(QStringLiteral("test"));
+    GdiPlusMetaFile& metafile = *recording.metafile;
     ASSERT_EQ(metafile.GetLastStatus(), 0);
     {
         GdiPlusGraphics recorder(&metafile);
