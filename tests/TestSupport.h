@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <string>
 
 // Shared helpers of the test programs.
 namespace testsupport {
@@ -9,5 +11,10 @@ namespace testsupport {
 QString FixturePath(const QString& name);
 // Path inside the build folder, where tests leave pictures to look at.
 QString BuildPath(const QString& name);
+
+// What a strict XML 1.0 parser (xmllint) finds wrong with the bytes: characters XML does not
+// allow, as themselves or as character references, included; no limit on depth or size. Empty
+// when they are well-formed.
+std::string XmlErrors(const QByteArray& bytes);
 
 } // namespace testsupport

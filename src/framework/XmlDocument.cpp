@@ -1,5 +1,6 @@
 #include "framework/XmlDocument.h"
 
+#include "framework/XmlCharacters.h"
 #include "framework/XmlStore.h"
 
 namespace framework {
@@ -28,7 +29,7 @@ XmlNodePtr XmlDocument::CreateElement(const QString& name) {
 
 XmlNodePtr XmlDocument::CreateTextNode(const QString& text) {
     pugi::xml_node node = Store()->holder.append_child(pugi::node_pcdata);
-    node.set_value(text.toUtf8().constData());
+    node.set_value(XmlUtf8(text, XmlTextKind::Value).constData());
     return Wrap(node.internal_object());
 }
 

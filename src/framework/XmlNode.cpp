@@ -1,6 +1,7 @@
 #include "framework/XmlNode.h"
 
 #include "framework/Exceptions.h"
+#include "framework/XmlCharacters.h"
 #include "framework/XmlDocument.h"
 #include "framework/XmlStore.h"
 
@@ -210,7 +211,7 @@ void XmlNode::SetAttribute(const QString& name, const QString& value) {
         attribute = node.append_attribute(utf8Name.constData());
         ++_store->changes;
     }
-    attribute.set_value(value.toUtf8().constData());
+    attribute.set_value(XmlUtf8(value, XmlTextKind::Value).constData());
 }
 
 pugi::xml_attribute_struct* XmlNode::FindAttribute(const char* name) const {

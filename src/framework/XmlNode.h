@@ -75,7 +75,8 @@ public:
     XmlNodePtr AppendChild(const XmlNodePtr& child);
 
     // Sets the attribute, replacing the value in place when the element has it already.
-    // Raises XmlException when name is no XML name or this node is no element.
+    // Raises XmlException when name is no XML name or this node is no element. Characters that
+    // XML 1.0 does not allow are left out of the value (XmlUtf8).
     void SetAttribute(const QString& name, const QString& value);
     // The attribute's value, or the empty text when the element has none of that name.
     QString GetAttribute(const QString& name) const;
@@ -87,7 +88,8 @@ public:
     // OutOfBoundsException beyond the last and XmlException when name is no XML name.
     void RenameAttributeAt(int index, const QString& name);
 
-    // The node's XML text; a document's begins with an XML declaration naming UTF-8.
+    // The node's XML text, well-formed XML 1.0; a document's begins with an XML declaration
+    // naming UTF-8.
     QString ToString() const;
 
 protected:

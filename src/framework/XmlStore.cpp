@@ -1,8 +1,8 @@
 #include "framework/XmlStore.h"
 
 #include "framework/Exceptions.h"
+#include "framework/XmlCharacters.h"
 
-#include <QList>
 #include <string>
 
 namespace framework {
@@ -48,7 +48,8 @@ pugi::xml_node XmlStore::SkipHolderBackwards(pugi::xml_node node) const {
 }
 
 void ParseXmlInto(XmlStore& store, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
+    // Characters XML does not allow are left out here, so that the tree never holds one.
+    const QByteArray utf8 = XmlUtf8(text, XmlTextKind::Markup);
     const pugi::xml_parse_result result =
         store.document.load_buffer(utf8.constData(), size_t(utf8.size()), kParseFlags, pugi::encoding_utf8);
     if (!result)
@@ -61,18 +62,28 @@ void ParseXmlInto(XmlStore& store, const QString& text) {
 QString SerializeXmlNode(const pugi::xml_node& node) {
     StringWriter writer;
     // Raw output: no indentation is added, so text content reads back exactly as written.
-    // Control characters in attribute values are written as character references.
+    // The tree holds only characters XML allows (see XmlUtf8); tabs and line breaks in
+    // attribute values are written as character references.
     node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
     return QString::fromStdString(writer.text);
 }
 
 bool IsXmlName(QStringView text) {
-    const QList<uint> codes = text.toUcs4();
-    if (codes.isEmpty() || !IsNameStart(codes.front()))
+    if (text.isEmpty())
         return false;
-    for (uint c : codes)
-        if (!IsNameChar(c))
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        const bool first = i == 0;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            return false; // a lone one, which UTF-8 cannot write
+        }
+        if (!(first ? IsNameStart(c) : IsNameChar(c)))
             return false;
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "sprites/HwSprite.h"
 #include "sprites/HwSpriteGroup.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -269,7 +270,11 @@ TEST(qnMainCanvasStage, AStageChangeIsAnEditThatASaveEnds) {
     EXPECT_EQ(d.canvas->stageImg, QStringLiteral("Resources/StageThemes/Sky.png"));
     EXPECT_EQ(StageImage(*d.canvas).size(), QSize(900, 600));
     EXPECT_TRUE(d.canvas->Operator->isModified);
-    d.canvas->FileSave(framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("sky.quor"))));
+    const QString path = folder.filePath(QStringLiteral("sky.quor"));
+    d.canvas->FileSave(framework::FolderItem::FromNativePath(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(testsupport::XmlErrors(saved.readAll()), "");
     EXPECT_FALSE(d.canvas->Operator->isModified);
     EXPECT_FALSE(d.canvas->Operator->isUndoable);
 }

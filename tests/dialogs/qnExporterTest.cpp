@@ -117,6 +117,7 @@ TEST_F(Exporter, TheSubmenuHasItsEntriesTaggedByPosition) {
 
 TEST_F(Exporter, OpmlCarriesTextAndNotesOnlyAndReadsBack) {
     chosen = QStringLiteral("Plan.opml");
+    canvas->rootNode->_ndChildren.front()->note += QStringLiteral("\uFFFE\x1B");
     exporter->Opml_Export();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], QStringLiteral("Save:Quorlane/Opml:Plan.opml"))
@@ -129,14 +130,15 @@ TEST_F(Exporter, OpmlCarriesTextAndNotesOnlyAndReadsBack) {
     const auto first = body->FirstChild();
     EXPECT_EQ(first->GetAttribute(QStringLiteral("text")), QStringLiteral("Goalstwo"))
         << "carriage returns and control characters left out";
-    EXPECT_EQ(first->GetAttribute(QStringLiteral("_note")), QStringLiteral("Red\rBlue"));
+    EXPECT_EQ(first->GetAttribute(QStringLiteral("_note")), QStringLiteral("Red\rBlue"))
+        << "characters XML has no place for left out, as a save leaves them out";
     EXPECT_FALSE(text.contains(QStringLiteral("&#1;")) || text.contains(QStringLiteral("&#01;")));
     EXPECT_TRUE(text.contains(
         QRegularExpression(QStringLiteral("<dateCreated>\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d<"))));
     EXPECT_TRUE(text.contains(QStringLiteral("<title>Plan.quor</title>")));
-    int lint = -1;
-    const QString report = RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}, &lint);
-    EXPECT_EQ(lint, 0) << report.toStdString();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(testsupport::XmlErrors(written.readAll()), "");
     QFile::copy(path, testsupport::BuildPath(QStringLiteral("export-sample.opml")));
 
     // The program opens its own export as a plain outline of the same tessels.
@@ -162,6 +164,7 @@ TEST(ExporterOpml, AnEmptyMapHasAnEmptyBodyAndADeepChainNestsWithoutRecursion) {
     }
     const QString deep = qnExporter::OpmlText(*root, QStringLiteral("T"), QDateTime::currentDateTime());
     EXPECT_EQ(deep.count(QStringLiteral("<outline ")), 3000);
+    EXPECT_EQ(testsupport::XmlErrors(deep.toUtf8()), "");
     EXPECT_GT(deep.indexOf(QStringLiteral("text=\"2999\"")), deep.indexOf(QStringLiteral("text=\"0\"")));
 }
 

@@ -1,6 +1,8 @@
 #include "framework/XmlDocument.h"
 #include "framework/Exceptions.h"
 
+#include "TestSupport.h"
+
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
@@ -129,6 +131,52 @@ TEST(XmlDocument, AttributeLineBreaksAndTabsSurviveSaveAndLoad) {
     // References written by other programs read back as the characters they name.
     XmlDocumentPtr other = XmlDocument::Create(QStringLiteral("<e v=\"a&#13;b&#10;c&#9;d&#x0D;\"/>"));
     EXPECT_EQ(other->FirstChild()->GetAttribute(QStringLiteral("v")), QStringLiteral("a\rb\nc\td\r"));
+}
+
+TEST(XmlDocument, CharactersXmlDoesNotAllowAreLeftOutOfWhatIsWritten) {
+    const auto text = [](std::initializer_list<char16_t> units) {
+        return QString(reinterpret_cast<const QChar*>(units.begin()), qsizetype(units.size()));
+    };
+    const struct {
+        const char* what;
+        QString value;
+        QString written;
+    } rows[] = {
+        {"escape", text({u'a', 0x1B, u'b'}), QStringLiteral("ab")},
+        {"zero", text({u'a', 0, u'b'}), QStringLiteral("ab")},
+        {"other controls", text({0x01, 0x08, 0x0B, 0x0C, 0x1F, u'z'}), QStringLiteral("z")},
+        {"noncharacters", text({0xFFFE, u'x', 0xFFFF}), QStringLiteral("x")},
+        {"lone surrogates", text({0xD800, u'x', 0xDC00}), QStringLiteral("x")},
+        {"allowed", text({u'\t', u'\n', 0x7F, 0xE000, 0xFFFD, 0xD83D, 0xDE00}),
+         text({u'\t', u'\n', 0x7F, 0xE000, 0xFFFD, 0xD83D, 0xDE00})},
+    };
+    for (const auto& row : rows) {
+        XmlDocumentPtr doc = XmlDocument::Create();
+        XmlNodePtr e = doc->AppendChild(doc->CreateElement(QStringLiteral("e")));
+        e->SetAttribute(QStringLiteral("v"), row.value);
+        e->AppendChild(doc->CreateTextNode(row.value));
+        const QString saved = doc->ToString();
+        EXPECT_EQ(testsupport::XmlErrors(saved.toUtf8()), "") << row.what;
+        XmlDocumentPtr back = XmlDocument::Create(saved);
+        EXPECT_EQ(back->FirstChild()->GetAttribute(QStringLiteral("v")), row.written) << row.what;
+        EXPECT_EQ(back->FirstChild()->FirstChild()->Value(), row.written) << row.what;
+    }
+    XmlDocumentPtr doc = XmlDocument::Create();
+    EXPECT_THROW(doc->CreateElement(QStringLiteral("a") + QChar(0xD800)), XmlException);
+}
+
+TEST(XmlDocument, ReferencesToCharactersXmlDoesNotAllowReadAsNothing) {
+    const QString text = QStringLiteral(
+        "<a t=\"ab&#0;cd\" u=\"&#27;&#x1B;x&#xFFFE;&#65535;&#xD800;&#1114112;&#99999999999;\" "
+        "v=\"&#9;&#10;&#13;&#x1F600;&#xFFFD;&#x10FFFF;\">te&#0;x\u0001t<![CDATA[&#0;]]><!--&#0;--></a>");
+    XmlDocumentPtr doc = XmlDocument::Create(text);
+    XmlNodePtr a = doc->FirstChild();
+    EXPECT_EQ(a->GetAttribute(QStringLiteral("t")), QStringLiteral("abcd")) << "not cut short";
+    EXPECT_EQ(a->GetAttribute(QStringLiteral("u")), QStringLiteral("x"));
+    EXPECT_EQ(a->GetAttribute(QStringLiteral("v")), QStringLiteral("\t\n\r\U0001F600\uFFFD\U0010FFFF"));
+    EXPECT_EQ(a->Child(0)->Value(), QStringLiteral("text"));
+    EXPECT_EQ(a->Child(1)->Value(), QStringLiteral("&#0;")) << "no reference inside CDATA";
+    EXPECT_EQ(a->Child(2)->Value(), QStringLiteral("&#0;")) << "nor inside a comment";
 }
 
 TEST(XmlDocument, ParseErrorsRaiseAndKeepTheOldContent) {

@@ -14,23 +14,11 @@
 
 namespace {
 
-// XML 1.0 has no place for control characters other than tab, line feed and carriage return,
-// not even as character references: they are left out.
-QString XmlSafe(const QString& text) {
-    QString safe;
-    safe.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r')
-            safe += c;
-    }
-    return safe;
-}
-
 void AppendTextElement(framework::XmlDocument& document, const framework::XmlNodePtr& parent,
                        const QString& name, const QString& text) {
     const auto element = parent->AppendChild(document.CreateElement(name));
     if (!text.isNull())
-        element->AppendChild(document.CreateTextNode(XmlSafe(text)));
+        element->AppendChild(document.CreateTextNode(text));
 }
 
 } // namespace
@@ -60,9 +48,9 @@ QString qnExporter::OpmlText(const qnNode& root, const QString& title, const QDa
         const bool firstVisit = position == children.end();
         if (firstVisit && tessel != &root) {
             const auto outline = current->AppendChild(document->CreateElement(QStringLiteral("outline")));
-            outline->SetAttribute(QStringLiteral("text"), XmlSafe(QString(tessel->text).remove(QChar(13))));
+            outline->SetAttribute(QStringLiteral("text"), QString(tessel->text).remove(QChar(13)));
             if (!tessel->note.isEmpty())
-                outline->SetAttribute(QStringLiteral("_note"), XmlSafe(tessel->note));
+                outline->SetAttribute(QStringLiteral("_note"), tessel->note);
             current = outline;
         }
         const auto next = firstVisit ? children.begin() : position + 1;

@@ -53,9 +53,14 @@ protected:
 } // namespace
 
 TEST_F(Clipboard, CopiedTesselsPasteIntoAnotherWindowAndUndoTakesThemOut) {
+    b->note = QStringLiteral("n\x1B\uFFFF");
     Select({a, aChild, b});
     canvas->DoMenu(QStringLiteral("EditCopy"));
     EXPECT_EQ(qnClipboard::GetType(), QStringLiteral("Node"));
+    // The copy leaves out what XML has no place for, as a save does.
+    EXPECT_EQ(
+        testsupport::XmlErrors(QGuiApplication::clipboard()->mimeData()->data(qnClipboard::kNodeMimeType)),
+        "");
 
     auto second = Open();
     qnMainCanvas* other = second->MainCanvas();
@@ -66,6 +71,7 @@ TEST_F(Clipboard, CopiedTesselsPasteIntoAnotherWindowAndUndoTakesThemOut) {
     EXPECT_EQ(other->rootNode->_ndChildren[0]->text, QStringLiteral("A"));
     EXPECT_EQ(other->rootNode->_ndChildren[0]->_ndChildren.size(), 1u);
     EXPECT_EQ(other->rootNode->_ndChildren[0]->x, 300);
+    EXPECT_EQ(other->rootNode->_ndChildren[1]->note, QStringLiteral("n"));
     EXPECT_EQ(other->selNodes.size(), 2u);
     other->DoMenu(QStringLiteral("Edit_Undo"));
     EXPECT_TRUE(other->rootNode->_ndChildren.empty());
