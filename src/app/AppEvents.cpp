@@ -15,6 +15,7 @@
 #include "framework/MenuBar.h"
 #include "framework/Text.h"
 #include "framework/URLEncoding.h"
+#include "framework/XmlEncoding.h"
 #include "services/alerts/HwSystem.h"
 #include "services/alerts/HwWindow.h"
 #include "services/syscalls/HwQlLib0805.h"
@@ -26,6 +27,8 @@
 namespace {
 
 const QString kCannotOpen = QStringLiteral("ファイルを開けません。¥r¥rサポートされていないデータ形式です。");
+const QString kUnknownEncoding =
+    QStringLiteral("ファイルを開けません。¥r¥r文字コード \"%encoding%\" には対応していません。");
 
 bool Is(const QString& command, const char16_t* name) {
     return framework::TextEquals(command, name);
@@ -106,6 +109,7 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
     framework::Application::SetMouseCursor(QCursor(Qt::WaitCursor));
     // File names on Linux are case-sensitive: only the very same path is the same document.
     std::shared_ptr<qnDocWindow> found;
+    QString refusal = kCannotOpen;
     if (!asTemplate)
         for (qnDocWindow* window : DocWindows()) {
             const qnMainCanvas* canvas = window->MainCanvas();
@@ -118,7 +122,11 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
         try {
             read = made->MainCanvas()->FileOpen(file, asTemplate);
         } catch (const framework::RuntimeException& e) {
-            // A file that breaks the reader is reported as one that cannot be read.
+            // A file that breaks the reader is reported as one that cannot be read; one in an
+            // encoding that cannot be decoded here says which.
+            if (const auto* encoding = dynamic_cast<const framework::XmlEncodingException*>(&e))
+                refusal =
+                    QString(kUnknownEncoding).replace(QStringLiteral("%encoding%"), encoding->Encoding());
             HwSystem::HwLog(QStringLiteral("File_Open: ") + e.ClassName() + QStringLiteral(" ") +
                             e.Message());
         }
@@ -135,7 +143,7 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
         return;
     }
     DoRecentMenu(QStringLiteral("Remove"), file->URLPath());
-    HwSystem::HwAlert(kCannotOpen);
+    HwSystem::HwAlert(refusal);
 }
 
 void App::FileNew() {

@@ -12,6 +12,7 @@
 #include "framework/Exceptions.h"
 #include "framework/FolderItem.h"
 #include "framework/XmlDocument.h"
+#include "framework/XmlEncoding.h"
 #include "model/qnNode.h"
 
 #include "framework/ProgressBar.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -95,6 +97,7 @@ TEST(qnMainCanvasDocument, SavedDocumentReadsBackAttributeForAttribute) {
         EXPECT_EQ(d.window.windowTitle(), QStringLiteral("first.quor"));
     }
     const QByteArray written = ReadBytes(first->NativePath());
+    EXPECT_EQ(testsupport::XmlErrors(written), "");
     const QString text = QString::fromUtf8(written);
     for (const auto& [name, value] : std::vector<std::pair<QString, QString>>{
              {QStringLiteral("version"), QStringLiteral("0.568")},
@@ -191,19 +194,28 @@ TEST(qnMainCanvasDocument, AFileWithoutVersionGetsTheDefaultStage) {
 TEST(qnMainCanvasDocument, ANewerVersionIsRefusedAndLeftAsItWas) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("newer.quor"));
-    ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("newer-version.quor"))->NativePath(), path));
-    const QByteArray before = ReadBytes(path);
-    const QDateTime modified = QFileInfo(path).lastModified();
+    const QByteArray fixture = ReadBytes(Fixture(QStringLiteral("newer-version.quor"))->NativePath());
+    // A version past what a double holds is newer still.
+    for (const QByteArray& version : {QByteArray("0.569"), QByteArray("1e999")}) {
+        SCOPED_TRACE(version.constData());
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray(fixture).replace("version=\"0.569\"", "version=\"" + version + "\""));
+        }
+        const QByteArray before = ReadBytes(path);
+        const QDateTime modified = QFileInfo(path).lastModified();
 
-    DocumentCanvas d;
-    const QString stageBefore = d.canvas->stageArea->ToString();
-    EXPECT_FALSE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
-    EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
-    EXPECT_FALSE(d.canvas->fileItem);
-    EXPECT_EQ(d.canvas->stageArea->ToString(), stageBefore);
-    EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("title")).StringValue(), QString());
-    EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+        DocumentCanvas d;
+        const QString stageBefore = d.canvas->stageArea->ToString();
+        EXPECT_FALSE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
+        EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
+        EXPECT_FALSE(d.canvas->fileItem);
+        EXPECT_EQ(d.canvas->stageArea->ToString(), stageBefore);
+        EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("title")).StringValue(), QString());
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+    }
 }
 
 TEST(qnMainCanvasDocument, PlainOpmlFromOtherProgramsOpens) {
@@ -255,6 +267,120 @@ TEST(qnMainCanvasDocument, PlainOpmlFromOtherProgramsOpens) {
         EXPECT_EQ(d.window.size(), QSize(916, 616));
         EXPECT_EQ(d.canvas->fileItem, file);
         EXPECT_FALSE(d.canvas->ControlBox->isShowRootControl);
+    }
+}
+
+TEST(qnMainCanvasDocument, EveryEncodingThatCanBeDecodedOpensAndSavesAsUtf8) {
+    const QString japanese = QStringLiteral("日本語のメモ");
+    const QString latin = QStringLiteral("Café crème");
+    const auto encoded = [](const char* encoding, const QString& text) {
+        QStringEncoder encoder(encoding);
+        return QByteArray(encoder.encode(text));
+    };
+    const auto outline = [](const QString& declaration, const QString& text) {
+        return declaration + QStringLiteral("<opml version=\"1.0\"><head/><body><outline text=\"") + text +
+               QStringLiteral("\" _note=\"") + text + QStringLiteral("\"/></body></opml>");
+    };
+    const QString utf8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    const QString utf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>");
+    const QString none = QStringLiteral("<?xml version=\"1.0\"?>");
+    const QByteArray bom8("\xEF\xBB\xBF");
+    const QByteArray bom16le("\xFF\xFE"), bom16be("\xFE\xFF");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+    } rows[] = {
+        {"UTF-8", encoded("UTF-8", outline(utf8, japanese)), japanese},
+        {"UTF-8 with a byte order mark", bom8 + encoded("UTF-8", outline(none, japanese)), japanese},
+        {"UTF-16LE with a byte order mark", bom16le + encoded("UTF-16LE", outline(utf16, japanese)),
+         japanese},
+        {"UTF-16BE with a byte order mark", bom16be + encoded("UTF-16BE", outline(utf16, japanese)),
+         japanese},
+        {"UTF-16LE declared, no mark", encoded("UTF-16LE", outline(utf16, japanese)), japanese},
+        {"UTF-16BE declared, no mark", encoded("UTF-16BE", outline(utf16, japanese)), japanese},
+        {"UTF-32LE with a byte order mark",
+         QByteArray("\xFF\xFE\0\0", 4) + encoded("UTF-32LE", outline(utf8, japanese)), japanese},
+        {"a declaration of UTF-8 behind the mark of UTF-16",
+         bom16le + encoded("UTF-16LE", outline(utf8, japanese)), japanese},
+        {"a declaration of Shift_JIS behind the mark of UTF-8",
+         bom8 + encoded("UTF-8",
+                        outline(QStringLiteral("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>"), japanese)),
+         japanese},
+        {"UTF-16 declared in a file of single bytes", encoded("UTF-8", outline(utf16, japanese)), japanese},
+        {"Shift_JIS",
+         encoded("Shift_JIS",
+                 outline(QStringLiteral("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>"), japanese)),
+         japanese},
+        {"EUC-JP",
+         encoded("EUC-JP", outline(QStringLiteral("<?xml version='1.0' encoding='euc-jp'?>"), japanese)),
+         japanese},
+        {"ISO-8859-1",
+         encoded("ISO-8859-1",
+                 outline(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), latin)),
+         latin},
+    };
+    QTemporaryDir folder;
+    const QString opened = folder.filePath(QStringLiteral("outline.opml"));
+    const auto saved = framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("saved.quor")));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        {
+            QFile file(opened);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(row.bytes);
+        }
+        DocumentCanvas d;
+        ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(opened), false));
+        ASSERT_EQ(Texts(*d.canvas), std::vector<QString>{row.text});
+        EXPECT_EQ(AllTessels(*d.canvas).front()->note, row.text);
+        d.canvas->FileSave(saved);
+        const QByteArray written = ReadBytes(saved->NativePath());
+        EXPECT_EQ(testsupport::XmlErrors(written), "");
+        EXPECT_TRUE(written.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        DocumentCanvas again;
+        ASSERT_TRUE(again.canvas->FileOpen(saved, false));
+        EXPECT_EQ(Texts(*again.canvas), std::vector<QString>{row.text});
+    }
+}
+
+TEST(qnMainCanvasDocument, ASaveLeavesOutTheCharactersXmlCannotHold) {
+    QTemporaryDir folder;
+    const auto file = framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("saved.quor")));
+    DocumentCanvas d;
+    ASSERT_TRUE(d.canvas->FileOpen(Fixture(QStringLiteral("complete.quor")), true));
+    const qnNodePtr first = AllTessels(*d.canvas).front();
+    first->text = QStringLiteral("a\x1B"
+                                 "b\uFFFE");
+    first->note = QStringLiteral("n\uFFFF") + QChar(0xD800);
+    d.canvas->FileSave(file);
+    EXPECT_EQ(testsupport::XmlErrors(ReadBytes(file->NativePath())), "");
+    DocumentCanvas again;
+    ASSERT_TRUE(again.canvas->FileOpen(file, false));
+    EXPECT_EQ(AllTessels(*again.canvas).front()->text, QStringLiteral("ab"));
+    EXPECT_EQ(AllTessels(*again.canvas).front()->note, QStringLiteral("n"));
+}
+
+TEST(qnMainCanvasDocument, AnEncodingThatCannotBeDecodedIsRefused) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("outline.opml"));
+    for (const char* name : {"x-no-such-code", "Locale"}) {
+        SCOPED_TRACE(name);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("<?xml version=\"1.0\" encoding=\"") + name +
+                       "\"?><opml><head/><body><outline text=\"\x93\xfa\"/></body></opml>");
+        }
+        DocumentCanvas d;
+        try {
+            d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false);
+            ADD_FAILURE() << "opened";
+        } catch (const framework::XmlEncodingException& e) {
+            EXPECT_EQ(e.Encoding(), QString::fromLatin1(name));
+        }
+        EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
+        EXPECT_FALSE(d.canvas->fileItem);
     }
 }
 
