@@ -1,5 +1,6 @@
 #include "framework/Numbers.h"
 
+#include <QLocale>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -88,7 +89,11 @@ Scan ScanNumber(QStringView text) {
     const char* first = ascii.constData();
     if (*first == '+')
         ++first;
-    std::from_chars(first, ascii.constData() + ascii.size(), scan.value);
+    const auto result = std::from_chars(first, ascii.constData() + ascii.size(), scan.value);
+    // Beyond the range of a double a number reads as the infinity or the zero it tends to, as
+    // strtod gives it; from_chars would leave 0 for "1e999".
+    if (result.ec == std::errc::result_out_of_range)
+        scan.value = QLocale::c().toDouble(ascii);
     scan.end = i;
     return scan;
 }

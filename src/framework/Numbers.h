@@ -12,6 +12,7 @@ std::int32_t ToInt32(double value);
 
 // The number at the start of a text, as the framework's Val reads it: leading blanks, a sign,
 // digits with an optional fraction and exponent, or "&h", "&o", "&b" integers; 0 when none.
+// Past the range of a double, the infinity of its sign ("1e999"), or 0 for a tiny one.
 double Val(QStringView text);
 
 // Whether the whole text (blanks around it allowed) is one number that Val reads.

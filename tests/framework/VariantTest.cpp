@@ -27,9 +27,19 @@ TEST(Val, ReadsTheNumberAtTheStart) {
     struct Row {
         const char16_t* in;
         double out;
-    } rows[] = {{u"12", 12},    {u"  -3.5abc", -3.5}, {u"1e3", 1000}, {u"abc", 0},
-                {u"&hFF", 255}, {u"&b101", 5},        {u"", 0},       {u"+.5", 0.5},
-                {u"7e", 7},     {u"&o17", 15}};
+    } rows[] = {{u"12", 12},
+                {u"  -3.5abc", -3.5},
+                {u"1e3", 1000},
+                {u"abc", 0},
+                {u"&hFF", 255},
+                {u"&b101", 5},
+                {u"", 0},
+                {u"+.5", 0.5},
+                {u"7e", 7},
+                {u"&o17", 15},
+                {u"1e999", std::numeric_limits<double>::infinity()},
+                {u"-1e999", -std::numeric_limits<double>::infinity()},
+                {u"1e-999", 0}};
     for (const Row& row : rows)
         EXPECT_DOUBLE_EQ(framework::Val(QString::fromUtf16(row.in)), row.out);
     EXPECT_TRUE(framework::IsNumberText(u" 12.5 "));
