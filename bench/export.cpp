@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir folder;
     QString chosen;
-    framework::SetFileChooserStandIn([&](const QString&, const QString&, const QString&) {
+    framework::SetFileChooserStandIn([&](const QString&, const QString&, const QString&, const QString&) {
         return framework::FolderItem::FromNativePath(folder.filePath(chosen));
     });
     QTimer poll;

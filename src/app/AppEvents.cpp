@@ -34,9 +34,19 @@ bool Is(const QString& command, const char16_t* name) {
     return framework::TextEquals(command, name);
 }
 
-// The file a user picks in the open dialog, among the document and OPML types.
+// The file of the document in front, nil when it has none.
+std::shared_ptr<framework::FolderItem> FrontDocumentFile() {
+    for (int i = 0; i < framework::Window::WindowCount(); ++i)
+        if (auto* window = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(i)))
+            return window->MainCanvas() ? window->MainCanvas()->fileItem : nullptr;
+    return nullptr;
+}
+
+// The file a user picks in the open dialog, among the document and OPML types, starting beside
+// the document in front.
 std::shared_ptr<framework::FolderItem> ChooseDocument() {
-    return framework::ChooseFileToOpen(nullptr, HwFileType::HwGetFileTypeFilter(QStringLiteral("quorlane")));
+    return framework::ChooseFileToOpen(nullptr, HwFileType::HwGetFileTypeFilter(QStringLiteral("quorlane")),
+                                       {}, FrontDocumentFile());
 }
 
 } // namespace

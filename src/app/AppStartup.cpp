@@ -7,7 +7,6 @@
 #include "app/qnDocWindow.h"
 #include "app/qnFileTypes.h"
 #include "controlbox/qnResManager.h"
-#include "dialogs/qnFontPanel.h"
 #include "dialogs/qnSettingDialog.h"
 #include "foundation/HwDictionary.h"
 #include "foundation/HwINIObject.h"
@@ -91,11 +90,11 @@ void App::BindMenuActions() {
         DoWindowMenu(index == 0 ? QStringLiteral("GoPrev") : QStringLiteral("GoNext"), nullptr);
         return false;
     });
+    // "Show FontPanel" (index 0) belongs to the document window, which answers False after
+    // showing the panel: showing it here too would show it twice.
     table.Add(QStringLiteral("Debug_Item"), [this](int index) {
         if (index == 1)
             DoDebug(QString());
-        else if (index == 0)
-            HwSystem::HwAlert(qnFontPanel::Choose(nullptr));
         return false;
     });
 }

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorlane"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.4.1"));
     QApplication::setDesktopFileName(QStringLiteral("quorlane"));
+    framework::Application::LoadQtTranslations();
     const QStringList files = AbsoluteFiles(QApplication::arguments().mid(1));
 
     qnSingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));

@@ -52,7 +52,7 @@ void qnMainCanvas::DoBalloon(const QString& command, const QString& text, const 
     }
     if (!TextEquals(command, u"Show") || !rect || !drawArea)
         return;
-    static const std::shared_ptr<HwSlicePicture> sp =
+    const std::shared_ptr<HwSlicePicture> sp =
         qnResManager::GetSlicePicture(QStringLiteral("Resources/System/Balloon.slice"));
     if (!sp)
         return;

@@ -11,12 +11,11 @@
 #include "foundation/files/HwFileType.h"
 #include "foundation/files/HwURL.h"
 #include "foundation/strings/HwString.h"
+#include "framework/FileChooser.h"
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
 #include "framework/XmlDocument.h"
 #include "model/qnNode.h"
-
-#include <QFileDialog>
 
 using framework::TextEquals;
 using framework::Variant;
@@ -110,16 +109,12 @@ Variant qnMainCanvas::_PastePoint() const {
 }
 
 void qnMainCanvas::_LoadImage(const QString& arg) {
-    std::shared_ptr<framework::FolderItem> file;
-    if (imageFileChooser) {
-        file = imageFileChooser();
-    } else {
-        const QString path = QFileDialog::getOpenFileName(
-            window(), QString(), QString(),
-            QStringLiteral("画像 (*.png *.jpg *.jpeg *.gif *.bmp *.tif *.tiff);;すべてのファイル (*)"));
-        if (!path.isEmpty())
-            file = framework::FolderItem::FromNativePath(path);
-    }
+    // The picture types the program registers, as every picture chooser offers them.
+    const std::shared_ptr<framework::FolderItem> file =
+        imageFileChooser
+            ? imageFileChooser()
+            : framework::ChooseFileToOpen(window(), HwFileType::HwGetFileTypeFilter(QStringLiteral("image")),
+                                          {}, fileItem);
     if (!file)
         return;
     QStringList list = arg.split(QChar(0));

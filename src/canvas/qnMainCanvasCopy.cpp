@@ -78,8 +78,7 @@ void qnMainCanvas::_Copy(std::int32_t kind) {
     }
     App& app = App::Instance();
     const std::int32_t mode = app.PrefValue(QStringLiteral("System_TextCopyMode"), 1).IntegerValue();
-    const bool hasElements =
-        app.PrefValue(QStringLiteral("System_TextCopyIgnoreElements")).IntegerValue() == 0;
+    const bool hasElements = !app.PrefValue(QStringLiteral("System_TextCopyIgnoreElements")).BooleanValue();
     const auto options = TextCopyOptions(mode, hasElements);
     QString text;
     for (const auto& tessel : list) {

@@ -84,7 +84,8 @@ bool qnMainCanvas::NodeDrag(std::int32_t phase) {
             drag.ndOver.reset();
         if (drag.ndOver) {
             const HwRectPtr box = drag.ndOver->GetNodeBounds(true);
-            static const auto slice =
+            // Asked anew each time, so that a reset of the resource cache is seen.
+            const auto slice =
                 qnResManager::GetSlicePicture(QStringLiteral("Resources/System/WhiteBox.slice"));
             std::vector<std::int32_t> margins(4, 0);
             if (slice) {

@@ -10,19 +10,19 @@
 #include "foundation/files/HwQlLib0805Paths.h"
 #include "foundation/strings/HwString.h"
 #include "framework/Exceptions.h"
+#include "framework/FileChooser.h"
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
 #include "model/qnNode.h"
 #include "services/alerts/HwSystem.h"
-
-#include <QFileDialog>
 
 using framework::TextEquals;
 using framework::Variant;
 
 namespace {
 
-// The document file type's extension text (entries separated by ";").
+// The document file type's name and extension text (entries separated by ";").
+const QString kDocumentType = QStringLiteral("Quorlane/Document");
 const QString kDocumentExtensions = QStringLiteral(".quor");
 
 bool IsOneOf(const QString& name, std::u16string_view a, std::u16string_view b) {
@@ -102,15 +102,10 @@ bool qnMainCanvas::_SaveAs() {
     const framework::Window* holder = GetWindow();
     const QString title = holder ? holder->Title() : QStringLiteral("Untitled.quor");
     const QString suggested = HwQlLib0805::HwGetNameBody(title) + kDocumentExtensions.section(u';', 0, 0);
-    std::shared_ptr<framework::FolderItem> file;
-    if (saveFileChooser) {
-        file = saveFileChooser(suggested);
-    } else {
-        const QString path = QFileDialog::getSaveFileName(window(), QString(), suggested,
-                                                          QStringLiteral("Quorlane 書類 (*.quor)"));
-        if (!path.isEmpty())
-            file = framework::FolderItem::FromNativePath(path);
-    }
+    // A name typed without an extension gets the suggested one, so that the desktop knows the file.
+    const std::shared_ptr<framework::FolderItem> file =
+        saveFileChooser ? saveFileChooser(suggested)
+                        : framework::ChooseFileToSave(window(), kDocumentType, suggested, fileItem);
     if (!file)
         return false;
     FileSave(file);

@@ -53,6 +53,19 @@ framework::XmlNodePtr ParseTesselXml(const QString& text, std::u16string_view ro
     return nullptr;
 }
 
+// The size a pasted picture of that size is brought to: its longer side at most maxSide (0 or
+// less: no limit), the other in proportion, each a whole number; a side that would come out
+// below 1 keeps its own size, as a resized picture does.
+QSize PastedSize(const QSize& size, std::int32_t maxSide) {
+    const std::int32_t longest = std::max(size.width(), size.height());
+    if (maxSide <= 0 || maxSide >= longest)
+        return size;
+    const double factor = double(maxSide) / longest;
+    const std::int32_t width = framework::ToInt32(size.width() * factor);
+    const std::int32_t height = framework::ToInt32(size.height() * factor);
+    return {width < 1 ? size.width() : width, height < 1 ? size.height() : height};
+}
+
 // The clipboard's picture read with its longer side at most maxSide (0 or less: its own size),
 // without decoding more than that. Nil, after telling the user, for a picture too large to read.
 framework::PicturePtr ReadBoundedPicture(std::int32_t maxSide) {
@@ -73,12 +86,8 @@ framework::PicturePtr ReadBoundedPicture(std::int32_t maxSide) {
             HwSystem::HwAlert(kUnreadable, QStringLiteral("¥r¥r画像が大きすぎます。"));
             return nullptr;
         }
-        const std::int32_t longest = std::max(size.width(), size.height());
-        if (maxSide > 0 && maxSide < longest) {
-            const double factor = double(maxSide) / longest;
-            reader.setScaledSize(QSize(std::max(1, framework::ToInt32(size.width() * factor)),
-                                       std::max(1, framework::ToInt32(size.height() * factor))));
-        }
+        if (const QSize scaled = PastedSize(size, maxSide); scaled != size)
+            reader.setScaledSize(scaled);
         const QImage image = reader.read();
         if (!image.isNull())
             return framework::Picture::FromImage(image);
@@ -106,12 +115,10 @@ void qnMainCanvas::_Paste() {
         framework::PicturePtr picture = ReadBoundedPicture(max);
         if (!picture)
             return;
-        const std::int32_t longest = std::max(picture->Width(), picture->Height());
-        if (max < longest) {
-            const double factor = double(max) / longest;
-            picture = HwPicture::HwResize(picture, framework::ToInt32(picture->Width() * factor),
-                                          framework::ToInt32(picture->Height() * factor), true);
-        }
+        // A picture put there by this program comes decoded at its own size.
+        const QSize own(picture->Width(), picture->Height());
+        if (const QSize scaled = PastedSize(own, max); scaled != own)
+            picture = HwPicture::HwResize(picture, scaled.width(), scaled.height(), true);
         const QString value = HwPicture::HwPictureToJpegString(picture, quality);
         if (!selNodes.empty())
             Operator->Operate(QStringLiteral("ChangeElement"), QStringLiteral("image"), value, {});

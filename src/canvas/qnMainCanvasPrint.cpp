@@ -5,7 +5,9 @@
 
 #include "app/App.h"
 #include "foundation/HwDictionary.h"
+#include "foundation/files/HwQlLib0805Paths.h"
 #include "framework/Exceptions.h"
+#include "framework/FileChooser.h"
 #include "framework/FolderItem.h"
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
@@ -17,6 +19,7 @@
 #include "sprites/HwPicture.h"
 #include "sprites/HwSpriteGroup.h"
 
+#include <QDir>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -79,6 +82,10 @@ void qnMainCanvas::DoPrint(const QString& command, framework::Graphics* g, const
             setup.SetSetupString(stored);
         setup.MaxHorizontalResolution = -1;
         setup.MaxVerticalResolution = -1;
+        const framework::Window* holder = GetWindow();
+        const QString title = holder ? holder->Title() : QStringLiteral("Untitled.quor");
+        setup.PrintFileName = QDir(framework::StartFolder(fileItem))
+                                  .filePath(HwQlLib0805::HwGetNameBody(title) + QStringLiteral(".pdf"));
         std::shared_ptr<framework::Graphics> page;
         try {
             page = framework::OpenPrinterDialog(setup, window());
@@ -113,7 +120,6 @@ void qnMainCanvas::DoPrint(const QString& command, framework::Graphics* g, const
             const double r = setup.HorizontalResolution() / 72.0;
             page->SetTextSize(float(7 * r));
             page->SetForeColor(framework::Color::RGB(0, 0, 0));
-            const framework::Window* holder = GetWindow();
             const QString text = FooterText(*Props, holder ? holder->Title() : QString(), fileItem);
             const std::int32_t w = ToInt32(page->StringWidth(text));
             const std::int32_t m = ToInt32(2 * r);

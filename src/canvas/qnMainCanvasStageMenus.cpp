@@ -243,8 +243,8 @@ void qnMainCanvas::_ApplyThemeChoice(const MenuItemPtr& chosen) {
     const QString reference = tag.section(kNul, 0, 0);
     const std::int32_t mode = framework::ToInt32(framework::Val(tag.section(kNul, 1)));
     if (framework::TextEquals(reference, u"%LoadImage%")) {
-        const framework::FolderItemPtr file =
-            framework::ChooseFileToOpen(window(), HwFileType::HwGetFileTypeFilter(QStringLiteral("image")));
+        const framework::FolderItemPtr file = framework::ChooseFileToOpen(
+            window(), HwFileType::HwGetFileTypeFilter(QStringLiteral("image")), {}, fileItem);
         if (file)
             Operator->Operate(QStringLiteral("ChangeStage"), file->URLPath(), mode, {});
         return;

@@ -29,7 +29,8 @@ bool qnPrefsDialog::Run() {
     dialog->PrintCheck3()->SetValue(get("System_IsPrintBg").BooleanValue());
     dialog->PrintCheck4()->SetValue(get("System_IsPrintBorder").BooleanValue());
     dialog->TextCopyMenu()->SetListIndex(get("System_TextCopyMode").IntegerValue());
-    dialog->TextCheck1()->SetValue(get("System_TextCopyIgnoreElements").IntegerValue() == 1);
+    // Stored as 1 or 0; earlier versions stored True or False, which read the same.
+    dialog->TextCheck1()->SetValue(get("System_TextCopyIgnoreElements").BooleanValue());
     dialog->TextPasteMenu()->SetListIndex(get("System_TextPasteMode").IntegerValue());
 
     const bool accepted = dialog->RunWithin(nullptr);
@@ -48,7 +49,7 @@ bool qnPrefsDialog::Run() {
         set("System_StageDefHeight", dialog->StageSize(1)->text());
         set("System_StageDefMode", dialog->StageMode(1)->Value() ? 1 : 0);
         set("System_TextCopyMode", dialog->TextCopyMenu()->ListIndex());
-        set("System_TextCopyIgnoreElements", dialog->TextCheck1()->Value());
+        set("System_TextCopyIgnoreElements", dialog->TextCheck1()->Value() ? 1 : 0);
         set("System_TextPasteMode", dialog->TextPasteMenu()->ListIndex());
         set("System_ControlType", dialog->ControlTypeMenu()->ListIndex());
         for (int i = 0; i < framework::Window::WindowCount(); ++i) {

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace framework {
 
@@ -22,6 +24,15 @@ int Application::Run() {
 
 void Application::Quit(int exitCode) {
     QCoreApplication::exit(exitCode);
+}
+
+bool Application::LoadQtTranslations() {
+    auto* translator = new QTranslator(QCoreApplication::instance()); // lives with the application
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
 
 QString Application::ExecutableName() {

@@ -17,6 +17,11 @@ public:
     static int Run();
     static void Quit(int exitCode = 0);
 
+    // Puts Qt's own texts (the buttons and labels of its file, print and message dialogs) into
+    // Japanese, the language of the program's texts; dates and numbers keep the system's
+    // locale. Answers False when Qt's Japanese translations are not installed.
+    static bool LoadQtTranslations();
+
     // The running executable's file name, without its folder.
     static QString ExecutableName();
     // The platform's end-of-line text.

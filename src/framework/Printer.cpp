@@ -120,6 +120,13 @@ bool PrinterSetup::PageSetupDialog(QWidget* parent) {
 
 std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup& setup, QWidget* parent) {
     QPrinter& printer = *setup._printer;
+    if (!setup.PrintFileName.isEmpty() && printer.outputFileName().isEmpty()) {
+        // Naming a PDF file turns the printer into a PDF writer; the dialog still starts on the
+        // printer that was chosen, with the file ready should the user print to a file.
+        const QPrinter::OutputFormat format = printer.outputFormat();
+        printer.setOutputFileName(setup.PrintFileName);
+        printer.setOutputFormat(format);
+    }
     bool confirmed = false;
     if (const PrintDialogHook& hook = Hook()) {
         confirmed = hook(printer, false);

@@ -29,6 +29,10 @@ public:
     QString SetupString() const;
     void SetSetupString(const QString& text);
 
+    // The file that a print to a PDF file offers in the print dialog, when not empty; Qt's
+    // own suggestion lies in the working folder.
+    QString PrintFileName;
+
     int MaxHorizontalResolution = 72;
     int MaxVerticalResolution = 72;
     // The resolution of the page, in dots per inch, once a print dialog has given one.

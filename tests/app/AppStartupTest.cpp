@@ -6,10 +6,12 @@
 #include "app/qnDocMenu.h"
 #include "app/qnDocWindow.h"
 #include "canvas/qnMainCanvas.h"
+#include "dialogs/qnFontPanel.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/HwPrefsManager.h"
 #include "foundation/imagecache/HwImageCache.h"
 #include "framework/FolderItem.h"
+#include "framework/MenuRouting.h"
 #include "framework/SystemFolders.h"
 #include "framework/Window.h"
 #include "model/qnNode.h"
@@ -151,6 +153,21 @@ TEST(StartupChild, Play) {
             windows += object.ClassName() == QStringLiteral("qnDocWindow");
         });
         EXPECT_EQ(windows, 1);
+        // "Show FontPanel" with the document window in front shows the panel once.
+        int panels = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&panels] {
+            if (auto* panel = dynamic_cast<qnFontPanel*>(QApplication::activeModalWidget());
+                panel && panel->isVisible()) {
+                ++panels;
+                panel->close();
+            }
+        });
+        closer.start(5);
+        const auto showPanel = debugMenu->Item(debugMenu->Count() - 1);
+        ASSERT_EQ(showPanel->MenuIndex(), 0);
+        EXPECT_FALSE(framework::RouteMenuChoice(showPanel, framework::Window::WindowAt(0)));
+        EXPECT_EQ(panels, 1);
     } else if (IsCase("file") || IsCase("recent")) {
         const QString file = qEnvironmentVariable("QUORLANE_STARTUP_FILE");
         // Given a file, it decides and the start-up action is not read; without one, the

@@ -13,11 +13,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -100,6 +102,7 @@ protected:
         framework::SetPrintDialogHook([this](QPrinter& printer, bool isPageSetup) {
             if (isPageSetup)
                 return pageSetupAnswer(printer);
+            offeredFile = printer.outputFileName();
             printer.setOutputFileName(pdf);
             if (!keepPageSize) {
                 printer.setPageSize(QPageSize(QPageSize::A4));
@@ -131,6 +134,7 @@ protected:
     qnMainCanvas* canvas = nullptr;
     qnNodePtr top;
     QString pdf;
+    QString offeredFile; // what the print dialog offered for a print to a file
     bool printConfirmed = true;
     bool keepPageSize = false;
     std::function<bool(QPrinter&)> pageSetupAnswer = [](QPrinter&) { return false; };
@@ -155,6 +159,15 @@ TEST_F(qnMainCanvasPrint, StageFillsThePageWidthCentredWithItsBackground) {
     EXPECT_NEAR(ink.left(), page.width() / 2, page.width() / 8);
     // Nothing beyond the map: no footer, no border.
     EXPECT_EQ(Where(page.copy(0, page.height() - 30, page.width(), 30), IsDark), QRect());
+}
+
+TEST_F(qnMainCanvasPrint, APrintToAFileIsOfferedBesideTheDocument) {
+    QTemporaryDir folder;
+    canvas->fileItem = framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("plan.quor")));
+    printConfirmed = false;
+    canvas->DoPrint(QStringLiteral("Print"));
+    EXPECT_EQ(QFileInfo(offeredFile).absolutePath(), folder.path()) << offeredFile.toStdString();
+    EXPECT_TRUE(offeredFile.endsWith(QStringLiteral(".pdf")));
 }
 
 TEST_F(qnMainCanvasPrint, WithoutBackgroundTheStageIsLeftOutAndPrintableAgainAfterwards) {

@@ -206,11 +206,12 @@ TEST(qnMainCanvasStage, TheThemeMenuListsTheShippedThemes) {
     d.canvas->_ApplyThemeChoice(menu->Item(0));
     d.canvas->_ApplyThemeChoice(menu->Item(2));
     d.canvas->_ApplyThemeChoice(ItemWithText(*menu, QStringLiteral("デスクトップピクチャ")));
-    framework::SetFileChooserStandIn([](const QString& kind, const QString& typeNames, const QString&) {
-        EXPECT_EQ(kind, QStringLiteral("Open"));
-        EXPECT_TRUE(typeNames.contains(QStringLiteral("Image/Png")) || typeNames.isEmpty());
-        return framework::FolderItem::FromNativePath(QStringLiteral("/tmp/my picture.png"));
-    });
+    framework::SetFileChooserStandIn(
+        [](const QString& kind, const QString& typeNames, const QString&, const QString&) {
+            EXPECT_EQ(kind, QStringLiteral("Open"));
+            EXPECT_TRUE(typeNames.contains(QStringLiteral("Image/Png")) || typeNames.isEmpty());
+            return framework::FolderItem::FromNativePath(QStringLiteral("/tmp/my picture.png"));
+        });
     d.canvas->_ApplyThemeChoice(menu->Item(menu->Count() - 1));
     framework::SetFileChooserStandIn(nullptr);
     EXPECT_EQ(recorder->commands,

@@ -79,7 +79,7 @@ protected:
         top->text = QStringLiteral("Goals\rtwo\x01");
         top->note = QStringLiteral("Red\rBlue");
         framework::SetFileChooserStandIn(
-            [this](const QString& kind, const QString& types, const QString& name) {
+            [this](const QString& kind, const QString& types, const QString& name, const QString&) {
                 asked << kind + QLatin1Char(':') + types + QLatin1Char(':') + name;
                 return chosen.isEmpty() ? nullptr
                                         : framework::FolderItem::FromNativePath(folder.filePath(chosen));

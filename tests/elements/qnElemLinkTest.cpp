@@ -300,10 +300,11 @@ TEST_F(Links, TheCommandsSetCopyAndOpenTheLink) {
 
     // A chosen file or folder becomes the link of the selection, through the undo operator.
     const QString chosen = Path("A/Maps/report.pdf");
-    framework::SetFileChooserStandIn([&](const QString& kind, const QString&, const QString&) {
-        return framework::FolderItem::FromNativePath(kind == QLatin1String("Folder") ? Path("A/Other")
-                                                                                     : chosen);
-    });
+    framework::SetFileChooserStandIn(
+        [&](const QString& kind, const QString&, const QString&, const QString&) {
+            return framework::FolderItem::FromNativePath(kind == QLatin1String("Folder") ? Path("A/Other")
+                                                                                         : chosen);
+        });
     EXPECT_FALSE(link->DoMenu(*Row(*sub, QStringLiteral("ファイルを選択...")), false)) << "always False";
     link->DoMenu(*Row(*sub, QStringLiteral("フォルダを選択...")), false);
     framework::SetFileChooserStandIn(nullptr);

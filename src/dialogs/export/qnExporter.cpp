@@ -86,7 +86,7 @@ qnExporter::_ChooseFile(qnMainCanvas& canvas, const std::shared_ptr<framework::F
     const QString title = window ? window->Title() : QString();
     const QString extension = type->Extensions.section(QLatin1Char(';'), 0, 0);
     return framework::ChooseFileToSave(window, type->ToString(),
-                                       HwQlLib0805::HwGetNameBody(title) + extension);
+                                       HwQlLib0805::HwGetNameBody(title) + extension, canvas.fileItem);
 }
 
 void qnExporter::_WriteText(const std::shared_ptr<framework::FolderItem>& file, const QString& text,

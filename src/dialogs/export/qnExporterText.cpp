@@ -14,7 +14,7 @@
 QString qnExporter::OutlineText(qnNode& root, const QString& form) {
     const bool outline = !framework::TextEquals(form, u"Dot");
     const bool hasElements =
-        App::Instance().PrefValue(QStringLiteral("System_TextCopyIgnoreElements")).IntegerValue() == 0;
+        !App::Instance().PrefValue(QStringLiteral("System_TextCopyIgnoreElements")).BooleanValue();
     const auto options = HwDictionaryPlus::HwDic(
         QStringLiteral("prefix"), outline ? QStringLiteral("-") : QString(), QStringLiteral("indentChr"),
         outline ? QStringLiteral("\t") : QStringLiteral("."), QStringLiteral("isIndentRoot"), !outline,

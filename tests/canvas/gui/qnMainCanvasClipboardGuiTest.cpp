@@ -144,7 +144,8 @@ TEST_F(Clipboard, TesselDataThatIsNoTesselXmlIsRefusedWithAMessage) {
 TEST_F(Clipboard, APastedPictureIsReadNoLargerThanThePasteLimit) {
     const struct {
         int width, height, pastedWidth, pastedHeight;
-    } rows[] = {{400, 100, 200, 50}, {200, 150, 200, 150}, {150, 300, 100, 200}, {4000, 3000, 200, 150}};
+    } rows[] = {{400, 100, 200, 50}, {200, 150, 200, 150}, {150, 300, 100, 200}, {4000, 3000, 200, 150},
+                {1000, 2, 200, 2},   {2, 1000, 2, 200}}; // a side that would scale below 1 keeps its own
     for (const auto& row : rows) {
         SCOPED_TRACE(row.width);
         QImage image(row.width, row.height, QImage::Format_RGB32);

@@ -5,6 +5,8 @@
 
 #include "app/App.h"
 #include "dialogs/qnPrefsDialog.h"
+#include "foundation/HwDictionary.h"
+#include "foundation/HwPrefsManager.h"
 #include "framework/Application.h"
 #include "framework/CheckBox.h"
 #include "framework/Label.h"
@@ -16,6 +18,7 @@
 #include "services/editfield/HwEditField.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -41,7 +44,91 @@ QString Pref(const char* key) {
     return App::Instance().PrefValue(QString::fromLatin1(key)).StringValue();
 }
 
+// Leaves a picture of each of the four tabs, named after the prefix and the tab.
+void SaveEachTab(qnPrefsDialog& dialog, const QString& prefix) {
+    const QStringList names{"general", "new-document", "print", "text"};
+    for (int tab = 0; tab < 4; ++tab) {
+        dialog.TabPanel1()->SetValue(tab);
+        framework::Application::DoEvents(50);
+        EXPECT_TRUE(
+            dialog.grab().save(testsupport::BuildPath(prefix + u'-' + names[tab] + QStringLiteral(".png"))));
+    }
+}
+
+// Runs the dialog over preferences read from an empty configuration folder, as at a user's
+// first start, and reads them back from the usual folder afterwards.
+class FreshConfiguration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _before = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", _config.path().toUtf8());
+        App::Instance().DoPrefs(QStringLiteral("Init"));
+    }
+    void TearDown() override {
+        qputenv("XDG_CONFIG_HOME", _before);
+        App::Instance().DoPrefs(QStringLiteral("Init"));
+    }
+
+private:
+    QTemporaryDir _config;
+    QByteArray _before;
+};
+
 } // namespace
+
+TEST_F(FreshConfiguration, ThePreferencesDialogShowsTheDefaultsAndOKUntouchedStoresThem) {
+    AnswerNextModal([](QWidget& modal) {
+        auto& dialog = dynamic_cast<qnPrefsDialog&>(modal);
+        EXPECT_EQ(dialog.StartMenu()->ListIndex(), 0);
+        EXPECT_EQ(dialog.MaxField()->text(), QStringLiteral("200"));
+        EXPECT_EQ(dialog.JpegSlider()->Value(), 90);
+        EXPECT_EQ(dialog.SliderValue()->Text(), QStringLiteral("90"));
+        EXPECT_EQ(dialog.StageSize(0)->text(), QStringLiteral("900"));
+        EXPECT_EQ(dialog.StageSize(1)->text(), QStringLiteral("600"));
+        EXPECT_TRUE(dialog.StageMode(0)->Value());
+        EXPECT_TRUE(dialog.PrintCheck1()->Value());
+        EXPECT_FALSE(dialog.PrintCheck2()->Value());
+        EXPECT_TRUE(dialog.PrintCheck3()->Value());
+        EXPECT_EQ(dialog.TextCopyMenu()->ListIndex(), 1);
+        EXPECT_FALSE(dialog.TextCheck1()->Value());
+        EXPECT_EQ(dialog.TextPasteMenu()->ListIndex(), 0);
+        SaveEachTab(dialog, QStringLiteral("dialog-prefs-fresh"));
+        dialog.Buttons(1)->click();
+    });
+    ASSERT_TRUE(qnPrefsDialog::Run()) << "OK on the untouched dialog is accepted";
+    App& app = App::Instance();
+    for (const auto& [key, value] : {std::pair{"System_MaxPasteImageSize", "200"},
+                                     {"System_IncludeJpegQuality", "90"},
+                                     {"System_StageDefWidth", "900"},
+                                     {"System_StageDefHeight", "600"},
+                                     {"System_StageDefMode", "0"},
+                                     {"System_TextCopyMode", "1"},
+                                     {"System_TextCopyIgnoreElements", "0"}}) {
+        EXPECT_GE(app.Prefs->prefs->KeyPos(QString::fromLatin1(key)), 0) << key << " is stored";
+        EXPECT_EQ(Pref(key), QString::fromLatin1(value)) << key;
+    }
+}
+
+TEST_F(FreshConfiguration, IgnoreElementsReadsTrueAndOneAndIsStoredAsOneOrZero) {
+    for (const auto& [stored, ticked] : {std::pair{framework::Variant(QStringLiteral("True")), true},
+                                         {framework::Variant(QStringLiteral("False")), false},
+                                         {framework::Variant(1), true},
+                                         {framework::Variant(0), false}}) {
+        App::Instance().SetPrefValue(QStringLiteral("System_TextCopyIgnoreElements"), stored);
+        bool shown = !ticked;
+        AnswerNextModal([&shown](QWidget& modal) {
+            auto& dialog = dynamic_cast<qnPrefsDialog&>(modal);
+            shown = dialog.TextCheck1()->Value();
+            dialog.Buttons(1)->click();
+        });
+        ASSERT_TRUE(qnPrefsDialog::Run());
+        EXPECT_EQ(shown, ticked) << stored.StringValue().toStdString();
+        const framework::Variant written =
+            App::Instance().PrefValue(QStringLiteral("System_TextCopyIgnoreElements"));
+        EXPECT_EQ(written.GetType(), framework::Variant::Type::Integer);
+        EXPECT_EQ(written.IntegerValue(), ticked ? 1 : 0);
+    }
+}
 
 TEST(qnPrefsDialog, ShowsThePreferencesOnFourTabsAndStoresThemOnOK) {
     App::Instance().DoPrefs(QStringLiteral("Open"));
@@ -58,13 +145,7 @@ TEST(qnPrefsDialog, ShowsThePreferencesOnFourTabsAndStoresThemOnOK) {
         EXPECT_TRUE(dialog.TextCheck1()->Value()) << "a stored True ticks it";
         EXPECT_EQ(dialog.TextCopyMenu()->ListIndex(), 2);
         EXPECT_FALSE(dialog.StageSize(0)->isVisible()) << "a control of another tab stays hidden";
-        const QStringList names{"general", "new-document", "print", "text"};
-        for (int tab = 0; tab < 4; ++tab) {
-            dialog.TabPanel1()->SetValue(tab);
-            framework::Application::DoEvents(50);
-            EXPECT_TRUE(dialog.grab().save(
-                testsupport::BuildPath(QStringLiteral("dialog-prefs-%1.png").arg(names[tab]))));
-        }
+        SaveEachTab(dialog, QStringLiteral("dialog-prefs"));
         dialog.TabPanel1()->SetValue(1);
         EXPECT_TRUE(dialog.StageSize(0)->isVisible());
         dialog.StageMode(1)->click();
