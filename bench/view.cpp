@@ -1,7 +1,7 @@
 // The map canvas's view on a generated, styled document in a document window of 1600 x 1000:
-// the frame after one zoom step, after a scroll of one page, an Eagle View frame that scrolls at
-// the edge and one that only redraws. Each runs at 1,000 and 10,000 tessels: a frame draws what
-// is visible, so its cost should not grow with the tessels off screen.
+// the frame after one zoom step, after a scroll of one page (also zoomed out), an Eagle View
+// frame that scrolls at the edge and one that only redraws. Each runs at 1,000 and 10,000
+// tessels: a frame draws what is visible, so its cost should not grow with the tessels off screen.
 #include "GeneratedDocument.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
@@ -73,18 +73,31 @@ void BM_ZoomStepFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomStepFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void BM_PageScrollFrame(benchmark::State& state) {
-    ViewDocument& document = Document(int(state.range(0)));
+// Down one page and back, a frame each: the bar's change event moves the view and redraws.
+void ScrollPages(benchmark::State& state, ViewDocument& document) {
     framework::ScrollBar& bar = document.Vertical();
     int step = 0;
     for (auto _ : state) {
-        // Down one page and back: the bar's change event moves the view and redraws.
         bar.SetValue(bar.Value() + ((++step % 2) ? bar.PageStep() : -bar.PageStep()));
         document.canvas->PerformAction();
     }
     state.counters["shown"] = document.Shown();
 }
+
+void BM_PageScrollFrame(benchmark::State& state) {
+    ScrollPages(state, Document(int(state.range(0))));
+}
 BENCHMARK(BM_PageScrollFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same scroll zoomed out (argument: the zoom in per cent): every frame copies the whole view
+// onto the control at the zoom.
+void BM_ZoomedOutPageScrollFrame(benchmark::State& state) {
+    ViewDocument& document = Document(10000);
+    document.canvas->DoZoom(QStringLiteral("Set"), double(state.range(0)) / 100);
+    document.canvas->PerformAction();
+    ScrollPages(state, document);
+}
+BENCHMARK(BM_ZoomedOutPageScrollFrame)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // Down the whole map a page at a time and back up: with pictures kept within their budgets, the
 // pictures of the pages left behind are dropped and made again on the way back. Arguments: the

@@ -222,6 +222,15 @@ void Graphics::DrawPicture(const Picture& picture, int destX, int destY, int des
     const double scaleY = double(dh) / sh;
     const QImage composite = picture.Composite();
     const bool scaled = dw != sw || dh != sh;
+    if ((2 * dw < sw || 2 * dh < sh) && present == source) {
+        // Made smaller than half: by area, so that thin lines and text strokes keep their share
+        // of ink. The filter of neighbouring pixels below reaches every source pixel down to
+        // half the size, and passes over more and more of them under it.
+        const QImage whole = present == composite.rect() ? composite : composite.copy(present);
+        const QImage smaller = whole.scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        StrokeOrFill([&](QPainter& p) { p.drawImage(QPoint(destX, destY), smaller); }, false);
+        return;
+    }
     StrokeOrFill(
         [&](QPainter& p) {
             if (!scaled) {

@@ -478,10 +478,18 @@ void HwSpriteCanvas::CopyBufferToFront(int destX, int destY, int destWidth, int 
         return;
     QPainter painter(&front);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (target.size() == QSizeF(present.size()))
+    if (target.size() == QSizeF(present.size())) {
         painter.drawImage(target.topLeft(), buffer, present);
-    else
+    } else {
+        // Zoomed out, each control pixel is filtered from the buffer pixels around it, so that
+        // thin lines and text strokes keep their ink: down to half the size the filter reaches
+        // every buffer pixel, and within the copy's blocks, so that a copy of some blocks shows
+        // what a copy of the whole view would. Zoomed in by a whole factor, each buffer pixel
+        // becomes a square of control pixels.
+        const bool wholeFactor = destWidth % srcWidth == 0 && destHeight % srcHeight == 0;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !wholeFactor);
         painter.drawImage(target, buffer, QRectF(present));
+    }
     painter.end();
     MarkChanged(target.toAlignedRect());
 }

@@ -80,6 +80,34 @@ TEST(PictureTest, DrawPictureNaturalSizesSourceOriginAndStretch) {
     EXPECT_EQ(stretched->GetRGBSurface().Pixel(7, 0), Color::RGB(180, 0, 0));
 }
 
+TEST(PictureTest, DrawPictureMadeSmallerTakesTheMeanOfTheAreaEachPixelCovers) {
+    // One-pixel black columns every third pixel, drawn at a third of the size: every pixel
+    // keeps a third of ink. Sampling between neighbours would find white and lose them all.
+    // (Down to half the size that sampling reaches every pixel, and is kept.)
+    auto source = NewPicture(9, 3, 32);
+    source->GetGraphics().SetForeColor(Color::RGB(0, 0, 0));
+    for (int x = 0; x < 9; x += 3)
+        source->GetGraphics().FillRect(x, 0, 1, 3);
+    auto target = NewPicture(3, 1, 32);
+    target->GetGraphics().DrawPicture(*source, 0, 0, 3, 1, 0, 0, 9, 3);
+    for (int x = 0; x < 3; ++x)
+        EXPECT_NEAR(target->GetRGBSurface().Pixel(x, 0).red, 170, 1) << x;
+
+    // Through a mask: the clear half lets the target show, the opaque half covers it.
+    auto masked = NewPicture(4, 4, 32);
+    masked->GetGraphics().SetForeColor(Color::RGB(255, 0, 0));
+    masked->GetGraphics().FillRect(0, 0, 4, 4);
+    masked->Mask()->GetGraphics().SetForeColor(Color::RGB(255, 255, 255));
+    masked->Mask()->GetGraphics().FillRect(2, 0, 2, 4);
+    auto onBlue = NewPicture(1, 1, 32);
+    onBlue->GetGraphics().SetForeColor(Color::RGB(0, 0, 255));
+    onBlue->GetGraphics().FillRect(0, 0, 1, 1);
+    onBlue->GetGraphics().DrawPicture(*masked, 0, 0, 1, 1, 0, 0, 4, 4);
+    const Color mixed = onBlue->GetRGBSurface().Pixel(0, 0);
+    EXPECT_NEAR(mixed.red, 128, 1);
+    EXPECT_NEAR(mixed.blue, 127, 1);
+}
+
 TEST(PictureTest, ClipMovesOriginAndConfinesDrawing) {
     auto picture = NewPicture(10, 10, 32);
     auto clip = picture->GetGraphics().Clip(2, 3, 4, 4);

@@ -1,4 +1,5 @@
 #include "SpriteTestSupport.h"
+#include "TestSupport.h"
 #include "framework/Thread.h"
 
 #include <QCoreApplication>
@@ -420,6 +421,71 @@ TEST(HwSpriteCanvas, HalfZoomMapsTwoBufferPixelsToOne) {
     EXPECT_EQ(canvas.GetImage(), buffer);
     EXPECT_EQ(FrontPixel(canvas, 5, 25), kRed);
     EXPECT_EQ(FrontPixel(canvas, 55, 25), kGrey);
+}
+
+namespace {
+
+// The ink of a pixel: how far it is from white, 0 to 255.
+int Ink(QRgb pixel) {
+    return 255 - qGray(pixel);
+}
+
+// A grid of one-pixel lines with a small text under it. The vertical lines are 9 pixels apart,
+// so that they fall on every place within the zoom's blocks of 4.
+framework::PicturePtr GridAndText() {
+    auto picture = SolidPicture(400, 200, Color::RGB(255, 255, 255));
+    framework::Graphics& g = picture->GetGraphics();
+    g.SetForeColor(Color::RGB(0, 0, 0));
+    for (int x = 4; x < 400; x += 9)
+        g.FillRect(x, 0, 1, 100);
+    for (int y = 5; y < 100; y += 10)
+        g.FillRect(0, y, 400, 1);
+    g.SetTextSize(10);
+    g.DrawString(QStringLiteral("two lines, one text"), 10, 150);
+    return picture;
+}
+
+} // namespace
+
+TEST(HwSpriteCanvas, ZoomedOutViewKeepsOnePixelLinesAndTextStrokes) {
+    // At 75 %, four buffer pixels make three on the control. Every vertical grid line and
+    // every pixel of the text keeps ink where it lands; taking the nearest pixel drops one
+    // column and row in four.
+    Shown shown(300, 150);
+    auto& canvas = shown.canvas;
+    const framework::PicturePtr picture = GridAndText();
+    canvas.root->AddSprite(std::make_shared<RecordingSprite>(QStringLiteral("grid"), picture, 0, 0));
+    canvas.wholeArea = HwRect::New(0, 0, 400, 200);
+    canvas.drawArea = HwRect::New(0, 0, 400, 200);
+    canvas.Redraw(true, nullptr);
+    ASSERT_EQ(canvas._oIntegers[4], 4);
+    const QImage& front = canvas.FrontImage();
+    front.save(testsupport::BuildPath(QStringLiteral("zoom75-grid-and-text.png")));
+
+    const QImage& source = picture->Image();
+    for (int x = 4; x < 400; x += 9) {
+        int darkest = 0;
+        for (int column = x * 3 / 4 - 1; column <= x * 3 / 4 + 1; ++column)
+            darkest = std::max(darkest, Ink(front.pixel(column, 30)));
+        EXPECT_GE(darkest, 100) << "grid line at " << x;
+    }
+    int textPixels = 0;
+    for (int y = 120; y < 200; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (Ink(source.pixel(x, y)) > 64) {
+                ++textPixels;
+                EXPECT_GT(Ink(front.pixel(x * 3 / 4, y * 3 / 4)), 0) << "text at " << x << ", " << y;
+            }
+    EXPECT_GT(textPixels, 100);
+
+    // A partial repaint shows what a copy of the whole view shows: no seams at its edges.
+    auto moving = shown.Add(QStringLiteral("moving"), 37, 41, 13, 7, kBlue);
+    canvas.Redraw(true, nullptr);
+    moving->x = 91;
+    canvas.Redraw(false, nullptr);
+    const QImage piecewise = front.copy();
+    canvas.Redraw(true, nullptr);
+    EXPECT_TRUE(piecewise == front);
 }
 
 TEST(HwSpriteCanvas, PrintRendersTheSceneAtScaleTwo) {
