@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QTimer>
 #include <functional>
 
 namespace framework {
@@ -62,6 +64,12 @@ void MenuAdapter::Rebuild() {
         auto* menu = new QMenu(QtText(top->Text()), _bar); // owned by the bar, deleted in Clear
         _owned.emplace_back(menu);
         Fill(*menu, top);
+        // Escape in a menu leaves the bar holding the keyboard, with its title lit, until a
+        // second Escape or a click: the keys go back to the window instead.
+        QObject::connect(menu, &QMenu::aboutToHide, this, [this] {
+            _menuClosing = true;
+            QTimer::singleShot(0, this, [this] { _menuClosing = false; });
+        });
         _bar->addMenu(menu);
         _bindings.push_back({top, menu->menuAction()});
     }
@@ -77,10 +85,28 @@ QAction* MenuAdapter::MakeAction(QObject& owner, const MenuItemPtr& item) {
             CatchAtEventBoundary([&] { RouteMenuChoice(chosen, BarWindow()); });
     });
     _bindings.push_back({item, action});
+    // A shortcut of a menu works only while the menu's bar is shown; the window carries the
+    // action too, so that the keys still work while the bar is hidden (whiteboard mode).
+    if (_bar && _bar->window() != _bar)
+        _bar->window()->addAction(action);
     return action;
 }
 
+void MenuAdapter::ForgetActions(QMenu& menu) {
+    QWidget* holder = _bar ? _bar->window() : nullptr;
+    if (!holder || holder == _bar)
+        return;
+    for (QAction* action : menu.actions()) {
+        holder->removeAction(action);
+        if (QMenu* sub = action->menu())
+            ForgetActions(*sub);
+    }
+}
+
 void MenuAdapter::Fill(QMenu& menu, const MenuItemPtr& parent) {
+    // The window lets go of the old actions, so that the menu deletes them and no key finds
+    // two of them.
+    ForgetActions(menu);
     menu.clear();
     for (QMenu* old : menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         old->deleteLater();
@@ -125,6 +151,11 @@ void MenuAdapter::SyncStates() {
 }
 
 bool MenuAdapter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _bar && event->type() == QEvent::FocusIn && _menuClosing &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) {
+        // The bar's own Escape gives the focus back to the widget that had it.
+        QCoreApplication::postEvent(_bar, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    }
     // A shortcut is matched after this event: bring the enabled states up to date first.
     // The event travels up from the focus widget; the pass runs once, where it starts.
     // Only the bar of the window where the key was typed is brought up to date.

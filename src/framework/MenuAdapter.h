@@ -45,6 +45,8 @@ private:
         QPointer<QAction> action;
     };
     void Fill(QMenu& menu, const MenuItemPtr& parent);
+    // Takes the actions of the menu and its submenus off the bar's window.
+    void ForgetActions(QMenu& menu);
     QAction* MakeAction(QObject& owner, const MenuItemPtr& item);
     void SyncStates();
     // The framework window that shows the bar, or null.
@@ -55,6 +57,8 @@ private:
     QPointer<QMenuBar> _bar;
     std::vector<Binding> _bindings;
     std::vector<QPointer<QObject>> _owned;
+    // A menu of the bar is closing (until the events of its closing are over).
+    bool _menuClosing = false;
 };
 
 } // namespace framework

@@ -7,12 +7,14 @@
 #include "framework/Text.h"
 #include "framework/UnhandledException.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -248,6 +250,9 @@ void Window::ShowModalWithin(Window* parent) {
         if (windowHandle() && parent->windowHandle())
             windowHandle()->setTransientParent(parent->windowHandle());
     }
+    // The keys go back to the window that had them, also where no window manager hands the
+    // focus back when the dialog goes.
+    const QPointer<QWidget> before = QApplication::activeWindow();
     QEventLoop loop;
     _modalLoop = &loop;
     Show();
@@ -256,6 +261,8 @@ void Window::ShowModalWithin(Window* parent) {
     _modalLoop = nullptr;
     if (!_closed && !isVisible())
         setWindowModality(Qt::NonModal);
+    if (before && before != this && before->isVisible())
+        before->activateWindow();
 }
 
 void Window::Refresh(bool eraseBackground) {

@@ -2,6 +2,7 @@
 // keys to make tessels and type their text, File > Save, quit, start again with the file and
 // find the same map.
 #include "TestSupport.h"
+#include "Xdotool.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,12 @@
 
 namespace {
 
-// Runs xdotool and answers what it printed.
-QString Xdotool(const QStringList& arguments, int timeoutMs = 20000) {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    tool.waitForFinished(timeoutMs);
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+using xdotool::Focus;
+using xdotool::Keys;
+using xdotool::Type;
+
+QString Xdotool(const QStringList& arguments) {
+    return xdotool::Run(arguments);
 }
 
 // The visible windows with their names.
@@ -36,14 +37,6 @@ std::vector<std::pair<QString, QString>> VisibleWindows() {
     return windows;
 }
 
-// Xvfb runs no window manager: the keyboard goes where the pointer is, so both move there.
-void Focus(const QString& window) {
-    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("20"),
-             QStringLiteral("20")});
-    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    QTest::qWait(300);
-}
-
 // The first visible window whose name passes the test, waiting for it to come up.
 QString WaitForWindow(const std::function<bool(const QString&)>& wanted) {
     for (int i = 0; i < 50; ++i) {
@@ -53,16 +46,6 @@ QString WaitForWindow(const std::function<bool(const QString&)>& wanted) {
         QTest::qWait(100);
     }
     return {};
-}
-
-void Keys(const QString& keys) {
-    Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"), keys});
-    QTest::qWait(400);
-}
-
-void Type(const QString& text) {
-    Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
-    QTest::qWait(400);
 }
 
 class Program {

@@ -2,6 +2,7 @@
 // at, from the program's own start-up in this process.
 #include "app/App.h"
 
+#include "ShellGuiSupport.h"
 #include "TestSupport.h"
 #include "app/qnDocMenu.h"
 #include "app/qnDocWindow.h"
@@ -16,24 +17,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
-
-qnDocWindow* FrontDocumentWindow() {
-    for (int i = 0; i < framework::Window::WindowCount(); ++i)
-        if (auto* window = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(i));
-            window && window->Visible())
-            return window;
-    return nullptr;
-}
-
-// The window with its frame, as the screen shows it.
-QPixmap Shot(QWidget& widget) {
-    QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
-    const QRect frame = widget.frameGeometry();
-    return screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-}
-
-} // namespace
+using shellgui::FrontDocumentWindow;
+using shellgui::Shot;
 
 TEST(ShellScreenshots, TheWindowEveryMenuAndTheAboutWindow) {
     App& app = App::Instance();
