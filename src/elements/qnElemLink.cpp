@@ -20,15 +20,12 @@
 #include "framework/Text.h"
 #include "model/qnNode.h"
 #include "services/alerts/HwSystem.h"
-#include "services/alerts/HwWindow.h"
 #include "services/callbacks/HwPurge.h"
 #include "services/editfield/HwEditField.h"
 #include "services/syscalls/HwQlLib0805.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSprite.h"
 #include "sprites/HwSpriteCanvas.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -258,7 +255,7 @@ bool qnElemLink::DoMenu(framework::MenuItem& item, bool thisNodeOnly) {
                 Change(folder->URLPath(), thisNodeOnly);
         }
     } else if (TextEquals(command, u"Open")) {
-        OpenThroughDesktop(value);
+        HwSystem::HwShowURL(value);
     } else if (TextEquals(command, u"Copy")) {
         if (!IsFileLink(value)) {
             qnClipboard::SetData(QStringLiteral("Url"), value);
@@ -277,48 +274,13 @@ bool qnElemLink::DoMenu(framework::MenuItem& item, bool thisNodeOnly) {
 
 // Opening -----------------------------------------------------------------------------------
 
-std::function<bool(const QString&)>& qnElemLink::ConfirmRunningCode() {
-    static std::function<bool(const QString&)> confirm = [](const QString& what) {
-        const QString answer = HwWindow::HwDialog(
-            nullptr, QStringLiteral("このリンクはプログラムを実行するおそれがあります。開きますか？"), what,
-            QStringLiteral("開く"), QStringLiteral("キャンセル"), QString(), 0, 1);
-        return answer == QStringLiteral("開く");
-    };
-    return confirm;
-}
-
-QString qnElemLink::RunsCode(const QString& link) {
-    const QString trimmed = link.trimmed();
-    for (const char16_t* scheme : {u"javascript:", u"data:", u"vbscript:"}) {
-        if (framework::TextStartsWith(trimmed, scheme))
-            return trimmed.size() > 200 ? trimmed.left(200) + QStringLiteral("...") : trimmed;
-    }
-    if (!IsFileLink(link))
-        return {};
-    const auto item = HwFile::HwGetFolderItem(link);
-    if (!item || !item->Exists() || item->Directory())
-        return {};
-    // An executable file, or a desktop launcher, which names a command to run.
-    const QFileInfo info(item->AbsolutePath());
-    if (info.isExecutable() || framework::TextEquals(info.suffix(), u"desktop"))
-        return item->AbsolutePath();
-    return {};
-}
-
-void qnElemLink::OpenThroughDesktop(const QString& link) {
-    const QString what = RunsCode(link);
-    if (!what.isEmpty() && !ConfirmRunningCode()(what))
-        return;
-    HwSystem::HwShowURL(link);
-}
-
 void qnElemLink::OpenLink(const QString& link) {
     const auto item = HwFile::HwGetFolderItem(link);
     if (IsOwnDocument(item)) {
         App::Instance().DoEvent(QStringLiteral("File_Open"), framework::Variant(item), {}, {});
         return;
     }
-    OpenThroughDesktop(link);
+    HwSystem::HwShowURL(link);
 }
 
 bool qnElemLink::IsOwnDocument(const framework::FolderItemPtr& item) {
@@ -425,7 +387,7 @@ void qnElemLink::FolderPopUp(HwSprite* sprite, const framework::FolderItemPtr& f
         if (IsOwnDocument(file))
             App::Instance().DoEvent(QStringLiteral("File_Open"), framework::Variant(file), {}, {});
         else
-            OpenThroughDesktop(target);
+            HwSystem::HwShowURL(target);
     }
     HwQlLib0805::HwPurge(*menu);
 }

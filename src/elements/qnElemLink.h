@@ -42,14 +42,9 @@ public:
     bool DoMouseEvent(HwSprite* sprite, const QString& eventName, int x, int y) override;
 
     // Opens a link as a release on its icon does: the program's own documents here, anything
-    // else through the desktop, after the user agreed where the link could run code.
+    // else through the desktop (HwShowURL), which asks first where the link could run code.
     static void OpenLink(const QString& link);
 
-    // What a link that can run code would run, for the question before it opens; empty for a
-    // link that opens without asking.
-    static QString RunsCode(const QString& link);
-    // Asks whether to open such a link; the program shows a dialog, tests answer in its place.
-    static std::function<bool(const QString& what)>& ConfirmRunningCode();
     // Pops up the contents of a linked folder and answers the chosen row; tests answer in its
     // place.
     static std::function<framework::MenuItemPtr(const framework::MenuItemPtr&)>& PopUpMenu();
@@ -60,8 +55,6 @@ protected:
     void PlaceSprite() override;
 
 private:
-    // Hands a link to the desktop, after asking when it could run code.
-    static void OpenThroughDesktop(const QString& link);
     // A document of this program (".quor", ".opml"), which opens here.
     static bool IsOwnDocument(const framework::FolderItemPtr& item);
     framework::PicturePtr IconFor(bool fullSize) const;

@@ -3,14 +3,30 @@
 #include "elements/qnPictureOpener.h"
 #include "framework/MenuItem.h"
 #include "model/ModelTestSupport.h"
+#include "services/alerts/HwSystem.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSprite.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
+
+// Stands in for the desktop: records the files it would have opened.
+class OpenedFiles : public QObject {
+    Q_OBJECT
+public:
+    QStringList paths;
+    OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+public slots:
+    void open(const QUrl& url) { paths << url.toLocalFile(); }
+};
 
 namespace {
 
@@ -56,6 +72,47 @@ TEST_F(ImageMenu, AFirstPressGoesOnToTheTessel) {
     EXPECT_FALSE(t->Elements->DoMouseEvent(&stranger, QStringLiteral("MouseDown"), 0, 0));
 }
 
+TEST_F(ImageMenu, ADoubleClickOpensThePictureFileAskingFirstWhenTheFileCanRunCode) {
+    QTemporaryDir dir;
+    const QString launcher = dir.filePath(QStringLiteral("picture.desktop"));
+    const QString script = dir.filePath(QStringLiteral("picture.png.sh"));
+    const QString picture = dir.filePath(QStringLiteral("picture.png"));
+    for (const QString& path : {launcher, script}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nExec=xterm\n");
+    }
+    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(picture));
+
+    OpenedFiles desktop;
+    const auto confirm = HwSystem::HwConfirmRunningCode();
+    struct Case {
+        QString path;
+        bool asks;
+    };
+    for (const Case& c : {Case{launcher, true}, Case{script, true}, Case{picture, false}}) {
+        auto t = qnNode::New();
+        t->Elements->SetaProp(QStringLiteral("image"), QUrl::fromLocalFile(c.path).toString());
+        root->NodeAdd(t, nullptr);
+        t->Update(0);
+        const auto image =
+            std::dynamic_pointer_cast<qnElemImage>(t->Elements->Element(QStringLiteral("image")));
+        ASSERT_TRUE(image->_sp);
+        QStringList asked;
+        HwSystem::HwConfirmRunningCode() = [&](const QString& what) {
+            asked << what;
+            return false;
+        };
+        desktop.paths.clear();
+        for (int press = 0; press < 2; ++press)
+            t->Elements->DoMouseEvent(image->_sp.get(), QStringLiteral("MouseDown"), 0, 0);
+        EXPECT_EQ(asked, c.asks ? QStringList{c.path} : QStringList{}) << c.path.toStdString();
+        EXPECT_EQ(desktop.paths, c.asks ? QStringList{} : QStringList{c.path}) << c.path.toStdString();
+    }
+    HwSystem::HwConfirmRunningCode() = confirm;
+}
+
 TEST(qnPictureOpener, WritesIntoAFolderOfTheUsersOwn) {
     const auto picture =
         HwPicture::HwNewPicture(30, 20, 32, true, framework::Color::RGB(0, 200, 0), false, {});
@@ -70,3 +127,5 @@ TEST(qnPictureOpener, WritesIntoAFolderOfTheUsersOwn) {
     EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
     EXPECT_EQ(QImage(first->NativePath()).size(), QSize(30, 20));
 }
+
+#include "qnElemImageMenuTest.moc"

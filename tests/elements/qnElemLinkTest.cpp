@@ -10,6 +10,7 @@
 #include "framework/MenuItem.h"
 #include "framework/XmlDocument.h"
 #include "model/ModelTestSupport.h"
+#include "services/alerts/HwSystem.h"
 #include "sprites/HwSprite.h"
 
 #include <QClipboard>
@@ -88,7 +89,7 @@ protected:
             Touch(Path(path));
     }
     void TearDown() override {
-        qnElemLink::ConfirmRunningCode() = confirm;
+        HwSystem::HwConfirmRunningCode() = confirm;
         qnElemLink::PopUpMenu() = popUp;
         MapTest::TearDown();
     }
@@ -149,7 +150,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    const std::function<bool(const QString&)> confirm = qnElemLink::ConfirmRunningCode();
+    const std::function<bool(const QString&)> confirm = HwSystem::HwConfirmRunningCode();
     const std::function<framework::MenuItemPtr(const framework::MenuItemPtr&)> popUp =
         qnElemLink::PopUpMenu();
     std::shared_ptr<RecordingOperator> recorder = std::make_shared<RecordingOperator>();
@@ -334,11 +335,11 @@ TEST_F(Links, LinksThatCanRunCodeOpenOnlyWhenTheUserAgrees) {
     };
     for (const Case& c : {Case{QStringLiteral("javascript:alert(1)"), true},
                           Case{QStringLiteral("DATA:text/html,<b>x</b>"), true}, Case{UrlOf(script), true},
-                          Case{QStringLiteral("https://example.org/"), false},
+                          Case{QStringLiteral("https://example.org/"), false}, Case{script, true},
                           Case{UrlOf(Path("A/Maps/report.pdf")), false}}) {
         for (const bool agrees : {false, true}) {
             QStringList asked;
-            qnElemLink::ConfirmRunningCode() = [&](const QString& what) {
+            HwSystem::HwConfirmRunningCode() = [&](const QString& what) {
                 asked << what;
                 return agrees;
             };

@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <QStringConverter>
+#include <functional>
 #include <vector>
+
+class QUrl;
 
 // The process-wide result slot, the plain alert, the log line and the address opener.
 namespace HwSystem {
@@ -30,8 +33,18 @@ template <typename... Values> void HwLog(Values&&... values) {
 
 // Opens an address in the system's handler, or a file or folder with its application. A text
 // with a URL scheme other than "file:" is an address; anything else names a file through
-// HwFile.HwGetFolderItem, and a missing file does nothing.
+// HwFile.HwGetFolderItem, or else as an absolute path or "file:" address, and a missing file
+// does nothing. What can run code opens only after HwConfirmRunningCode agreed.
 void HwShowURL(const QString& address);
+
+// Whether opening the address or local file can run code, so that the user is asked first: a
+// script address (javascript:, vbscript:, data:), an executable file, a desktop launcher (by
+// name or by its first line), a Windows program or a Java archive. False for what opens
+// without running anything: a web or mail address, a folder, a document.
+bool HwRunsCode(const QUrl& target);
+// Asks whether to open something that can run code, named by its path or address; the
+// program shows a dialog, tests answer in its place.
+std::function<bool(const QString& what)>& HwConfirmRunningCode();
 
 // The encoding of file names taken back out of stored addresses: always UTF-8.
 QStringConverter::Encoding HwGetOSEncoding();
