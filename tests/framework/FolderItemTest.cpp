@@ -12,8 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using framework::FolderItem;
 
@@ -29,6 +32,33 @@ QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
+
+QStringList Entries(const QTemporaryDir& dir) {
+    QStringList names =
+        QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
+    names.sort();
+    return names;
+}
+
+// A file-size limit stands in for a full disk: a write past it fails part way through, as
+// one on a disk that fills up does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_previous);
+        _handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, _previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_previous);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _previous{};
+    void (*_handler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -235,4 +265,57 @@ TEST(FileRead, OnlyRegularFilesWithinTheLimitAreRead) {
     }
     EXPECT_EQ(framework::ReadRegularFile(small, 10), QByteArray("0123456789"));
     EXPECT_FALSE(framework::ReadRegularFile(small, 9));
+}
+
+TEST(AtomicWrite, AWriteCutShortSaysWhyAndNamesTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("map.quor"));
+    WriteBytes(path, "previous");
+    QString message;
+    {
+        const FileSizeLimit limit(16 * 1024);
+        try {
+            framework::WriteFileAtomically(path, QByteArray(200 * 1024, 'x'));
+        } catch (const framework::IOException& error) {
+            message = error.Message();
+        }
+    }
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("File too large"))) << message.toStdString();
+    EXPECT_EQ(ReadBytes(path), QByteArray("previous"));
+    EXPECT_EQ(Entries(dir), QStringList{"map.quor"}) << "the temporary file is gone";
+}
+
+TEST(AtomicWrite, RemovesOnlyTheTemporaryFilesThatEarlierWritesOfItsTargetLeft) {
+    QTemporaryDir dir;
+    const auto at = [&](const char* name) { return dir.filePath(QLatin1String(name)); };
+    WriteBytes(at("map.quor"), "previous");
+    // Left by writes killed before their rename: the target's name and six random letters.
+    for (const char* leftover : {"map.quor.AbCdEf", "map.quor.xQZrTw"})
+        WriteBytes(at(leftover), "left");
+    // Anything else stays: words, other lengths and letters, other targets, links, folders, and
+    // a file that has another name too.
+    for (const char* name :
+         {"map.quor.backup", "map.quor.Backup", "map.quor.BACKUP", "map.quor.oldVer", "map.quor.AbCdE1",
+          "map.quor.AbCdEfG", "map.quor.AbCde", "other.quor.AbCdEf", "map.quorx.AbCdEf", "target"})
+        WriteBytes(at(name), "kept");
+    ASSERT_TRUE(QFile::link(at("target"), at("map.quor.LnKtoA")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("map.quor.DirEct")));
+    ASSERT_EQ(::link(QFile::encodeName(at("target")).constData(),
+                     QFile::encodeName(at("map.quor.HarDln")).constData()),
+              0);
+
+    framework::WriteFileAtomically(at("map.quor"), "new");
+    // Wildcard characters in the name stand for themselves.
+    WriteBytes(at("m[a]p*.quor.AbCdEf"), "left");
+    framework::WriteFileAtomically(at("m[a]p*.quor"), "new");
+    QStringList kept{QStringLiteral("m[a]p*.quor")};
+    EXPECT_EQ(ReadBytes(at("map.quor")), QByteArray("new"));
+    kept += QStringList{"map.quor",          "map.quor.AbCde",  "map.quor.AbCdE1", "map.quor.AbCdEfG",
+                        "map.quor.BACKUP",   "map.quor.Backup", "map.quor.DirEct", "map.quor.HarDln",
+                        "map.quor.LnKtoA",   "map.quor.backup", "map.quor.oldVer", "map.quorx.AbCdEf",
+                        "other.quor.AbCdEf", "target"};
+    kept.sort();
+    EXPECT_EQ(Entries(dir), kept);
+    EXPECT_EQ(ReadBytes(at("target")), QByteArray("kept"));
 }
