@@ -31,8 +31,13 @@ qnDocWindow* Front() {
 TEST(AppWindowMenu, ListsCyclesAndRemovesDocumentWindows) {
     App& app = App::Instance();
     app.quitWithLastWindow = false;
+    // Nil before the run listed any window; 0 once windows of earlier tests came and went.
+    HwSystem::HwResult = framework::Variant(99);
     app.DoWindowMenu(QStringLiteral("Count"));
-    EXPECT_TRUE(HwSystem::HwResult.IsNil()) << "nil before any window was listed";
+    EXPECT_EQ(HwSystem::HwResult.IntegerValue(), 0);
+    if (WindowMenu()->Tag().IsNil()) {
+        EXPECT_TRUE(HwSystem::HwResult.IsNil());
+    }
 
     auto a = qnDocWindow::New();
     auto b = qnDocWindow::New();
