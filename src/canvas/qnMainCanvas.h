@@ -207,10 +207,7 @@ public:
     // The dialogs the commands ask; each answers in place of the user when set (tests).
     // The colour picker: starts at colour, answers whether the user confirmed it (changed).
     std::function<bool(framework::Color&)> colorChooser;
-    // The open-file dialog for a picture: the chosen file or nil.
-    std::function<std::shared_ptr<framework::FolderItem>()> imageFileChooser;
-    // The save dialog: the suggested name in, the chosen file or nil out.
-    std::function<std::shared_ptr<framework::FolderItem>(const QString&)> saveFileChooser;
+    // (The file dialogs answer through the framework's stand-in, framework/FileChooser.h.)
     // The font chooser: the chosen font name, or "" when cancelled; unset, the shared font panel.
     std::function<QString()> fontChooser;
     // The save question before a modified window closes: the caption of the button pressed.

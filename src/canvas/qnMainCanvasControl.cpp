@@ -110,11 +110,8 @@ Variant qnMainCanvas::_PastePoint() const {
 
 void qnMainCanvas::_LoadImage(const QString& arg) {
     // The picture types the program registers, as every picture chooser offers them.
-    const std::shared_ptr<framework::FolderItem> file =
-        imageFileChooser
-            ? imageFileChooser()
-            : framework::ChooseFileToOpen(window(), HwFileType::HwGetFileTypeFilter(QStringLiteral("image")),
-                                          {}, fileItem);
+    const std::shared_ptr<framework::FolderItem> file = framework::ChooseFileToOpen(
+        window(), HwFileType::HwGetFileTypeFilter(QStringLiteral("image")), {}, fileItem);
     if (!file)
         return;
     QStringList list = arg.split(QChar(0));

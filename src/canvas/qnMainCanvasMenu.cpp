@@ -104,8 +104,7 @@ bool qnMainCanvas::_SaveAs() {
     const QString suggested = HwQlLib0805::HwGetNameBody(title) + kDocumentExtensions.section(u';', 0, 0);
     // A name typed without an extension gets the suggested one, so that the desktop knows the file.
     const std::shared_ptr<framework::FolderItem> file =
-        saveFileChooser ? saveFileChooser(suggested)
-                        : framework::ChooseFileToSave(window(), kDocumentType, suggested, fileItem);
+        framework::ChooseFileToSave(window(), kDocumentType, suggested, fileItem);
     if (!file)
         return false;
     FileSave(file);

@@ -4,7 +4,9 @@
 
 #include "app/App.h"
 #include "controlbox/qnControlBox.h"
+#include "foundation/files/HwFileType.h"
 #include "framework/Color.h"
+#include "framework/FileChooser.h"
 #include "framework/FolderItem.h"
 #include "framework/XmlDocument.h"
 #include "model/ModelTestSupport.h"
@@ -82,20 +84,36 @@ TEST_F(ControlCommands, ChooseColorRunsOnlyTheColourCommandsWhateverTheColourHol
 
 TEST_F(ControlCommands, ACancelledPickerOrFileDialogSendsNothing) {
     canvas->colorChooser = [](Color&) { return false; };
-    canvas->imageFileChooser = [] { return std::shared_ptr<framework::FolderItem>(); };
+    framework::SetFileChooserStandIn([](const QString&, const QString&, const QString&, const QString&) {
+        return framework::FolderItemPtr();
+    });
     canvas->DoControl(QStringLiteral("ChooseColor"), Tag({"255,0,0", "ChangeLineColor"}));
     canvas->DoControl(QStringLiteral("ChangeLineColor"), QStringLiteral("-1"));
     canvas->DoControl(QStringLiteral("LoadImage"), Tag({"ChangeElement", "image"}));
+    framework::SetFileChooserStandIn(nullptr);
     EXPECT_TRUE(recorder->sent.empty());
 }
 
-TEST_F(ControlCommands, LoadImageAppendsTheFileToItsElementCommandOnly) {
+TEST_F(ControlCommands,
+       LoadImageOffersThePictureTypesBesideTheDocumentAndAppendsTheFileToItsElementCommandOnly) {
+    if (HwFileType::HwGetFileTypeFilter(QStringLiteral("image")).isEmpty())
+        HwFileType::Init();
     QTemporaryDir folder;
+    canvas->fileItem = framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("map.quor")));
     const auto file =
         framework::FolderItem::FromNativePath(QDir(folder.path()).filePath(QStringLiteral("a b.png")));
-    canvas->imageFileChooser = [&] { return file; };
+    QStringList offered;
+    framework::SetFileChooserStandIn(
+        [&](const QString& kind, const QString& types, const QString&, const QString& start) {
+            offered << kind + u':' + types + u':' + start;
+            return file;
+        });
     canvas->DoControl(QStringLiteral("loadimage"), Tag({"ChangeElement", "image"}));
     canvas->DoControl(QStringLiteral("LoadImage"), Tag({"Delete", "image"}));
+    framework::SetFileChooserStandIn(nullptr);
+    const QString types = HwFileType::HwGetFileTypeFilter(QStringLiteral("image"));
+    EXPECT_TRUE(types.contains(QStringLiteral("Image/Png"))) << types.toStdString();
+    EXPECT_EQ(offered, QStringList(2, QStringLiteral("Open:") + types + u':' + folder.path()));
     ASSERT_EQ(recorder->sent.size(), 1u);
     EXPECT_EQ(recorder->sent[0].type, QStringLiteral("ChangeElement"));
     EXPECT_EQ(recorder->sent[0].first, QStringLiteral("image"));

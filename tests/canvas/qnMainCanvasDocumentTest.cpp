@@ -10,6 +10,7 @@
 #include "foundation/HwDictionary.h"
 #include "foundation/files/HwFile.h"
 #include "framework/Exceptions.h"
+#include "framework/FileChooser.h"
 #include "framework/FolderItem.h"
 #include "framework/XmlDocument.h"
 #include "framework/XmlEncoding.h"
@@ -342,6 +343,27 @@ TEST(qnMainCanvasDocument, EveryEncodingThatCanBeDecodedOpensAndSavesAsUtf8) {
         ASSERT_TRUE(again.canvas->FileOpen(saved, false));
         EXPECT_EQ(Texts(*again.canvas), std::vector<QString>{row.text});
     }
+}
+
+TEST(qnMainCanvasDocument, SaveAsStartsBesideTheDocumentAndGivesANameTypedWithoutExtensionTheDocumentOne) {
+    QTemporaryDir folder;
+    DocumentCanvas d;
+    ASSERT_TRUE(d.canvas->FileOpen(Fixture(QStringLiteral("complete.quor")), true));
+    d.canvas->fileItem = framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("read.opml")));
+    QString offered;
+    framework::SetFileChooserStandIn(
+        [&](const QString& kind, const QString& types, const QString& suggested, const QString& start) {
+            offered = kind + u':' + types + u':' + suggested + u':' + start;
+            return framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("plan")));
+        });
+    EXPECT_TRUE(d.canvas->DoMenu(QStringLiteral("File_SaveAs")));
+    framework::SetFileChooserStandIn(nullptr);
+    EXPECT_TRUE(offered.startsWith(QStringLiteral("Save:Quorlane/Document:"))) << offered.toStdString();
+    EXPECT_TRUE(offered.endsWith(u':' + folder.path())) << offered.toStdString();
+    ASSERT_TRUE(d.canvas->fileItem);
+    EXPECT_EQ(d.canvas->fileItem->Name(), QStringLiteral("plan.quor"));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("plan.quor"))));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("plan"))));
 }
 
 TEST(qnMainCanvasDocument, ASaveLeavesOutTheCharactersXmlCannotHold) {

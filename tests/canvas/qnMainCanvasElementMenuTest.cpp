@@ -3,6 +3,7 @@
 #include "controlbox/qnControlBox.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "framework/Color.h"
+#include "framework/FileChooser.h"
 #include "framework/FolderItem.h"
 #include "framework/MenuItem.h"
 #include "model/ModelTestSupport.h"
@@ -77,8 +78,10 @@ TEST_F(ElementMenu, AFixedLabelColourAndAPictureFileReachTheTessel) {
     QTemporaryDir folder;
     const auto file =
         framework::FolderItem::FromNativePath(QDir(folder.path()).filePath(QStringLiteral("p.png")));
-    canvas->imageFileChooser = [&] { return file; };
+    framework::SetFileChooserStandIn(
+        [&](const QString&, const QString&, const QString&, const QString&) { return file; });
     Choose(QStringLiteral("画像ファイルを選択..."), QStringLiteral("LoadImage"));
+    framework::SetFileChooserStandIn(nullptr);
     EXPECT_FALSE(tessel->Elements->GetaProp(QStringLiteral("image")).isEmpty())
         << "the picture file is the tessel's";
 }

@@ -6,6 +6,7 @@
 #include "app/qnDocMenu.h"
 #include "controlbox/qnClipboard.h"
 #include "controlbox/qnControlBox.h"
+#include "framework/FileChooser.h"
 #include "framework/MenuBar.h"
 #include "framework/MenuItem.h"
 #include "framework/Picture.h"
@@ -257,10 +258,11 @@ TEST_F(Clipboard, AModifiedWindowWhoseSaveFailsStaysOpenAndSaysWhy) {
     canvas->DoMenu(QStringLiteral("EditCut"));
     ASSERT_TRUE(canvas->Operator->isModified);
     canvas->closeQuestion = [] { return QStringLiteral("保存する"); };
-    canvas->saveFileChooser = [](const QString& suggested) {
-        EXPECT_EQ(suggested, QStringLiteral("Untitled.quor"));
-        return framework::FolderItem::FromNativePath(QStringLiteral("/nonexistent-folder/map.quor"));
-    };
+    framework::SetFileChooserStandIn(
+        [](const QString&, const QString&, const QString& suggested, const QString&) {
+            EXPECT_EQ(suggested, QStringLiteral("Untitled.quor"));
+            return framework::FolderItem::FromNativePath(QStringLiteral("/nonexistent-folder/map.quor"));
+        });
     QString shown;
     AnswerNextModal([&](QWidget& modal) {
         shown = MessageBoxText(modal);
@@ -274,4 +276,5 @@ TEST_F(Clipboard, AModifiedWindowWhoseSaveFailsStaysOpenAndSaysWhy) {
     canvas->closeQuestion = [] { return QStringLiteral("キャンセル"); };
     window->Close();
     EXPECT_FALSE(window->IsClosed());
+    framework::SetFileChooserStandIn(nullptr);
 }
