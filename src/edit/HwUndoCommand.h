@@ -3,7 +3,6 @@
 #include "foundation/HwDictionary.h"
 #include "framework/Variant.h"
 
-#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -28,12 +27,6 @@ public:
                              const framework::Variant& first, const framework::Variant& second,
                              const framework::Variant& third);
 
-    // The keyed look-up and store, answered from an index by key so that a command holding the
-    // record of a thousand tessels is as quick to read as one holding a single tessel.
-    using HwDictionary::Value;
-    void Value(const QString& key, const framework::Variant& value) override;
-    framework::Variant Value(const QString& key) const override;
-
     // The list entry key: prefix followed by index ("ndNew_" and 2 give "ndNew_2").
     static QString Key(const QString& prefix, int index) { return prefix + QString::number(index); }
     framework::Variant Entry(const QString& prefix, int index) const { return Value(Key(prefix, index)); }
@@ -43,21 +36,9 @@ public:
     // "ndBound" or another bound key as an integer; a missing bound reads as -1 (no entries).
     int Bound(const QString& key = QStringLiteral("ndBound")) const;
 
-    // Every other change of the entries drops the index; the next look-up builds it again.
-    void Remove(int index) override;
-    void RemoveAll() override;
-    void Insert(int index, const QString& key, const framework::Variant& value) override;
-    void Move(int from, int to) override;
-
     void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
 
     QString type;
     bool isFirstCommand = false;
     bool isRedo = false;
-
-private:
-    // The index of the first entry of each key, by the key's case-folded text.
-    int IndexOf(const QString& key) const;
-    mutable QHash<QString, int> _index;
-    mutable bool _isIndexed = false;
 };

@@ -63,10 +63,11 @@ void HwDictionary::Remove(int index) {
         return;
     _keys.removeAt(index);
     _values.erase(_values.begin() + index);
+    _keyIndex.Drop();
 }
 
 int HwDictionary::KeyPos(const QString& key) const {
-    return int(framework::TextArrayIndexOf(_keys, key));
+    return _keyIndex.Find(_keys, key);
 }
 
 int HwDictionary::ValuePos(const Variant& value) const {
@@ -93,6 +94,7 @@ Variant HwDictionary::ValueAt(int index) const {
 void HwDictionary::RemoveAll() {
     _keys.clear();
     _values.clear();
+    _keyIndex.Drop();
 }
 
 void HwDictionary::Insert(int index, const QString& key, const Variant& value) {
@@ -100,6 +102,10 @@ void HwDictionary::Insert(int index, const QString& key, const Variant& value) {
         throw framework::OutOfBoundsException(QStringLiteral("Cannot insert at index %1").arg(index));
     _keys.insert(index, key);
     _values.insert(_values.begin() + index, value);
+    if (index == Count() - 1)
+        _keyIndex.Appended(_keys, index);
+    else
+        _keyIndex.Drop();
 }
 
 Variant HwDictionary::Operator_Lookup(const QString& name) const {
@@ -115,6 +121,7 @@ void HwDictionary::Value(const QString& key, const Variant& value) {
     if (index < 0) {
         _keys.append(key);
         _values.push_back(value);
+        _keyIndex.Appended(_keys, Count() - 1);
         return;
     }
     _values[std::size_t(index)] = value;
@@ -137,6 +144,7 @@ void HwDictionary::Move(int from, int to) {
     _values.erase(_values.begin() + from);
     _keys.insert(target, key);
     _values.insert(_values.begin() + target, value);
+    _keyIndex.Drop();
 }
 
 void HwDictionary::XmlSave(const XmlNodePtr& element) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/HwXmlReadable.h"
+#include "foundation/keyarray/HwFoldedKeyIndex.h"
 #include "framework/Object.h"
 #include "framework/Variant.h"
 
@@ -71,4 +72,7 @@ private:
 
     QStringList _keys;
     std::vector<framework::Variant> _values;
+    // Look-ups by key in a long dictionary (a document's settings, a preferences file, an undo
+    // command's record of a thousand tessels) take no scan from the start.
+    HwFoldedKeyIndex _keyIndex;
 };

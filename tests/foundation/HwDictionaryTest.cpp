@@ -1,3 +1,5 @@
+#include "KeySearchCheck.h"
+
 #include "foundation/HwDictionary.h"
 #include "foundation/HwDictionaryPlus.h"
 #include "foundation/HwVariant.h"
@@ -320,4 +322,46 @@ TEST(HwDictionary, EntriesWhoseKeyIsNoXmlNameAreDroppedWhenSaved) {
     dictionary.XmlSave(element);
     EXPECT_EQ(doc->ToString(),
               QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Preferences kept=\"2\"/>"));
+}
+
+// A long dictionary finds keys through an index: after every kind of change, and after reading
+// attributes that differ from its keys only in case, it answers what a search from the start
+// answers.
+TEST(HwDictionary, ALongDictionaryFindsWhatASearchFromTheStartFinds) {
+    HwDictionary d;
+    QStringList asked = {QStringLiteral("missing"), QStringLiteral("STRASSE"), QStringLiteral("straße")};
+    for (int i = 0; i < 40; ++i) {
+        const QString key = QStringLiteral("key%1").arg(i % 30);
+        d.Value(key, i); // a repeated key replaces in place
+        asked << key << key.toUpper();
+    }
+    const auto expectLikeASearch = [&](const char* after) { ExpectFindsLikeASearch(d, asked, after); };
+    expectLikeASearch("assigning");
+    EXPECT_EQ(d.Count(), 30);
+    EXPECT_EQ(d.Value(QStringLiteral("KEY3")).IntegerValue(), 33);
+    d.Append(QStringLiteral("Key3"), 0);
+    d.Append(QStringLiteral("Straße"), 1);
+    expectLikeASearch("appending");
+    d.Insert(0, QStringLiteral("KEY5"), -5);
+    expectLikeASearch("inserting at the start");
+    EXPECT_EQ(d.Value(QStringLiteral("key5")).IntegerValue(), -5);
+    d.Remove(0);
+    d.Remove(3);
+    expectLikeASearch("removing");
+    d.Move(2, 20);
+    d.Move(25, -1);
+    expectLikeASearch("moving");
+
+    Fixture f;
+    f.element->SetAttribute(QStringLiteral("KEY7"), QStringLiteral("read"));
+    f.element->SetAttribute(QStringLiteral("new1"), QStringLiteral("n"));
+    f.element->SetAttribute(QStringLiteral("NEW1x"), QStringLiteral("m"));
+    const int before = d.Count();
+    d.XmlLoad(f.element);
+    asked << QStringLiteral("new1") << QStringLiteral("new1X");
+    expectLikeASearch("reading");
+    EXPECT_EQ(d.Count(), before + 2);
+    EXPECT_EQ(d.Value(QStringLiteral("key7")).StringValue(), QStringLiteral("read"));
+    d.RemoveAll();
+    expectLikeASearch("emptying");
 }

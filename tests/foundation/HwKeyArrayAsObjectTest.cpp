@@ -1,7 +1,8 @@
-#include "foundation/keyarray/HwKeyArrayAsObject.h"
+#include "KeySearchCheck.h"
+
 #include "foundation/keyarray/HwArrayObject.h"
+#include "foundation/keyarray/HwKeyArrayAsObject.h"
 #include "framework/Exceptions.h"
-#include "framework/Text.h"
 #include "framework/Variant.h"
 
 #include <gtest/gtest.h>
@@ -89,14 +90,7 @@ TEST(HwKeyArrayAsObject, ALongListFindsWhatASearchFromTheStartFinds) {
         list.Value(key, Obj("x")); // a repeated key replaces in place
         asked << key << key.toUpper();
     }
-    const auto expectLikeASearch = [&](const char* after) {
-        QStringList keys;
-        for (int i = 0; i < list.Count(); ++i)
-            keys << list.KeyAt(i);
-        for (const QString& key : asked)
-            EXPECT_EQ(list.KeyPos(key), int(framework::TextArrayIndexOf(keys, key)))
-                << after << ": " << qPrintable(key);
-    };
+    const auto expectLikeASearch = [&](const char* after) { ExpectFindsLikeASearch(list, asked, after); };
     expectLikeASearch("appending");
     list.Insert(list.Count(), QStringLiteral("resources/ITEM3.png"), Obj("later duplicate"));
     list.Insert(list.Count(), QStringLiteral("Straße"), Obj("s"));

@@ -1,14 +1,10 @@
 #include "foundation/keyarray/HwKeyArrayAsObject.h"
 
 #include "framework/Exceptions.h"
-#include "framework/Text.h"
 
 using framework::ObjectPtr;
 
 namespace {
-
-// Shorter lists are searched from the start: that is quicker than hashing the key.
-constexpr int kIndexedFrom = 24;
 
 void CheckIndex(int index, int count) {
     if (index < 0 || index >= count)
@@ -26,33 +22,11 @@ void HwKeyArrayAsObject::Remove(int index) {
     CheckIndex(index, Count());
     _keys.removeAt(index);
     _values.erase(_values.begin() + index);
-    DropKeyIndex();
+    _keyIndex.Drop();
 }
 
 int HwKeyArrayAsObject::KeyPos(const QString& key) const {
-    if (_keys.size() < kIndexedFrom)
-        return int(framework::TextArrayIndexOf(_keys, key));
-    if (!_keyIndexBuilt) {
-        _firstByFoldedKey.clear();
-        _firstByFoldedKey.reserve(_keys.size());
-        for (int i = 0; i < int(_keys.size()); ++i)
-            _firstByFoldedKey.try_emplace(_keys[i].toCaseFolded(), i);
-        _keyIndexBuilt = true;
-    }
-    // Keys equal without regard to case fold alike, so the first entry of the folded key is
-    // the first match, or there is none; should folding ever group keys that the comparison
-    // tells apart, the search from the start decides.
-    const auto found = _firstByFoldedKey.find(key.toCaseFolded());
-    if (found == _firstByFoldedKey.end())
-        return -1;
-    if (framework::TextEquals(_keys[found->second], key))
-        return found->second;
-    return int(framework::TextArrayIndexOf(_keys, key));
-}
-
-void HwKeyArrayAsObject::Appended(int index) const {
-    if (_keyIndexBuilt)
-        _firstByFoldedKey.try_emplace(_keys[index].toCaseFolded(), index);
+    return _keyIndex.Find(_keys, key);
 }
 
 int HwKeyArrayAsObject::ValuePos(const ObjectPtr& object) const {
@@ -81,7 +55,7 @@ ObjectPtr HwKeyArrayAsObject::ValueAt(int index) const {
 void HwKeyArrayAsObject::RemoveAll() {
     _keys.clear();
     _values.clear();
-    DropKeyIndex();
+    _keyIndex.Drop();
 }
 
 void HwKeyArrayAsObject::Insert(int index, const QString& key, const ObjectPtr& object) {
@@ -90,9 +64,9 @@ void HwKeyArrayAsObject::Insert(int index, const QString& key, const ObjectPtr& 
     _keys.insert(index, key);
     _values.insert(_values.begin() + index, object);
     if (index == Count() - 1)
-        Appended(index);
+        _keyIndex.Appended(_keys, index);
     else
-        DropKeyIndex();
+        _keyIndex.Drop();
 }
 
 ObjectPtr HwKeyArrayAsObject::Operator_Lookup(const QString& name) const {
@@ -108,7 +82,7 @@ void HwKeyArrayAsObject::Value(const QString& key, const ObjectPtr& object) {
     if (index < 0) {
         _keys.append(key);
         _values.push_back(object);
-        Appended(Count() - 1);
+        _keyIndex.Appended(_keys, Count() - 1);
         return;
     }
     _values[std::size_t(index)] = object;
@@ -131,7 +105,7 @@ void HwKeyArrayAsObject::Move(int from, int to) {
     _values.erase(_values.begin() + from);
     _keys.insert(target, key);
     _values.insert(_values.begin() + target, std::move(object));
-    DropKeyIndex();
+    _keyIndex.Drop();
 }
 
 void HwKeyArrayAsObject::Destructor() {

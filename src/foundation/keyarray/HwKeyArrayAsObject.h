@@ -1,9 +1,9 @@
 #pragma once
 
+#include "foundation/keyarray/HwFoldedKeyIndex.h"
 #include "framework/Object.h"
 
 #include <QStringList>
-#include <unordered_map>
 #include <vector>
 
 // An ordered list of objects by text key, kept in the order of addition. Keys are compared
@@ -56,17 +56,7 @@ protected:
     }
 
 private:
-    // A key appended at index: the look-up index learns it, when the key is new to it.
-    void Appended(int index) const;
-    void DropKeyIndex() {
-        _keyIndexBuilt = false;
-        _firstByFoldedKey.clear();
-    }
-
     QStringList _keys;
     std::vector<framework::ObjectPtr> _values;
-    // In a long list, the first entry of each case-folded key, so that a look-up is no scan.
-    // Built at the first look-up; appending keeps it, any other change drops it.
-    mutable std::unordered_map<QString, int> _firstByFoldedKey;
-    mutable bool _keyIndexBuilt = false;
+    HwFoldedKeyIndex _keyIndex;
 };
