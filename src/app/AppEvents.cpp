@@ -3,6 +3,7 @@
 
 #include "app/qnDocMenu.h"
 #include "app/qnDocWindow.h"
+#include "canvas/qnDocumentMemory.h"
 #include "canvas/qnMainCanvas.h"
 #include "dialogs/qnAboutWindow.h"
 #include "dialogs/qnPrefsDialog.h"
@@ -120,6 +121,7 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
     // File names on Linux are case-sensitive: only the very same path is the same document.
     std::shared_ptr<qnDocWindow> found;
     QString refusal = kCannotOpen;
+    std::optional<QString> tooLarge;
     if (!asTemplate)
         for (qnDocWindow* window : DocWindows()) {
             const qnMainCanvas* canvas = window->MainCanvas();
@@ -131,6 +133,9 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
         bool read = false;
         try {
             read = made->MainCanvas()->FileOpen(file, asTemplate);
+        } catch (const qnDocumentMemory::TooLargeException& e) {
+            // The reason is the user's to know: the file is sound, the memory too small.
+            tooLarge = e.Message();
         } catch (const framework::RuntimeException& e) {
             // A file that breaks the reader is reported as one that cannot be read; one in an
             // encoding that cannot be decoded here says which.
@@ -150,6 +155,11 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
         found->Show();
         if (!asTemplate)
             DoRecentMenu(QStringLiteral("Append"), file->URLPath());
+        return;
+    }
+    if (tooLarge) {
+        // The file stays among the recent files: it opens where there is more memory.
+        HwSystem::HwAlert(*tooLarge);
         return;
     }
     DoRecentMenu(QStringLiteral("Remove"), file->URLPath());

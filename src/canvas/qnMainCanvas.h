@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class qnNode;
@@ -126,8 +127,11 @@ public:
     // Reads the file into this new canvas: the own format (by the file's name), older versions
     // of it, or a plain OPML outline. False for a file that holds no document this version can
     // read, with the canvas unchanged. A template's content becomes an untitled document.
-    // Raises XmlException for text that is not well-formed.
+    // Raises XmlException for text that is not well-formed, and qnDocumentMemory's
+    // TooLargeException, with the canvas unchanged, for more tessels than the memory holds.
     bool FileOpen(const std::shared_ptr<framework::FolderItem>& file, bool isTemplate);
+    // The memory that FileOpen may fill, in bytes (nullopt: not known); empty: the system's.
+    std::function<std::optional<std::int64_t>()> availableMemory;
     // Writes the document to the file in the own format and makes it the document's file.
     // Raises IOException when it cannot be written, leaving the old file and the document as
     // they were.

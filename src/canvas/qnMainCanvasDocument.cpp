@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/qnFileTypes.h"
 #include "canvas/qnCanvasWindow.h"
+#include "canvas/qnDocumentMemory.h"
 #include "canvas/qnDocumentUpgrade.h"
 #include "controlbox/qnControlBox.h"
 #include "edit/qnMainCanvasOperator.h"
@@ -19,6 +20,7 @@
 #include "framework/XmlDocument.h"
 #include "model/qnNode.h"
 #include "services/alerts/HwSystem.h"
+#include "services/syscalls/HwAvailableMemory.h"
 #include "services/syscalls/HwQlLib0805.h"
 
 #include <QElapsedTimer>
@@ -107,6 +109,11 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
         return false;
     const XmlNodePtr head = HwXML::HwFindChild(opml, QStringLiteral("head"));
     const XmlNodePtr body = HwXML::HwFindChild(opml, QStringLiteral("body"));
+
+    // Refused before anything is built: a document larger than the memory would otherwise grow
+    // until the system ends the program.
+    qnDocumentMemory::CheckFits(file, body ? HwXML::HwCountElements(body) : 0,
+                                availableMemory ? availableMemory() : HwAvailableMemory::Bytes());
 
     lastOpenPhases.readMs = phase.restart();
     const bool own = IsOwnFormat(file);

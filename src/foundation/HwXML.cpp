@@ -10,20 +10,35 @@ using framework::XmlNodePtr;
 
 namespace HwXML {
 
-int HwCountFamily(const XmlNodePtr& node) {
+namespace {
+
+// The nodes below node for which counts is true, walked without recursion: a file may nest its
+// elements deeper than the stack goes.
+template <typename Counts> int CountBelow(const XmlNodePtr& node, Counts counts) {
     framework::CheckNotNil(node, "XML node");
-    // Walked without recursion: a file may nest its elements deeper than the stack goes.
     int sum = 0;
     std::vector<XmlNodePtr> pending{node};
     while (!pending.empty()) {
         const XmlNodePtr current = std::move(pending.back());
         pending.pop_back();
         for (XmlNodePtr child = current->FirstChild(); child; child = child->NextSibling()) {
-            ++sum;
+            if (counts(*child))
+                ++sum;
             pending.push_back(child);
         }
     }
     return sum;
+}
+
+} // namespace
+
+int HwCountFamily(const XmlNodePtr& node) {
+    return CountBelow(node, [](const framework::XmlNode&) { return true; });
+}
+
+int HwCountElements(const XmlNodePtr& node) {
+    return CountBelow(
+        node, [](const framework::XmlNode& n) { return n.Type() == framework::XmlNodeType::Element; });
 }
 
 XmlNodePtr HwFindChild(const XmlNodePtr& node, const QString& name) {

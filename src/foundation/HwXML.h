@@ -7,6 +7,8 @@ namespace HwXML {
 
 // The number of every node below node (children, their children and so on, of every kind).
 int HwCountFamily(const framework::XmlNodePtr& node);
+// The number of the elements below node, at every depth.
+int HwCountElements(const framework::XmlNodePtr& node);
 // The first direct child whose name equals name without regard to case, or nil.
 framework::XmlNodePtr HwFindChild(const framework::XmlNodePtr& node, const QString& name);
 // The first node of a new document parsed from text; an empty text, or a document without a

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
+#include "canvas/qnDocumentMemory.h"
 #include "controlbox/qnControlBox.h"
 #include "elements/qnElementGroup.h"
 #include "foundation/HwDictionary.h"
@@ -578,4 +579,67 @@ TEST(qnMainCanvasDocument, AWindowSavedBeyondTheScreensOpensOnTheMainScreen) {
     ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(d.window.geometry(), QRect(available.left() + 16, available.top() + 21 + 16, 300, 200));
+}
+
+TEST(qnMainCanvasDocument, ADocumentTooLargeForTheMemoryIsRefusedBeforeItIsBuilt) {
+    constexpr std::int64_t kTessel = qnDocumentMemory::kBytesPerTessel;
+    struct Case {
+        const char* file;
+        std::optional<std::int64_t> available;
+        bool opens;
+    };
+    // one-line.opml holds 4 tessels, complete.quor 4 with settings and a stage of its own.
+    const std::vector<Case> cases = {{"one-line.opml", 4 * kTessel - 1, false},
+                                     {"one-line.opml", 4 * kTessel, true},
+                                     {"complete.quor", 0, false},
+                                     {"complete.quor", std::nullopt, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.available ? " " + std::to_string(*c.available) : " unknown"));
+        DocumentCanvas d;
+        d.canvas->availableMemory = [&c] { return c.available; };
+        const QString stageBefore = d.canvas->stageArea->ToString();
+        const auto file = Fixture(QString::fromLatin1(c.file));
+        if (c.opens) {
+            EXPECT_TRUE(d.canvas->FileOpen(file, false));
+            EXPECT_EQ(AllTessels(*d.canvas).size(), 4u);
+            continue;
+        }
+        try {
+            d.canvas->FileOpen(file, false);
+            ADD_FAILURE() << "opened";
+        } catch (const qnDocumentMemory::TooLargeException& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("\"%1\" のテッセル 4 個").arg(file->Name())))
+                << qPrintable(e.Message());
+        }
+        EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
+        EXPECT_FALSE(d.canvas->fileItem);
+        EXPECT_EQ(d.canvas->stageArea->ToString(), stageBefore);
+        EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("title")).StringValue(), QString());
+    }
+}
+
+TEST(qnMainCanvasDocument, TheRefusalTellsTheFileTheTesselsAndTheMemory) {
+    const auto file = framework::FolderItem::FromNativePath(QStringLiteral("/tmp/big list.opml"));
+    EXPECT_NO_THROW(qnDocumentMemory::CheckFits(file, 1000000, std::nullopt));
+    EXPECT_NO_THROW(qnDocumentMemory::CheckFits(file, 0, 0));
+    try {
+        qnDocumentMemory::CheckFits(file, 1000000, 1536LL * 1024 * 1024);
+        ADD_FAILURE() << "fits";
+    } catch (const qnDocumentMemory::TooLargeException& e) {
+        const QString needed =
+            QString::number(1000000.0 * qnDocumentMemory::kBytesPerTessel / (1 << 30), 'f', 1);
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("ファイルを開けません。¥r¥r\"big list.opml\" のテッセル 1,000,000 個を開くに"
+                                 "は約 %1 GB のメモリが必要ですが、使えるメモリは約 1.5 GB です。")
+                      .arg(needed));
+    }
+    try {
+        qnDocumentMemory::CheckFits(file, 1000, 3LL * 1024 * 1024);
+        ADD_FAILURE() << "fits";
+    } catch (const qnDocumentMemory::TooLargeException& e) {
+        const long megabytes = std::lround(1000.0 * qnDocumentMemory::kBytesPerTessel / (1 << 20));
+        EXPECT_TRUE(e.Message().endsWith(
+            QStringLiteral("約 %1 MB のメモリが必要ですが、使えるメモリは約 3 MB です。").arg(megabytes)))
+            << qPrintable(e.Message());
+    }
 }
