@@ -1,0 +1,104 @@
+// Paste through the Edit menu, as a user pastes, with nothing selected and no target point (the
+// layout places the new top tessels), into a document of 50 tessels under each of 20 top tessels:
+//  - BM_PasteText/N: an indented outline text of N lines, a tenth of them top-level items, each
+//    with three branches of two leaves;
+//  - BM_PasteTessels/N: N tessels copied from another generated map (N / 50 top tessels with
+//    their subtrees) and pasted.
+// For each the time of the paste, its undo and its redo. Run at N and 2N: the time per pasted
+// tessel should stay the same. Times are the main thread's CPU time.
+#include "CpuTime.h"
+#include "GeneratedDocument.h"
+#include "ProgramEnvironment.h"
+#include "canvas/qnMainCanvas.h"
+#include "controlbox/qnClipboard.h"
+#include "controlbox/qnControlBox.h"
+#include "edit/qnMainCanvasOperator.h"
+#include "foundation/HwXML.h"
+#include "model/qnNode.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kDocumentTops = 20;
+
+std::unique_ptr<qnMainCanvas> NewDocument(int tops) {
+    auto canvas = std::make_unique<qnMainCanvas>();
+    canvas->resize(1600, 1000);
+    canvas->InitCanvas();
+    canvas->Init();
+    canvas->Stop();
+    generated::ReadBody(*canvas, HwXML::HwNewXmlNode(generated::GeneratedBody(tops)));
+    canvas->root->Update(0);
+    canvas->DoSelect(QStringLiteral("RemoveAll"));
+    canvas->DoSelect(QStringLiteral("Update"));
+    canvas->ControlBox->isShowRootControl = false;
+    return canvas;
+}
+
+// Lines of a tab-indented outline: each top-level item has three branches of two leaves.
+QString OutlineText(int lines) {
+    QStringList text;
+    for (int i = 0; i < lines; ++i) {
+        const int step = i % 10;
+        const int depth = step == 0 ? 0 : (step % 3 == 1 ? 1 : 2);
+        text << QString(depth, QLatin1Char('\t')) + generated::Words(i);
+    }
+    return text.join(QLatin1Char('\n'));
+}
+
+// Paste, undo and redo, each timed; the document as it was afterwards.
+void TimePaste(benchmark::State& state, qnMainCanvas& canvas, int pasted) {
+    const double start = bench::CpuMs();
+    canvas.DoMenu(QStringLiteral("Edit_Paste"), {});
+    const double paste = bench::CpuMs() - start;
+    state.counters["paste_ms"] = paste;
+    state.counters["us_per_tessel"] = paste * 1e3 / pasted;
+    double mark = bench::CpuMs();
+    canvas.Operator->Undo();
+    state.counters["undo_ms"] = bench::CpuMs() - mark;
+    mark = bench::CpuMs();
+    canvas.Operator->Redo();
+    state.counters["redo_ms"] = bench::CpuMs() - mark;
+    canvas.Operator->Undo();
+}
+
+void BM_PasteText(benchmark::State& state) {
+    const int lines = int(state.range(0));
+    auto canvas = NewDocument(kDocumentTops);
+    qnClipboard::SetData(QStringLiteral("Text"), OutlineText(lines));
+    for (auto _ : state)
+        TimePaste(state, *canvas, lines);
+    canvas->Destroy();
+}
+BENCHMARK(BM_PasteText)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PasteTessels(benchmark::State& state) {
+    const int tops = int(state.range(0)) / generated::kPerTop;
+    {
+        auto source = NewDocument(tops);
+        for (const auto& top : source->rootNode->_ndChildren)
+            source->DoSelect(QStringLiteral("Add"), top);
+        source->DoSelect(QStringLiteral("Update"));
+        source->DoMenu(QStringLiteral("Edit_Copy"), 0);
+        source->Destroy();
+    }
+    auto canvas = NewDocument(kDocumentTops);
+    for (auto _ : state)
+        TimePaste(state, *canvas, tops * generated::kPerTop);
+    canvas->Destroy();
+}
+BENCHMARK(BM_PasteTessels)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bench::PrepareProgramEnvironment(argv[0]);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
