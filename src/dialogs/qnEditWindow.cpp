@@ -133,7 +133,11 @@ void qnEditWindow::_CreateControls0() {
 
     const auto makeField = [this](int index, int left, int top, int width, int height, bool lockBottom) {
         auto* field = AddControl<HwEditField>(QStringLiteral("ef"), index);
-        field->SetTextSize(12);
+        // Size 12 in pixels, as the map draws its texts, and a narrow margin: the 35 pixels of
+        // the title area then hold two lines at the system's line step of 16, where 12 points
+        // at the screen's resolution leave room for one, and only the line typed in showed.
+        field->SetTextPixelSize(12);
+        field->SetTextMargin(2);
         field->SetBounds(left, top, width, height);
         field->SetLocks(true, true, true, lockBottom);
         field->SetMultiLine(true);

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace framework {
 
@@ -116,6 +117,23 @@ void TextArea::SetTextSize(double points) {
     QFont f = font();
     f.setPointSizeF(points);
     setFont(f);
+}
+
+float TextArea::TextSize() const {
+    const QFont& f = font();
+    return float(f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize());
+}
+
+void TextArea::SetTextPixelSize(int pixels) {
+    if (pixels <= 0)
+        return;
+    QFont f = font();
+    f.setPixelSize(pixels);
+    setFont(f);
+}
+
+void TextArea::SetTextMargin(double pixels) {
+    document()->setDocumentMargin(std::max(0.0, pixels));
 }
 
 void TextArea::SetTextFont(const QString& family) {

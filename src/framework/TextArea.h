@@ -41,8 +41,12 @@ public:
     int LineNumAtCharPos(int position) const;
     int LineCount() const;
 
-    float TextSize() const { return float(font().pointSizeF()); }
+    // The size in points, or in pixels when it was set in pixels.
+    float TextSize() const;
     void SetTextSize(double points);
+    void SetTextPixelSize(int pixels);
+    // The space between the field's edges and its text.
+    void SetTextMargin(double pixels);
     void SetTextFont(const QString& family);
     void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
     void SetAcceptTabs(bool accept) { setTabChangesFocus(!accept); }

@@ -2,6 +2,7 @@
 // edit ends, and the application's control of it.
 #include "dialogs/qnEditWindow.h"
 
+#include "TestSupport.h"
 #include "app/App.h"
 #include "foundation/HwDictionary.h"
 #include "services/alerts/HwSystem.h"
@@ -10,6 +11,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using framework::Variant;
@@ -49,6 +53,21 @@ protected:
     std::shared_ptr<qnEditWindow> window;
     std::shared_ptr<EditListener> listener = std::make_shared<EditListener>();
 };
+
+// The wrapped lines of the field that the field shows whole.
+int LinesShownWhole(HwEditField& field) {
+    int shown = 0;
+    for (QTextBlock block = field.document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            QTextCursor at(block);
+            at.setPosition(block.position() + layout->lineAt(i).textStart());
+            const QRect caret = field.cursorRect(at);
+            shown += caret.top() >= 0 && caret.bottom() < field.viewport()->height();
+        }
+    }
+    return shown;
+}
 
 } // namespace
 
@@ -178,4 +197,34 @@ TEST(AppEditWin, OpenAppliesTheStoredSizeWithinItsLimitsAndCloseStoresIt) {
     EXPECT_FALSE(app.EditWin);
     EXPECT_TRUE(listener->commands.empty());
     EXPECT_EQ(app.PrefValue(QStringLiteral("EditWin_width")).IntegerValue(), 260);
+}
+
+TEST_F(EditWindow, ALongTitleBeingTypedShowsTwoLinesAndAllOfItOnceWidened) {
+    StartEdit(QString());
+    window->DoExpand(QStringLiteral("Set"), false);
+    HwEditField& title = *window->ef(0);
+    window->DoField(QStringLiteral("SetFocus"), 0);
+    QCoreApplication::processEvents();
+    const QString text = QStringLiteral("a long title that wraps at the width of the title area, 長い題");
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&title, &press);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(title.text(), text);
+    ASSERT_GE(title.LineCount(), 3);
+    // The line typed in and the one before it, as the title area is laid out for two.
+    EXPECT_EQ(LinesShownWhole(title), 2);
+    EXPECT_FALSE(title.textCursor().hasSelection());
+    EXPECT_TRUE(window->grab().save(testsupport::BuildPath(QStringLiteral("editor-long-title.png"))));
+
+    // Wider by the knob's size command, the title takes fewer lines and all of them show.
+    window->DoResize(QStringLiteral("Set"), 520, 0);
+    QCoreApplication::processEvents();
+    title.SetSelStart(0);
+    title.SetSelStart(text.size());
+    QCoreApplication::processEvents();
+    EXPECT_LE(title.LineCount(), 2);
+    EXPECT_EQ(LinesShownWhole(title), title.LineCount());
+    EXPECT_TRUE(window->grab().save(testsupport::BuildPath(QStringLiteral("editor-long-title-wide.png"))));
 }

@@ -151,7 +151,9 @@ TEST_F(WindowKeys, ReturnAndTabReachTheMapAfterAMenuADialogAndTheEditor) {
 
     // Return in the editor ends the edit; the next Return makes the next tessel.
     xdotool::Keys(QStringLiteral("Return"));
-    xdotool::Type(QStringLiteral("typed"));
+    xdotool::Type(QStringLiteral("a long title typed in the editor wraps into three lines"));
+    if (qnEditWindow* editor = App::Instance().EditWin.get())
+        Shot(*editor, QStringLiteral("editor-typing.png"));
     xdotool::Keys(QStringLiteral("Return"));
     EXPECT_TRUE(KeyOpensTheEditor(QStringLiteral("Return"))) << "after the editor";
 }
