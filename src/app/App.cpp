@@ -73,6 +73,15 @@ App& App::Instance() {
     return app;
 }
 
+namespace {
+// The map layers reach the application through its context; the object itself is made on the
+// first call, as App::Instance() makes it.
+const bool kContextInstalled = [] {
+    qnAppContext::SetProvider([]() -> qnAppContext& { return App::Instance(); });
+    return true;
+}();
+} // namespace
+
 framework::Variant App::PrefValue(const QString& key, const framework::Variant& def) {
     if (!Prefs)
         DoPrefs(QStringLiteral("Init"));
@@ -83,10 +92,6 @@ void App::SetPrefValue(const QString& key, const framework::Variant& value) {
     if (!Prefs)
         DoPrefs(QStringLiteral("Init"));
     Prefs->SetValue(key, value);
-}
-
-bool App::IsUseShadow() {
-    return Instance().PrefValue(QStringLiteral("System_IsUseShadow")).BooleanValue();
 }
 
 void App::BuildStyleTables() {

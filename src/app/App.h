@@ -2,6 +2,7 @@
 
 #include "framework/Variant.h"
 #include "framework/XmlNode.h"
+#include "model/qnAppContext.h"
 #include "services/callbacks/HwCallbackListener.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ class Window;
 
 // The single application object: owner of the preferences and of the default tessel styles of
 // each level. Reached from everywhere through Instance().
-class App : public HwCallbackListener {
+class App : public HwCallbackListener, public qnAppContext {
 public:
     static App& Instance();
     // The application object as a callback listener that menu items and callbacks can hold.
@@ -41,17 +42,12 @@ public:
     void DoPrefs(const QString& command, const framework::Variant& arg = {});
     // The preference, else the defaults file's entry, else def; reads the preferences first
     // when they have not been read yet.
-    framework::Variant PrefValue(const QString& key, const framework::Variant& def = {});
-    void SetPrefValue(const QString& key, const framework::Variant& value);
-    // Whether connecting lines and line boxes get a drop shadow ("System_IsUseShadow").
-    static bool IsUseShadow();
+    framework::Variant PrefValue(const QString& key, const framework::Variant& def = {}) override;
+    void SetPrefValue(const QString& key, const framework::Variant& value) override;
 
-    // The document file while a document is written or read, against which stored file
-    // references are made relative; nil at all other times.
-    std::shared_ptr<framework::FolderItem> saveInfoBase;
     // Asks the user where a missing picture file is, once per reference and run; nil when the
     // user cancels.
-    std::shared_ptr<framework::FolderItem> GetMissingFile(const QString& url);
+    std::shared_ptr<framework::FolderItem> GetMissingFile(const QString& url) override;
     // Answers in place of the open dialog of GetMissingFile when set (tests).
     std::function<std::shared_ptr<framework::FolderItem>(const QString&)> missingFileChooser;
 
@@ -59,9 +55,9 @@ public:
     // the tessel's lastLevel, nil below 0; "SetDefault" (tessel, element or nil) records or
     // drops the level's user default; "IsResetable" (tessel) answers whether the level has one.
     framework::Variant DoStyles(const QString& command, const framework::Variant& tessel,
-                                const framework::Variant& element);
+                                const framework::Variant& element) override;
     // "GetDefault" for a tessel, as an element; nil when its level has no default.
-    framework::XmlNodePtr DefaultStyle(const qnNode& tessel);
+    framework::XmlNodePtr DefaultStyle(const qnNode& tessel) override;
 
     // Forgets the style tables, so that the next call builds them from the preferences as they
     // stand, as a new run would.
@@ -73,12 +69,6 @@ public:
     QStringList _recentFiles;
     // The one floating edit window; nil before start-up and after "Close".
     std::shared_ptr<qnEditWindow> EditWin;
-    // Whether the program started in debug mode ("DEBUGQL" beside the application).
-    bool isDebugMode = false;
-    // The shared dictionary; nil until start-up has run (the start-up marker).
-    std::shared_ptr<HwDictionary> xp;
-    // The cache of small menu pictures.
-    std::shared_ptr<HwImageCache> ImgCache;
     // The one exporter, made at start-up; it fills the File menu's export submenu.
     std::shared_ptr<qnExporter> Exporter;
 
@@ -110,22 +100,22 @@ public:
 
     // The application command dispatcher.
     void DoEvent(const QString& command, const framework::Variant& a1 = {}, const framework::Variant& a2 = {},
-                 const framework::Variant& a3 = {});
+                 const framework::Variant& a3 = {}) override;
     void DoCallback(const QString& command, const framework::Variant& value, const framework::Variant& a1,
                     const framework::Variant& a2, const framework::Variant& a3) override;
     // The Window menu's list of document windows: "Add", "Remove", "GoPrev", "GoNext",
     // "EnableMenuItem", "Count".
     void DoWindowMenu(const QString& command, qnDocWindow* window = nullptr);
     // The recent-files list and its submenu.
-    void DoRecentMenu(const QString& command, const framework::Variant& value = {});
+    void DoRecentMenu(const QString& command, const framework::Variant& value = {}) override;
     // The templates submenu.
     void DoTempMenu(const QString& command, const framework::Variant& value = {});
     // The floating edit window: "Open", "Close", "Finish".
-    void DoEditWin(const QString& command);
+    void DoEditWin(const QString& command) override;
     // The image cache file: "Init", "Save".
     void DoCache(const QString& command, const framework::Variant& arg = {});
     // The resource name in the user's words.
-    QString DoTransrate(const QString& text);
+    QString DoTransrate(const QString& text) override;
     // Every word of wordsE found in text (without regard to case) replaced by the word of
     // wordsJ at its place, in list order, each on the result of the ones before.
     static QString TranslateWords(const QString& text, const QStringList& wordsE, const QStringList& wordsJ);

@@ -15,6 +15,10 @@ qnMainCanvas::qnMainCanvas(QWidget* parentWidget) : HwSpriteCanvas(parentWidget)
 
 qnMainCanvas::~qnMainCanvas() = default;
 
+qnNode* qnMainCanvas::HostRootNode() const {
+    return rootNode.get();
+}
+
 void qnMainCanvas::Init() {
     SetAcceptTabs(true);
     alphaHitThreshold = 255;

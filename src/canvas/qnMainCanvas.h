@@ -4,6 +4,7 @@
 #include "canvas/qnSettingsForm.h"
 #include "foundation/rect/HwRect.h"
 #include "framework/Variant.h"
+#include "model/qnMapHost.h"
 #include "services/callbacks/HwCallbackListener.h"
 #include "sprites/HwSpriteCanvas.h"
 
@@ -35,7 +36,7 @@ class XmlNode;
 // invisible root, the selection, the undo operator, the control box, the stage and the
 // document properties. Its scene root holds the stage picture, the root tessel and the control
 // box, in that drawing order.
-class qnMainCanvas : public HwSpriteCanvas, public HwCallbackListener {
+class qnMainCanvas : public HwSpriteCanvas, public HwCallbackListener, public qnMapHost {
 public:
     explicit qnMainCanvas(QWidget* parentWidget = nullptr);
     ~qnMainCanvas() override;
@@ -68,9 +69,17 @@ public:
     void Destroy() override;
     void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
 
+    // What its tessels ask of the canvas.
+    qnMainCanvas* HostCanvas() override { return this; }
+    const framework::Object* HostObject() const override { return this; }
+    qnNode* HostRootNode() const override;
+    std::int32_t HostSpaceX() const override { return spaceX; }
+    std::int32_t HostSpaceY() const override { return spaceY; }
+    bool HostIsLoadingFile() const override { return isLoadingFile; }
+
     // The mouse on a tessel: selection, dragging, editing, the contextual menu. Handled by the
     // canvas's input commands.
-    void NodeEvent(const std::shared_ptr<qnNode>& tessel, const QString& eventName);
+    void NodeEvent(const std::shared_ptr<qnNode>& tessel, const QString& eventName) override;
     // The selection commands: "Update", "Add" (a tessel), "Remove" (a tessel), "RemoveAll" and
     // the rubber band's "DragSelBox".
     void DoSelect(const QString& command, const framework::Variant& arg1 = {},
@@ -150,8 +159,8 @@ public:
     // --- progress ---
     // The one progress window of the application: "Start" (message, maximum), "Inform"
     // (message), "GoTo" (value), "Next", "Full", "Finish".
-    virtual void DoProgress(const QString& command, const framework::Variant& arg1 = {},
-                            const framework::Variant& arg2 = {});
+    void DoProgress(const QString& command, const framework::Variant& arg1 = {},
+                    const framework::Variant& arg2 = {}) override;
     // The progress window now shown, or null (tests look at it).
     static HwProgressDialog* CurrentProgressWindow();
 

@@ -13,6 +13,18 @@
 
 #include <QStringList>
 
+namespace {
+// Every new tessel gets its group of elements from here.
+const bool kFactoryInstalled = [] {
+    qnNodeElements::Factory() = [] {
+        auto group = std::make_shared<qnElementGroup>();
+        group->Constructor();
+        return qnNodeElementsPtr(group);
+    };
+    return true;
+}();
+} // namespace
+
 qnElementGroup::~qnElementGroup() = default;
 
 void qnElementGroup::Constructor() {

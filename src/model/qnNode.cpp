@@ -1,8 +1,9 @@
 #include "model/qnNode.h"
 
-#include "canvas/qnMainCanvas.h"
 #include "framework/Thread.h"
+#include "model/qnMapHost.h"
 #include "sprites/HwPicture.h"
+#include "sprites/HwSpriteCanvas.h"
 
 namespace {
 
@@ -32,15 +33,20 @@ const framework::PicturePtr& SelectionPlaceholder() {
 } // namespace
 
 qnNode::qnNode(const QString& nodeName) : HwSpriteGroup(NodeName(nodeName), nullptr, 0, 0) {
-    Elements = std::make_shared<qnElementGroup>();
-    Elements->Constructor();
+    Elements = qnNodeElements::Factory()();
 }
 
 qnNode::~qnNode() = default;
 
+std::function<std::shared_ptr<qnNodeElements>()>& qnNodeElements::Factory() {
+    static std::function<std::shared_ptr<qnNodeElements>()> factory;
+    return factory;
+}
+
 void qnNode::_NodeConnect() {
-    _main = dynamic_cast<qnMainCanvas*>(canvas);
-    _ndRoot = _main ? _main->rootNode.get() : nullptr;
+    _host = dynamic_cast<qnMapHost*>(canvas);
+    _main = _host ? _host->HostCanvas() : nullptr;
+    _ndRoot = _host ? _host->HostRootNode() : nullptr;
     auto parentGroup = Parent();
     if (_ndRoot == this) {
         _ndParent = nullptr;
@@ -93,6 +99,7 @@ void qnNode::_NodeDisconnect() {
     _LeaveRadialCount();
     Elements->NodeDisconnect();
     _main = nullptr;
+    _host = nullptr;
     _ndRoot = nullptr;
     _ndParent = nullptr;
     _ndTop = nullptr;
@@ -118,12 +125,12 @@ void qnNode::GetAllNodes(std::vector<qnNodePtr>& list) {
 
 void qnNode::_ListenEvent(const HwSpritePtr& source, const QString& eventName, std::int32_t px,
                           std::int32_t py) {
-    if (!_main)
+    if (!_host)
         return;
     const bool onBox = source && source->name == QStringLiteral("body");
     if (!onBox && Elements->DoMouseEvent(source.get(), eventName, px, py))
         return;
-    _main->NodeEvent(SharedNode(), eventName);
+    _host->NodeEvent(SharedNode(), eventName);
 }
 
 HwSpritePtr qnNode::BodySprite(const QString& spriteName) const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "elements/qnElementGroup.h"
 #include "foundation/rect/HwRect.h"
 #include "framework/Color.h"
 #include "framework/XmlNode.h"
+#include "model/qnNodeElements.h"
 #include "sprites/HwSpriteGroup.h"
 
 #include <QString>
@@ -14,6 +14,7 @@
 
 class qnNode;
 class qnMainCanvas;
+class qnMapHost;
 class qnBoxStyle;
 struct qnChildBlocks;
 class HwDictionary;
@@ -62,6 +63,7 @@ public:
     std::int32_t textSize = 0;
     QString textFont;
     qnMainCanvas* _main = nullptr;
+    qnMapHost* _host = nullptr; // what the tessel asks of its canvas
     qnNode* _ndParent = nullptr;
     qnNode* _ndTop = nullptr;
     qnNode* _ndRoot = nullptr;
@@ -86,7 +88,7 @@ public:
     framework::Color _lineColor = framework::Color::RGB(0, 0, 0);
     std::int32_t lineSize = 0; // 0 as the parent, -1 no line
     std::int32_t _lineSize = 0;
-    qnElementGroupPtr Elements;
+    qnNodeElementsPtr Elements;
     qnLayout _layoutWds{};
     std::int32_t _txNumWd = 0;
     std::int32_t _txFontSize = 0;

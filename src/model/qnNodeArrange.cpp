@@ -3,10 +3,10 @@
 // nothing, so that a push costs in proportion to the tessels near it and to what it moved.
 #include "model/qnNode.h"
 
-#include "canvas/qnMainCanvas.h"
 #include "framework/Exceptions.h"
 #include "framework/Thread.h"
 #include "model/qnChildBlocks.h"
+#include "model/qnMapHost.h"
 
 #include <algorithm>
 
@@ -83,7 +83,7 @@ std::array<qnNode*, 2> qnNode::_CheckCollideDown(const qnNode* skip, bool wholeM
 }
 
 void qnNode::Arrange(bool wholeMap, bool skipNone) {
-    if (!_ndTop || !_visibleG || !_main)
+    if (!_ndTop || !_visibleG || !_host)
         return;
     for (;;) {
         const auto pair = _CheckCollideDown(skipNone ? nullptr : this, wholeMap);
@@ -119,7 +119,7 @@ void qnNode::Arrange(bool wholeMap, bool skipNone) {
         qnNode* mover = aMoves ? a : b;
         const std::int32_t k =
             aMoves ? r->NodeBoxG().bottom - s->NodeBoxG().top : s->NodeBoxG().bottom - r->NodeBoxG().top;
-        mover->y = mover->y + k + _main->spaceY;
+        mover->y = mover->y + k + _host->HostSpaceY();
         mover->Update(0);
         mover->Arrange(wholeMap, false);
         // Every scene box current again: the move and its own arrangement marked all they wrote.

@@ -1,8 +1,6 @@
 // The body of a tessel: its box picture, selection frame and text, on screen and for printing.
 #include "model/qnNode.h"
 
-#include "app/App.h"
-#include "canvas/qnMainCanvas.h"
 #include "controlbox/qnBoxStyle.h"
 #include "controlbox/qnResManager.h"
 #include "foundation/strings/HwFont.h"
@@ -11,6 +9,7 @@
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
 #include "framework/Thread.h"
+#include "model/qnAppContext.h"
 #include "sprites/HwGraphics.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSlicePicture.h"
@@ -76,7 +75,7 @@ HwPictureRecipePtr LineBoxRecipe(std::int32_t w, std::int32_t h, double y, doubl
     auto recipe = std::make_shared<HwPictureRecipe>();
     recipe->width = std::max(w, 0);
     recipe->height = std::max(h, 0);
-    const bool shadow = App::IsUseShadow();
+    const bool shadow = qnAppContext::IsUseShadow();
     recipe->key = HwRecipeKey('l')
                       .Add(w)
                       .Add(h)

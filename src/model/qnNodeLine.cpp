@@ -3,12 +3,12 @@
 // sprite's tint gives it its colour.
 #include "model/qnNode.h"
 
-#include "app/App.h"
-#include "canvas/qnMainCanvas.h"
 #include "framework/CurveShape.h"
 #include "framework/FigureShape.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
+#include "model/qnAppContext.h"
+#include "model/qnMapHost.h"
 #include "services/alerts/HwSystem.h"
 #include "sprites/HwGraphics2.h"
 #include "sprites/HwPicture.h"
@@ -160,7 +160,7 @@ void qnNode::_DrawLine(double scale) {
     }
     const qnNode* p = _ndParent;
     const bool isWedge = p->branchMode == 1;
-    const std::int32_t spaceX = _main ? _main->spaceX : 30;
+    const std::int32_t spaceX = _host ? _host->HostSpaceX() : 30;
     const double x0 = _lineVec[0], y0 = _lineVec[1], x1 = _lineVec[2], y1 = _lineVec[3];
     double w = _lineSize;
     const double m = _ndParent == _ndTop ? 20.0 : _lineSize + 10.0;
@@ -226,8 +226,19 @@ void qnNode::_DrawLine(double scale) {
         }
         return;
     }
-    LineShape shape{isWedge,           p0, p1, p2, b0, b1, bend, w, width, height, shadowOffset, shadowBlur,
-                    App::IsUseShadow()};
+    LineShape shape{isWedge,
+                    p0,
+                    p1,
+                    p2,
+                    b0,
+                    b1,
+                    bend,
+                    w,
+                    width,
+                    height,
+                    shadowOffset,
+                    shadowBlur,
+                    qnAppContext::IsUseShadow()};
     auto recipe = std::make_shared<HwPictureRecipe>();
     recipe->width = std::max(width, 0);
     recipe->height = std::max(height, 0);

@@ -2,9 +2,10 @@
 // or in the widest free angle around a top tessel.
 #include "model/qnNode.h"
 
-#include "canvas/qnMainCanvas.h"
 #include "foundation/strings/HwMath.h"
 #include "framework/Numbers.h"
+#include "model/qnMapHost.h"
+#include "sprites/HwSpriteCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ std::int32_t AlignedX(const qnNode& after, const HwRect& afterBox, const HwRect&
 } // namespace
 
 void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
-    if (_ndChildren.empty() || !_main)
+    if (_ndChildren.empty() || !_host)
         return;
     std::size_t jIndex = _ndChildren.size() - 1;
     if (nextTo) {
@@ -37,8 +38,8 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
         jIndex = std::size_t(it - _ndChildren.begin()) + 1;
     }
     const qnNodePtr j = _ndChildren[jIndex];
-    const std::int32_t spaceX = _main->spaceX;
-    const std::int32_t spaceY = _main->spaceY;
+    const std::int32_t spaceX = _host->HostSpaceX();
+    const std::int32_t spaceY = _host->HostSpaceY();
 
     if (IsRoot()) {
         HwRectPtr g = j->GetNodeBounds(true);
@@ -47,7 +48,7 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
             j->x = AlignedX(*nextTo, *r, *g);
             j->y = ToInt32(r->bottom + g->height() / 2.0 + spaceY);
         } else {
-            const HwRectPtr& a = _main->drawArea;
+            const HwRectPtr& a = canvas->drawArea;
             g->Locate(ToInt32(a->xCenter() - g->width() / 2.0), ToInt32(a->yCenter() - g->height() / 2.0));
             j->x = g->xCenter();
             j->y = g->yCenter();

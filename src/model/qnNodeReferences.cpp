@@ -1,8 +1,8 @@
 // The object references a tessel declares for the debug reference finder.
 #include "model/qnNode.h"
 
-#include "canvas/qnMainCanvas.h"
 #include "controlbox/qnBoxStyle.h"
+#include "model/qnMapHost.h"
 
 void qnNode::DeclareReferences(framework::ReferenceVisitor& visitor) const {
     HwSpriteGroup::DeclareReferences(visitor);
@@ -13,11 +13,11 @@ void qnNode::DeclareReferences(framework::ReferenceVisitor& visitor) const {
     visitor.ArrayItems(QStringLiteral("_ndChildren"), children);
     visitor.Field(QStringLiteral("_spLine"), _spLine.get());
     visitor.Field(QStringLiteral("_boxStyle"), _boxStyle.get());
-    visitor.Field(QStringLiteral("_main"), _main);
+    visitor.Field(QStringLiteral("_main"), _host ? _host->HostObject() : nullptr);
     visitor.Field(QStringLiteral("_ndParent"), _ndParent);
     visitor.Field(QStringLiteral("_ndTop"), _ndTop);
     visitor.Field(QStringLiteral("_ndRoot"), _ndRoot);
     visitor.Field(QStringLiteral("_spGrBody"), _spGrBody.get());
-    visitor.Field(QStringLiteral("Elements"), Elements.get());
+    visitor.Field(QStringLiteral("Elements"), Elements ? Elements->AsObject() : nullptr);
     visitor.Field(QStringLiteral("_spText"), _spText.get());
 }

@@ -1,11 +1,11 @@
 // The default style of a tessel's level, applied so that what the user changed survives.
 #include "model/qnNode.h"
 
-#include "app/App.h"
-#include "canvas/qnMainCanvas.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
 #include "framework/XmlDocument.h"
+#include "model/qnAppContext.h"
+#include "model/qnMapHost.h"
 
 using framework::XmlNodePtr;
 
@@ -66,11 +66,11 @@ void qnNode::XmlApplyDefaultStyle(std::int32_t level) {
     const std::int32_t previous = lastLevel;
     if (level == previous)
         return;
-    const XmlNodePtr old = App::Instance().DefaultStyle(*this);
+    const XmlNodePtr old = qnAppContext::Instance().DefaultStyle(*this);
     lastLevel = level;
     MarkChanged();
-    const XmlNodePtr fresh = CopyOf(App::Instance().DefaultStyle(*this));
-    const bool loading = _main ? _main->isLoadingFile : false;
+    const XmlNodePtr fresh = CopyOf(qnAppContext::Instance().DefaultStyle(*this));
+    const bool loading = _host ? _host->HostIsLoadingFile() : false;
 
     for (const StyleValue& value : kLevelValues) {
         const QString attribute = QString::fromUtf16(value.name);

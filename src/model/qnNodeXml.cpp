@@ -1,12 +1,12 @@
 // Tessel XML: one "outline" element per tessel, its children nested inside it.
 #include "model/qnNode.h"
 
-#include "canvas/qnMainCanvas.h"
 #include "framework/Exceptions.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
 #include "framework/Thread.h"
 #include "framework/XmlDocument.h"
+#include "model/qnMapHost.h"
 #include "services/alerts/HwSystem.h"
 
 #include <algorithm>
@@ -71,7 +71,7 @@ qnNodePtr qnNode::XmlAdd(const XmlNodePtr& element, std::int32_t mode) {
 qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, int depth) {
     if (!element)
         throw framework::NilObjectException(QStringLiteral("qnNode.XmlAdd: no element"));
-    if (!_main)
+    if (!_host)
         throw framework::NilObjectException(QStringLiteral("qnNode.XmlAdd: the tessel is not on a canvas"));
     if (depth >= kMaxReadDepth)
         throw framework::XmlException(
@@ -96,7 +96,7 @@ qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, in
             framework::TextEquals(element->GetAttribute(QStringLiteral("isHideChildren")), u"True");
     }
     const std::int32_t childMode = mode == -1 ? 1 : mode;
-    _main->DoProgress(QStringLiteral("Next"), {}, {});
+    _host->DoProgress(QStringLiteral("Next"), {}, {});
     NodeAdd(t, nullptr);
     for (int i = 0; i < element->ChildCount(); ++i) {
         const XmlNodePtr child = element->Child(i);

@@ -276,7 +276,7 @@ TEST_F(Operator, TheReferenceFinderSeesWhatTheCommandsAndTesselsHold) {
     HwTraceWindow::Instance()->Close();
     HwQlLib0904::HwFindReference(op.get(), QStringLiteral("qnNode"), 0);
     HwQlLib0904::HwFindReference(A2.get(), QStringLiteral("qnElementGroup, qnMainCanvas"), 0);
-    HwQlLib0904::HwFindReference(A2->Elements.get(), QStringLiteral("qnElemCheck"), 0);
+    HwQlLib0904::HwFindReference(A2->Elements->AsObject(), QStringLiteral("qnElemCheck"), 0);
     const QString trace = HwTraceWindow::Instance()->EditField1()->text();
     for (const char* line : {"qnNode >> HwUndoCommand.ndDel_0", "qnNode >> HwUndoCommand.ndPar_0",
                              "qnElementGroup >> qnNode.Elements", "qnMainCanvas >> qnNode._main",
