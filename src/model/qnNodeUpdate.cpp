@@ -78,9 +78,18 @@ void qnNode::Update(std::int32_t level) {
     if (reordered)
         _ChildrenChanged();
     _UpdateOwn();
-    if (written || reordered || !(SeenByChildren(*this) == before)) {
+    // The root shows nothing of its own: written at rest, only its list of top tessels changed
+    // (one added, removed or moved up or down), and of that its children read their place alone.
+    const bool onlyListChanged = (IsRoot() && level == 0 && !direct) || (reordered && !written);
+    if (!(SeenByChildren(*this) == before) || (written && !onlyListChanged)) {
         for (const auto& child : _ndChildren)
             child->_markSelf = true;
+    } else if (written || reordered) {
+        // A number counts its place among the siblings; nothing else of a child reads it.
+        for (const auto& child : _ndChildren) {
+            if (!child->_txNumStr.isEmpty())
+                child->_markSelf = true;
+        }
     }
     HwSpriteGroup::Update(level);
     _UpdateExtent();

@@ -152,3 +152,50 @@ TEST_F(qnNodeTree, RemovingAChildThatIsNotOneFails) {
     const auto top = AddAt(root, 300, 200);
     EXPECT_THROW(top->NodeRemove(qnNode::New()), framework::OutOfBoundsException);
 }
+
+// Only numbered tessels read their place among their siblings, so they alone look again when
+// the list of top tessels changes; every number still follows.
+TEST_F(qnNodeTree, NumbersFollowTopTesselsAddedRemovedAndReordered) {
+    std::vector<qnNodePtr> tops;
+    for (int i = 0; i < 4; ++i) {
+        tops.push_back(AddAt(root, 300, 100 + 300 * i));
+        AddAt(tops.back(), 150, 0);
+        if (i != 1)
+            tops.back()->Elements->SetaProp(QStringLiteral("number"), QStringLiteral("a"));
+    }
+    const auto frame = [&] { canvas->root->Update(0); };
+    const auto numbers = [&] {
+        QStringList shown;
+        for (const auto& t : root->_ndChildren)
+            shown << (t->_txNumStr.isEmpty() ? QStringLiteral("-") : t->_txNumStr);
+        return shown.join(QLatin1Char(' '));
+    };
+    frame();
+    EXPECT_EQ(numbers(), QStringLiteral("1 - 3 4"));
+
+    root->NodeRemove(tops[0]);
+    frame();
+    EXPECT_EQ(numbers(), QStringLiteral("- 2 3"));
+
+    tops[3]->y = 50; // above the others: the root puts it first
+    frame();
+    EXPECT_EQ(root->_ndChildren.front(), tops[3]);
+    EXPECT_EQ(numbers(), QStringLiteral("1 - 3"));
+
+    const auto added = AddAt(root, 300, 10);
+    frame();
+    EXPECT_EQ(root->_ndChildren.front(), added);
+    EXPECT_EQ(numbers(), QStringLiteral("- 2 - 4"));
+
+    // Below a top tessel the children are kept in order of their place around it.
+    const auto branchTop = tops[2];
+    const auto later = AddAt(branchTop, 150, 60);
+    later->Elements->SetaProp(QStringLiteral("number"), QStringLiteral("a"));
+    frame();
+    EXPECT_EQ(later->_txNumStr, QStringLiteral("2"));
+    later->y = -60;
+    later->x = 150;
+    frame();
+    EXPECT_EQ(branchTop->_ndChildren.front(), later);
+    EXPECT_EQ(later->_txNumStr, QStringLiteral("1"));
+}
