@@ -16,34 +16,22 @@ void qnMainCanvasOperator::ChangeElement_Redo(const HwUndoCommandPtr& command) {
     if (!cmd.isRedo) {
         cmd.Value(QStringLiteral("hasTarget"), target != nullptr);
         const std::vector<qnNodePtr> list = target ? std::vector<qnNodePtr>{target} : c->selNodes;
-        int bound = -1;
-        cmd.Value(QStringLiteral("ndBound"), bound);
-        for (const qnNodePtr& t : list) {
-            ++bound;
-            cmd.Value(QStringLiteral("ndBound"), bound);
-            cmd.SetEntry(QStringLiteral("nd_"), bound, t);
-            cmd.SetEntry(QStringLiteral("propBkup_"), bound, t->Elements->GetaProp(path));
-            before.AddWithChildren(t);
-        }
+        RecordTessels(
+            cmd, list, QStringLiteral("propBkup_"), [&](qnNode& t) { return t.Elements->GetaProp(path); },
+            before);
     }
     // A click on an element of a tessel leaves the selection as it was.
     const bool keepSelection = !cmd.isRedo && cmd.Value(QStringLiteral("hasTarget")).BooleanValue();
     if (!keepSelection)
         SelectNone(*c);
     const QString text = value.StringValue();
-    const int bound = cmd.Bound();
-    for (int i = 0; i <= bound; ++i) {
-        const qnNodePtr t = NodeEntry(cmd, QStringLiteral("nd_"), i);
+    ForEachRecorded(cmd, QStringLiteral("nd_"), [&](int, const qnNodePtr& t) {
         t->Elements->SetaProp(path, text);
         t->Update(0);
         if (!keepSelection)
             SelectAdd(*c, t);
-        Yield();
-    }
-    if (!cmd.isRedo)
-        RecordPushed(cmd, before);
-    else
-        RestorePushed(*c, cmd, true);
+    });
+    RecordOrRestorePushed(*c, cmd, before);
     SelectUpdate(*c);
 }
 
@@ -51,14 +39,11 @@ void qnMainCanvasOperator::ChangeElement_Undo(const HwUndoCommandPtr& command) {
     const HwUndoCommand& cmd = *command;
     const QString path = cmd.Value(QStringLiteral("arg1")).StringValue();
     SelectNone(*c);
-    const int bound = cmd.Bound();
-    for (int i = 0; i <= bound; ++i) {
-        const qnNodePtr t = NodeEntry(cmd, QStringLiteral("nd_"), i);
+    ForEachRecorded(cmd, QStringLiteral("nd_"), [&](int i, const qnNodePtr& t) {
         t->Elements->SetaProp(path, cmd.Entry(QStringLiteral("propBkup_"), i).StringValue());
         t->Update(0);
         SelectAdd(*c, t);
-        Yield();
-    }
+    });
     RestorePushed(*c, cmd, false);
     SelectUpdate(*c);
 }

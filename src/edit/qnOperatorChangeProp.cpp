@@ -59,14 +59,11 @@ template <typename ValueFor>
 void ApplyAndSelect(qnMainCanvas& canvas, const HwUndoCommand& cmd, const Property* property,
                     ValueFor valueFor) {
     SelectNone(canvas);
-    const int bound = cmd.Bound();
-    for (int i = 0; i <= bound; ++i) {
-        const qnNodePtr t = NodeEntry(cmd, QStringLiteral("nd_"), i);
+    ForEachRecorded(cmd, QStringLiteral("nd_"), [&](int i, const qnNodePtr& t) {
         Write(property, *t, valueFor(i));
         t->Update(0);
         SelectAdd(canvas, t);
-        Yield();
-    }
+    });
 }
 
 } // namespace
@@ -76,22 +73,12 @@ void qnMainCanvasOperator::ChangeProp_Redo(const HwUndoCommandPtr& command) {
     const Property* property = FindProperty(cmd.Value(QStringLiteral("arg1")).StringValue());
     const Variant value = cmd.Value(QStringLiteral("arg2"));
     Positions before;
-    if (!cmd.isRedo) {
-        cmd.Value(QStringLiteral("ndBound"), -1);
-        int bound = -1;
-        for (const qnNodePtr& t : c->selNodes) {
-            ++bound;
-            cmd.Value(QStringLiteral("ndBound"), bound);
-            cmd.SetEntry(QStringLiteral("nd_"), bound, t);
-            cmd.SetEntry(QStringLiteral("propBkup_"), bound, Read(property, *t));
-            before.AddWithChildren(t);
-        }
-    }
-    ApplyAndSelect(*c, cmd, property, [&](int) { return value; });
     if (!cmd.isRedo)
-        RecordPushed(cmd, before);
-    else
-        RestorePushed(*c, cmd, true);
+        RecordTessels(
+            cmd, c->selNodes, QStringLiteral("propBkup_"), [&](qnNode& t) { return Read(property, t); },
+            before);
+    ApplyAndSelect(*c, cmd, property, [&](int) { return value; });
+    RecordOrRestorePushed(*c, cmd, before);
     SelectUpdate(*c);
 }
 

@@ -61,10 +61,7 @@ void qnMainCanvasOperator::MoveDepth_Redo(const HwUndoCommandPtr& command) {
         SelectAdd(*c, added);
         Yield();
     }
-    if (!cmd.isRedo)
-        RecordPushed(cmd, before);
-    else
-        RestorePushed(*c, cmd, true);
+    RecordOrRestorePushed(*c, cmd, before);
     FinishTreeChange(*c);
 }
 

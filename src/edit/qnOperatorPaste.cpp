@@ -18,11 +18,8 @@ const QString kDotForm = QStringLiteral("(\\.+)(.*?)(?:\\n|\\Z)(.*?)(?=(^\\.|\\Z
 
 // Later runs: the recorded tessels go back as the parent's last children, where they stood.
 void Reattach(qnMainCanvas& canvas, HwUndoCommand& cmd, qnNode& parent) {
-    const int bound = cmd.Bound();
-    for (int i = 0; i <= bound; ++i) {
-        parent.NodeAdd(NodeEntry(cmd, QStringLiteral("ndNew_"), i), nullptr);
-        Yield();
-    }
+    ForEachRecorded(cmd, QStringLiteral("ndNew_"),
+                    [&](int, const qnNodePtr& t) { parent.NodeAdd(t, nullptr); });
     RestorePushed(canvas, cmd, true);
 }
 
@@ -42,23 +39,15 @@ void ArrangePasted(qnNode& parent, const qnNodePtr& pasted) {
 
 void SelectPasted(qnMainCanvas& canvas, const HwUndoCommand& cmd) {
     SelectNone(canvas);
-    const int bound = cmd.Bound();
-    for (int i = 0; i <= bound; ++i) {
-        SelectAdd(canvas, NodeEntry(cmd, QStringLiteral("ndNew_"), i));
-        Yield();
-    }
+    ForEachRecorded(cmd, QStringLiteral("ndNew_"), [&](int, const qnNodePtr& t) { SelectAdd(canvas, t); });
     FinishTreeChange(canvas);
 }
 
 // The undo of both pastes: the pasted top-level tessels leave with their subtrees.
 void RemovePasted(qnMainCanvas& canvas, const HwUndoCommand& cmd) {
     SelectNone(canvas);
-    const int bound = cmd.Bound();
-    for (int i = 0; i <= bound; ++i) {
-        const qnNodePtr t = NodeEntry(cmd, QStringLiteral("ndNew_"), i);
-        t->_ndParent->NodeRemove(t);
-        Yield();
-    }
+    ForEachRecorded(cmd, QStringLiteral("ndNew_"),
+                    [](int, const qnNodePtr& t) { t->_ndParent->NodeRemove(t); });
     RestorePushed(canvas, cmd, false);
     FinishTreeChange(canvas);
 }

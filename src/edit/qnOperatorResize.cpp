@@ -12,14 +12,11 @@ namespace {
 // Gives each recorded tessel its size; the caller ends with "Update" of the selection.
 void SetBoxSizes(const HwUndoCommand& cmd, const std::function<std::int32_t(int)>& width,
                  const std::function<std::int32_t(int)>& height) {
-    const int bound = cmd.Bound();
-    for (int i = 0; i <= bound; ++i) {
-        const qnNodePtr t = NodeEntry(cmd, QStringLiteral("nd_"), i);
+    ForEachRecorded(cmd, QStringLiteral("nd_"), [&](int i, const qnNodePtr& t) {
         t->boxWd = width(i);
         t->boxHt = height(i);
         t->Update(0);
-        Yield();
-    }
+    });
 }
 
 } // namespace
@@ -40,10 +37,7 @@ void qnMainCanvasOperator::Resize_Redo(const HwUndoCommandPtr& command) {
     }
     SetBoxSizes(
         cmd, [w](int) { return w; }, [h](int) { return h; });
-    if (!cmd.isRedo)
-        RecordPushed(cmd, before);
-    else
-        RestorePushed(*c, cmd, true);
+    RecordOrRestorePushed(*c, cmd, before);
     SelectUpdate(*c);
 }
 

@@ -14,13 +14,10 @@ void ShowStage(qnMainCanvas& canvas) {
 void MoveTopTessels(qnMainCanvas& canvas, const HwUndoCommand& cmd, int sign) {
     const std::int32_t dx = cmd.Value(QStringLiteral("dx")).IntegerValue();
     const std::int32_t dy = cmd.Value(QStringLiteral("dy")).IntegerValue();
-    const int bound = cmd.Bound();
-    for (int i = 0; i <= bound; ++i) {
-        const qnNodePtr t = NodeEntry(cmd, QStringLiteral("ndMov_"), i);
+    ForEachRecorded(cmd, QStringLiteral("ndMov_"), [&](int, const qnNodePtr& t) {
         t->x += sign * dx;
         t->y += sign * dy;
-        Yield();
-    }
+    });
     FinishTreeChange(canvas);
     canvas.DoScroll(QStringLiteral("Update"));
     canvas.Redraw(false, nullptr);

@@ -79,6 +79,43 @@ void RecordPushed(HwUndoCommand& command, const Positions& before);
 // Puts the pushed tessels back where they stood before the command (undo) or after it (redo).
 void RestorePushed(qnMainCanvas& canvas, const HwUndoCommand& command, bool afterCommand);
 
+// Runs step(index, tessel) on each tessel the command recorded under prefix, first to last; the
+// framework's background tasks get a turn after each.
+template <typename Step>
+void ForEachRecorded(const HwUndoCommand& command, const QString& prefix, Step step) {
+    const int bound = command.Bound();
+    for (int i = 0; i <= bound; ++i) {
+        step(i, NodeEntry(command, prefix, i));
+        Yield();
+    }
+}
+
+// The first run of a command on the tessels of list: records each as "nd_" + index under
+// "ndBound" with backup(tessel) as backupPrefix + index, and adds it and its direct children to
+// before.
+template <typename Backup>
+void RecordTessels(HwUndoCommand& command, const std::vector<qnNodePtr>& list, const QString& backupPrefix,
+                   Backup backup, Positions& before) {
+    int bound = -1;
+    command.Value(QStringLiteral("ndBound"), bound);
+    for (const qnNodePtr& t : list) {
+        ++bound;
+        command.Value(QStringLiteral("ndBound"), bound);
+        command.SetEntry(QStringLiteral("nd_"), bound, t);
+        command.SetEntry(backupPrefix, bound, backup(*t));
+        before.AddWithChildren(t);
+    }
+}
+
+// The end of a run of a command that may push tessels aside: the first run records them, a redo
+// puts them where the first run left them.
+inline void RecordOrRestorePushed(qnMainCanvas& canvas, HwUndoCommand& command, const Positions& before) {
+    if (!command.isRedo)
+        RecordPushed(command, before);
+    else
+        RestorePushed(canvas, command, true);
+}
+
 // The two whole numbers of a text "x,y"; false when the text does not split at "," into two.
 bool ReadPoint(const framework::Variant& value, std::int32_t& x, std::int32_t& y);
 

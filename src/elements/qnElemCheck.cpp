@@ -19,15 +19,11 @@ qnElemCheck::qnElemCheck() : qnIconElement(QStringLiteral("check"), 2, 15) {
 qnElemCheck::~qnElemCheck() = default;
 
 framework::PicturePtr qnElemCheck::ScreenPicture() const {
-    if (value == QLatin1String("1"))
-        return _imgs->at(0);
-    if (value == QLatin1String("2"))
-        return _imgs->at(1);
-    return nullptr;
+    return TwoStateScreenPicture();
 }
 
 framework::PicturePtr qnElemCheck::PrintPicture() const {
-    return _imgs->at(value == QLatin1String("2") ? 3 : 2);
+    return TwoStatePrintPicture();
 }
 
 void qnElemCheck::PlaceSprite() {

@@ -58,15 +58,11 @@ void qnElemVisible::Update1(bool force, bool& textChanged, bool& layoutChanged, 
 }
 
 framework::PicturePtr qnElemVisible::ScreenPicture() const {
-    if (value == QLatin1String("1"))
-        return _imgs->at(0);
-    if (value == QLatin1String("2"))
-        return _imgs->at(1);
-    return nullptr;
+    return TwoStateScreenPicture();
 }
 
 framework::PicturePtr qnElemVisible::PrintPicture() const {
-    return _imgs->at(value == QLatin1String("2") ? 3 : 2);
+    return TwoStatePrintPicture();
 }
 
 void qnElemVisible::PlaceSprite() {

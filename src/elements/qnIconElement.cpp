@@ -59,6 +59,18 @@ void qnIconElement::RestorePicture() {
         _sp->setImage(_imgs->at(value == QLatin1String("1") ? 0 : 1));
 }
 
+framework::PicturePtr qnIconElement::TwoStateScreenPicture() const {
+    if (value == QLatin1String("1"))
+        return _imgs->at(0);
+    if (value == QLatin1String("2"))
+        return _imgs->at(1);
+    return nullptr;
+}
+
+framework::PicturePtr qnIconElement::TwoStatePrintPicture() const {
+    return _imgs->at(value == QLatin1String("2") ? 3 : 2);
+}
+
 bool qnIconElement::DoToggleMouseEvent(const QString& eventName) {
     using framework::TextEquals;
     if (TextEquals(eventName, u"MouseDown")) {

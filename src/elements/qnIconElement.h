@@ -58,6 +58,10 @@ protected:
     // The two-state kinds: shows the off picture for "1" and the on picture for any other value
     // again, after a press showed a darker one.
     void RestorePicture();
+    // The two-state kinds' pictures: on screen the off picture for "1", the on picture for "2"
+    // and none else; in print the on picture for "2" and the off picture else.
+    framework::PicturePtr TwoStateScreenPicture() const;
+    framework::PicturePtr TwoStatePrintPicture() const;
 
     int _column;
     std::int32_t _claim;

@@ -61,6 +61,25 @@ inline int OpacityAt(const uchar* row, bool grey, int x) {
     return grey ? 255 - row[x] : Picture::OpacityOfMaskPixel(reinterpret_cast<const QRgb*>(row)[x]);
 }
 
+// A picture made of a colour plane and a mask plane of the same size, pixel by pixel: combine
+// takes the colour and the opacity of one pixel. The sizes are read once: QImage's accessors are
+// calls, not inline.
+template <typename Combine>
+QImage Combined(const QImage& colour, bool greyColour, const QImage& mask, bool greyMask,
+                QImage::Format format, Combine combine) {
+    const int width = colour.width();
+    const int height = colour.height();
+    QImage out(width, height, format);
+    for (int y = 0; y < height; ++y) {
+        const uchar* colours = colour.constScanLine(y);
+        const uchar* levels = mask.constScanLine(y);
+        QRgb* target = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            target[x] = combine(ColourAt(colours, greyColour, x), OpacityAt(levels, greyMask, x));
+    }
+    return out;
+}
+
 // The plane in one byte a pixel, or a null image when one of its pixels is not grey.
 QImage ToGrey(const QImage& plane) {
     const int width = plane.width();
@@ -146,44 +165,15 @@ QImage Picture::Composite() const {
 QImage Picture::MakeComposite() const {
     if (!_mask)
         return IsGrey() ? Widened(_image) : _image;
-    // The sizes are read once: QImage's accessors are calls, not inline.
-    const int width = Width();
-    const int height = Height();
-    QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
-    const QImage& mask = _mask->_image;
-    const bool greyColour = IsGrey();
-    const bool greyMask = _mask->IsGrey();
-    for (int y = 0; y < height; ++y) {
-        const uchar* colour = _image.constScanLine(y);
-        const uchar* level = mask.constScanLine(y);
-        QRgb* target = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb c = ColourAt(colour, greyColour, x);
-            target[x] = Premultiplied(c, OpacityAt(level, greyMask, x));
-        }
-    }
-    return out;
+    return Combined(_image, IsGrey(), _mask->_image, _mask->IsGrey(), QImage::Format_ARGB32_Premultiplied,
+                    [](QRgb c, int opacity) { return Premultiplied(c, opacity); });
 }
 
 QImage Picture::ToImage() const {
     if (!_mask)
         return Image().convertToFormat(QImage::Format_ARGB32);
-    const int width = Width();
-    const int height = Height();
-    QImage out(width, height, QImage::Format_ARGB32);
-    const QImage& mask = _mask->_image;
-    const bool greyColour = IsGrey();
-    const bool greyMask = _mask->IsGrey();
-    for (int y = 0; y < height; ++y) {
-        const uchar* colour = _image.constScanLine(y);
-        const uchar* level = mask.constScanLine(y);
-        QRgb* target = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb c = ColourAt(colour, greyColour, x);
-            target[x] = qRgba(qRed(c), qGreen(c), qBlue(c), OpacityAt(level, greyMask, x));
-        }
-    }
-    return out;
+    return Combined(_image, IsGrey(), _mask->_image, _mask->IsGrey(), QImage::Format_ARGB32,
+                    [](QRgb c, int opacity) { return qRgba(qRed(c), qGreen(c), qBlue(c), opacity); });
 }
 
 std::shared_ptr<Picture> Picture::FromImage(const QImage& image, int depth) {

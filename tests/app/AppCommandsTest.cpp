@@ -5,6 +5,7 @@
 #include "app/qnDocMenu.h"
 #include "foundation/HwPrefsManager.h"
 #include "framework/Exceptions.h"
+#include "services/ModalAnswer.h"
 #include "services/diagnostics/HwDebugDialog.h"
 #include "services/diagnostics/HwTraceWindow.h"
 #include "services/editfield/HwEditField.h"
@@ -17,29 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Answers every message box with the button of that caption (the default button when empty)
-// and keeps the texts in the order they came.
-struct Answerer {
-    explicit Answerer(QString caption = {}) : button(std::move(caption)) {
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text() + QStringLiteral("|") + box->informativeText();
-            for (QAbstractButton* b : box->buttons())
-                if (!button.isEmpty() && b->text() == button) {
-                    b->click();
-                    return;
-                }
-            box->accept();
-        });
-        poll.start(5);
-    }
-    QString button;
-    QStringList texts;
-    QTimer poll;
-};
 
 struct Shown {
     Shown() {
@@ -56,16 +34,16 @@ TEST(AppCommands, HelpItemsOpenTheirAddressesAndTheResourcesFolderAfterTheAlert)
     app.PrefValue(QStringLiteral("version"));
     app.Prefs->SetValue(QStringLiteral("URL_Home"), QStringLiteral("https://example.org/home"));
     Shown shown;
-    Answerer alerts;
+    MessageBoxAnswerer alerts;
     app.DoEvent(QStringLiteral("Help_Item"), 0);
     app.DoEvent(QStringLiteral("help_item"), 1);
     app.DoEvent(QStringLiteral("Help_Item"), -1);
     app.DoEvent(QStringLiteral("Help_Item"), 4);
     EXPECT_EQ(shown.addresses, QStringList({"Resources/Help/UsersGuide.html", "https://example.org/home"}));
-    EXPECT_TRUE(alerts.texts.isEmpty());
+    EXPECT_TRUE(alerts.fullTexts.isEmpty());
     app.DoEvent(QStringLiteral("Help_Item"), 3);
-    ASSERT_EQ(alerts.texts.size(), 1);
-    EXPECT_TRUE(alerts.texts[0].startsWith(QStringLiteral("リソースフォルダを開きます。")));
+    ASSERT_EQ(alerts.fullTexts.size(), 1);
+    EXPECT_TRUE(alerts.fullTexts[0].startsWith(QStringLiteral("リソースフォルダを開きます。")));
     EXPECT_EQ(shown.addresses.last(), QStringLiteral("Resources/"));
 }
 
@@ -76,18 +54,18 @@ TEST(AppCommands, TheErrorReportOffersAMailWithEverythingEncoded) {
     Shown shown;
     {
         // "OK" ends it there.
-        Answerer ok(QStringLiteral("OK"));
+        MessageBoxAnswerer ok(QStringLiteral("OK"));
         app.isDebugMode = true;
         EXPECT_FALSE(app.Event_UnhandledException(
             std::make_exception_ptr(framework::IOException(QStringLiteral("disk gone")))));
         EXPECT_TRUE(shown.addresses.isEmpty());
-        ASSERT_EQ(ok.texts.size(), 1);
+        ASSERT_EQ(ok.fullTexts.size(), 1);
         EXPECT_TRUE(
-            ok.texts[0].startsWith(QStringLiteral("予期せぬエラーが発生しました。|Error: IOException")))
-            << ok.texts[0].toStdString();
+            ok.fullTexts[0].startsWith(QStringLiteral("予期せぬエラーが発生しました。|Error: IOException")))
+            << ok.fullTexts[0].toStdString();
     }
     {
-        Answerer report(QStringLiteral("作者に報告する"));
+        MessageBoxAnswerer report(QStringLiteral("作者に報告する"));
         app.Event_UnhandledException(
             std::make_exception_ptr(framework::IOException(QStringLiteral("disk gone 日本"), 5)));
         ASSERT_EQ(shown.addresses.size(), 1);
@@ -100,15 +78,15 @@ TEST(AppCommands, TheErrorReportOffersAMailWithEverythingEncoded) {
     }
     app.isDebugMode = false;
     // Outside debug mode the error is handled and logged; only a failed file is reported.
-    Answerer none;
+    MessageBoxAnswerer none;
     EXPECT_TRUE(app.Event_UnhandledException(
         std::make_exception_ptr(framework::NilObjectException(QStringLiteral("x")))));
-    EXPECT_TRUE(none.texts.isEmpty());
+    EXPECT_TRUE(none.fullTexts.isEmpty());
     EXPECT_TRUE(app.Event_UnhandledException(
         std::make_exception_ptr(framework::IOException(QStringLiteral("No space left on device")))));
-    ASSERT_EQ(none.texts.size(), 1);
-    EXPECT_TRUE(none.texts[0].contains(QStringLiteral("No space left on device")))
-        << none.texts[0].toStdString();
+    ASSERT_EQ(none.fullTexts.size(), 1);
+    EXPECT_TRUE(none.fullTexts[0].contains(QStringLiteral("No space left on device")))
+        << none.fullTexts[0].toStdString();
 }
 
 TEST(AppCommands, TheExportItemStaysEnabledOnlyWhenAWindowMarkedIt) {
@@ -133,13 +111,13 @@ TEST(AppCommands, OpenWithTheDialogCancelledDoesNothing) {
         ++asked;
         return nullptr;
     };
-    Answerer alerts;
+    MessageBoxAnswerer alerts;
     const int windows = framework::Window::WindowCount();
     app.DoEvent(QStringLiteral("File_Open"));
     app.openFileChooser = nullptr;
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(framework::Window::WindowCount(), windows);
-    EXPECT_TRUE(alerts.texts.isEmpty());
+    EXPECT_TRUE(alerts.fullTexts.isEmpty());
     EXPECT_EQ(app._recentFiles, before);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/HwPrefsManager.h"
 #include "framework/FolderItem.h"
 #include "framework/SystemFolders.h"
+#include "services/ModalAnswer.h"
 #include "services/alerts/HwSystem.h"
 
 #include <QApplication>
@@ -36,22 +37,6 @@ QString MakeFile(const QTemporaryDir& dir, const QString& name) {
     file.write("<opml/>");
     return framework::FolderItem::FromNativePath(path)->URLPath();
 }
-
-// Answers the message boxes that come up while it lives.
-struct AlertAnswerer {
-    AlertAnswerer() {
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                box && box->isVisible()) {
-                texts << box->text();
-                box->accept();
-            }
-        });
-        poll.start(5);
-    }
-    QStringList texts;
-    QTimer poll;
-};
 
 } // namespace
 
@@ -110,7 +95,7 @@ TEST(AppRecentFiles, AChosenFileThatIsGoneIsReportedAndDropped) {
     QFile::remove(dir.filePath(QStringLiteral("gone.quor")));
     app._recentFiles = {gone, kept};
     app.DoRecentMenu(QStringLiteral("Update"));
-    AlertAnswerer alerts;
+    MessageBoxAnswerer alerts;
     app.DoCallback(QStringLiteral("MenuItem"), QStringLiteral("Action"),
                    framework::Variant(RecentMenu()->Item(0)), {}, {});
     EXPECT_EQ(alerts.texts, QStringList({"ファイルが見つかりません。"}));

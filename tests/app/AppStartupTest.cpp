@@ -15,6 +15,7 @@
 #include "framework/SystemFolders.h"
 #include "framework/Window.h"
 #include "model/qnNode.h"
+#include "services/ModalAnswer.h"
 #include "services/alerts/HwSystem.h"
 
 #include <QApplication>
@@ -36,28 +37,6 @@ const char* const kPrefs = "QUORLANE_STARTUP_PREFS";
 const char* const kOut = "QUORLANE_STARTUP_OUT";
 
 // --- the child's side ---
-
-// Every message box that comes up is answered and its text kept.
-struct Alerts {
-    Alerts() {
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            for (QAbstractButton* button : box->buttons())
-                if (!answer.isEmpty() && button->text() == answer) {
-                    button->click();
-                    return;
-                }
-            box->accept();
-        });
-        poll.start(5);
-    }
-    QString answer;
-    QStringList texts;
-    QTimer poll;
-};
 
 int DocumentWindowCount() {
     int count = 0;
@@ -112,7 +91,7 @@ bool IsCase(const char* name) {
 TEST(StartupChild, Play) {
     if (qEnvironmentVariableIsEmpty(kCase))
         GTEST_SKIP() << "run by the start-up tests only";
-    Alerts alerts;
+    MessageBoxAnswerer alerts;
     App& app = App::Instance();
     if (IsCase("plain")) {
         StartAsTheProgram();
@@ -189,7 +168,7 @@ TEST(StartupChild, Play) {
         const QString answer = IsCase("quit-save")      ? QStringLiteral("保存する")
                                : IsCase("quit-discard") ? QStringLiteral("保存しない")
                                                         : QStringLiteral("キャンセル");
-        alerts.answer = answer;
+        alerts.button = answer;
         // Held here: a quit lets go of every window.
         const std::shared_ptr<framework::Window> held = window->shared_from_this();
         const bool quit = app.Quit();

@@ -4,6 +4,7 @@
 #include "app/qnDocMenu.h"
 #include "foundation/HwPrefsManager.h"
 #include "framework/FolderItem.h"
+#include "services/ModalAnswer.h"
 #include "services/callbacks/HwMenuItem2.h"
 
 #include <QApplication>
@@ -41,15 +42,8 @@ TEST(AppTemplates, TheSubmenuListsTheTemplatesThenOrganisesThem) {
     // The organise item: the alert first, then the folder.
     QStringList events;
     app.showURL = [&](const QString& address) { events << QStringLiteral("open ") + address; };
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            box && box->isVisible()) {
-            events << QStringLiteral("alert");
-            box->accept();
-        }
-    });
-    poll.start(5);
+    MessageBoxAnswerer alerts;
+    alerts.seen = [&] { events << QStringLiteral("alert"); };
     menu->Item(menu->Count() - 1)->Choose();
     app.showURL = nullptr;
     ASSERT_EQ(events.size(), 2);

@@ -19,6 +19,7 @@
 #include "framework/Slider.h"
 #include "framework/XmlDocument.h"
 #include "model/qnNode.h"
+#include "services/ModalAnswer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -248,16 +249,8 @@ TEST_F(Exporter, TheImagePdfIsOnePageOfTheStageWithOneJpeg) {
 }
 
 TEST_F(Exporter, AFailedWriteTellsTheUserAndLeavesNoFile) {
-    QStringList alerts;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            box && box->isVisible()) {
-            alerts << box->text();
-            box->accept();
-        }
-    });
-    poll.start(5);
+    MessageBoxAnswerer answerer;
+    const QStringList& alerts = answerer.texts;
     chosen = QStringLiteral("missing-folder/Plan.opml");
     exporter->Opml_Export();
     chosen = QStringLiteral("missing-folder/Plan.pdf");

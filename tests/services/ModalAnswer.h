@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -34,3 +35,33 @@ inline QString MessageBoxText(QWidget& modal) {
     auto* box = qobject_cast<QMessageBox*>(&modal);
     return box ? box->text() + QStringLiteral("|") + box->informativeText() : QString();
 }
+
+// While it lives, answers every message box that comes up: with the button of that caption, else
+// (no caption, or no button of it) by accepting. Keeps the texts in the order they came, in
+// texts alone and in fullTexts with the informative text after "|"; seen, when set, runs before
+// each answer.
+struct MessageBoxAnswerer {
+    explicit MessageBoxAnswerer(QString caption = {}) : button(std::move(caption)) {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            fullTexts << MessageBoxText(*box);
+            if (seen)
+                seen();
+            for (QAbstractButton* b : box->buttons())
+                if (!button.isEmpty() && b->text() == button) {
+                    b->click();
+                    return;
+                }
+            box->accept();
+        });
+        poll.start(5);
+    }
+    QString button;
+    QStringList texts;
+    QStringList fullTexts;
+    std::function<void()> seen;
+    QTimer poll;
+};
