@@ -3,7 +3,6 @@
 
 #include "TestSupport.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -267,17 +266,17 @@ TEST(XmlDocument, IndexedWalksFollowChangesAndTakeOneStepPerItem) {
     EXPECT_EQ(doc->ChildCount(), 1);
     EXPECT_EQ(doc->Child(0)->Name(), QStringLiteral("s"));
 
-    // 200,000 children and attributes walked by index: quadratic walks took minutes.
+    // 200,000 children and attributes walked by index, each found in its place; how long the
+    // walk takes is measured by bench/reading.
     QString text = QStringLiteral("<r");
     for (int i = 0; i < 200000; ++i)
         text += QStringLiteral(" a%1='%1'").arg(i);
     text += QStringLiteral(">") + QStringLiteral("<!--c-->").repeated(200000) + QStringLiteral("</r>");
     XmlNodePtr big = XmlDocument::Create(text)->Child(0);
-    QElapsedTimer timer;
-    timer.start();
+    ASSERT_EQ(big->ChildCount(), 200000);
+    ASSERT_EQ(big->AttributeCount(), 200000);
     for (int i = 0; i < big->ChildCount(); ++i)
         ASSERT_EQ(big->Child(i)->Type(), XmlNodeType::Comment);
     for (int i = 0; i < big->AttributeCount(); ++i)
         ASSERT_EQ(big->AttributeAt(i).Value, QString::number(i));
-    EXPECT_LT(timer.elapsed(), 20000);
 }

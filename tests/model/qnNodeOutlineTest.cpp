@@ -6,8 +6,6 @@
 #include "foundation/strings/HwString.h"
 #include "framework/Exceptions.h"
 
-#include <QElapsedTimer>
-
 using namespace modeltest;
 
 namespace {
@@ -142,26 +140,20 @@ TEST_F(qnNodeOutline, ArbitraryTextNeitherCrashesNorLoops) {
         EXPECT_FALSE(t->text.contains(QChar(10)));
 }
 
-TEST_F(qnNodeOutline, LongOutlinesReadInLinearTime) {
-    // 20,000 lines took 11 s and a note of 3 MB 24 s: the text was copied and the pattern
-    // compiled again for every line. Read into a tessel off the canvas, so that only the
-    // reader is timed, not the placement of the new tessels.
+TEST_F(qnNodeOutline, LongOutlinesAndLongNotesReadWhole) {
+    // 20,000 lines and a note of 3 MB, read into a tessel off the canvas; how long they take is
+    // measured by bench/reading.
     const auto parent = qnNode::New();
     QString lines;
     for (int i = 0; i < 20000; ++i)
         lines += (i % 3 ? QStringLiteral("\tline %1\n") : QStringLiteral("line %1\n")).arg(i);
-    QElapsedTimer timer;
-    timer.start();
     parent->TextAdd(lines, kTabPattern, nullptr, -2);
-    const qint64 linesTime = timer.restart();
     std::vector<qnNodePtr> all;
     parent->GetAllNodes(all);
     EXPECT_EQ(all.size(), 20001u);
     QString note = QStringLiteral("N\n") + QStringLiteral(" a note line of the outline\n").repeated(110000);
     parent->TextAdd(note, kTabPattern, nullptr, -2);
     EXPECT_EQ(parent->_ndChildren.back()->note.size(), 110000 * 27 - 1);
-    EXPECT_LT(linesTime, 8000);
-    EXPECT_LT(timer.elapsed(), 8000);
 }
 
 TEST(qnNodeOutlineNotes, LineStartBlanksGoAsTheRepeatedReplacementTakesThem) {

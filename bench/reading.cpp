@@ -1,0 +1,72 @@
+// Reading long texts and walking large XML trees, the work that once grew with the square of
+// its size:
+//  - BM_OutlineLines/N: N lines of tab outline, every third one a top line, read into a tessel
+//    off the canvas, so that only the reader counts, not the placement of the new tessels
+//    (20,000 lines took 11 s when the text was copied and the pattern compiled for every line);
+//  - BM_OutlineNote/N: one line with a note of N lines of 27 characters (110,000: 3 MB, 24 s);
+//  - BM_XmlWalk/N: an element with N attributes and N comment children walked by index.
+#include "ProgramEnvironment.h"
+#include "framework/XmlDocument.h"
+#include "model/qnNode.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString kTabPattern =
+    QStringLiteral("^(\\t*)(?:-\\s|(?=\\S))(.+?)(?:\\n|\\Z)(.*?)(?=(^(\\t*)\\S|\\Z))");
+
+void ReadOutline(benchmark::State& state, const QString& text) {
+    for (auto _ : state) {
+        const auto parent = qnNode::New();
+        QString source = text;
+        parent->TextAdd(source, kTabPattern, nullptr, -2);
+        benchmark::DoNotOptimize(parent->_ndChildren.size());
+    }
+}
+
+void BM_OutlineLines(benchmark::State& state) {
+    QString lines;
+    for (int i = 0; i < state.range(0); ++i)
+        lines += (i % 3 ? QStringLiteral("\tline %1\n") : QStringLiteral("line %1\n")).arg(i);
+    ReadOutline(state, lines);
+}
+BENCHMARK(BM_OutlineLines)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_OutlineNote(benchmark::State& state) {
+    ReadOutline(state, QStringLiteral("N\n") +
+                           QStringLiteral(" a note line of the outline\n").repeated(state.range(0)));
+}
+BENCHMARK(BM_OutlineNote)->Arg(11000)->Arg(110000)->Unit(benchmark::kMillisecond);
+
+void BM_XmlWalk(benchmark::State& state) {
+    const int n = int(state.range(0));
+    QString text = QStringLiteral("<r");
+    for (int i = 0; i < n; ++i)
+        text += QStringLiteral(" a%1='%1'").arg(i);
+    text += QStringLiteral(">") + QStringLiteral("<!--c-->").repeated(n) + QStringLiteral("</r>");
+    const framework::XmlNodePtr big = framework::XmlDocument::Create(text)->Child(0);
+    for (auto _ : state) {
+        int comments = 0;
+        for (int i = 0; i < big->ChildCount(); ++i)
+            comments += big->Child(i)->Type() == framework::XmlNodeType::Comment;
+        qsizetype length = 0;
+        for (int i = 0; i < big->AttributeCount(); ++i)
+            length += big->AttributeAt(i).Value.size();
+        benchmark::DoNotOptimize(comments);
+        benchmark::DoNotOptimize(length);
+    }
+}
+BENCHMARK(BM_XmlWalk)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bench::PrepareProgramEnvironment(argv[0]);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
