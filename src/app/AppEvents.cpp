@@ -16,6 +16,7 @@
 #include "framework/MenuBar.h"
 #include "framework/Text.h"
 #include "framework/URLEncoding.h"
+#include "framework/WaitCursorGuard.h"
 #include "framework/XmlEncoding.h"
 #include "services/alerts/HwSystem.h"
 #include "services/alerts/HwWindow.h"
@@ -117,7 +118,7 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
         file = openFileChooser ? openFileChooser() : ChooseDocument();
     if (!file)
         return;
-    framework::Application::SetMouseCursor(QCursor(Qt::WaitCursor));
+    framework::WaitCursorGuard wait(std::nullopt);
     // File names on Linux are case-sensitive: only the very same path is the same document.
     std::shared_ptr<qnDocWindow> found;
     QString refusal = kCannotOpen;
@@ -150,7 +151,7 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
         else
             made->Close();
     }
-    framework::Application::SetMouseCursor(std::nullopt);
+    wait.End();
     if (found) {
         found->Show();
         if (!asTemplate)

@@ -23,6 +23,7 @@
 #include "framework/SystemLog.h"
 #include "framework/Text.h"
 #include "framework/UnhandledException.h"
+#include "framework/WaitCursorGuard.h"
 #include "services/alerts/HwSystem.h"
 #include "services/alerts/HwWindow.h"
 #include "services/syscalls/HwQlLib0805.h"
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QScopeGuard>
 #include <QTimer>
 
 std::shared_ptr<HwCallbackListener> App::Listener() {
@@ -117,7 +119,7 @@ void App::Init(const std::shared_ptr<framework::FolderItem>& file) {
     }
     // 2.-4.
     HwSystem::isIgnoreLog = !isDebugMode;
-    framework::Application::SetMouseCursor(QCursor(Qt::WaitCursor));
+    framework::WaitCursorGuard wait(std::nullopt);
     HwSystem::HwLog(QStringLiteral("HwIsOSJapaneseM: ") +
                     framework::Variant(HwQlLib0805::HwIsOSJapaneseM()).StringValue());
     // 5.-8.
@@ -156,7 +158,7 @@ void App::Init(const std::shared_ptr<framework::FolderItem>& file) {
     if (DocWindows().empty())
         DoEvent(QStringLiteral("File_New"));
     // 17.
-    framework::Application::SetMouseCursor(std::nullopt);
+    wait.End();
 }
 
 void App::ListControlDesigns() {
@@ -254,15 +256,16 @@ bool App::Quit() {
     if (_quitting)
         return false;
     _quitting = true;
+    // A quit that a window refuses, or that an error breaks off, can be asked for again.
+    auto refused = qScopeGuard([this] { _quitting = false; });
     Event_CancelClose();
     // Every document window decides on its own whether it may close, front to back.
     for (qnDocWindow* window : DocWindows()) {
         window->Close();
-        if (!window->IsClosed()) {
-            _quitting = false;
+        if (!window->IsClosed())
             return false;
-        }
     }
+    refused.dismiss();
     Event_Close();
     framework::Window::ReleaseAllBeforeQuit();
     framework::Application::Quit(0);

@@ -5,15 +5,13 @@
 #include "canvas/qnMainCanvas.h"
 #include "dialogs/export/qnExporterJpegDlg.h"
 #include "foundation/files/HwFileType.h"
-#include "framework/Application.h"
 #include "framework/Graphics.h"
 #include "framework/Slider.h"
 #include "framework/Text.h"
+#include "framework/WaitCursorGuard.h"
 #include "model/qnNode.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwPictureFiles.h"
-
-#include <QScopeGuard>
 
 namespace {
 
@@ -48,9 +46,7 @@ void qnExporter::Image_Export(const QString& typeName) {
         quality = *accepted;
         App::Instance().SetPrefValue(QStringLiteral("exportImageQuality"), quality);
     }
-    const auto cursor = framework::Application::MouseCursor();
-    framework::Application::SetMouseCursor(QCursor(Qt::WaitCursor));
-    const auto restore = qScopeGuard([&] { framework::Application::SetMouseCursor(cursor); });
+    const framework::WaitCursorGuard wait;
     const HwRectPtr stage = canvas->stageArea->Duplicate();
     const HwRectPtr target = HwRect::New(0, 0, stage->width(), stage->height());
     const auto black = framework::Color::RGB(0, 0, 0);

@@ -3,14 +3,13 @@
 #include "app/qnDocWindow.h"
 #include "app/qnFileTypes.h"
 #include "canvas/qnMainCanvas.h"
-#include "framework/Application.h"
 #include "framework/Thread.h"
+#include "framework/WaitCursorGuard.h"
 #include "framework/Window.h"
 #include "framework/XmlDocument.h"
 #include "model/qnNode.h"
 
 #include <QDateTime>
-#include <QScopeGuard>
 
 namespace {
 
@@ -75,9 +74,7 @@ void qnExporter::Opml_Export() {
     const auto file = _ChooseFile(*canvas, qnFileTypes::qlOpml());
     if (!file)
         return;
-    const auto cursor = framework::Application::MouseCursor();
-    framework::Application::SetMouseCursor(QCursor(Qt::WaitCursor));
-    const auto restore = qScopeGuard([&] { framework::Application::SetMouseCursor(cursor); });
+    const framework::WaitCursorGuard wait;
     const QString title =
         canvas->_docWin ? static_cast<framework::Window*>(canvas->_docWin)->Title() : QString();
     _WriteText(file, OpmlText(*canvas->rootNode, title, QDateTime::currentDateTime()), QStringLiteral("TEXT"),

@@ -2,9 +2,9 @@
 
 #include "canvas/qnMainCanvas.h"
 #include "foundation/files/HwFileTypes.h"
-#include "framework/Application.h"
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
+#include "framework/WaitCursorGuard.h"
 #include "services/alerts/HwSystem.h"
 #include "services/callbacks/HwCallback.h"
 #include "services/callbacks/HwThread.h"
@@ -25,8 +25,7 @@ void qnExporter::Pdf_Export() {
     const auto file = _ChooseFile(*canvas, HwFileTypes::ImagePdf());
     if (!file)
         return;
-    const auto cursor = framework::Application::MouseCursor();
-    framework::Application::SetMouseCursor(QCursor(Qt::WaitCursor));
+    framework::WaitCursorGuard wait;
     // The export keeps the canvas it started with: the front window may change, or this one
     // close, while the thread runs and the events go on.
     _pdfCanvas = canvas;
@@ -36,7 +35,7 @@ void qnExporter::Pdf_Export() {
             _pdfCanvas->DoProgress(QStringLiteral("Finish"));
         _pdfCanvas.clear();
         _pdfRunning = false;
-        framework::Application::SetMouseCursor(cursor);
+        wait.End();
     });
     canvas->DoProgress(QStringLiteral("Start"), QStringLiteral("画像を作成しています..."), 0);
     auto callback = std::make_shared<HwCallback>(shared_from_this(), QStringLiteral("PDF_Export2"),

@@ -5,11 +5,9 @@
 #include "foundation/HwDictionaryPlus.h"
 #include "foundation/HwPrefsManager.h"
 #include "foundation/files/HwFileTypes.h"
-#include "framework/Application.h"
 #include "framework/Text.h"
+#include "framework/WaitCursorGuard.h"
 #include "model/qnNode.h"
-
-#include <QScopeGuard>
 
 QString qnExporter::OutlineText(qnNode& root, const QString& form) {
     const bool outline = !framework::TextEquals(form, u"Dot");
@@ -29,9 +27,7 @@ void qnExporter::Text_Export(const QString& form) {
     const auto file = _ChooseFile(*canvas, HwFileTypes::TextPlain());
     if (!file)
         return;
-    const auto cursor = framework::Application::MouseCursor();
-    framework::Application::SetMouseCursor(QCursor(Qt::WaitCursor));
-    const auto restore = qScopeGuard([&] { framework::Application::SetMouseCursor(cursor); });
+    const framework::WaitCursorGuard wait;
     // The system's text encoding on this desktop is UTF-8, the file writer's own.
     _WriteText(file, OutlineText(*canvas->rootNode, form), QStringLiteral("TEXT"), QStringLiteral("ttxt"));
 }
