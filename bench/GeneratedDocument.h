@@ -8,6 +8,7 @@
 #include "framework/XmlNode.h"
 #include "model/qnNode.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -40,28 +41,41 @@ inline QString Style(const char* box, int lineSize, int textSize, int level) {
         .arg(level);
 }
 
+// Ten columns from (200, 600) while they fit within the places a document may hold
+// (+-30000); a larger map spreads over the whole square instead of piling up at its edge.
+struct GridLayout {
+    static constexpr int kColumnWidth = 1100;
+    static constexpr int kRowHeight = 1200;
+    int columns, left, top;
+    explicit GridLayout(int tops) {
+        constexpr int kRowsThatFit = (30000 - 600) / kRowHeight;
+        const bool fits = tops <= 10 * kRowsThatFit;
+        columns = fits ? 10 : (tops + 47) / 48;
+        left = fits ? 200 : -29000;
+        top = fits ? 600 : -28800;
+    }
+};
+
+// Where the first top tessel of a body of tops top tessels stands.
+inline QPoint FirstTopPlace(int tops) {
+    const GridLayout grid(tops);
+    return QPoint(grid.left, grid.top);
+}
+
 // A document body of tops x 50 tessels: top tessels on a grid, branches to their right,
 // leaves beside the branches, spaced as the styled boxes need.
 inline QString GeneratedBody(int tops) {
     const QString topStyle = Style("Resources/Shapes/Rounded.box", 2, 18, 1);
     const QString branchStyle = Style("line", 0, 14, 2);
     const QString leafStyle = Style("line", 0, 12, 3);
-    // Ten columns from (200, 600) while they fit within the places a document may hold
-    // (+-30000); a larger map spreads over the whole square instead of piling up at its edge.
-    constexpr int kColumnWidth = 1100;
-    constexpr int kRowHeight = 1200;
-    constexpr int kRowsThatFit = (30000 - 600) / kRowHeight;
-    const bool fits = tops <= 10 * kRowsThatFit;
-    const int columns = fits ? 10 : (tops + 47) / 48;
-    const int left = fits ? 200 : -29000;
-    const int top = fits ? 600 : -28800;
+    const GridLayout grid(tops);
     QString xml = QStringLiteral("<body>");
     int n = 0;
     for (int t = 0; t < tops; ++t) {
         xml += QStringLiteral("<outline text='%1' note='' x='%2' y='%3' %4>")
                    .arg(Words(n++))
-                   .arg(left + (t % columns) * kColumnWidth)
-                   .arg(top + (t / columns) * kRowHeight)
+                   .arg(grid.left + (t % grid.columns) * GridLayout::kColumnWidth)
+                   .arg(grid.top + (t / grid.columns) * GridLayout::kRowHeight)
                    .arg(topStyle);
         for (int b = 0; b < kBranches; ++b) {
             xml += QStringLiteral("<outline text='%1' note='%2' x='200' y='%3' %4>")

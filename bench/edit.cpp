@@ -1,26 +1,33 @@
 // The edit commands on a document of 10,010 tessels: ten top tessels, each with 1,000 tessels
 // below it (40 branches of 24 leaves), styled as a saved file has them. For each command the
-// time of Operate, Undo and Redo, and of the frame drawn after each (a 1600 x 1000 view):
+// time of Operate, Undo and Redo, of the frame drawn after each (a 1600 x 1000 view), and of
+// the two together:
 //  - Add of one child tessel;
 //  - Delete of a top tessel with its 1,000 descendants;
 //  - Move of 100 selected tessels;
 //  - ChangeProp (text size) on 1,000 selected tessels.
 // For comparison, each also gives one idle update of the scene root and one idle frame.
+//
+//   bench_edit [--tessels=N] [Google Benchmark options]   (N / 1,001 top tessels of 1,001
+//                                                         tessels each, at most 116 of them)
 #include "app/App.h"
 #include "canvas/qnMainCanvas.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/HwXML.h"
 #include "model/qnNode.h"
 
+#include "MapSize.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 
 namespace {
 
-constexpr int kTops = 10;
+int tops = 10;
 constexpr int kBranches = 40;
 constexpr int kLeaves = 24;
 constexpr int kViewWidth = 1600;
@@ -39,10 +46,17 @@ QString Outline(const QString& text, int x, int y, const char* box, int textSize
 }
 
 QString DocumentBody() {
+    // Ten top tessels in two rows of five; more in two rows across the whole width a document
+    // may hold (+-30000).
+    const bool spread = tops > 10;
+    const int columns = spread ? (tops + 1) / 2 : 5;
+    const int left = spread ? -29000 : 400;
+    const int columnWidth = spread ? 1000 : 1400;
+    const int firstRow = spread ? -17000 : 12000;
     QString xml = QStringLiteral("<body>");
-    for (int t = 0; t < kTops; ++t) {
-        xml += Outline(QStringLiteral("計画 %1").arg(t), 400 + (t % 5) * 1400, 12000 + (t / 5) * 24000,
-                       "Resources/Shapes/Rounded.box", 18, 1) +
+    for (int t = 0; t < tops; ++t) {
+        xml += Outline(QStringLiteral("計画 %1").arg(t), left + (t % columns) * columnWidth,
+                       firstRow + (t / columns) * 24000, "Resources/Shapes/Rounded.box", 18, 1) +
                QStringLiteral(">");
         for (int b = 0; b < kBranches; ++b) {
             xml +=
@@ -111,9 +125,12 @@ void TimeCommand(benchmark::State& state, Document& document, const std::functio
     for (int i = 0; i < 3; ++i) {
         timer.restart();
         steps[i]();
-        state.counters[std::string(names[i]) + "_ms"] = Milliseconds(timer);
+        const double step = Milliseconds(timer);
         canvas.Redraw(false, nullptr);
-        state.counters[std::string(names[i]) + "_frame_ms"] = Milliseconds(timer);
+        const double frame = Milliseconds(timer);
+        state.counters[std::string(names[i]) + "_ms"] = step;
+        state.counters[std::string(names[i]) + "_frame_ms"] = frame;
+        state.counters[std::string(names[i]) + "_with_frame_ms"] = step + frame;
     }
     // The document as it was, for the next iteration.
     canvas.Operator->Undo();
@@ -173,6 +190,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The Resources folder lies beside the built program, one folder up.
     qputenv("QUORLANE_APP_DIR", (QCoreApplication::applicationDirPath() + QStringLiteral("/..")).toUtf8());
+    if (const int tessels = bench::TakeTesselsOption(argc, argv))
+        tops = std::clamp(tessels / (1 + kBranches * (1 + kLeaves)), 1, 116);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

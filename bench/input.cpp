@@ -4,8 +4,12 @@
 //    step with its frame, and the drop (the Move command and its frame);
 //  - a rubber band over 1,000 tessels: each step with its frame, and the release that selects;
 //  - an arrow key that moves the selection, and Command+Down that nudges it;
-//  - one character typed in the floating editor, and the end of the edit with its frame.
+//  - one character typed in the floating editor, and the end of the edit with its frame; and
+//    the whole of selecting, typing, finishing and undoing.
+//
+//   bench_input [--tessels=N] [Google Benchmark options]   (N / 50 top tessels instead of 200)
 #include "GeneratedDocument.h"
+#include "MapSize.h"
 
 #include "app/App.h"
 #include "canvas/qnMainCanvas.h"
@@ -19,12 +23,13 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
-constexpr int kTops = 200; // 10,000 tessels
+int tops = 200; // 10,000 tessels
 constexpr int kViewWidth = 1600;
 constexpr int kViewHeight = 1000;
 
@@ -35,7 +40,7 @@ struct Document {
         canvas->InitCanvas();
         canvas->Init();
         canvas->Stop();
-        generated::ReadBody(*canvas, HwXML::HwNewXmlNode(generated::GeneratedBody(kTops)));
+        generated::ReadBody(*canvas, HwXML::HwNewXmlNode(generated::GeneratedBody(tops)));
         canvas->root->Update(0);
         const HwRect& map = *canvas->rootNode->_boundsG;
         canvas->wholeArea = HwRect::New(map.left, map.top, std::max(map.right, map.left + kViewWidth),
@@ -125,10 +130,11 @@ BENCHMARK(BM_DragHundred)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_RubberBandOverAThousand(benchmark::State& state) {
     Document document;
-    // Two rows of ten top tessels, 1,000 tessels, in one zoomed-out view.
-    document.View(0, 0, 12000);
+    // Two rows of ten top tessels, 1,000 tessels, in one zoomed-out view, from the first.
+    const QPoint origin = generated::FirstTopPlace(tops) - QPoint(200, 600);
+    document.View(origin.x(), origin.y(), 12000);
     const auto at = [&](int x, int y) {
-        const auto p = document.canvas->GetScreenXY(x, y);
+        const auto p = document.canvas->GetScreenXY(origin.x() + x, origin.y() + y);
         return QPoint(p[0], p[1]);
     };
     for (auto _ : state) {
@@ -169,6 +175,8 @@ void BM_TypeAndFinishAnEdit(benchmark::State& state) {
     Document document;
     const qnNodePtr leaf = document.Top(0)->_ndChildren[3]->_ndChildren[2];
     for (auto _ : state) {
+        QElapsedTimer whole;
+        whole.start();
         document.Select({leaf});
         document.canvas->Operator->Operate(QStringLiteral("Input"), QStringLiteral("Tessel"));
         HwEditField* title = App::Instance().EditWin->ef(0);
@@ -181,6 +189,8 @@ void BM_TypeAndFinishAnEdit(benchmark::State& state) {
         document.canvas->Redraw(false, nullptr);
         state.counters["finish_with_frame_ms"] = Milliseconds(timer);
         document.canvas->Operator->Undo();
+        document.canvas->Redraw(false, nullptr);
+        state.counters["select_type_finish_undo_ms"] = Milliseconds(whole);
     }
 }
 BENCHMARK(BM_TypeAndFinishAnEdit)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -192,6 +202,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The Resources folder lies beside the built program, one folder up.
     qputenv("QUORLANE_APP_DIR", (QCoreApplication::applicationDirPath() + QStringLiteral("/..")).toUtf8());
+    if (const int tessels = bench::TakeTesselsOption(argc, argv))
+        tops = std::max(1, tessels / generated::kPerTop);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

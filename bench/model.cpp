@@ -9,7 +9,11 @@
 //  - an idle update of the whole tree, and writing it back as tessel XML and outline text;
 //  - one frame kind at a time, for profiling: the idle tick, a top tessel's edit (its shared
 //    renders found again, or painted anew as when typing), and adding a leaf with its tick.
+//
+//   bench_model [--tessels=N] [Google Benchmark options]   (every measure at N tessels instead
+//                                                          of its default sizes)
 #include "GeneratedDocument.h"
+#include "MapSize.h"
 #include "app/App.h"
 #include "canvas/qnMainCanvas.h"
 #include "foundation/HwXML.h"
@@ -25,6 +29,7 @@
 #include <memory>
 #include <sys/resource.h>
 #include <time.h>
+#include <vector>
 
 namespace {
 
@@ -148,7 +153,6 @@ void BM_Document(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Document)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Narrower measures of one frame kind each, for profiling: N tessels read and drawn once, then
 // frames of the kind repeated (wall time per frame).
@@ -169,7 +173,6 @@ void BM_IdleFrame(benchmark::State& state) {
     for (auto _ : state)
         document.canvas->PerformAction();
 }
-BENCHMARK(BM_IdleFrame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_TopEditFrame(benchmark::State& state) {
     DrawnDocument document(int(state.range(0)));
@@ -181,7 +184,6 @@ void BM_TopEditFrame(benchmark::State& state) {
         document.canvas->Redraw(false, nullptr);
     }
 }
-BENCHMARK(BM_TopEditFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // As typing into a top tessel: each frame shows a width not seen for a while, so that its lines
 // are painted anew rather than found among the shared renders.
@@ -195,7 +197,6 @@ void BM_TopTypingFrame(benchmark::State& state) {
         document.canvas->Redraw(false, nullptr);
     }
 }
-BENCHMARK(BM_TopTypingFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Adding a leaf with a stored place, the frame tick that shows it and the next mouse move (which
 // finds the new tessel's sprites among the canvas's listeners), then taking it away again (not
@@ -218,7 +219,6 @@ void BM_AddTick(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AddTick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A mouse move over the map with nothing changed: the listener under the pointer is looked for.
 void BM_MouseMove(benchmark::State& state) {
@@ -227,12 +227,14 @@ void BM_MouseMove(benchmark::State& state) {
     for (auto _ : state)
         document.canvas->_DoEvent(QStringLiteral("MouseMove"), 100 + i++ % 1400, 500, 0);
 }
-BENCHMARK(BM_MouseMove)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// A canvas holding the 10,000-tessel document, read once.
+// The size of the measures without a size of their own.
+int unsizedTessels = 10000;
+
+// A canvas holding the document, read once.
 struct Document {
     std::unique_ptr<qnMainCanvas> canvas = NewCanvas();
-    Document() { ReadBody(*canvas, HwXML::HwNewXmlNode(GeneratedBody(10000 / kPerTop))); }
+    Document() { ReadBody(*canvas, HwXML::HwNewXmlNode(GeneratedBody(unsizedTessels / kPerTop))); }
 };
 
 void BM_IdleUpdate(benchmark::State& state) {
@@ -240,7 +242,6 @@ void BM_IdleUpdate(benchmark::State& state) {
     for (auto _ : state)
         document.canvas->rootNode->Update(0);
 }
-BENCHMARK(BM_IdleUpdate)->Unit(benchmark::kMillisecond);
 
 void BM_WriteXml(benchmark::State& state) {
     Document document;
@@ -252,14 +253,12 @@ void BM_WriteXml(benchmark::State& state) {
         benchmark::DoNotOptimize(out->ToString());
     }
 }
-BENCHMARK(BM_WriteXml)->Unit(benchmark::kMillisecond);
 
 void BM_WriteOutlineText(benchmark::State& state) {
     Document document;
     for (auto _ : state)
         benchmark::DoNotOptimize(document.canvas->rootNode->ToString(nullptr, 0));
 }
-BENCHMARK(BM_WriteOutlineText)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -269,6 +268,23 @@ int main(int argc, char** argv) {
     // The Resources folder lies beside the built program, one folder up.
     qputenv("QUORLANE_APP_DIR", (QCoreApplication::applicationDirPath() + QStringLiteral("/..")).toUtf8());
     App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), true);
+    const int tessels = bench::TakeTesselsOption(argc, argv);
+    if (tessels > 0)
+        unsizedTessels = tessels;
+    const auto add = [&](const char* name, void (*run)(benchmark::State&), std::vector<int> sizes,
+                         benchmark::TimeUnit unit) {
+        return bench::WithSizes(benchmark::RegisterBenchmark(name, run), bench::MapSizes(tessels, sizes))
+            ->Unit(unit);
+    };
+    add("BM_Document", BM_Document, {1000, 10000, 100000}, benchmark::kMillisecond)->Iterations(1);
+    add("BM_IdleFrame", BM_IdleFrame, {10000, 100000}, benchmark::kMicrosecond);
+    add("BM_TopEditFrame", BM_TopEditFrame, {10000}, benchmark::kMillisecond);
+    add("BM_TopTypingFrame", BM_TopTypingFrame, {10000}, benchmark::kMillisecond);
+    add("BM_AddTick", BM_AddTick, {10000, 100000}, benchmark::kMillisecond);
+    add("BM_MouseMove", BM_MouseMove, {10000, 100000}, benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_IdleUpdate", BM_IdleUpdate)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_WriteXml", BM_WriteXml)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_WriteOutlineText", BM_WriteOutlineText)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,7 +2,10 @@
 // the frame after one zoom step, after a scroll of one page (also zoomed out), an Eagle View
 // frame that scrolls at the edge and one that only redraws. Each runs at 1,000 and 10,000
 // tessels: a frame draws what is visible, so its cost should not grow with the tessels off screen.
+//
+//   bench_view [--tessels=N] [Google Benchmark options]   (N tessels instead of both sizes)
 #include "GeneratedDocument.h"
+#include "MapSize.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
 #include "foundation/HwXML.h"
@@ -16,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -71,7 +75,6 @@ void BM_ZoomStepFrame(benchmark::State& state) {
     }
     state.counters["shown"] = document.Shown();
 }
-BENCHMARK(BM_ZoomStepFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Down one page and back, a frame each: the bar's change event moves the view and redraws.
 void ScrollPages(benchmark::State& state, ViewDocument& document) {
@@ -87,17 +90,18 @@ void ScrollPages(benchmark::State& state, ViewDocument& document) {
 void BM_PageScrollFrame(benchmark::State& state) {
     ScrollPages(state, Document(int(state.range(0))));
 }
-BENCHMARK(BM_PageScrollFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The size of the measures at one size only.
+int largeTessels = 10000;
 
 // The same scroll zoomed out (argument: the zoom in per cent): every frame copies the whole view
 // onto the control at the zoom.
 void BM_ZoomedOutPageScrollFrame(benchmark::State& state) {
-    ViewDocument& document = Document(10000);
+    ViewDocument& document = Document(largeTessels);
     document.canvas->DoZoom(QStringLiteral("Set"), double(state.range(0)) / 100);
     document.canvas->PerformAction();
     ScrollPages(state, document);
 }
-BENCHMARK(BM_ZoomedOutPageScrollFrame)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // Down the whole map a page at a time and back up: with pictures kept within their budgets, the
 // pictures of the pages left behind are dropped and made again on the way back. Arguments: the
@@ -128,7 +132,6 @@ void BM_ScrollThroughMapFrame(benchmark::State& state) {
     bar.SetValue(bar.Minimum());
     document.canvas->PerformAction();
 }
-BENCHMARK(BM_ScrollThroughMapFrame)->Args({10000, 64})->Args({10000, 8})->Unit(benchmark::kMillisecond);
 
 // The pictures on screen all made afresh, as the first frame makes them: the renders are
 // dropped and the whole view is painted again.
@@ -141,7 +144,6 @@ void BM_ViewPicturesMadeAfresh(benchmark::State& state) {
     }
     state.counters["shown"] = document.Shown();
 }
-BENCHMARK(BM_ViewPicturesMadeAfresh)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_AutoScrollFrame(benchmark::State& state) {
     ViewDocument& document = Document(int(state.range(0)));
@@ -157,7 +159,6 @@ void BM_AutoScrollFrame(benchmark::State& state) {
     }
     state.counters["shown"] = document.Shown();
 }
-BENCHMARK(BM_AutoScrollFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_EagleViewIdleFrame(benchmark::State& state) {
     ViewDocument& document = Document(int(state.range(0)));
@@ -166,7 +167,6 @@ void BM_EagleViewIdleFrame(benchmark::State& state) {
     for (auto _ : state)
         document.canvas->DoEagle(QStringLiteral("Update"));
 }
-BENCHMARK(BM_EagleViewIdleFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -177,6 +177,27 @@ int main(int argc, char** argv) {
     qputenv("QUORLANE_APP_DIR", (QCoreApplication::applicationDirPath() + QStringLiteral("/..")).toUtf8());
     App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), true);
     App::Instance().quitWithLastWindow = false;
+    const int tessels = bench::TakeTesselsOption(argc, argv);
+    const std::vector<int> sizes = bench::MapSizes(tessels, {1000, 10000});
+    if (tessels > 0)
+        largeTessels = tessels;
+    const auto add = [&](const char* name, void (*run)(benchmark::State&)) {
+        bench::WithSizes(benchmark::RegisterBenchmark(name, run), sizes)->Unit(benchmark::kMillisecond);
+    };
+    add("BM_ZoomStepFrame", BM_ZoomStepFrame);
+    add("BM_PageScrollFrame", BM_PageScrollFrame);
+    benchmark::RegisterBenchmark("BM_ZoomedOutPageScrollFrame", BM_ZoomedOutPageScrollFrame)
+        ->Arg(75)
+        ->Arg(50)
+        ->Unit(benchmark::kMillisecond);
+    // The whole map scrolled through with 64 MB and with 8 MB picture budgets.
+    benchmark::RegisterBenchmark("BM_ScrollThroughMapFrame", BM_ScrollThroughMapFrame)
+        ->Args({largeTessels, 64})
+        ->Args({largeTessels, 8})
+        ->Unit(benchmark::kMillisecond);
+    add("BM_ViewPicturesMadeAfresh", BM_ViewPicturesMadeAfresh);
+    add("BM_AutoScrollFrame", BM_AutoScrollFrame);
+    add("BM_EagleViewIdleFrame", BM_EagleViewIdleFrame);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
