@@ -12,16 +12,39 @@ namespace {
 // order of the numbers ("10000/" comes before "9999/").
 constexpr std::size_t kFourDigitChildren = 10000;
 
-// The children's indices in the order of their address parts; empty means the plain order.
-std::vector<std::size_t> ChildOrder(std::size_t count) {
-    if (count <= kFourDigitChildren)
-        return {};
-    std::vector<std::size_t> order(count);
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    const auto part = [](std::size_t i) { return QStringLiteral("%1/").arg(i, 4, 10, QLatin1Char('0')); };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return QString::compare(part(a), part(b)) < 0; });
-    return order;
+QString AddressPart(std::size_t index) {
+    return QStringLiteral("%1/").arg(index, 4, 10, QLatin1Char('0'));
+}
+
+// Whether the address part of child index a sorts before that of index b.
+bool PartBefore(std::int32_t a, std::int32_t b) {
+    if (a < std::int32_t(kFourDigitChildren) && b < std::int32_t(kFourDigitChildren))
+        return a < b;
+    return QString::compare(AddressPart(std::size_t(a)), AddressPart(std::size_t(b))) < 0;
+}
+
+// The child indices from root down to the sprite; false when it is not below root.
+bool PathFromRoot(const HwSprite& sprite, const HwSprite& root, std::vector<std::int32_t>& path) {
+    path.clear();
+    const HwSprite* at = &sprite;
+    while (at != &root) {
+        const HwSpriteGroupPtr up = at->parent.lock();
+        if (!up)
+            return false;
+        const std::int32_t index = up->IndexOf(*at);
+        if (index < 0)
+            return false;
+        path.push_back(index);
+        at = up.get();
+    }
+    std::reverse(path.begin(), path.end());
+    return true;
+}
+
+// What an address holds after its indices: the kind and the name.
+QString AddressTail(const HwSprite& sprite) {
+    return (sprite.IsGroup() ? QStringLiteral("Type2 <") : QStringLiteral("Type1 <")) + sprite.name +
+           QLatin1Char('>');
 }
 
 std::uint64_t NextWalk() {
@@ -30,6 +53,98 @@ std::uint64_t NextWalk() {
 }
 
 } // namespace
+
+std::vector<std::size_t> HwChildAddressOrder(std::size_t count) {
+    if (count <= kFourDigitChildren)
+        return {};
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) {
+        return QString::compare(AddressPart(a), AddressPart(b)) < 0;
+    });
+    return order;
+}
+
+bool HwAddressBefore(const HwSprite& a, const HwSprite& b, const HwSprite& root, bool& unknown) {
+    thread_local std::vector<std::int32_t> pathA;
+    thread_local std::vector<std::int32_t> pathB;
+    if (!PathFromRoot(a, root, pathA) || !PathFromRoot(b, root, pathB)) {
+        unknown = true;
+        return false;
+    }
+    // The root's address is empty: it comes first.
+    if (&a == &root || &b == &root)
+        return &a == &root && &b != &root;
+    const std::size_t common = std::min(pathA.size(), pathB.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (pathA[i] != pathB[i])
+            return PartBefore(pathA[i], pathB[i]);
+    }
+    // The descendants of a group come before it: their addresses go on with digits, the
+    // group's own with its kind.
+    if (pathA.size() != pathB.size())
+        return pathA.size() > pathB.size();
+    return QString::compare(AddressTail(a), AddressTail(b)) < 0;
+}
+
+bool HwPlaceInAddressOrder(std::vector<HwSpritePtr>& list, std::size_t ordered, std::size_t unplaced,
+                           std::uint8_t placedBit, const HwSpritePtr& root) {
+    if (!root)
+        return false;
+    ordered = std::min(ordered, list.size());
+    // Those to place leave the list; the ordered rest closes up.
+    std::vector<HwSpritePtr> toPlace;
+    std::size_t kept = ordered;
+    if (unplaced > 0) {
+        kept = 0;
+        for (std::size_t i = 0; i < ordered; ++i) {
+            if (list[i]->_inListeners & placedBit) {
+                if (kept != i)
+                    list[kept] = std::move(list[i]);
+                ++kept;
+            } else {
+                toPlace.push_back(std::move(list[i]));
+            }
+        }
+    }
+    for (std::size_t i = ordered; i < list.size(); ++i)
+        toPlace.push_back(std::move(list[i]));
+    list.resize(kept);
+    bool unknown = false;
+    std::vector<std::int32_t> path;
+    for (const HwSpritePtr& sprite : toPlace)
+        unknown = unknown || !PathFromRoot(*sprite, *root, path);
+    const auto before = [&](const HwSpritePtr& a, const HwSpritePtr& b) {
+        return HwAddressBefore(*a, *b, *root, unknown);
+    };
+    if (!unknown)
+        std::stable_sort(toPlace.begin(), toPlace.end(), before);
+    // Each one's place among the ordered rest, found by halving; the places never decrease.
+    std::vector<std::size_t> places(toPlace.size());
+    std::size_t from = 0;
+    for (std::size_t j = 0; j < toPlace.size() && !unknown; ++j) {
+        from = std::size_t(
+            std::upper_bound(list.begin() + std::ptrdiff_t(from), list.end(), toPlace[j], before) -
+            list.begin());
+        places[j] = from;
+    }
+    if (unknown) {
+        for (HwSpritePtr& sprite : toPlace)
+            list.push_back(std::move(sprite));
+        return false;
+    }
+    // Merged from the back: each ordered entry moves once, by the number placed before it.
+    list.resize(kept + toPlace.size());
+    std::ptrdiff_t source = std::ptrdiff_t(kept) - 1;
+    std::ptrdiff_t target = std::ptrdiff_t(list.size()) - 1;
+    for (std::size_t j = toPlace.size(); j-- > 0;) {
+        while (source >= 0 && std::size_t(source) >= places[j])
+            list[std::size_t(target--)] = std::move(list[std::size_t(source--)]);
+        toPlace[j]->_inListeners |= placedBit;
+        list[std::size_t(target--)] = std::move(toPlace[j]);
+    }
+    return true;
+}
 
 bool HwOrderByTreeAddress(std::vector<HwSpritePtr>& list,
                           const std::function<bool(const HwSprite&)>& isMember, const HwSpritePtr& root) {
@@ -62,7 +177,7 @@ bool HwOrderByTreeAddress(std::vector<HwSpritePtr>& list,
     };
     std::vector<Level> path;
     const auto enter = [&](const HwSpritePtr& group) {
-        path.push_back({group, ChildOrder(static_cast<HwSpriteGroup&>(*group)._sprites.size()), 0});
+        path.push_back({group, HwChildAddressOrder(static_cast<HwSpriteGroup&>(*group)._sprites.size()), 0});
     };
     enter(root);
     while (!path.empty()) {

@@ -2,6 +2,7 @@
 
 #include "sprites/HwSprite.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -14,3 +15,19 @@
 // below root (its address then starts elsewhere) and the texts must decide.
 bool HwOrderByTreeAddress(std::vector<HwSpritePtr>& list,
                           const std::function<bool(const HwSprite&)>& isMember, const HwSpritePtr& root);
+
+// The indices of count children in the order of their address parts; empty means the plain order
+// (up to 10,000 children; beyond, "10000/" comes before "9999/").
+std::vector<std::size_t> HwChildAddressOrder(std::size_t count);
+
+// Whether a's address sorts before b's, both below root, without building the texts; unknown is
+// set when either is not below root (its address starts elsewhere).
+bool HwAddressBefore(const HwSprite& a, const HwSprite& b, const HwSprite& root, bool& unknown);
+
+// Puts a list in address order again after a few changes, in proportion to them: its first
+// ordered entries stand in order, except unplaced ones whose sprites lack placedBit; those and
+// the entries after them are put in their places (found by halving) and given the bit, and the
+// rest keep their order. Answers false when a sprite to place, or one it is compared with, is not
+// below root: the list then holds the same sprites, to be put in order whole.
+bool HwPlaceInAddressOrder(std::vector<HwSpritePtr>& list, std::size_t ordered, std::size_t unplaced,
+                           std::uint8_t placedBit, const HwSpritePtr& root);

@@ -44,6 +44,8 @@ public:
     std::array<bool, 2> _hasEvents{false, false};
     // The canvas's listener lists this sprite stands in; kept by the canvas.
     std::uint8_t _inListeners = 0;
+    // The sprite's index among its parent's children, kept by the parent; checked where read.
+    std::int32_t _indexInParent = -1;
     HwTracked<std::int32_t> xReg{this, 0};
     HwTracked<std::int32_t> yReg{this, 0};
     HwRectPtr _boundsG;

@@ -3,6 +3,7 @@
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
+#include "sprites/HwHitSearch.h"
 #include "sprites/HwListenerOrder.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSpriteGroup.h"
@@ -37,10 +38,15 @@ bool IsFrameType(const QString& type) {
     return type == u"Frame" || framework::TextEquals(type, u"Frame");
 }
 
-// The bits of HwSprite::_inListeners: membership of each list, and a mark used while compacting.
+// The bits of HwSprite::_inListeners: membership of each list, a mark used while compacting, and
+// whether the sprite's entry stands in its place in each list.
 constexpr std::uint8_t kInFrameList = 1;
 constexpr std::uint8_t kInMouseList = 2;
 constexpr std::uint8_t kKeptMark = 4;
+constexpr std::uint8_t kPlacedInFrameList = 8;
+constexpr std::uint8_t kPlacedInMouseList = 16;
+// A list with more changes than this share of its entries is sorted whole again.
+constexpr std::size_t kPlaceUpToOneIn = 4;
 
 HwRect Common(const HwRect& a, const HwRect& b) {
     return HwRect(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -66,14 +72,15 @@ HwSpriteCanvas::~HwSpriteCanvas() {
 
 void HwSpriteCanvas::ClearListeners() {
     for (auto* list : {&_eListeners_frame, &_eListeners_mouse}) {
-        const std::uint8_t bit = ListenerBit(*list, *this);
+        const std::uint8_t bits = ListenerBit(*list, *this) | PlacedBit(*list);
         for (const HwSpritePtr& sprite : *list)
             if (!sprite->canvas || sprite->canvas == this)
-                sprite->_inListeners &= std::uint8_t(~bit);
+                sprite->_inListeners &= std::uint8_t(~bits);
         list->clear();
     }
     _eListeners_key.clear();
     _staleMouse = _staleFrame = 0;
+    _listOrder = {};
 }
 
 // --- Life cycle -------------------------------------------------------------------------------
@@ -151,31 +158,48 @@ std::uint8_t HwSpriteCanvas::ListenerBit(const std::vector<HwSpritePtr>& list, c
     return &list == &canvas._eListeners_mouse ? kInMouseList : kInFrameList;
 }
 
+std::size_t HwSpriteCanvas::ListIndex(const std::vector<HwSpritePtr>& list) const {
+    return &list == &_eListeners_mouse ? 0 : 1;
+}
+
+std::uint8_t HwSpriteCanvas::PlacedBit(const std::vector<HwSpritePtr>& list) const {
+    return &list == &_eListeners_mouse ? kPlacedInMouseList : kPlacedInFrameList;
+}
+
 void HwSpriteCanvas::EventRegister(const QString& type, const HwSpritePtr& sprite, bool on) {
     std::vector<HwSpritePtr>* list = ListenerList(type);
     if (!list || !sprite)
         return;
-    // Membership is a bit on the sprite: registering costs no search.
+    // Membership is a bit on the sprite: registering costs no search. A new entry waits at the
+    // end until an event reads the list and puts it in its place.
     const std::uint8_t bit = ListenerBit(*list, *this);
+    const std::uint8_t placed = PlacedBit(*list);
+    ListOrder& order = _listOrder[ListIndex(*list)];
     if (on) {
         if (!(sprite->_inListeners & bit)) {
-            sprite->_inListeners |= bit;
+            sprite->_inListeners = std::uint8_t((sprite->_inListeners | bit) & ~placed);
             list->push_back(sprite);
             if (list == &_eListeners_frame)
                 ++_frameListEdits;
+        } else if (sprite->_inListeners & placed) {
+            // Registered again where it stands (connected elsewhere): its place is found again.
+            sprite->_inListeners &= std::uint8_t(~placed);
+            ++order.unplaced;
         }
-        EventNeedSort(type);
+        _eIsNeedSort[ListIndex(*list)] = true;
         return;
     }
     if (!(sprite->_inListeners & bit))
         return;
-    sprite->_inListeners &= std::uint8_t(~bit);
+    sprite->_inListeners &= std::uint8_t(~(bit | placed));
     // The entry leaves the list at the next compaction, so that taking many sprites away (a
     // closing document, a deleted branch) costs no search and no shift per sprite.
-    if (!list->empty() && list->back() == sprite)
+    if (!list->empty() && list->back() == sprite) {
         list->pop_back();
-    else
+        order.ordered = std::min(order.ordered, list->size());
+    } else {
         ++StaleCount(*list);
+    }
     if (list == &_eListeners_frame)
         ++_frameListEdits;
     if (StaleCount(*list) > 64 && StaleCount(*list) > list->size() / 2)
@@ -197,6 +221,10 @@ void HwSpriteCanvas::CompactList(std::vector<HwSpritePtr>& list) {
     if (stale == 0)
         return;
     const std::uint8_t bit = ListenerBit(list, *this);
+    const std::uint8_t placed = PlacedBit(list);
+    ListOrder& order = _listOrder[ListIndex(list)];
+    std::size_t keptOrdered = 0;
+    std::size_t unplaced = 0;
     // A sprite registered again after leaving stands at its later place: keep the last entry
     // of each member, marking the kept ones while the list is walked.
     std::vector<HwSpritePtr> live;
@@ -207,9 +235,15 @@ void HwSpriteCanvas::CompactList(std::vector<HwSpritePtr>& list) {
         const bool member = (sprite._inListeners & bit) && (!sprite.canvas || sprite.canvas == this);
         if (member && !(sprite._inListeners & kKeptMark)) {
             sprite._inListeners |= kKeptMark;
+            if (i < order.ordered) {
+                ++keptOrdered;
+                unplaced += !(sprite._inListeners & placed);
+            }
             live.push_back(std::move(list[i]));
         }
     }
+    order.ordered = keptOrdered;
+    order.unplaced = unplaced;
     for (const HwSpritePtr& sprite : live)
         sprite->_inListeners &= std::uint8_t(~kKeptMark);
     std::reverse(live.begin(), live.end());
@@ -218,10 +252,30 @@ void HwSpriteCanvas::CompactList(std::vector<HwSpritePtr>& list) {
 }
 
 void HwSpriteCanvas::EventNeedSort(const QString& type) {
-    if (IsMouseType(type))
-        _eIsNeedSort[0] = true;
-    else if (IsFrameType(type))
-        _eIsNeedSort[1] = true;
+    if (std::vector<HwSpritePtr>* list = ListenerList(type)) {
+        _eIsNeedSort[ListIndex(*list)] = true;
+        _listOrder[ListIndex(*list)].whole = true;
+    }
+}
+
+void HwSpriteCanvas::ListenersMoved(const HwSpritePtr& sprite) {
+    _eIsNeedSort = {true, true};
+    if (!sprite)
+        return;
+    std::vector<HwSprite*> pending{sprite.get()};
+    while (!pending.empty()) {
+        HwSprite& at = *pending.back();
+        pending.pop_back();
+        for (const std::uint8_t placed : {kPlacedInMouseList, kPlacedInFrameList}) {
+            if (at._inListeners & placed) {
+                at._inListeners &= std::uint8_t(~placed);
+                ++_listOrder[placed == kPlacedInMouseList ? 0 : 1].unplaced;
+            }
+        }
+        if (at.IsGroup())
+            for (const HwSpritePtr& child : static_cast<HwSpriteGroup&>(at)._sprites)
+                pending.push_back(child.get());
+    }
 }
 
 void HwSpriteCanvas::_EventSort(const QString& type) {
@@ -234,11 +288,30 @@ void HwSpriteCanvas::_EventSort(const QString& type) {
     // A few listeners are sorted by their address texts; many by one walk of the tree, which
     // gives the same order.
     const std::uint8_t bit = ListenerBit(*list, *this);
+    const std::uint8_t placed = PlacedBit(*list);
+    ListOrder& order = _listOrder[ListIndex(*list)];
+    // A few new or moved listeners are put in their places; the others keep theirs.
+    const std::size_t changes = list->size() - order.ordered + order.unplaced;
+    if (!order.whole && list->size() >= kWalkOrderFrom) {
+        if (changes == 0)
+            return;
+        if (changes * kPlaceUpToOneIn <= list->size() &&
+            HwPlaceInAddressOrder(*list, order.ordered, order.unplaced, placed, root)) {
+            order = {list->size(), 0, false};
+            return;
+        }
+    }
     const auto isMember = [this, bit](const HwSprite& sprite) {
         return (sprite._inListeners & bit) && (!sprite.canvas || sprite.canvas == this);
     };
-    if (list->size() >= kWalkOrderFrom && HwOrderByTreeAddress(*list, isMember, root))
+    if (list->size() >= kWalkOrderFrom && HwOrderByTreeAddress(*list, isMember, root)) {
+        for (const HwSpritePtr& sprite : *list)
+            sprite->_inListeners |= placed;
+        order = {list->size(), 0, false};
         return;
+    }
+    // Listeners off the tree, or few of them: their texts decide, and so they do next time.
+    order = {0, 0, true};
     std::vector<std::pair<QString, HwSpritePtr>> keyed;
     keyed.reserve(list->size());
     for (const HwSpritePtr& sprite : *list)
@@ -549,7 +622,24 @@ void HwSpriteCanvas::Event_MouseExit() {
     _DoEvent(QStringLiteral("MouseExit"), -100000, -100000, 0);
 }
 
+bool HwSpriteCanvas::MouseListInTreeOrder() const {
+    const ListOrder& order = _listOrder[0];
+    return !_eIsNeedSort[0] && !order.whole && order.unplaced == 0 &&
+           order.ordered == _eListeners_mouse.size();
+}
+
 HwSpritePtr HwSpriteCanvas::FindHitSprite() {
+    // In tree order the list's precedence is the tree's, which passes by whole branches whose
+    // bounds miss the pointer.
+    if (root && MouseListInTreeOrder()) {
+        return HwFindTopmostHit(root, eventMouseX, eventMouseY, [this](const HwSprite& sprite) {
+            return (sprite._inListeners & kInMouseList) && sprite.canvas == this;
+        });
+    }
+    return ScanForHitSprite();
+}
+
+HwSpritePtr HwSpriteCanvas::ScanForHitSprite() {
     for (std::size_t i = _eListeners_mouse.size(); i-- > 0;) {
         if (i >= _eListeners_mouse.size())
             continue;

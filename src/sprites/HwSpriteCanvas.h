@@ -75,7 +75,11 @@ public:
     virtual std::array<std::int32_t, 2> GetScreenXY(std::int32_t px, std::int32_t py) const;
     // Copies the scene rectangle (x, y, w, h) from the buffer onto the control.
     virtual void _DrawFromBuffer(std::int32_t px, std::int32_t py, std::int32_t w, std::int32_t h);
+    // The list of that type is put in order whole at the next event that reads it.
     virtual void EventNeedSort(const QString& type);
+    // A child moved among its siblings: its listeners and those of its subtree are put in their
+    // places again at the next event that reads a list; the others keep their order.
+    virtual void ListenersMoved(const HwSpritePtr& sprite);
     // One frame tick.
     virtual void PerformAction();
     // Queues a dirty rectangle in scene coordinates; False when it does not meet wholeArea.
@@ -137,6 +141,8 @@ private:
     // Empties the lists, telling the sprites they have left them.
     void ClearListeners();
     HwSpritePtr FindHitSprite();
+    // The same by scanning every listener from the last to the first.
+    HwSpritePtr ScanForHitSprite();
     void DeliverNextFrame();
     void UpdateHover();
     bool ComputeBlockSizes(double zx);
@@ -161,6 +167,20 @@ private:
     // Entries of each list whose sprites have left it, not yet taken out.
     std::size_t _staleMouse = 0;
     std::size_t _staleFrame = 0;
+    // How far a list stands in address order: its first ordered entries do, except unplaced
+    // ones (moved since); whole means it must be sorted whole. Index 0 mouse, 1 frame, as in
+    // _eIsNeedSort.
+    struct ListOrder {
+        std::size_t ordered = 0;
+        std::size_t unplaced = 0;
+        bool whole = true;
+    };
+    std::array<ListOrder, 2> _listOrder;
+    std::size_t ListIndex(const std::vector<HwSpritePtr>& list) const;
+    std::uint8_t PlacedBit(const std::vector<HwSpritePtr>& list) const;
+    // Whether the mouse list stands in address order with every listener below the root, so
+    // that the tree can be searched in its place.
+    bool MouseListInTreeOrder() const;
     // Counts changes of the frame list, so that a frame pass notices edits made by handlers.
     std::uint64_t _frameListEdits = 0;
 };

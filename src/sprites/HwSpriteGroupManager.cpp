@@ -21,21 +21,33 @@ void HwSpriteGroupManager::DeclareReferences(framework::ReferenceVisitor& visito
 
 void HwSpriteGroupManager::AddSprite(const HwSpritePtr& sprite) {
     framework::CheckNotNil(sprite, "sprite");
+    sprite->_indexInParent = std::int32_t(_sprites.size());
     _sprites.push_back(sprite);
     sprite->_Connect(canvas, SelfGroup());
 }
 
 void HwSpriteGroupManager::Remove(const HwSpritePtr& sprite) {
-    const auto found = std::find(_sprites.begin(), _sprites.end(), sprite);
-    if (found == _sprites.end())
+    if (SpritePos(sprite) < 0)
         return;
     // The child may reach back into this list from its Disconnect event, so find it again.
     const HwSpritePtr keep = sprite;
+    // Past 10,000 children the later siblings' addresses sort differently once they move up.
+    if (canvas && Count() > 10000) {
+        canvas->EventNeedSort(QStringLiteral("Mouse"));
+        canvas->EventNeedSort(QStringLiteral("Frame"));
+    }
     keep->_Disconnect();
-    const auto again = std::find(_sprites.begin(), _sprites.end(), keep);
-    if (again != _sprites.end())
-        _sprites.erase(again);
+    const std::int32_t again = SpritePos(keep);
+    if (again >= 0) {
+        _sprites.erase(_sprites.begin() + again);
+        Renumber(std::size_t(again), _sprites.size());
+    }
     MarkChanged();
+}
+
+void HwSpriteGroupManager::Renumber(std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end && i < _sprites.size(); ++i)
+        _sprites[i]->_indexInParent = std::int32_t(i);
 }
 
 void HwSpriteGroupManager::RemoveAll() {
@@ -50,7 +62,16 @@ HwSpritePtr HwSpriteGroupManager::Sprite(std::int32_t index) const {
 }
 
 std::int32_t HwSpriteGroupManager::SpritePos(const HwSpritePtr& sprite) const {
-    const auto found = std::find(_sprites.begin(), _sprites.end(), sprite);
+    return sprite ? IndexOf(*sprite) : -1;
+}
+
+std::int32_t HwSpriteGroupManager::IndexOf(const HwSprite& sprite) const {
+    const std::int32_t kept = sprite._indexInParent;
+    if (kept >= 0 && std::size_t(kept) < _sprites.size() && _sprites[std::size_t(kept)].get() == &sprite)
+        return kept;
+    // A sprite that stands in two groups keeps only its last index.
+    const auto found = std::find_if(_sprites.begin(), _sprites.end(),
+                                    [&](const HwSpritePtr& child) { return child.get() == &sprite; });
     return found == _sprites.end() ? -1 : std::int32_t(found - _sprites.begin());
 }
 
@@ -71,9 +92,16 @@ void HwSpriteGroupManager::ChangeOrder(const HwSpritePtr& sprite, std::int32_t i
     _sprites.erase(_sprites.begin() + old);
     const std::int32_t at = (old < index || index == 0) ? index : index - 1;
     _sprites.insert(_sprites.begin() + at, keep);
+    Renumber(std::size_t(std::min(old, at)), std::size_t(std::max(old, at)) + 1);
     MarkChanged();
     HwSpriteCanvas* c = framework::CheckNotNil(canvas, "canvas");
     c->_AddDrawRect(keep->_boundsG);
-    c->EventNeedSort(QStringLiteral("Mouse"));
-    c->EventNeedSort(QStringLiteral("Frame"));
+    // Only the moved child's listeners change places among the others, unless past 10,000
+    // children the addresses of the siblings it passed sort differently.
+    if (Count() > 10000) {
+        c->EventNeedSort(QStringLiteral("Mouse"));
+        c->EventNeedSort(QStringLiteral("Frame"));
+    } else {
+        c->ListenersMoved(keep);
+    }
 }

@@ -27,6 +27,8 @@ public:
     virtual void ChangeOrder(const HwSpritePtr& sprite, std::int32_t index);
     // The child's index, by identity; -1 when it is not a child.
     virtual std::int32_t SpritePos(const HwSpritePtr& sprite) const;
+    // The same without a search: the index each child keeps, checked.
+    std::int32_t IndexOf(const HwSprite& sprite) const;
     // The first child with that name, compared without regard to case; null when none.
     virtual HwSpritePtr Sprite(const QString& spriteName) const;
 
@@ -34,4 +36,8 @@ public:
 
 protected:
     HwSpriteGroupPtr SelfGroup();
+
+private:
+    // Gives the children from index first on their indices again.
+    void Renumber(std::size_t first, std::size_t end);
 };
