@@ -9,7 +9,7 @@
 #include "ProgramEnvironment.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
-#include "app/qnFileTypes.h"
+#include "canvas/qnFileTypes.h"
 #include "canvas/qnMainCanvas.h"
 #include "dialogs/export/qnExporter.h"
 #include "dialogs/export/qnExporterJpegDlg.h"

@@ -13,7 +13,7 @@
 #include "ProgramEnvironment.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
-#include "app/qnFileTypes.h"
+#include "canvas/qnFileTypes.h"
 #include "canvas/qnMainCanvas.h"
 #include "foundation/files/HwFileType.h"
 #include "foundation/files/HwFileTypes.h"

@@ -1,5 +1,8 @@
 #include "app/App.h"
 
+#include "dialogs/qnEditWindow.h"
+#include "dialogs/qnFontPanel.h"
+
 #include "foundation/HwDictionary.h"
 #include "foundation/files/HwURL.h"
 #include "framework/FolderItem.h"
@@ -78,9 +81,18 @@ namespace {
 // first call, as App::Instance() makes it.
 const bool kContextInstalled = [] {
     qnAppContext::SetProvider([]() -> qnAppContext& { return App::Instance(); });
+    qnCanvasShell::SetProvider([]() -> qnCanvasShell& { return App::Instance(); });
     return true;
 }();
 } // namespace
+
+qnTesselEditor* App::EditWindow() {
+    return EditWin.get();
+}
+
+QString App::ChooseFont(framework::Window* window) {
+    return qnFontPanel::Choose(window);
+}
 
 framework::Variant App::PrefValue(const QString& key, const framework::Variant& def) {
     if (!Prefs)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/qnCanvasShell.h"
 #include "framework/Variant.h"
 #include "framework/XmlNode.h"
 #include "model/qnAppContext.h"
@@ -29,7 +30,7 @@ class Window;
 
 // The single application object: owner of the preferences and of the default tessel styles of
 // each level. Reached from everywhere through Instance().
-class App : public HwCallbackListener, public qnAppContext {
+class App : public HwCallbackListener, public qnAppContext, public qnCanvasShell {
 public:
     static App& Instance();
     // The application object as a callback listener that menu items and callbacks can hold.
@@ -69,6 +70,9 @@ public:
     QStringList _recentFiles;
     // The one floating edit window; nil before start-up and after "Close".
     std::shared_ptr<qnEditWindow> EditWin;
+    qnTesselEditor* EditWindow() override;
+    // The shared font panel.
+    QString ChooseFont(framework::Window* window) override;
     // The one exporter, made at start-up; it fills the File menu's export submenu.
     std::shared_ptr<qnExporter> Exporter;
 

@@ -5,7 +5,7 @@
 
 #include "app/qnDocMenu.h"
 #include "app/qnDocWindow.h"
-#include "app/qnFileTypes.h"
+#include "canvas/qnFileTypes.h"
 #include "controlbox/qnResManager.h"
 #include "dialogs/qnSettingDialog.h"
 #include "foundation/HwDictionary.h"

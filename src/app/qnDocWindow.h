@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/qnMapWindow.h"
 #include "framework/Canvas.h"
 #include "framework/Variant.h"
 #include "framework/Window.h"
@@ -36,7 +37,7 @@ protected:
 // does no document work itself: control and window events go to the canvas as string
 // commands, its menu items to the canvas's DoMenu. Make it with New, which lists it in the
 // Window menu; it starts hidden.
-class qnDocWindow : public framework::Window, public HwCallbackListener {
+class qnDocWindow : public qnMapWindow, public HwCallbackListener {
 public:
     static std::shared_ptr<qnDocWindow> New();
     ~qnDocWindow() override;
@@ -44,20 +45,17 @@ public:
     QString ClassName() const override { return QStringLiteral("qnDocWindow"); }
 
     // Control getters.
-    framework::ScrollBar* ScrollBar1() const;
-    framework::ScrollBar* ScrollBar2() const;
+    framework::ScrollBar* ScrollBar1() const override;
+    framework::ScrollBar* ScrollBar2() const override;
     framework::Canvas* ZoomBt() const;
     framework::Canvas* EagleBt() const;
     framework::Canvas* StageBt() const;
     framework::Canvas* SettingBt() const;
     framework::Canvas* ThemeBt() const;
-    qnMainCanvas* MainCanvas() const;
+    qnMainCanvas* MainCanvas() const override;
 
     // Whiteboard mode: "Set" (on or off) and "NextFrame" (the menu bar's rule, every frame).
-    void DoFullscreen(const QString& command, const framework::Variant& value);
-    bool isFullscreen = false;
-    // The window's bounds before the last switch-on: "left", "top", "width", "height".
-    std::shared_ptr<HwDictionary> fullScrBkupProps;
+    void DoFullscreen(const QString& command, const framework::Variant& value) override;
 
     // The Window-menu entry's reports: "MenuItem" with "EnableMenu" or "Action".
     void DoCallback(const QString& type, const framework::Variant& value, const framework::Variant& a1,

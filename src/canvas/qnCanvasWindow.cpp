@@ -1,6 +1,6 @@
 #include "canvas/qnCanvasWindow.h"
 
-#include "app/qnDocWindow.h"
+#include "canvas/qnMapWindow.h"
 #include "foundation/HwDictionary.h"
 #include "framework/Window.h"
 #include "services/syscalls/CarbonDeclares.h"
@@ -58,7 +58,7 @@ QRect NormalBounds(const QWidget* canvas) {
     const QWidget* window = Host(canvas);
     if (!window)
         return QRect(QPoint(0, 0), canvas->size());
-    const auto* document = dynamic_cast<const qnDocWindow*>(window);
+    const auto* document = dynamic_cast<const qnMapWindow*>(window);
     if (document && document->isFullscreen && document->fullScrBkupProps) {
         const HwDictionary& kept = *document->fullScrBkupProps;
         return QRect(kept.Value(QStringLiteral("left")).IntegerValue(),
@@ -73,14 +73,14 @@ QRect NormalBounds(const QWidget* canvas) {
 
 bool IsWhiteboard(const QWidget* canvas) {
     const QWidget* window = Host(canvas);
-    if (const auto* document = dynamic_cast<const qnDocWindow*>(window))
+    if (const auto* document = dynamic_cast<const qnMapWindow*>(window))
         return document->isFullscreen;
     return window && window->isFullScreen();
 }
 
 void EnterWhiteboard(QWidget* canvas) {
     QWidget* window = Host(canvas);
-    if (auto* document = dynamic_cast<qnDocWindow*>(window)) {
+    if (auto* document = dynamic_cast<qnMapWindow*>(window)) {
         document->DoFullscreen(QStringLiteral("Set"), true);
         return;
     }

@@ -1,11 +1,11 @@
 #include "canvas/qnMainCanvas.h"
 
-#include "app/App.h"
-#include "app/qnDocWindow.h"
+#include "canvas/qnMapWindow.h"
 #include "controlbox/qnControlBox.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/HwDictionary.h"
 #include "framework/FolderItem.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "services/callbacks/HwCallback.h"
 #include "services/callbacks/HwTimer.h"
@@ -19,6 +19,18 @@ qnNode* qnMainCanvas::HostRootNode() const {
     return rootNode.get();
 }
 
+bool qnMainCanvas::OperateEdit(const QString& type, const framework::Variant& first,
+                               const framework::Variant& second, const framework::Variant& third) {
+    if (!Operator)
+        return false;
+    Operator->Operate(type, first, second, third);
+    return true;
+}
+
+framework::Window* qnMainCanvas::HostWindow() const {
+    return _docWin;
+}
+
 void qnMainCanvas::Init() {
     SetAcceptTabs(true);
     alphaHitThreshold = 255;
@@ -26,7 +38,7 @@ void qnMainCanvas::Init() {
     isWorking = true;
     backColor = framework::Color::RGB(0xBB, 0xBB, 0xBB);
     // The document window that holds the canvas; it takes dropped files of every type.
-    _docWin = dynamic_cast<qnDocWindow*>(GetWindow());
+    _docWin = dynamic_cast<qnMapWindow*>(GetWindow());
     if (_docWin)
         _docWin->setAcceptDrops(true);
 
@@ -47,7 +59,7 @@ void qnMainCanvas::Init() {
 
     Props = std::make_shared<HwDictionary>();
     Props->Value(QStringLiteral("title"), QString());
-    Props->Value(QStringLiteral("author"), App::Instance().PrefValue(QStringLiteral("userName")));
+    Props->Value(QStringLiteral("author"), qnAppContext::Instance().PrefValue(QStringLiteral("userName")));
 
     const auto black = framework::Color::RGB(0, 0, 0);
     root->AddSprite(std::make_shared<HwSprite>(

@@ -2,9 +2,9 @@
 
 #include "canvas/qnMainCanvasGestures.h"
 #include "canvas/qnSettingsForm.h"
+#include "controlbox/qnControlBoxHost.h"
 #include "foundation/rect/HwRect.h"
 #include "framework/Variant.h"
-#include "model/qnMapHost.h"
 #include "services/callbacks/HwCallbackListener.h"
 #include "sprites/HwSpriteCanvas.h"
 
@@ -18,7 +18,7 @@
 class qnNode;
 class qnControlBox;
 class qnMainCanvasOperator;
-class qnDocWindow;
+class qnMapWindow;
 class HwDictionary;
 class HwProgressDialog;
 class HwTimer;
@@ -36,7 +36,7 @@ class XmlNode;
 // invisible root, the selection, the undo operator, the control box, the stage and the
 // document properties. Its scene root holds the stage picture, the root tessel and the control
 // box, in that drawing order.
-class qnMainCanvas : public HwSpriteCanvas, public HwCallbackListener, public qnMapHost {
+class qnMainCanvas : public HwSpriteCanvas, public HwCallbackListener, public qnControlBoxHost {
 public:
     explicit qnMainCanvas(QWidget* parentWidget = nullptr);
     ~qnMainCanvas() override;
@@ -52,7 +52,7 @@ public:
     HwSpritePtr _spDragOver;
     QString stageImg;
     std::int32_t stageMode = 0;
-    qnDocWindow* _docWin = nullptr;
+    qnMapWindow* _docWin = nullptr;
     HwRectPtr nodesRect;
     bool _isReverting = false;
     double zoom = 1.0;
@@ -76,6 +76,19 @@ public:
     std::int32_t HostSpaceX() const override { return spaceX; }
     std::int32_t HostSpaceY() const override { return spaceY; }
     bool HostIsLoadingFile() const override { return isLoadingFile; }
+    bool OperateEdit(const QString& type, const framework::Variant& first = {},
+                     const framework::Variant& second = {}, const framework::Variant& third = {}) override;
+    framework::Window* HostWindow() const override;
+    HwSpriteCanvas& Scene() override { return *this; }
+    std::shared_ptr<qnNode>& RootNode() override { return rootNode; }
+    const std::shared_ptr<qnNode>& RootNode() const override { return rootNode; }
+    std::vector<std::shared_ptr<qnNode>>& SelNodes() override { return selNodes; }
+    const std::vector<std::shared_ptr<qnNode>>& SelNodes() const override { return selNodes; }
+    HwRectPtr& StageArea() override { return stageArea; }
+    const HwRectPtr& StageArea() const override { return stageArea; }
+    std::int32_t& StageMode() override { return stageMode; }
+    QString& StageImg() override { return stageImg; }
+    HwRectPtr& NodesRect() override { return nodesRect; }
 
     // The mouse on a tessel: selection, dragging, editing, the contextual menu. Handled by the
     // canvas's input commands.
@@ -83,14 +96,14 @@ public:
     // The selection commands: "Update", "Add" (a tessel), "Remove" (a tessel), "RemoveAll" and
     // the rubber band's "DragSelBox".
     void DoSelect(const QString& command, const framework::Variant& arg1 = {},
-                  const framework::Variant& arg2 = {}, const framework::Variant& arg3 = {});
+                  const framework::Variant& arg2 = {}, const framework::Variant& arg3 = {}) override;
     // The tooltip balloon: "Show" (text, rectangle, font, size) near the rectangle, "Hide".
     void DoBalloon(const QString& command, const QString& text, const HwRectPtr& rect, const QString& font,
-                   std::int32_t size);
+                   std::int32_t size) override;
 
     // The commands of the control box's buttons and settings menu ("Add0", "Delete",
     // "ChangeBox" ...), each with its argument as text or nil.
-    virtual void DoControl(const QString& command, const framework::Variant& arg = {});
+    void DoControl(const QString& command, const framework::Variant& arg = {}) override;
 
     // The canvas area that a document window of the given outer size would have.
     HwRectPtr _GetWindowFitStageRect(std::int32_t width, std::int32_t height, bool flag) const;
@@ -98,12 +111,12 @@ public:
     // --- selection and neighbour search ---
     // The selected tessels of list less every one whose ancestor is in list, in list's order.
     std::vector<std::shared_ptr<qnNode>>
-    _RemoveDupNodes(const std::vector<std::shared_ptr<qnNode>>& list) const;
+    _RemoveDupNodes(const std::vector<std::shared_ptr<qnNode>>& list) const override;
     // The tessel to which keyboard navigation moves from tessel in direction ("Prev", "Next",
     // "Down", "Up", "Top", "Last", "North", "South", "West", "East"), or nil. For the compass
     // directions the candidates are the children of from (every tessel when from is nil).
     std::shared_ptr<qnNode> NodeGetAround(const std::shared_ptr<qnNode>& tessel, const QString& direction,
-                                          const std::shared_ptr<qnNode>& from) const;
+                                          const std::shared_ptr<qnNode>& from) const override;
 
     // --- commands the edit operator sends ---
     // The callbacks of the operator ("Modified"), of the floating editor ("EditTessel") and of
@@ -111,15 +124,15 @@ public:
     void DoCallback(const QString& command, const framework::Variant& value, const framework::Variant& a1,
                     const framework::Variant& a2, const framework::Variant& a3) override;
     // "UpdateCursor" and the window's events.
-    virtual void DoEvent(const QString& command, const framework::Variant& arg1,
-                         const framework::Variant& arg2);
+    void DoEvent(const QString& command, const framework::Variant& arg1,
+                 const framework::Variant& arg2) override;
     // The floating editor: "Tessel" or "Note" opens it on the tessel for command, "Finish" writes
     // its strings back.
-    virtual void DoEdit(const QString& mode, const std::shared_ptr<qnNode>& tessel,
-                        const framework::Variant& command, const framework::Variant& option = {});
+    void DoEdit(const QString& mode, const std::shared_ptr<qnNode>& tessel, const framework::Variant& command,
+                const framework::Variant& option = {}) override;
     // The stage: "Update" rebuilds the stage picture from stageImg, stageMode and stageArea.
-    virtual void DoStage(const QString& command, const framework::Variant& arg1 = {},
-                         const framework::Variant& arg2 = {});
+    void DoStage(const QString& command, const framework::Variant& arg1 = {},
+                 const framework::Variant& arg2 = {}) override;
 
     // --- Called by the document window ---
     // The document's menu commands by item name, with the index of the indexed items; the
@@ -192,8 +205,8 @@ public:
     // "Update" (the scroll region and both scroll bars), "ScrollBar1.ValueChanged" (vertical),
     // "ScrollBar2.ValueChanged" (horizontal), "MouseWheel" (dx, dy in lines) and "AutoScroll2",
     // one step of the Eagle View's edge scrolling.
-    virtual void DoScroll(const QString& command, const framework::Variant& arg1 = {},
-                          const framework::Variant& arg2 = {});
+    void DoScroll(const QString& command, const framework::Variant& arg1 = {},
+                  const framework::Variant& arg2 = {}) override;
     // "Set" (on or off), "Update" (one timer tick), "Close", and the Eagle View button's
     // "EagleBt.MouseDown", "EagleBt.MouseUp" and "EagleBt.Paint".
     void DoEagle(const QString& command, const framework::Variant& value = {});

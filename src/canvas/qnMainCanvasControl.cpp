@@ -4,7 +4,7 @@
 // commands are in qnMainCanvasControlStyles.cpp.
 #include "canvas/qnMainCanvas.h"
 
-#include "app/qnDocWindow.h"
+#include "canvas/qnMapWindow.h"
 #include "controlbox/qnControlBox.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/files/HwFile.h"

@@ -3,13 +3,13 @@
 // and the font panel that ask before their follow-up command, and the stage picture and mode.
 #include "canvas/qnMainCanvas.h"
 
-#include "app/App.h"
-#include "dialogs/qnFontPanel.h"
+#include "canvas/qnCanvasShell.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/strings/HwColor.h"
 #include "framework/Color.h"
 #include "framework/Text.h"
 #include "framework/XmlNode.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "services/alerts/HwSystem.h"
 
@@ -68,13 +68,13 @@ bool qnMainCanvas::_DoStyleControl(const QString& command, const Variant& arg) {
         if (selNodes.empty())
             return true;
         const qnNodePtr first = selNodes.front();
-        App::Instance().DoStyles(QStringLiteral("SetDefault"), Variant(first),
-                                 Variant(first->XmlGetStyle(nullptr, true)));
+        qnAppContext::Instance().DoStyles(QStringLiteral("SetDefault"), Variant(first),
+                                          Variant(first->XmlGetStyle(nullptr, true)));
     } else if (is(u"ResetDefault")) {
         if (selNodes.empty())
             return true;
         const qnNodePtr first = selNodes.front();
-        App& app = App::Instance();
+        qnAppContext& app = qnAppContext::Instance();
         app.DoStyles(QStringLiteral("SetDefault"), Variant(first), {});
         const Variant style = app.DoStyles(QStringLiteral("GetDefault"), Variant(first), {});
         if (!style.ObjectAs<framework::XmlNode>())
@@ -130,11 +130,11 @@ void qnMainCanvas::_ChooseColor(const QString& arg) {
 }
 
 void qnMainCanvas::_ChangeFontFromPanel() {
-    const QString font = fontChooser ? fontChooser() : qnFontPanel::Choose(GetWindow());
+    const QString font = fontChooser ? fontChooser() : qnCanvasShell::Instance().ChooseFont(GetWindow());
     if (font.isEmpty())
         return;
     DoControl(QStringLiteral("ChangeFont"), font);
-    App& app = App::Instance();
+    qnAppContext& app = qnAppContext::Instance();
     const QString stored = app.PrefValue(QStringLiteral("recentFonts")).StringValue();
     QStringList fonts = stored.isEmpty() ? QStringList() : stored.split(u',');
     if (const qsizetype at = fonts.indexOf(font); at >= 0)

@@ -2,13 +2,13 @@
 // outline text, or a picture of the stage. Cut is a copy of the tessels and one Delete.
 #include "canvas/qnMainCanvas.h"
 
-#include "app/App.h"
 #include "controlbox/qnClipboard.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/HwDictionaryPlus.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/XmlDocument.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "sprites/HwPicture.h"
 
@@ -76,7 +76,7 @@ void qnMainCanvas::_Copy(std::int32_t kind) {
         qnClipboard::SetData(QStringLiteral("Node"), document->ToString());
         return;
     }
-    App& app = App::Instance();
+    qnAppContext& app = qnAppContext::Instance();
     const std::int32_t mode = app.PrefValue(QStringLiteral("System_TextCopyMode"), 1).IntegerValue();
     const bool hasElements = !app.PrefValue(QStringLiteral("System_TextCopyIgnoreElements")).BooleanValue();
     const auto options = TextCopyOptions(mode, hasElements);

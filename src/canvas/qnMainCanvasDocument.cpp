@@ -2,11 +2,10 @@
 // versions of it and plain OPML outlines) and saving in the own format.
 #include "canvas/qnMainCanvas.h"
 
-#include "app/App.h"
-#include "app/qnFileTypes.h"
 #include "canvas/qnCanvasWindow.h"
 #include "canvas/qnDocumentMemory.h"
 #include "canvas/qnDocumentUpgrade.h"
+#include "canvas/qnFileTypes.h"
 #include "controlbox/qnControlBox.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/HwDictionary.h"
@@ -18,6 +17,7 @@
 #include "framework/Text.h"
 #include "framework/Thread.h"
 #include "framework/XmlDocument.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "services/alerts/HwSystem.h"
 #include "services/syscalls/HwAvailableMemory.h"
@@ -154,7 +154,7 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
 void qnMainCanvas::_ReadBody(const XmlNodePtr& body, std::int32_t mode, const FolderItemPtr& file) {
     if (!body)
         return;
-    App& app = App::Instance();
+    qnAppContext& app = qnAppContext::Instance();
     const QScopedValueRollback loading(isLoadingFile, true);
     const QScopedValueRollback base(app.saveInfoBase, file);
     // The progress steps let the event loop run; the hidden canvas needs no frames meanwhile,
@@ -247,7 +247,7 @@ void qnMainCanvas::FileSave(const FolderItemPtr& file) {
     Props->XmlSave(head->AppendChild(document->CreateElement(QStringLiteral("settings"))));
 
     {
-        const QScopedValueRollback base(App::Instance().saveInfoBase, file);
+        const QScopedValueRollback base(qnAppContext::Instance().saveInfoBase, file);
         for (const auto& tessel : rootNode->_ndChildren) {
             tessel->XmlGet(body);
             framework::LoopYield();
@@ -269,7 +269,7 @@ void qnMainCanvas::FileSave(const FolderItemPtr& file) {
 
 void qnMainCanvas::FileNew() {
     const std::int32_t mode =
-        App::Instance().PrefValue(QStringLiteral("System_StageDefMode"), 0).IntegerValue();
+        qnAppContext::Instance().PrefValue(QStringLiteral("System_StageDefMode"), 0).IntegerValue();
     if (mode != 0) {
         const QRect screen = qnCanvasWindow::MainScreen();
         stageArea = _GetWindowFitStageRect(screen.width(), screen.height(), true);
@@ -277,7 +277,7 @@ void qnMainCanvas::FileNew() {
                                 ClampStageSide(stageArea->height(), QStringLiteral("height")));
         qnCanvasWindow::EnterWhiteboard(this);
     } else {
-        App& app = App::Instance();
+        qnAppContext& app = qnAppContext::Instance();
         const std::int32_t w =
             ClampStageSide(app.PrefValue(QStringLiteral("System_StageDefWidth"), 900).IntegerValue(),
                            QStringLiteral("width"));

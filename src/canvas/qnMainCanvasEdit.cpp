@@ -3,12 +3,13 @@
 // completes the undo command that records them.
 #include "canvas/qnMainCanvas.h"
 
-#include "app/App.h"
-#include "app/qnDocWindow.h"
-#include "dialogs/qnEditWindow.h"
+#include "canvas/qnCanvasShell.h"
+#include "canvas/qnMapWindow.h"
+#include "canvas/qnTesselEditor.h"
 #include "edit/HwUndoCommand.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "framework/Text.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "services/callbacks/HwCallback.h"
 #include "services/editfield/HwEditField.h"
@@ -19,14 +20,14 @@ using framework::Variant;
 void qnMainCanvas::DoEdit(const QString& mode, const qnNodePtr& tessel, const Variant& command,
                           const Variant& option) {
     (void)option;
-    App& app = App::Instance();
+    qnCanvasShell& shell = qnCanvasShell::Instance();
     const bool isTitle = TextEquals(mode, u"Tessel");
     if (isTitle || TextEquals(mode, u"Note")) {
         if (!tessel)
             return;
-        if (!app.EditWin)
-            app.DoEditWin(QStringLiteral("Open"));
-        qnEditWindow& editor = *app.EditWin;
+        if (!shell.EditWindow())
+            qnAppContext::Instance().DoEditWin(QStringLiteral("Open"));
+        qnTesselEditor& editor = *shell.EditWindow();
         // An edit still open ends first, so that what was typed there is kept.
         if (const HwCallbackPtr previous = std::move(editor.cb))
             previous->Callback({});
@@ -50,9 +51,9 @@ void qnMainCanvas::DoEdit(const QString& mode, const qnNodePtr& tessel, const Va
         editor.DoField(QStringLiteral("SetFocus"), isTitle ? 0 : 1);
         return;
     }
-    if (!TextEquals(mode, u"Finish") || !app.EditWin)
+    if (!TextEquals(mode, u"Finish") || !shell.EditWindow())
         return;
-    qnEditWindow& editor = *app.EditWin;
+    qnTesselEditor& editor = *shell.EditWindow();
     if (tessel && tessel->_ndParent) {
         tessel->text = editor.ef(0)->text();
         tessel->note = editor.ef(1)->text();
@@ -69,10 +70,10 @@ void qnMainCanvas::DoEdit(const QString& mode, const qnNodePtr& tessel, const Va
 void qnMainCanvas::_ForgetEditor() {
     // The editor's callback refers to this canvas without owning it: an edit open here ends
     // before the canvas goes.
-    App& app = App::Instance();
-    if (!app.EditWin || !app.EditWin->cb)
+    qnTesselEditor* editor = qnCanvasShell::Instance().EditWindow();
+    if (!editor || !editor->cb)
         return;
-    const auto tessel = app.EditWin->cb->Argument(0).ObjectAs<qnNode>();
+    const auto tessel = editor->cb->Argument(0).ObjectAs<qnNode>();
     if (tessel && tessel->_main == this)
-        app.EditWin->Finish();
+        editor->Finish();
 }

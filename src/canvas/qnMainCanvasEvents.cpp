@@ -3,8 +3,8 @@
 // while the button is held.
 #include "canvas/qnMainCanvas.h"
 
-#include "app/App.h"
 #include "framework/Text.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 
 #include <QEvent>
@@ -35,7 +35,7 @@ void qnMainCanvas::OnMouseUp(std::int32_t, std::int32_t, const HwSpritePtr& spri
 
 bool qnMainCanvas::OnCancelEvent(const QString& eventName) {
     if (TextEquals(eventName, u"MouseDown")) {
-        App::Instance().DoEditWin(QStringLiteral("Finish"));
+        qnAppContext::Instance().DoEditWin(QStringLiteral("Finish"));
         DoBalloon(QStringLiteral("Hide"), QString(), nullptr, QString(), 0);
     }
     return false;

@@ -3,8 +3,7 @@
 // their own, the clipboard commands live with copy and paste.
 #include "canvas/qnMainCanvas.h"
 
-#include "app/App.h"
-#include "app/qnDocWindow.h"
+#include "canvas/qnMapWindow.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/files/HwFile.h"
 #include "foundation/files/HwQlLib0805Paths.h"
@@ -13,6 +12,7 @@
 #include "framework/FileChooser.h"
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "services/alerts/HwSystem.h"
 
@@ -54,8 +54,8 @@ bool qnMainCanvas::DoMenu(const QString& name, const Variant& index) {
             break;
         }
     } else if (TextEquals(name, u"File_Revert")) {
-        App::Instance().DoEvent(QStringLiteral("Revert"),
-                                Variant(_docWin ? _docWin->weak_from_this().lock() : nullptr));
+        qnAppContext::Instance().DoEvent(QStringLiteral("Revert"),
+                                         Variant(_docWin ? _docWin->weak_from_this().lock() : nullptr));
     } else if (TextEquals(name, u"File_PageSetup")) {
         DoPrint(QStringLiteral("PageSetup"));
     } else if (TextEquals(name, u"File_Print")) {
@@ -94,7 +94,7 @@ bool qnMainCanvas::_Save() {
     if (!HwString::HwContains(kDocumentExtensions, HwFile::HwGetNameExt(fileItem)))
         return _SaveAs();
     FileSave(fileItem);
-    App::Instance().DoRecentMenu(QStringLiteral("Append"), fileItem->URLPath());
+    qnAppContext::Instance().DoRecentMenu(QStringLiteral("Append"), fileItem->URLPath());
     return true;
 }
 
@@ -108,7 +108,7 @@ bool qnMainCanvas::_SaveAs() {
     if (!file)
         return false;
     FileSave(file);
-    App::Instance().DoRecentMenu(QStringLiteral("Append"), file->URLPath());
+    qnAppContext::Instance().DoRecentMenu(QStringLiteral("Append"), file->URLPath());
     return true;
 }
 

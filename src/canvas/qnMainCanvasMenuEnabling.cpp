@@ -2,14 +2,15 @@
 // before a menu shows, their check marks, and the paste item named after the clipboard.
 #include "canvas/qnMainCanvas.h"
 
-#include "app/App.h"
-#include "app/qnDocWindow.h"
+#include "canvas/qnCanvasShell.h"
+#include "canvas/qnMapWindow.h"
+#include "canvas/qnTesselEditor.h"
 #include "controlbox/qnClipboard.h"
-#include "dialogs/qnEditWindow.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "framework/MenuBar.h"
 #include "framework/MenuItem.h"
 #include "framework/Text.h"
+#include "model/qnAppContext.h"
 
 #include <QStringList>
 
@@ -57,8 +58,8 @@ void qnMainCanvas::_EnableMenuItems(MenuItem& bar) {
 
     const auto copyMenu = edit(u"Edit_CopyMenu");
     const auto paste = edit(u"EditPaste");
-    const App& app = App::Instance();
-    if (app.EditWin && app.EditWin->Visible()) {
+    const qnTesselEditor* editor = qnCanvasShell::Instance().EditWindow();
+    if (editor && editor->Visible()) {
         EnableItem(edit(u"Edit_Undo"), false);
         EnableItem(edit(u"Edit_Redo"), false);
         EnableItem(edit(u"EditCut"), true);

@@ -6,7 +6,6 @@
 // of tessels is refused with a message, and a picture is read no larger than the paste limit.
 #include "canvas/qnMainCanvas.h"
 
-#include "app/App.h"
 #include "controlbox/qnClipboard.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "framework/Exceptions.h"
@@ -15,6 +14,7 @@
 #include "framework/Picture.h"
 #include "framework/Text.h"
 #include "framework/XmlDocument.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "services/alerts/HwSystem.h"
 #include "sprites/HwPicture.h"
@@ -106,7 +106,7 @@ void qnMainCanvas::_Paste() {
         return;
     const QString type = qnClipboard::GetType();
     const qnNodePtr parent = selNodes.empty() ? rootNode : selNodes.front();
-    App& app = App::Instance();
+    qnAppContext& app = qnAppContext::Instance();
     if (TextEquals(type, u"Image")) {
         const std::int32_t max =
             app.PrefValue(QStringLiteral("System_MaxPasteImageSize"), 200).IntegerValue();

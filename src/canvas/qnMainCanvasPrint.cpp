@@ -3,7 +3,6 @@
 // area into a picture that printing shares with the picture export.
 #include "canvas/qnMainCanvas.h"
 
-#include "app/App.h"
 #include "foundation/HwDictionary.h"
 #include "foundation/files/HwQlLib0805Paths.h"
 #include "framework/Exceptions.h"
@@ -14,6 +13,7 @@
 #include "framework/Printer.h"
 #include "framework/Text.h"
 #include "framework/Window.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "services/alerts/HwSystem.h"
 #include "sprites/HwPicture.h"
@@ -33,7 +33,7 @@ const QString kSetupKey = QStringLiteral("printerSettingXml");
 constexpr double kMaxPrintPixels = 32.0 * 1024 * 1024;
 
 bool PrefIsTrue(const QString& key) {
-    return App::Instance().PrefValue(key).BooleanValue();
+    return qnAppContext::Instance().PrefValue(key).BooleanValue();
 }
 
 // Print pictures that no drawing took (sprites outside the area or hidden) would otherwise
@@ -72,12 +72,12 @@ void qnMainCanvas::DoPrint(const QString& command, framework::Graphics* g, const
                            const HwRectPtr& area) {
     if (framework::TextEquals(command, u"PageSetup")) {
         framework::PrinterSetup setup;
-        setup.SetSetupString(App::Instance().PrefValue(kSetupKey).StringValue());
+        setup.SetSetupString(qnAppContext::Instance().PrefValue(kSetupKey).StringValue());
         if (setup.PageSetupDialog(window()))
-            App::Instance().SetPrefValue(kSetupKey, setup.SetupString());
+            qnAppContext::Instance().SetPrefValue(kSetupKey, setup.SetupString());
     } else if (framework::TextEquals(command, u"Print")) {
         framework::PrinterSetup setup;
-        const QString stored = App::Instance().PrefValue(kSetupKey).StringValue();
+        const QString stored = qnAppContext::Instance().PrefValue(kSetupKey).StringValue();
         if (!stored.isEmpty())
             setup.SetSetupString(stored);
         setup.MaxHorizontalResolution = -1;

@@ -2,7 +2,6 @@
 // buttons of the document window that show the stage size and the theme and open their menus.
 #include "canvas/qnMainCanvas.h"
 
-#include "app/App.h"
 #include "canvas/qnCanvasButton.h"
 #include "controlbox/qnResManager.h"
 #include "foundation/files/HwFile.h"
@@ -11,6 +10,7 @@
 #include "framework/Numbers.h"
 #include "framework/Text.h"
 #include "framework/Thread.h"
+#include "model/qnAppContext.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwPictureFiles.h"
 #include "sprites/HwSlicePicture.h"
@@ -113,7 +113,7 @@ QString qnMainCanvas::_ThemeLabel() const {
     if (stageImg.isEmpty())
         return QStringLiteral("なし");
     const QString name = HwURL::HwGetNameFromURL(stageImg);
-    return App::Instance().DoTransrate(name.section(QLatin1Char('.'), 0, 0));
+    return qnAppContext::Instance().DoTransrate(name.section(QLatin1Char('.'), 0, 0));
 }
 
 QString qnMainCanvas::_StageSizeLabel() const {

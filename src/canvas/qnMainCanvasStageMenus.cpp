@@ -3,7 +3,6 @@
 // undoable command of the document's operator.
 #include "canvas/qnMainCanvas.h"
 
-#include "app/App.h"
 #include "canvas/qnCanvasWindow.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/files/HwFile.h"
@@ -16,6 +15,7 @@
 #include "framework/Numbers.h"
 #include "framework/Text.h"
 #include "framework/Thread.h"
+#include "model/qnAppContext.h"
 #include "services/callbacks/HwPurge.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwPictureFiles.h"
@@ -82,7 +82,8 @@ bool IsTiledTheme(const QString& reference) {
 }
 
 QString ThemeTitle(const QString& reference) {
-    return App::Instance().DoTransrate(HwURL::HwGetNameFromURL(reference).section(QLatin1Char('.'), 0, 0));
+    return qnAppContext::Instance().DoTransrate(
+        HwURL::HwGetNameFromURL(reference).section(QLatin1Char('.'), 0, 0));
 }
 
 // The 16 x 10 icon of a stretched theme, made from the theme file once and kept in the
@@ -93,7 +94,7 @@ QImage ThemeIcon(const QString& reference) {
         return {};
     const QString key =
         reference + QStringLiteral(".icon.") + QString::number(item->ModificationDate().toSecsSinceEpoch());
-    const std::shared_ptr<HwImageCache>& cache = App::Instance().ImgCache;
+    const std::shared_ptr<HwImageCache>& cache = qnAppContext::Instance().ImgCache;
     if (cache) {
         if (const auto cached = cache->Value(key).ObjectAs<framework::Picture>())
             return cached->Composite();

@@ -3,10 +3,10 @@
 // and asks whether to save before the window closes.
 #include "canvas/qnMainCanvas.h"
 
-#include "app/App.h"
-#include "app/qnDocWindow.h"
+#include "canvas/qnCanvasShell.h"
+#include "canvas/qnMapWindow.h"
+#include "canvas/qnTesselEditor.h"
 #include "controlbox/qnControlBox.h"
-#include "dialogs/qnEditWindow.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/HwDictionary.h"
 #include "framework/Clock.h"
@@ -17,6 +17,7 @@
 #include "framework/ScrollBar.h"
 #include "framework/Text.h"
 #include "framework/Thread.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "services/alerts/HwSystem.h"
 #include "services/alerts/HwWindow.h"
@@ -102,9 +103,10 @@ void qnMainCanvas::_DropFolderItems(const Variant& items) {
 }
 
 void qnMainCanvas::_CancelClose() {
-    App& app = App::Instance();
-    if (app.EditWin && _docWin && app.EditWin->docWin == _docWin)
-        app.EditWin->Finish();
+    qnAppContext& app = qnAppContext::Instance();
+    qnTesselEditor* editor = qnCanvasShell::Instance().EditWindow();
+    if (editor && _docWin && editor->docWin == _docWin)
+        editor->Finish();
     HwSystem::HwResult = false;
     if (Operator && Operator->isModified && !_isReverting) {
         const QString message = QStringLiteral("閉じる前に書類の変更内容を保存しますか？");

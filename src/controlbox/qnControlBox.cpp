@@ -2,13 +2,14 @@
 // writes turned into geometry, and the placing of the bar under the frame or the target.
 #include "controlbox/qnControlBox.h"
 
-#include "canvas/qnMainCanvas.h"
 #include "controlbox/qnControlBoxDesign.h"
+#include "controlbox/qnControlBoxHost.h"
 #include "controlbox/qnResManager.h"
 #include "framework/Numbers.h"
 #include "model/qnNode.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSlicePicture.h"
+#include "sprites/HwSpriteCanvas.h"
 
 using framework::ToInt32;
 using qnControlBoxDesign::HeightOf;
@@ -31,7 +32,7 @@ HwSpritePtr ListeningSprite(const QString& name, const framework::PicturePtr& pi
 qnControlBox::qnControlBox() : HwSpriteGroup(QStringLiteral("selBox"), nullptr, 0, 0) {}
 
 void qnControlBox::Init() {
-    c = dynamic_cast<qnMainCanvas*>(canvas);
+    c = dynamic_cast<qnControlBoxHost*>(canvas);
     isPrintable = false;
     boxRect = HwRect::New(0, 0, 0, 0);
     _oBoxRect = boxRect->Duplicate();
@@ -101,10 +102,10 @@ void qnControlBox::Update(std::int32_t level) {
         PlaceBar();
     _spTarget->visible = targetVisible;
 
-    const bool oneTessel = controlState == 0 && c && c->selNodes.size() == 1;
+    const bool oneTessel = controlState == 0 && c && c->SelNodes().size() == 1;
     _grBox->Sprite(8)->visible = oneTessel;
     _grBox->Sprite(9)->visible =
-        oneTessel && (c->selNodes.front()->boxWd > 0 || c->selNodes.front()->boxHt > 0);
+        oneTessel && (c->SelNodes().front()->boxWd > 0 || c->SelNodes().front()->boxHt > 0);
     HwSpriteGroup::Update(0);
 }
 
@@ -123,8 +124,8 @@ void qnControlBox::PlaceBar() {
     } else {
         r->Offset(ToInt32(b.xCenter() - r->width() / 2.0), b.bottom + 1);
     }
-    if (c && c->drawArea) {
-        const HwRectPtr view = c->drawArea;
+    if (c && c->Scene().drawArea) {
+        const HwRectPtr view = c->Scene().drawArea;
         r = r->GetMovedInside(view);
         // A bar that would sit on the lower edge of the view goes above the frame when it fits.
         if (r->bottom >= view->bottom && view->top + r->height() < b.top)

@@ -12,7 +12,7 @@
 #include <memory>
 
 class HwSlicePicture;
-class qnMainCanvas;
+class qnControlBoxHost;
 
 // The selection overlay of a map canvas, drawn above every tessel: the frame around the
 // selected tessels with its resize handle and lock pin, the button bar under the frame, and
@@ -36,7 +36,7 @@ public:
     bool controlVisible = false;
     HwRectPtr _oBoxRect = HwRect::New(0, 0, 0, 0); // boxRect at the last layout of the frame
     std::int32_t _oControlState = 0;               // controlState at the last layout of the bar
-    qnMainCanvas* c = nullptr;                     // the canvas that owns the control box
+    qnControlBoxHost* c = nullptr;                 // the canvas that owns the control box
     // The target point is in force: with nothing selected the bar and the arrow show there and
     // new top tessels go there.
     bool isShowRootControl = true;

@@ -2,17 +2,18 @@
 // background, the mouse on the buttons, the handle and the pin, and the switch of designs.
 #include "controlbox/qnControlBox.h"
 
-#include "app/App.h"
-#include "canvas/qnMainCanvas.h"
 #include "controlbox/qnControlBoxDesign.h"
+#include "controlbox/qnControlBoxHost.h"
 #include "controlbox/qnResManager.h"
 #include "foundation/HwDictionary.h"
 #include "foundation/keyarray/HwArrayObject.h"
 #include "framework/FolderItem.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
+#include "model/qnAppContext.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSlicePicture.h"
+#include "sprites/HwSpriteCanvas.h"
 
 #include <vector>
 
@@ -100,7 +101,7 @@ void qnControlBox::_UpdateControl() {
 }
 
 void qnControlBox::DoBtEvent(HwSprite* sprite, const QString& eventName) {
-    const bool hasSelection = c && !c->selNodes.empty();
+    const bool hasSelection = c && !c->SelNodes().empty();
     if (TextEquals(eventName, u"RightMouseDownOnNode")) {
         if (hasSelection)
             DoMenu(false);
@@ -146,7 +147,7 @@ void qnControlBox::SendButtonCommand(HwSprite& sprite) {
     if (index == btNames.size())
         return;
     // Only a release over the button that was pressed counts.
-    if (sprite.HitTest(c->eventMouseX, c->eventMouseY, false))
+    if (sprite.HitTest(c->Scene().eventMouseX, c->Scene().eventMouseY, false))
         c->DoControl(btComs[index], {});
 }
 
@@ -157,7 +158,7 @@ void qnControlBox::PressFeedback(HwSprite& sprite) {
     if (press.pBkup)
         sprite.setImage(HwPicture::HwChangeBrightness(press.pBkup, -0.5));
     if (c)
-        c->Redraw(false, nullptr);
+        c->Scene().Redraw(false, nullptr);
 }
 
 void qnControlBox::ReleaseFeedback(HwSprite& sprite) {
@@ -167,12 +168,12 @@ void qnControlBox::ReleaseFeedback(HwSprite& sprite) {
     if (press.pBkup)
         sprite.setImage(press.pBkup);
     if (c)
-        c->Redraw(false, nullptr);
+        c->Scene().Redraw(false, nullptr);
     press = {};
 }
 
 void qnControlBox::UpdateType() {
-    App& app = App::Instance();
+    qnAppContext& app = qnAppContext::Instance();
     const std::int64_t index = app.PrefValue(QStringLiteral("System_ControlType")).IntegerValue();
     const auto designs =
         app.xp ? app.xp->Value(QStringLiteral("ControlMenuItems")).ObjectAs<HwArrayObject>() : nullptr;

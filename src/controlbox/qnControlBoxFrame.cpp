@@ -2,11 +2,12 @@
 // stretched by their scales, and the resize drag of its handle.
 #include "controlbox/qnControlBox.h"
 
-#include "canvas/qnMainCanvas.h"
 #include "controlbox/qnControlBoxDesign.h"
+#include "controlbox/qnControlBoxHost.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
 #include "sprites/HwSlicePicture.h"
+#include "sprites/HwSpriteCanvas.h"
 
 #include <algorithm>
 #include <array>
@@ -87,8 +88,8 @@ void qnControlBox::_DragResizeBox(const QString& eventName) {
     if (!c)
         return;
     HwRect& b = *boxRect;
-    const std::int32_t px = c->eventMouseX;
-    const std::int32_t py = c->eventMouseY;
+    const std::int32_t px = c->Scene().eventMouseX;
+    const std::int32_t py = c->Scene().eventMouseY;
     if (framework::TextEquals(eventName, u"MouseDown")) {
         gDrag = {px - b.right, py - b.bottom, b.yCenter()};
         return;
@@ -103,5 +104,5 @@ void qnControlBox::_DragResizeBox(const QString& eventName) {
     b.right = b.left + w;
     b.bottom = b.top + h;
     Update(0);
-    c->Redraw(false, nullptr);
+    c->Scene().Redraw(false, nullptr);
 }

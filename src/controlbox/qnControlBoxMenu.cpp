@@ -2,14 +2,15 @@
 // opens, popped up at the pointer, and its choice routed to the elements or to the canvas.
 #include "controlbox/qnControlBox.h"
 
-#include "app/App.h"
-#include "canvas/qnMainCanvas.h"
+#include "controlbox/qnControlBoxHost.h"
 #include "elements/qnElementGroup.h"
 #include "elements/qnElementMenu.h"
 #include "framework/MenuAdapter.h"
 #include "framework/Text.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "services/callbacks/HwPurge.h"
+#include "sprites/HwSpriteCanvas.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -160,7 +161,7 @@ MenuItemPtr DefaultStyleSubmenu(const qnNodeList& tessels) {
     Append(*submenu, texts[1], QStringLiteral("SetDefault"))->SetEnabled(tessels.size() == 1);
     // Whether the level has a recorded default is asked only for one level.
     const bool resetable =
-        !level.mixed && App::Instance()
+        !level.mixed && qnAppContext::Instance()
                             .DoStyles(QStringLiteral("IsResetable"), tessels.front(), framework::Variant())
                             .BooleanValue();
     Append(*submenu, texts[3], QStringLiteral("ResetDefault"))->SetEnabled(resetable);
@@ -197,7 +198,7 @@ MenuItemPtr FontSubmenu(const qnNodeList& tessels) {
     AppendChoice(*submenu, QStringLiteral("システム"), command, QString(), current);
     Append(*submenu, kSeparator);
     // An empty list of recent fonts offers none.
-    const QString recent = App::Instance().PrefValue(QStringLiteral("recentFonts")).StringValue();
+    const QString recent = qnAppContext::Instance().PrefValue(QStringLiteral("recentFonts")).StringValue();
     for (const QString& name : recent.split(u',', Qt::SkipEmptyParts))
         AppendChoice(*submenu, name, command, name, current);
     Append(*submenu, kSeparator);
@@ -248,7 +249,7 @@ bool qnControlBox::IsMenuCommand(const QString& command, const QString& argument
 
 MenuItemPtr qnControlBox::_GetControlMenu() {
     static const qnNodeList nothing;
-    const qnNodeList& tessels = c ? c->selNodes : nothing;
+    const qnNodeList& tessels = c ? c->SelNodes() : nothing;
     auto menu = std::make_shared<MenuItem>();
 
     Append(*menu, QStringLiteral("複製する"), QStringLiteral("Duplicate"))->SetEnabled(tessels.size() == 1);
@@ -308,7 +309,7 @@ void qnControlBox::DoMenu(bool isWaitCursor) {
     }
     if (!chosen || !c)
         return;
-    if (controlState >= 0 && !c->selNodes.empty() && c->selNodes.front()->Elements->DoMenu(*chosen))
+    if (controlState >= 0 && !c->SelNodes().empty() && c->SelNodes().front()->Elements->DoMenu(*chosen))
         return;
     const QString tag = chosen->Tag().StringValue();
     const qsizetype cut = tag.indexOf(QChar(0));

@@ -3,7 +3,6 @@
 // once and kept in the application's image cache.
 #include "controlbox/qnControlBox.h"
 
-#include "app/App.h"
 #include "elements/qnElementMenu.h"
 #include "foundation/files/HwFile.h"
 #include "foundation/files/HwFolderItem.h"
@@ -11,6 +10,7 @@
 #include "foundation/imagecache/HwImageCache.h"
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
+#include "model/qnAppContext.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSlicePicture.h"
 
@@ -34,7 +34,7 @@ framework::PicturePtr ShapeIcon(const QString& resourcePath) {
         return nullptr;
     const QString key = resourcePath + QStringLiteral(".icon.") +
                         QString::number(file->ModificationDate().toSecsSinceEpoch());
-    const std::shared_ptr<HwImageCache> cache = App::Instance().ImgCache;
+    const std::shared_ptr<HwImageCache> cache = qnAppContext::Instance().ImgCache;
     if (cache) {
         if (auto cached = cache->Value(key).ObjectAs<framework::Picture>())
             return cached;
@@ -60,7 +60,7 @@ void qnControlBox::xAddShapeMenu(MenuItem& menu, const framework::Variant& value
     if (folder && folder->Exists() && folder->Directory())
         HwFolderItem::HwGatherPaths(folder, paths, true, QStringLiteral(".box"), QString());
 
-    App& app = App::Instance();
+    qnAppContext& app = qnAppContext::Instance();
     MenuItemPtr group;
     QString groupKey;
     // A group of one is no submenu: its entry stands in the menu itself.

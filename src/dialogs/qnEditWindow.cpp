@@ -1,7 +1,7 @@
 #include "dialogs/qnEditWindow.h"
 
-#include "app/qnDocWindow.h"
 #include "canvas/qnMainCanvas.h"
+#include "canvas/qnMapWindow.h"
 #include "controlbox/qnResManager.h"
 #include "foundation/HwDictionary.h"
 #include "foundation/rect/HwRect.h"
@@ -395,7 +395,7 @@ void qnEditWindow::_AutoLocate() {
     Rect(QStringLiteral("top"), wanted->top);
 }
 
-void qnEditWindow::Show(std::int32_t x, std::int32_t y, qnDocWindow* docWindow) {
+void qnEditWindow::Show(std::int32_t x, std::int32_t y, qnMapWindow* docWindow) {
     _x = x + (docWindow ? docWindow->Left() : 0);
     _y = y + (docWindow ? docWindow->Top() : 0);
     docWin = docWindow;
@@ -409,7 +409,7 @@ void qnEditWindow::Finish() {
         callback->Callback({});
     cb.reset();
     Hide();
-    qnDocWindow* window = docWin;
+    qnMapWindow* window = docWin;
     docWin = nullptr;
     if (window) {
         window->activateWindow();

@@ -1,6 +1,5 @@
 #include "dialogs/qnPrefsDialog.h"
 
-#include "app/App.h"
 #include "controlbox/qnResManager.h"
 #include "foundation/HwDictionary.h"
 #include "foundation/keyarray/HwArrayObject.h"
@@ -14,6 +13,7 @@
 #include "framework/Slider.h"
 #include "framework/TabPanel.h"
 #include "framework/Text.h"
+#include "model/qnAppContext.h"
 #include "services/editfield/HwEditField.h"
 
 #include <QPainter>
@@ -254,7 +254,7 @@ void qnPrefsDialog::DoEvent(const QString& command, const framework::Variant& va
          QStringLiteral(
              "単純テキストとしてコピー/アウトラインテキストとしてコピー/階層付きテキストとしてコピー"));
     fill(TextPasteMenu(), QStringLiteral("テッセルとしてペースト/ノートとしてペースト"));
-    const App& app = App::Instance();
+    const qnAppContext& app = qnAppContext::Instance();
     if (const auto designs =
             app.xp ? app.xp->Value(QStringLiteral("ControlMenuItems")).ObjectAs<HwArrayObject>() : nullptr) {
         for (const QString& name : designs->strs)

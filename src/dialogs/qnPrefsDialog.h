@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/qnButtonDialog.h"
+#include "services/dialogs/qnButtonDialog.h"
 
 namespace framework {
 class Canvas;

@@ -1,18 +1,18 @@
 // The preferences dialog over the application's preferences: what it shows and what OK stores.
 #include "dialogs/qnPrefsDialog.h"
 
-#include "app/App.h"
-#include "app/qnDocWindow.h"
 #include "canvas/qnMainCanvas.h"
+#include "canvas/qnMapWindow.h"
 #include "controlbox/qnControlBox.h"
 #include "framework/CheckBox.h"
 #include "framework/PopupMenu.h"
 #include "framework/RadioButton.h"
 #include "framework/Slider.h"
+#include "model/qnAppContext.h"
 #include "services/editfield/HwEditField.h"
 
 bool qnPrefsDialog::Run() {
-    App& app = App::Instance();
+    qnAppContext& app = qnAppContext::Instance();
     const auto get = [&app](const char* key) { return app.PrefValue(QString::fromLatin1(key)); };
     auto dialog = std::make_shared<qnPrefsDialog>();
     dialog->StartMenu()->SetListIndex(get("System_StartUpAction").IntegerValue());
@@ -53,7 +53,7 @@ bool qnPrefsDialog::Run() {
         set("System_TextPasteMode", dialog->TextPasteMenu()->ListIndex());
         set("System_ControlType", dialog->ControlTypeMenu()->ListIndex());
         for (int i = 0; i < framework::Window::WindowCount(); ++i) {
-            auto* window = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(i));
+            auto* window = dynamic_cast<qnMapWindow*>(framework::Window::WindowAt(i));
             qnMainCanvas* canvas = window ? window->MainCanvas() : nullptr;
             if (canvas && canvas->ControlBox)
                 canvas->ControlBox->UpdateType();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "canvas/qnSettingsForm.h"
-#include "dialogs/qnButtonDialog.h"
+#include "services/dialogs/qnButtonDialog.h"
 
 // The document settings: title and author, when and where the file was saved, and the stage
 // size, which OK accepts only from 100 x 100 up.

@@ -1,7 +1,8 @@
 #include "edit/qnMainCanvasOperator.h"
 
-#include "canvas/qnMainCanvas.h"
+#include "edit/qnEditHost.h"
 #include "framework/Text.h"
+#include "sprites/HwSpriteCanvas.h"
 
 #include <array>
 
@@ -45,7 +46,7 @@ const Row* FindRow(const QString& type) {
 
 qnMainCanvasOperator::~qnMainCanvasOperator() = default;
 
-void qnMainCanvasOperator::Constructor(qnMainCanvas* canvas) {
+void qnMainCanvasOperator::Constructor(qnEditHost* canvas) {
     c = canvas;
     maxUndo = 20;
 }
@@ -70,5 +71,5 @@ void qnMainCanvasOperator::Execute(const QString& type, const HwUndoCommandPtr& 
 
 void qnMainCanvasOperator::DeclareReferences(framework::ReferenceVisitor& visitor) const {
     HwUndoOperator::DeclareReferences(visitor);
-    visitor.Field(QStringLiteral("c"), c);
+    visitor.Field(QStringLiteral("c"), c ? c->HostObject() : nullptr);
 }

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class qnMainCanvas;
+class qnEditHost;
 
 // The document's edit operator: every change of a map is sent to it through Operate as one
 // command with up to three operands, recorded as one undo step and performed at once. Execute
@@ -25,7 +25,7 @@ public:
     QString ClassName() const override { return QStringLiteral("qnMainCanvasOperator"); }
 
     // Keeps the canvas and sets the depth limit to 20.
-    virtual void Constructor(qnMainCanvas* canvas);
+    virtual void Constructor(qnEditHost* canvas);
     // Drops the canvas, then the history and the listener.
     void Destroy() override;
     // "Redo" or "Undo": runs the handler of the command's type; after every undo the canvas
@@ -36,7 +36,7 @@ public:
 
     // The canvas whose document this operator edits; it owns the operator, so this is a plain
     // pointer, cleared by Destroy.
-    qnMainCanvas* c = nullptr;
+    qnEditHost* c = nullptr;
 
     // The handlers, called only by Execute.
     virtual void Add_Redo(const HwUndoCommandPtr& command);

@@ -11,19 +11,19 @@ void qnMainCanvasOperator::Add_Redo(const HwUndoCommandPtr& command) {
     qnNodePtr newNode;
     qnNodePtr nextTo;
     if (!cmd.isRedo) {
-        parent = c->rootNode;
+        parent = c->RootNode();
         newNode = qnNode::New();
         if (mode == 0) {
             newNode->x = cmd.Value(QStringLiteral("arg2")).IntegerValue();
             newNode->y = cmd.Value(QStringLiteral("arg3")).IntegerValue();
         } else if (mode == 1) {
-            if (!c->selNodes.empty()) {
-                nextTo = c->selNodes.front();
+            if (!c->SelNodes().empty()) {
+                nextTo = c->SelNodes().front();
                 parent = nextTo->_ndParent->SharedNode();
             }
         } else if (mode == 2) {
-            if (!c->selNodes.empty())
-                parent = c->selNodes.front();
+            if (!c->SelNodes().empty())
+                parent = c->SelNodes().front();
             if (!parent->_ndChildren.empty())
                 nextTo = parent->_ndChildren.back();
         }
@@ -51,7 +51,7 @@ void qnMainCanvasOperator::Add_Redo(const HwUndoCommandPtr& command) {
     SelectAdd(*c, newNode);
     SelectUpdate(*c);
     if (!cmd.isRedo) {
-        c->Redraw(false, nullptr);
+        c->Scene().Redraw(false, nullptr);
         c->DoEdit(QStringLiteral("Tessel"), newNode, {});
     }
 }
@@ -62,7 +62,7 @@ void qnMainCanvasOperator::Add_Undo(const HwUndoCommandPtr& command) {
     SelectNone(*c);
     if (const qnNodePtr nextTo = NodeOf(cmd.Value(QStringLiteral("ndNextTo"))))
         SelectAdd(*c, nextTo);
-    else if (newNode->_ndParent && newNode->_ndParent != c->rootNode.get())
+    else if (newNode->_ndParent && newNode->_ndParent != c->RootNode().get())
         SelectAdd(*c, newNode->_ndParent->SharedNode());
     newNode->_ndParent->NodeRemove(newNode);
     RestorePushed(*c, cmd, false);

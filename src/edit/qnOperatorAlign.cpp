@@ -92,15 +92,15 @@ void qnMainCanvasOperator::Align_Redo(const HwUndoCommandPtr& command) {
     HwUndoCommand& cmd = *command;
     if (!cmd.isRedo) {
         // With fewer than two selected, nothing is captured and nothing moves.
-        if (c->selNodes.size() < 2)
+        if (c->SelNodes().size() < 2)
             return;
         std::vector<Target> targets;
-        for (const qnNodePtr& t : c->_RemoveDupNodes(c->selNodes))
+        for (const qnNodePtr& t : c->_RemoveDupNodes(c->SelNodes()))
             targets.push_back({t, t->GetNodeBounds(true)});
         cmd.Value(QStringLiteral("ndBound"), int(targets.size()) - 1);
         const QString mode = cmd.Value(QStringLiteral("arg1")).StringValue();
         if (TextEquals(mode, u"Normal"))
-            CaptureColumn(cmd, targets, c->spaceY);
+            CaptureColumn(cmd, targets, c->HostSpaceY());
         else if (TextEquals(mode, u"Left") || TextEquals(mode, u"Right"))
             CaptureEdge(cmd, targets, TextEquals(mode, u"Right"));
         else if (TextEquals(mode, u"Vertical"))

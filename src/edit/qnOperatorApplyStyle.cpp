@@ -1,8 +1,8 @@
 // The ApplyStyle command: a whole style, given or each tessel's level default, on every
 // selected tessel; undo gives each its own old style back.
-#include "app/App.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "edit/qnOperatorSupport.h"
+#include "model/qnAppContext.h"
 
 using namespace qnOperatorSupport;
 
@@ -13,12 +13,12 @@ void qnMainCanvasOperator::ApplyStyle_Redo(const HwUndoCommandPtr& command) {
     Positions before;
     if (!cmd.isRedo)
         RecordTessels(
-            cmd, c->selNodes, QStringLiteral("style_"),
+            cmd, c->SelNodes(), QStringLiteral("style_"),
             [](qnNode& t) { return t.XmlGetStyle(nullptr, false); }, before);
     SelectNone(*c);
     ForEachRecorded(cmd, QStringLiteral("nd_"), [&](int, const qnNodePtr& t) {
         // A tessel without a level default, or a style that is no element, keeps its style.
-        const framework::XmlNodePtr applied = useDefaults ? App::Instance().DefaultStyle(*t) : style;
+        const framework::XmlNodePtr applied = useDefaults ? qnAppContext::Instance().DefaultStyle(*t) : style;
         if (applied)
             t->XmlApplyStyle(applied);
         t->Update(0);

@@ -15,7 +15,7 @@ void qnMainCanvasOperator::ChangeElement_Redo(const HwUndoCommandPtr& command) {
     Positions before;
     if (!cmd.isRedo) {
         cmd.Value(QStringLiteral("hasTarget"), target != nullptr);
-        const std::vector<qnNodePtr> list = target ? std::vector<qnNodePtr>{target} : c->selNodes;
+        const std::vector<qnNodePtr> list = target ? std::vector<qnNodePtr>{target} : c->SelNodes();
         RecordTessels(
             cmd, list, QStringLiteral("propBkup_"), [&](qnNode& t) { return t.Elements->GetaProp(path); },
             before);

@@ -56,7 +56,7 @@ void Write(const Property* property, qnNode& t, const Variant& value) {
 // Sets each recorded tessel's property to the value given for it, updates it and selects it.
 // The caller ends with "Update" of the selection.
 template <typename ValueFor>
-void ApplyAndSelect(qnMainCanvas& canvas, const HwUndoCommand& cmd, const Property* property,
+void ApplyAndSelect(qnEditHost& canvas, const HwUndoCommand& cmd, const Property* property,
                     ValueFor valueFor) {
     SelectNone(canvas);
     ForEachRecorded(cmd, QStringLiteral("nd_"), [&](int i, const qnNodePtr& t) {
@@ -75,7 +75,7 @@ void qnMainCanvasOperator::ChangeProp_Redo(const HwUndoCommandPtr& command) {
     Positions before;
     if (!cmd.isRedo)
         RecordTessels(
-            cmd, c->selNodes, QStringLiteral("propBkup_"), [&](qnNode& t) { return Read(property, t); },
+            cmd, c->SelNodes(), QStringLiteral("propBkup_"), [&](qnNode& t) { return Read(property, t); },
             before);
     ApplyAndSelect(*c, cmd, property, [&](int) { return value; });
     RecordOrRestorePushed(*c, cmd, before);

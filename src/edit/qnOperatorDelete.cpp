@@ -8,17 +8,17 @@ using namespace qnOperatorSupport;
 namespace {
 
 // The tessel to select once t alone is deleted.
-qnNodePtr NextSelection(const qnMainCanvas& canvas, const qnNodePtr& t) {
+qnNodePtr NextSelection(const qnEditHost& canvas, const qnNodePtr& t) {
     qnNode& parent = *t->_ndParent;
     const int n = ChildIndex(parent, *t);
     if (n > 0) {
         if (t->IsTopNode())
-            return canvas.NodeGetAround(t, QStringLiteral("North"), canvas.rootNode);
+            return canvas.NodeGetAround(t, QStringLiteral("North"), canvas.RootNode());
         return parent._ndChildren[std::size_t(n - 1)];
     }
     if (parent._ndChildren.size() > 1)
         return parent._ndChildren[1];
-    return &parent == canvas.rootNode.get() ? nullptr : parent.SharedNode();
+    return &parent == canvas.RootNode().get() ? nullptr : parent.SharedNode();
 }
 
 // Moves the siblings beyond t on its side of the parent's origin towards it by t's height, so
@@ -60,7 +60,7 @@ void qnMainCanvasOperator::Delete_Redo(const HwUndoCommandPtr& command) {
         return;
     for (int i = 0; i <= bound; ++i) {
         const qnNodePtr t = NodeEntry(cmd, QStringLiteral("ndDel_"), i);
-        CloseGap(cmd, *t, c->spaceY);
+        CloseGap(cmd, *t, c->HostSpaceY());
         qnNode& parent = *t->_ndParent;
         // Kept so that undo gives the tessel back its place among its siblings.
         cmd.SetEntry(QStringLiteral("ndIdx_"), i, ChildIndex(parent, *t));

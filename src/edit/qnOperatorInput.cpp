@@ -24,8 +24,8 @@ void qnMainCanvasOperator::Input_Redo(const HwUndoCommandPtr& command) {
     HwUndoCommand& cmd = *command;
     if (!cmd.isRedo) {
         qnNodePtr t = NodeOf(cmd.Value(QStringLiteral("arg2")));
-        if (!t && c->selNodes.size() == 1)
-            t = c->selNodes.front();
+        if (!t && c->SelNodes().size() == 1)
+            t = c->SelNodes().front();
         if (!t)
             return;
         cmd.Value(kNode, t);

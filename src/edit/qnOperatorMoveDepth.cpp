@@ -19,7 +19,7 @@ void qnMainCanvasOperator::MoveDepth_Redo(const HwUndoCommandPtr& command) {
         ox = framework::ToInt32(framework::Val(fields[0]));
         oy = framework::ToInt32(framework::Val(fields[1]));
     }
-    const bool toRoot = newParent == c->rootNode;
+    const bool toRoot = newParent == c->RootNode();
 
     // The copies are all taken before any tessel is removed or added.
     std::vector<framework::XmlNodePtr> copies;

@@ -17,7 +17,7 @@ const QString kTabForm = QStringLiteral("^(\\t*)(?:-\\s|(?=\\S))(.+?)(?:\\n|\\Z)
 const QString kDotForm = QStringLiteral("(\\.+)(.*?)(?:\\n|\\Z)(.*?)(?=(^\\.|\\Z))");
 
 // Later runs: the recorded tessels go back as the parent's last children, where they stood.
-void Reattach(qnMainCanvas& canvas, HwUndoCommand& cmd, qnNode& parent) {
+void Reattach(qnEditHost& canvas, HwUndoCommand& cmd, qnNode& parent) {
     ForEachRecorded(cmd, QStringLiteral("ndNew_"),
                     [&](int, const qnNodePtr& t) { parent.NodeAdd(t, nullptr); });
     RestorePushed(canvas, cmd, true);
@@ -25,9 +25,9 @@ void Reattach(qnMainCanvas& canvas, HwUndoCommand& cmd, qnNode& parent) {
 
 // The tessels a paste under parent may push aside: its top tessel's tree, or the whole map for
 // new top tessels, whose overlaps are searched everywhere.
-Positions PushScope(const qnMainCanvas& canvas, qnNode& parent) {
+Positions PushScope(const qnEditHost& canvas, qnNode& parent) {
     Positions positions;
-    positions.AddSubtree(&parent == canvas.rootNode.get() ? &parent : parent._ndTop);
+    positions.AddSubtree(&parent == canvas.RootNode().get() ? &parent : parent._ndTop);
     return positions;
 }
 
@@ -37,14 +37,14 @@ void ArrangePasted(qnNode& parent, const qnNodePtr& pasted) {
     pasted->Arrange(pasted->IsTopNode(), false);
 }
 
-void SelectPasted(qnMainCanvas& canvas, const HwUndoCommand& cmd) {
+void SelectPasted(qnEditHost& canvas, const HwUndoCommand& cmd) {
     SelectNone(canvas);
     ForEachRecorded(cmd, QStringLiteral("ndNew_"), [&](int, const qnNodePtr& t) { SelectAdd(canvas, t); });
     FinishTreeChange(canvas);
 }
 
 // The undo of both pastes: the pasted top-level tessels leave with their subtrees.
-void RemovePasted(qnMainCanvas& canvas, const HwUndoCommand& cmd) {
+void RemovePasted(qnEditHost& canvas, const HwUndoCommand& cmd) {
     SelectNone(canvas);
     ForEachRecorded(cmd, QStringLiteral("ndNew_"),
                     [](int, const qnNodePtr& t) { t->_ndParent->NodeRemove(t); });
@@ -56,7 +56,7 @@ void RemovePasted(qnMainCanvas& canvas, const HwUndoCommand& cmd) {
 // text or document nested deeper than the readers take), the tessels it added leave again and
 // the neighbours it pushed go back, the command records nothing, and the error passes on.
 template <typename Paste>
-void PasteWhole(qnMainCanvas& canvas, HwUndoCommand& cmd, qnNode& parent, const Positions& before,
+void PasteWhole(qnEditHost& canvas, HwUndoCommand& cmd, qnNode& parent, const Positions& before,
                 Paste paste) {
     const std::unordered_set<const qnNode*> earlier = [&] {
         std::unordered_set<const qnNode*> children;

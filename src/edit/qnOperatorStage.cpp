@@ -7,11 +7,11 @@ using namespace qnOperatorSupport;
 
 namespace {
 
-void ShowStage(qnMainCanvas& canvas) {
+void ShowStage(qnEditHost& canvas) {
     canvas.DoStage(QStringLiteral("Update"));
 }
 
-void MoveTopTessels(qnMainCanvas& canvas, const HwUndoCommand& cmd, int sign) {
+void MoveTopTessels(qnEditHost& canvas, const HwUndoCommand& cmd, int sign) {
     const std::int32_t dx = cmd.Value(QStringLiteral("dx")).IntegerValue();
     const std::int32_t dy = cmd.Value(QStringLiteral("dy")).IntegerValue();
     ForEachRecorded(cmd, QStringLiteral("ndMov_"), [&](int, const qnNodePtr& t) {
@@ -20,7 +20,7 @@ void MoveTopTessels(qnMainCanvas& canvas, const HwUndoCommand& cmd, int sign) {
     });
     FinishTreeChange(canvas);
     canvas.DoScroll(QStringLiteral("Update"));
-    canvas.Redraw(false, nullptr);
+    canvas.Scene().Redraw(false, nullptr);
 }
 
 } // namespace
@@ -28,21 +28,21 @@ void MoveTopTessels(qnMainCanvas& canvas, const HwUndoCommand& cmd, int sign) {
 void qnMainCanvasOperator::ChangeStage_Redo(const HwUndoCommandPtr& command) {
     HwUndoCommand& cmd = *command;
     if (!cmd.isRedo) {
-        cmd.Value(QStringLiteral("img_bkup"), c->stageImg);
-        cmd.Value(QStringLiteral("mode_bkup"), c->stageMode);
+        cmd.Value(QStringLiteral("img_bkup"), c->StageImg());
+        cmd.Value(QStringLiteral("mode_bkup"), c->StageMode());
     }
-    c->stageImg = cmd.Value(QStringLiteral("arg1")).StringValue();
-    c->stageMode = cmd.Value(QStringLiteral("arg2")).IntegerValue();
+    c->StageImg() = cmd.Value(QStringLiteral("arg1")).StringValue();
+    c->StageMode() = cmd.Value(QStringLiteral("arg2")).IntegerValue();
     ShowStage(*c);
-    c->Redraw(false, nullptr);
+    c->Scene().Redraw(false, nullptr);
 }
 
 void qnMainCanvasOperator::ChangeStage_Undo(const HwUndoCommandPtr& command) {
     const HwUndoCommand& cmd = *command;
-    c->stageImg = cmd.Value(QStringLiteral("img_bkup")).StringValue();
-    c->stageMode = cmd.Value(QStringLiteral("mode_bkup")).IntegerValue();
+    c->StageImg() = cmd.Value(QStringLiteral("img_bkup")).StringValue();
+    c->StageMode() = cmd.Value(QStringLiteral("mode_bkup")).IntegerValue();
     ShowStage(*c);
-    c->Redraw(false, nullptr);
+    c->Scene().Redraw(false, nullptr);
 }
 
 void qnMainCanvasOperator::ChangeStageSize_Redo(const HwUndoCommandPtr& command) {
@@ -51,28 +51,28 @@ void qnMainCanvasOperator::ChangeStageSize_Redo(const HwUndoCommandPtr& command)
     const std::int32_t h = cmd.Value(QStringLiteral("arg2")).IntegerValue();
     const std::int32_t mode = cmd.Value(QStringLiteral("arg3")).IntegerValue();
     if (!cmd.isRedo) {
-        cmd.Value(QStringLiteral("oWd"), c->stageArea->width());
-        cmd.Value(QStringLiteral("oHt"), c->stageArea->height());
+        cmd.Value(QStringLiteral("oWd"), c->StageArea()->width());
+        cmd.Value(QStringLiteral("oHt"), c->StageArea()->height());
         // Mode 0 keeps the stage's centre at the new stage's centre, mode 1 the tessels' centre.
-        const HwRectPtr centred = mode == 0 ? c->stageArea : mode == 1 ? c->nodesRect : nullptr;
+        const HwRectPtr centred = mode == 0 ? c->StageArea() : mode == 1 ? c->NodesRect() : nullptr;
         if (centred) {
             cmd.Value(QStringLiteral("dx"), w / 2 - centred->xCenter());
             cmd.Value(QStringLiteral("dy"), h / 2 - centred->yCenter());
         }
-        const auto& tops = c->rootNode->_ndChildren;
+        const auto& tops = c->RootNode()->_ndChildren;
         cmd.Value(QStringLiteral("ndBound"), int(tops.size()) - 1);
         for (std::size_t i = 0; i < tops.size(); ++i)
             cmd.SetEntry(QStringLiteral("ndMov_"), int(i), tops[i]);
     }
-    c->stageArea = HwRect::New(0, 0, w, h);
+    c->StageArea() = HwRect::New(0, 0, w, h);
     ShowStage(*c);
     MoveTopTessels(*c, cmd, 1);
 }
 
 void qnMainCanvasOperator::ChangeStageSize_Undo(const HwUndoCommandPtr& command) {
     const HwUndoCommand& cmd = *command;
-    c->stageArea = HwRect::New(0, 0, cmd.Value(QStringLiteral("oWd")).IntegerValue(),
-                               cmd.Value(QStringLiteral("oHt")).IntegerValue());
+    c->StageArea() = HwRect::New(0, 0, cmd.Value(QStringLiteral("oWd")).IntegerValue(),
+                                 cmd.Value(QStringLiteral("oHt")).IntegerValue());
     ShowStage(*c);
     MoveTopTessels(*c, cmd, -1);
 }

@@ -6,9 +6,9 @@
 
 namespace qnOperatorSupport {
 
-std::vector<qnNodePtr> RecordBranches(const qnMainCanvas& canvas, HwUndoCommand& command,
+std::vector<qnNodePtr> RecordBranches(const qnEditHost& canvas, HwUndoCommand& command,
                                       const QString& prefix) {
-    std::vector<qnNodePtr> targets = canvas._RemoveDupNodes(canvas.selNodes);
+    std::vector<qnNodePtr> targets = canvas._RemoveDupNodes(canvas.SelNodes());
     command.Value(QStringLiteral("ndBound"), int(targets.size()) - 1);
     for (std::size_t i = 0; i < targets.size(); ++i)
         command.SetEntry(prefix, int(i), targets[i]);
@@ -69,7 +69,7 @@ void RecordPushed(HwUndoCommand& command, const Positions& before) {
         command.Value(QStringLiteral("ndPushCnt"), k);
 }
 
-void RestorePushed(qnMainCanvas& canvas, const HwUndoCommand& command, bool afterCommand) {
+void RestorePushed(qnEditHost& canvas, const HwUndoCommand& command, bool afterCommand) {
     const int bound = command.Bound(QStringLiteral("ndPushCnt"));
     if (bound < 0)
         return;

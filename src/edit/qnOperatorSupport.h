@@ -1,10 +1,11 @@
 #pragma once
 
-#include "canvas/qnMainCanvas.h"
 #include "edit/HwUndoCommand.h"
+#include "edit/qnEditHost.h"
 #include "framework/Thread.h"
 #include "framework/Variant.h"
 #include "model/qnNode.h"
+#include "sprites/HwSpriteCanvas.h"
 #include "sprites/HwSpriteGroup.h"
 
 #include <QString>
@@ -22,21 +23,21 @@ inline qnNodePtr NodeEntry(const HwUndoCommand& command, const QString& prefix, 
 }
 
 // Brings the positions and bounds of the whole scene up to date.
-inline void UpdateScene(qnMainCanvas& canvas) {
-    canvas.root->Update(0);
+inline void UpdateScene(qnEditHost& canvas) {
+    canvas.Scene().root->Update(0);
 }
 
-inline void SelectAdd(qnMainCanvas& canvas, const qnNodePtr& tessel) {
+inline void SelectAdd(qnEditHost& canvas, const qnNodePtr& tessel) {
     canvas.DoSelect(QStringLiteral("Add"), tessel);
 }
-inline void SelectNone(qnMainCanvas& canvas) {
+inline void SelectNone(qnEditHost& canvas) {
     canvas.DoSelect(QStringLiteral("RemoveAll"));
 }
-inline void SelectUpdate(qnMainCanvas& canvas) {
+inline void SelectUpdate(qnEditHost& canvas) {
     canvas.DoSelect(QStringLiteral("Update"));
 }
 // The end of every change of the tree or of positions: the scene, then the control box.
-inline void FinishTreeChange(qnMainCanvas& canvas) {
+inline void FinishTreeChange(qnEditHost& canvas) {
     UpdateScene(canvas);
     SelectUpdate(canvas);
 }
@@ -48,7 +49,7 @@ inline void Yield() {
 
 // The first run of a command on the selected branches: the selection less every tessel with a
 // selected ancestor, recorded as "ndBound" and prefix + index.
-std::vector<qnNodePtr> RecordBranches(const qnMainCanvas& canvas, HwUndoCommand& command,
+std::vector<qnNodePtr> RecordBranches(const qnEditHost& canvas, HwUndoCommand& command,
                                       const QString& prefix);
 // The index of child among parent's children, or -1.
 int ChildIndex(const qnNode& parent, const qnNode& child);
@@ -77,7 +78,7 @@ public:
 // stood before and after ("ndPushCnt", "ndPush_", "pushX0_", "pushY0_", "pushX1_", "pushY1_").
 void RecordPushed(HwUndoCommand& command, const Positions& before);
 // Puts the pushed tessels back where they stood before the command (undo) or after it (redo).
-void RestorePushed(qnMainCanvas& canvas, const HwUndoCommand& command, bool afterCommand);
+void RestorePushed(qnEditHost& canvas, const HwUndoCommand& command, bool afterCommand);
 
 // Runs step(index, tessel) on each tessel the command recorded under prefix, first to last; the
 // framework's background tasks get a turn after each.
@@ -109,7 +110,7 @@ void RecordTessels(HwUndoCommand& command, const std::vector<qnNodePtr>& list, c
 
 // The end of a run of a command that may push tessels aside: the first run records them, a redo
 // puts them where the first run left them.
-inline void RecordOrRestorePushed(qnMainCanvas& canvas, HwUndoCommand& command, const Positions& before) {
+inline void RecordOrRestorePushed(qnEditHost& canvas, HwUndoCommand& command, const Positions& before) {
     if (!command.isRedo)
         RecordPushed(command, before);
     else

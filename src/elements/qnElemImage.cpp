@@ -2,9 +2,8 @@
 
 #include "elements/qnFileReferences.h"
 
-#include "app/App.h"
-#include "canvas/qnMainCanvas.h"
 #include "controlbox/qnResManager.h"
+#include "elements/qnElementHost.h"
 #include "elements/qnElementMenu.h"
 #include "elements/qnPictureOpener.h"
 #include "foundation/files/HwFile.h"
@@ -19,6 +18,7 @@
 #include "framework/Numbers.h"
 #include "framework/Text.h"
 #include "framework/XmlNode.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "services/alerts/HwSystem.h"
 #include "sprites/HwPicture.h"
@@ -52,7 +52,7 @@ framework::PicturePtr BlackPlaceholder() {
 }
 
 std::int32_t JpegQuality() {
-    return App::Instance().PrefValue(QStringLiteral("System_IncludeJpegQuality"), 90).IntegerValue();
+    return qnAppContext::Instance().PrefValue(QStringLiteral("System_IncludeJpegQuality"), 90).IntegerValue();
 }
 
 } // namespace
@@ -139,7 +139,7 @@ void qnElemImage::Update1(bool force, bool&, bool&, bool&, qnLayout& widths, qnL
 }
 
 QStringList qnElemImage::RecentFiles() {
-    return App::Instance().PrefValue(kRecentFilesKey).StringValue().split(QChar(9));
+    return qnAppContext::Instance().PrefValue(kRecentFilesKey).StringValue().split(QChar(9));
 }
 
 void qnElemImage::RememberRecentFile() {
@@ -158,7 +158,7 @@ void qnElemImage::RememberRecentFile() {
     files.prepend(value);
     if (files.size() > kMaxRecentFiles)
         files.removeLast();
-    App::Instance().SetPrefValue(kRecentFilesKey, files.join(QChar(9)));
+    qnAppContext::Instance().SetPrefValue(kRecentFilesKey, files.join(QChar(9)));
 }
 
 framework::PicturePtr qnElemImage::_GetSpriteImage(double scale) {
@@ -175,7 +175,7 @@ framework::PicturePtr qnElemImage::_GetSpriteImage(double scale) {
     const auto result = HwPicture::HwNewPicture(w + m, h + m, 32, true, framework::Color::RGB(0, 0, 0), true,
                                                 framework::Color::RGB(255, 255, 255));
     HwPicture::HwCopyPicture(result, picture, 0, 0, w, h, 0, 0, picture->Width(), picture->Height());
-    if (App::IsUseShadow())
+    if (qnAppContext::IsUseShadow())
         HwPicture::HwDropShadow(result, 0, d, 0.7, b);
     return result;
 }
@@ -230,7 +230,7 @@ void qnElemImage::XmlLoad(const framework::XmlNode& el) {
     }
 
     value = qnFileReferences::Read(el, name, value);
-    const auto document = App::Instance().saveInfoBase;
+    const auto document = qnAppContext::Instance().saveInfoBase;
     if (!framework::TextStartsWith(value, u"file://"))
         return;
     const auto file = HwFile::HwGetFolderItem(value);
@@ -240,7 +240,7 @@ void qnElemImage::XmlLoad(const framework::XmlNode& el) {
     // keeps the reference and shows the backup, if the tessel has one.
     if (!document)
         return;
-    if (const auto chosen = App::Instance().GetMissingFile(value)) {
+    if (const auto chosen = qnAppContext::Instance().GetMissingFile(value)) {
         value = chosen->URLPath();
         return;
     }
@@ -336,7 +336,7 @@ bool qnElemImage::DoMouseEvent(HwSprite* sprite, const QString& eventName, int, 
     if (TextEquals(eventName, u"MouseEnter"))
         ShowBalloon(*sprite);
     else if (TextEquals(eventName, u"MouseExit"))
-        n->_main->DoBalloon(QStringLiteral("Hide"), QString(), nullptr, QString(), 0);
+        qnElementHost::Of(n)->DoBalloon(QStringLiteral("Hide"), QString(), nullptr, QString(), 0);
     return false;
 }
 
@@ -364,5 +364,5 @@ void qnElemImage::ShowBalloon(HwSprite& sprite) {
             : value + QStringLiteral(" (") + QStringLiteral("ファイルが見つかりません") + QLatin1Char(')');
     const auto rect = std::make_shared<HwRect>(0, 0, 0, 0);
     rect->Locate(n->canvas->eventMouseX, sprite.GetBounds(true)->bottom);
-    n->_main->DoBalloon(QStringLiteral("Show"), text, rect, QString(), 10);
+    qnElementHost::Of(n)->DoBalloon(QStringLiteral("Show"), text, rect, QString(), 10);
 }

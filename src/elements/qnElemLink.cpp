@@ -1,11 +1,8 @@
 #include "elements/qnElemLink.h"
 
-#include "app/App.h"
-#include "app/qnDocWindow.h"
-#include "canvas/qnMainCanvas.h"
 #include "controlbox/qnClipboard.h"
-#include "edit/qnMainCanvasOperator.h"
 #include "elements/qnElemLinkUrlDlg.h"
+#include "elements/qnElementHost.h"
 #include "elements/qnElementMenu.h"
 #include "elements/qnFileReferences.h"
 #include "foundation/files/HwFile.h"
@@ -18,6 +15,7 @@
 #include "framework/MenuAdapter.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "services/alerts/HwSystem.h"
 #include "services/callbacks/HwPurge.h"
@@ -224,10 +222,10 @@ void qnElemLink::AddMenuItems2(framework::MenuItem& submenu) {
 }
 
 void qnElemLink::Change(const QString& newValue, bool thisNodeOnly) {
-    if (!n || !n->_main || !n->_main->Operator)
+    if (!n || !n->_main)
         return;
-    n->_main->Operator->Operate(QStringLiteral("ChangeElement"), name, newValue,
-                                thisNodeOnly ? n->SharedNode() : nullptr);
+    qnElementHost::Of(n)->OperateEdit(QStringLiteral("ChangeElement"), name, newValue,
+                                      thisNodeOnly ? n->SharedNode() : nullptr);
 }
 
 bool qnElemLink::DoMenu(framework::MenuItem& item, bool thisNodeOnly) {
@@ -237,7 +235,7 @@ bool qnElemLink::DoMenu(framework::MenuItem& item, bool thisNodeOnly) {
         return false;
     const QString command = tag.section(QChar(0), 1, 1);
     const QString argument = tag.section(QChar(0), 2, 2);
-    framework::Window* docWin = n && n->_main ? n->_main->_docWin : nullptr;
+    framework::Window* docWin = n && n->_main ? qnElementHost::Of(n)->HostWindow() : nullptr;
     if (TextEquals(command, u"Append")) {
         if (TextEquals(argument, u"URL")) {
             auto dialog = std::make_shared<qnElemLinkUrlDlg>();
@@ -277,7 +275,7 @@ bool qnElemLink::DoMenu(framework::MenuItem& item, bool thisNodeOnly) {
 void qnElemLink::OpenLink(const QString& link) {
     const auto item = HwFile::HwGetFolderItem(link);
     if (IsOwnDocument(item)) {
-        App::Instance().DoEvent(QStringLiteral("File_Open"), framework::Variant(item), {}, {});
+        qnAppContext::Instance().DoEvent(QStringLiteral("File_Open"), framework::Variant(item), {}, {});
         return;
     }
     HwSystem::HwShowURL(link);
@@ -337,7 +335,7 @@ bool qnElemLink::DoMouseEvent(HwSprite* sprite, const QString& eventName, int x,
     } else if (TextEquals(eventName, u"MouseExit")) {
         SetFingerCursor(false);
         if (n && n->_main)
-            n->_main->DoBalloon(QStringLiteral("Hide"), QString(), nullptr, QString(), 0);
+            qnElementHost::Of(n)->DoBalloon(QStringLiteral("Hide"), QString(), nullptr, QString(), 0);
     }
     return true;
 }
@@ -356,7 +354,7 @@ void qnElemLink::ShowBalloon(HwSprite* sprite) {
     }
     auto anchor = std::make_shared<HwRect>();
     anchor->Locate(n->canvas->eventMouseX, sprite->GetBounds(true)->bottom);
-    n->_main->DoBalloon(QStringLiteral("Show"), text, anchor, QString(), 10);
+    qnElementHost::Of(n)->DoBalloon(QStringLiteral("Show"), text, anchor, QString(), 10);
 }
 
 std::function<framework::MenuItemPtr(const framework::MenuItemPtr&)>& qnElemLink::PopUpMenu() {
@@ -385,7 +383,7 @@ void qnElemLink::FolderPopUp(HwSprite* sprite, const framework::FolderItemPtr& f
         const QString target = chosen->Tag().StringValue();
         const auto file = HwFile::HwGetFolderItem(target);
         if (IsOwnDocument(file))
-            App::Instance().DoEvent(QStringLiteral("File_Open"), framework::Variant(file), {}, {});
+            qnAppContext::Instance().DoEvent(QStringLiteral("File_Open"), framework::Variant(file), {}, {});
         else
             HwSystem::HwShowURL(target);
     }

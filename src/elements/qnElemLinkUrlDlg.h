@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/qnButtonDialog.h"
+#include "services/dialogs/qnButtonDialog.h"
 
 // Asks for one web address: a field under the caption "URL", preset to "http://". Whatever the
 // field holds is accepted.

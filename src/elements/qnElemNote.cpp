@@ -1,7 +1,6 @@
 #include "elements/qnElemNote.h"
 
-#include "canvas/qnMainCanvas.h"
-#include "edit/qnMainCanvasOperator.h"
+#include "elements/qnElementHost.h"
 #include "foundation/rect/HwRect.h"
 #include "foundation/strings/HwFont.h"
 #include "foundation/strings/HwStringMeasure.h"
@@ -156,9 +155,9 @@ bool qnElemNote::DoMouseEvent(HwSprite* sprite, const QString& eventName, int, i
     if (TextEquals(eventName, u"MouseDown")) {
         const std::int32_t now = framework::Ticks();
         if (now < dClickTime + kDoubleClickTicks && TextEquals(n->name, dClicNdName)) {
-            if (n->_main && n->_main->Operator)
-                n->_main->Operator->Operate(QStringLiteral("Input"), QStringLiteral("Note"), n->SharedNode(),
-                                            framework::Variant());
+            if (n->_main)
+                qnElementHost::Of(n)->OperateEdit(QStringLiteral("Input"), QStringLiteral("Note"),
+                                                  n->SharedNode(), framework::Variant());
             return true;
         }
         dClickTime = now;
@@ -169,11 +168,11 @@ bool qnElemNote::DoMouseEvent(HwSprite* sprite, const QString& eventName, int, i
             const auto anchor = HwRect::New(0, 0, std::max(250, box ? box->width() : 0), 0);
             const auto bounds = _sp->GetBounds(true);
             anchor->Locate(bounds->left - 3, bounds->top);
-            n->_main->DoBalloon(QStringLiteral("Show"), n->note, anchor, QString(), 0);
+            qnElementHost::Of(n)->DoBalloon(QStringLiteral("Show"), n->note, anchor, QString(), 0);
         }
     } else if (TextEquals(eventName, u"MouseExit")) {
         if (n->_main)
-            n->_main->DoBalloon(QStringLiteral("Hide"), QString(), nullptr, QString(), 0);
+            qnElementHost::Of(n)->DoBalloon(QStringLiteral("Hide"), QString(), nullptr, QString(), 0);
     }
     return false;
 }

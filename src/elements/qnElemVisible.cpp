@@ -1,8 +1,7 @@
 #include "elements/qnElemVisible.h"
 
-#include "canvas/qnMainCanvas.h"
-#include "edit/qnMainCanvasOperator.h"
 #include "elements/qnElementGroup.h"
+#include "elements/qnElementHost.h"
 #include "elements/qnElementMenu.h"
 #include "framework/MenuItem.h"
 #include "framework/Numbers.h"
@@ -110,7 +109,7 @@ void qnElemVisible::Toggle(const QString& newValue) {
     else
         SendChange(newValue);
     if (n && n->_main)
-        n->_main->DoSelect(QStringLiteral("Update"));
+        qnElementHost::Of(n)->DoSelect(QStringLiteral("Update"));
 }
 
 bool qnElemVisible::DoMenu(framework::MenuItem& item, bool) {
@@ -130,8 +129,8 @@ void qnElemVisible::xShowHideAll(const QString& v) {
     n->GetAllNodes(tessels);
     for (const auto& t : tessels) {
         // Tessels without a button stay without one.
-        if (framework::Val(t->Elements->GetaProp(name)) > 0 && t->_main && t->_main->Operator)
-            t->_main->Operator->Operate(QStringLiteral("ChangeElement"), name, v, t);
+        if (framework::Val(t->Elements->GetaProp(name)) > 0 && t->_main)
+            qnElementHost::Of(t.get())->OperateEdit(QStringLiteral("ChangeElement"), name, v, t);
         framework::LoopYield();
     }
 }

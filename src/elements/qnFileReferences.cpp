@@ -1,11 +1,11 @@
 #include "elements/qnFileReferences.h"
 
-#include "app/App.h"
 #include "foundation/files/HwFile.h"
 #include "foundation/files/HwFolderItem2.h"
 #include "foundation/files/HwQlLib0805Paths.h"
 #include "framework/FolderItem.h"
 #include "framework/XmlNode.h"
+#include "model/qnAppContext.h"
 #include "services/alerts/HwSystem.h"
 
 #include <QStringList>
@@ -29,7 +29,7 @@ QString WrappedBase64(const QByteArray& data) {
 } // namespace
 
 void Write(framework::XmlNode& el, const QString& name, const QString& value) {
-    const auto document = App::Instance().saveInfoBase;
+    const auto document = qnAppContext::Instance().saveInfoBase;
     if (!document)
         return;
     const auto file = HwFile::HwGetFolderItem(value);
@@ -43,7 +43,7 @@ void Write(framework::XmlNode& el, const QString& name, const QString& value) {
 }
 
 QString Read(const framework::XmlNode& el, const QString& name, const QString& fallback) {
-    const auto document = App::Instance().saveInfoBase;
+    const auto document = qnAppContext::Instance().saveInfoBase;
     if (!document)
         return fallback;
     framework::FolderItemPtr relative;

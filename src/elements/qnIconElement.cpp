@@ -1,8 +1,7 @@
 #include "elements/qnIconElement.h"
 
-#include "canvas/qnMainCanvas.h"
 #include "controlbox/qnResManager.h"
-#include "edit/qnMainCanvasOperator.h"
+#include "elements/qnElementHost.h"
 #include "framework/Text.h"
 #include "model/qnNode.h"
 #include "sprites/HwPicture.h"
@@ -92,8 +91,8 @@ bool qnIconElement::DoToggleMouseEvent(const QString& eventName) {
 }
 
 void qnIconElement::SendChange(const QString& newValue) {
-    if (n && n->_main && n->_main->Operator)
-        n->_main->Operator->Operate(QStringLiteral("ChangeElement"), name, newValue, n->SharedNode());
+    if (n && n->_main)
+        qnElementHost::Of(n)->OperateEdit(QStringLiteral("ChangeElement"), name, newValue, n->SharedNode());
 }
 
 void qnIconElement::SetFingerCursor(bool on) const {

@@ -1,5 +1,5 @@
 // The program's own file types and how the registry finds them.
-#include "app/qnFileTypes.h"
+#include "canvas/qnFileTypes.h"
 
 #include "foundation/files/HwFileType.h"
 #include "foundation/files/HwFileTypes.h"

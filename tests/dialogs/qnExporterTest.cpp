@@ -5,7 +5,7 @@
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
-#include "app/qnFileTypes.h"
+#include "canvas/qnFileTypes.h"
 #include "canvas/qnMainCanvas.h"
 #include "dialogs/export/qnExporterJpegDlg.h"
 #include "foundation/HwPrefsManager.h"

@@ -1,7 +1,7 @@
 #include "dialogs/export/qnExporter.h"
 
-#include "app/qnDocWindow.h"
 #include "canvas/qnMainCanvas.h"
+#include "canvas/qnMapWindow.h"
 #include "foundation/files/HwFile.h"
 #include "foundation/files/HwQlLib0805Paths.h"
 #include "framework/Application.h"
@@ -72,7 +72,7 @@ void qnExporter::Web_Export() {
 
 qnMainCanvas* qnExporter::_GetTargetCanvas() {
     for (int i = 0; i < framework::Window::WindowCount(); ++i) {
-        if (auto* window = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(i)))
+        if (auto* window = dynamic_cast<qnMapWindow*>(framework::Window::WindowAt(i)))
             return window->MainCanvas();
     }
     return nullptr;

@@ -1,14 +1,14 @@
 #include "dialogs/export/qnExporter.h"
 
-#include "app/App.h"
-#include "app/qnDocWindow.h"
 #include "canvas/qnMainCanvas.h"
+#include "canvas/qnMapWindow.h"
 #include "dialogs/export/qnExporterJpegDlg.h"
 #include "foundation/files/HwFileType.h"
 #include "framework/Graphics.h"
 #include "framework/Slider.h"
 #include "framework/Text.h"
 #include "framework/WaitCursorGuard.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwPictureFiles.h"
@@ -37,14 +37,15 @@ void qnExporter::Image_Export(const QString& typeName) {
     const auto file = _ChooseFile(*canvas, type);
     if (!file)
         return;
-    const framework::Variant stored = App::Instance().PrefValue(QStringLiteral("exportImageQuality"));
+    const framework::Variant stored =
+        qnAppContext::Instance().PrefValue(QStringLiteral("exportImageQuality"));
     int quality = stored.IsNil() ? kDefaultQuality : stored.IntegerValue();
     if (framework::TextEquals(typeName, u"JPEG")) {
         const auto accepted = AskJpegQuality(*canvas, quality);
         if (!accepted)
             return;
         quality = *accepted;
-        App::Instance().SetPrefValue(QStringLiteral("exportImageQuality"), quality);
+        qnAppContext::Instance().SetPrefValue(QStringLiteral("exportImageQuality"), quality);
     }
     const framework::WaitCursorGuard wait;
     const HwRectPtr stage = canvas->stageArea->Duplicate();

@@ -1,8 +1,8 @@
 #include "dialogs/export/qnExporter.h"
 
-#include "app/qnDocWindow.h"
-#include "app/qnFileTypes.h"
+#include "canvas/qnFileTypes.h"
 #include "canvas/qnMainCanvas.h"
+#include "canvas/qnMapWindow.h"
 #include "framework/Thread.h"
 #include "framework/WaitCursorGuard.h"
 #include "framework/Window.h"

@@ -1,18 +1,18 @@
 #include "dialogs/export/qnExporter.h"
 
-#include "app/App.h"
 #include "canvas/qnMainCanvas.h"
 #include "foundation/HwDictionaryPlus.h"
 #include "foundation/HwPrefsManager.h"
 #include "foundation/files/HwFileTypes.h"
 #include "framework/Text.h"
 #include "framework/WaitCursorGuard.h"
+#include "model/qnAppContext.h"
 #include "model/qnNode.h"
 
 QString qnExporter::OutlineText(qnNode& root, const QString& form) {
     const bool outline = !framework::TextEquals(form, u"Dot");
     const bool hasElements =
-        !App::Instance().PrefValue(QStringLiteral("System_TextCopyIgnoreElements")).BooleanValue();
+        !qnAppContext::Instance().PrefValue(QStringLiteral("System_TextCopyIgnoreElements")).BooleanValue();
     const auto options = HwDictionaryPlus::HwDic(
         QStringLiteral("prefix"), outline ? QStringLiteral("-") : QString(), QStringLiteral("indentChr"),
         outline ? QStringLiteral("\t") : QStringLiteral("."), QStringLiteral("isIndentRoot"), !outline,

@@ -1,4 +1,4 @@
-#include "app/qnFileTypes.h"
+#include "canvas/qnFileTypes.h"
 
 #include "foundation/files/HwFileType.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/qnButtonDialog.h"
+#include "services/dialogs/qnButtonDialog.h"
 
 #include "framework/GroupBox.h"
 #include "framework/Label.h"

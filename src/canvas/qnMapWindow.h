@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/Variant.h"
+#include "framework/Window.h"
+
+#include <QString>
+#include <memory>
+
+class HwDictionary;
+class qnMainCanvas;
+namespace framework {
+class ScrollBar;
+} // namespace framework
+
+// The document window as its canvas sees it: the window that holds the canvas, its scroll bars
+// and whiteboard mode. The document window implements it.
+class qnMapWindow : public framework::Window {
+public:
+    virtual framework::ScrollBar* ScrollBar1() const = 0;
+    virtual framework::ScrollBar* ScrollBar2() const = 0;
+    virtual qnMainCanvas* MainCanvas() const = 0;
+    // Whiteboard mode: "Set" (on or off), "NextFrame".
+    virtual void DoFullscreen(const QString& command, const framework::Variant& value) = 0;
+    bool isFullscreen = false;
+    // The window's bounds before the last switch-on: "left", "top", "width", "height".
+    std::shared_ptr<HwDictionary> fullScrBkupProps;
+};

@@ -1,0 +1,7 @@
+#include "elements/qnElementHost.h"
+
+#include "model/qnNode.h"
+
+qnElementHost* qnElementHost::Of(const qnNode* tessel) {
+    return tessel ? dynamic_cast<qnElementHost*>(tessel->_host) : nullptr;
+}
