@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -82,6 +83,15 @@ public:
     // The start-up sequence, run by the first document event with the file to open or nil.
     void Init(const std::shared_ptr<framework::FolderItem>& file);
 
+    // The documents of a start, as document events queued to run from the event loop: the
+    // start's own files (a NewDocument event without any), or those that a later start handed
+    // over (a reopen request without any). Queued events run one after the other, never inside
+    // another open nor inside the signal that brought them, so an open that runs the event loop
+    // (its progress window, a question) finishes before the next begins. Answers False, queueing
+    // nothing, once the program is quitting.
+    bool QueueStartDocuments(const QStringList& files);
+    bool QueueHandedDocuments(const QStringList& files);
+
     // The framework's application events.
     void Event_OpenDocument(const std::shared_ptr<framework::FolderItem>& file);
     void Event_NewDocument();
@@ -139,7 +149,8 @@ public:
     std::function<void(const QString&)> showURL;
 
 private:
-    App() = default;
+    App();
+    static void ReleaseBeforeQt();
     void BuildStyleTables();
     void FileOpen(const std::shared_ptr<framework::FolderItem>& file, bool asTemplate);
     void FileNew();
@@ -151,6 +162,28 @@ private:
     // Quits once no document window is left, as the last window's close asks.
     void QuitWhenNoWindowIsLeft();
     bool _quitting = false;
+
+    // A document event that waits for its turn; an empty path with Open stands for nothing.
+    struct QueuedDocument {
+        enum class Event { New, Open, Reopen } event;
+        QString path;
+    };
+    std::deque<QueuedDocument> _queuedDocuments;
+    // Opens under way (a queued event, Init or File_Open): the queue waits until none is left.
+    int _opensUnderWay = 0;
+    bool _queueScheduled = false;
+    // Queues the files, or the event withoutFiles when there are none.
+    bool Queue(const QStringList& files, QueuedDocument::Event withoutFiles);
+    void ScheduleQueuedDocuments();
+    void RunQueuedDocuments();
+    // Counts an open under way for as long as it lives, and lets the queue go on after it.
+    struct OpenUnderWay {
+        explicit OpenUnderWay(App& app);
+        ~OpenUnderWay();
+        OpenUnderWay(const OpenUnderWay&) = delete;
+        OpenUnderWay& operator=(const OpenUnderWay&) = delete;
+        App& app;
+    };
     // The exception that "UnhandledException" reports.
     std::exception_ptr _lastException;
     void EnableMenuItem();

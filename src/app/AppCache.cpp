@@ -15,7 +15,34 @@
 
 namespace {
 const QString kCacheFileName = QStringLiteral("quorlaneCache.dat");
+
+// Deletes a file the start-up no longer wants; one that will not go stays, and start-up goes on.
+bool DeleteIfThere(const framework::FolderItemPtr& file) {
+    if (!file || !file->Exists())
+        return true;
+    try {
+        file->Delete();
+        return true;
+    } catch (const framework::RuntimeException& e) {
+        framework::DebugLog(QStringLiteral("Quorlane: ") + e.Message());
+        return false;
+    }
 }
+
+// The cache of the file, or an empty one that writes to the file when the file cannot be read
+// as a cache: a damaged or unusable cache file never stops the start.
+std::shared_ptr<HwImageCache> LoadCache(int budget, const framework::FolderItemPtr& file) {
+    try {
+        return std::make_shared<HwImageCache>(budget, file);
+    } catch (const framework::RuntimeException& e) {
+        framework::DebugLog(QStringLiteral("Quorlane: the image cache file could not be read (") +
+                            e.Message() + QStringLiteral("); starting with an empty cache"));
+    }
+    auto cache = std::make_shared<HwImageCache>(budget, nullptr);
+    cache->savef = file;
+    return cache;
+}
+} // namespace
 
 bool App::ShiftKeyDown() const {
     if (isShiftDown)
@@ -27,10 +54,8 @@ bool App::AskToDelete(const QString& question, const framework::FolderItemPtr& f
     const QString answer =
         HwWindow::HwDialog(nullptr, question, file ? file->NativePath() : QString(), QStringLiteral("Delete"),
                            QStringLiteral("Skip"), QString(), 1, 1);
-    if (answer != QStringLiteral("Delete"))
+    if (answer != QStringLiteral("Delete") || !DeleteIfThere(file))
         return false;
-    if (file && file->Exists())
-        file->Delete();
     HwSystem::HwLog(logLine);
     return true;
 }
@@ -47,22 +72,14 @@ void App::DoCache(const QString& command, const framework::Variant& arg) {
         if (ShiftKeyDown())
             AskToDelete(QStringLiteral("Delete Cache File?"), file,
                         QStringLiteral("DoCache: Cache file deleted!"));
-        if (!save.BooleanValue() && file && file->Exists()) {
-            file->Delete();
+        if (!save.BooleanValue() && file && file->Exists() && DeleteIfThere(file))
             HwSystem::HwLog(QStringLiteral("DoCache: Cache file deleted!"));
-        }
         int budget = size.IntegerValue();
         if (budget == 0)
             budget = 1024;
-        try {
-            ImgCache = std::make_shared<HwImageCache>(budget, file);
-        } catch (const framework::RuntimeException& e) {
-            // A damaged cache file counts as none.
-            HwSystem::HwLog(QStringLiteral("DoCache: ") + e.Message());
-            if (file && file->Exists())
-                file->Delete();
-            ImgCache = std::make_shared<HwImageCache>(budget, file);
-        }
+        // A cache file that saving off could not delete is not read either.
+        ImgCache = LoadCache(budget, save.BooleanValue() ? file : nullptr);
+        ImgCache->savef = file;
     } else if (framework::TextEquals(command, u"Save")) {
         if (!Prefs || !ImgCache || !Prefs->Value(QStringLiteral("System_ImgCasheSave"), {}).BooleanValue())
             return;

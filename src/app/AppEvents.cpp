@@ -118,6 +118,8 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
         file = openFileChooser ? openFileChooser() : ChooseDocument();
     if (!file)
         return;
+    // Documents handed over meanwhile wait until this one is open.
+    const OpenUnderWay opening(*this);
     framework::WaitCursorGuard wait(std::nullopt);
     // File names on Linux are case-sensitive: only the very same path is the same document.
     std::shared_ptr<qnDocWindow> found;

@@ -11,9 +11,29 @@
 #include "framework/Text.h"
 #include "services/alerts/HwSystem.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 const QString kDefaultsPath = QStringLiteral("Resources/System/System.ini");
 const QString kPrefsFileName = QStringLiteral("quorlanePref.dat");
+
+// Moves a preferences file that could not be read out of the way, beside it under the first
+// free name of "quorlanePref.dat.damaged", "quorlanePref.dat.damaged-2" and so on, so that the
+// next save does not overwrite it. Answers what became of it, for the log.
+QString KeepDamagedFile(const framework::FolderItemPtr& file) {
+    const QString path = file->NativePath();
+    for (int n = 1; n <= 100; ++n) {
+        const QString aside =
+            path + QStringLiteral(".damaged") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
+            continue;
+        if (QDir().rename(path, aside))
+            return QStringLiteral("kept as ") + aside;
+        break;
+    }
+    return QStringLiteral("left in place");
+}
 } // namespace
 
 void App::DoPrefs(const QString& command, const framework::Variant& arg) {
@@ -26,17 +46,24 @@ void App::DoPrefs(const QString& command, const framework::Variant& arg) {
             AskToDelete(QStringLiteral("Delete Preference File?"), file,
                         QStringLiteral("DoPrefs: Preference file deleted!"));
         Prefs = std::make_shared<HwPrefsManager>(file, HwFile::HwGetFolderItem(kDefaultsPath));
+        bool damaged = false;
         try {
             Prefs->Load();
         } catch (const framework::RuntimeException& e) {
-            // A damaged preferences file counts as none; the defaults are read all the same.
+            // A damaged preferences file gives the settings that can still be read, over the
+            // defaults; the file itself is kept, and the next save writes a whole one.
+            damaged = true;
             framework::DebugLog(QStringLiteral("Quorlane: the preferences file could not be read (") +
-                                e.Message() + QStringLiteral("); starting from the defaults"));
+                                e.Message() + QStringLiteral("); ") +
+                                QString::number(Prefs->prefs ? Prefs->prefs->Count() : 0) +
+                                QStringLiteral(" settings recovered, the file ") + KeepDamagedFile(file));
         }
         if (!Prefs->prefs || Prefs->prefs->Count() == 0)
             return;
-        // Before version 0.43 the start-up choices 0 and 2 were the other way round.
-        if (Prefs->Value(QStringLiteral("version"), {}).DoubleValue() <= 0.42) {
+        // Before version 0.43 the start-up choices 0 and 2 were the other way round. A damaged
+        // file that lost its version mark is of a later version: earlier ones are long gone.
+        const framework::Variant version = Prefs->Value(QStringLiteral("version"), {});
+        if ((!damaged || !version.IsNil()) && version.DoubleValue() <= 0.42) {
             const int old = Prefs->Value(QStringLiteral("System_StartUpAction"), {}).IntegerValue();
             Prefs->SetValue(QStringLiteral("System_StartUpAction"), 2 - old);
         }

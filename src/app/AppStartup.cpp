@@ -40,15 +40,20 @@ std::shared_ptr<HwCallbackListener> App::Listener() {
     return listener;
 }
 
-namespace {
-// The application object outlives the Qt application: the windows it holds go first.
-void ReleaseWindowsBeforeQuit() {
-    App::Instance().EditWin.reset();
+App::App() {
+    // The application object outlives the Qt application (a static lives on after main): what
+    // it holds of Qt goes when the Qt application ends, while Qt still stands.
+    qAddPostRoutine(&App::ReleaseBeforeQt);
 }
-} // namespace
+
+void App::ReleaseBeforeQt() {
+    App& app = Instance();
+    app.EditWin.reset();
+    app.Exporter.reset();
+    app.ImgCache.reset();
+}
 
 void App::Startup() {
-    qAddPostRoutine(&ReleaseWindowsBeforeQuit);
     // The document types are made first and registered by Init, with the library's (see there).
     qnFileTypes::Initialize();
     framework::SetUnhandledExceptionHandler([this](std::exception_ptr error) {
@@ -102,6 +107,8 @@ void App::BindMenuActions() {
 }
 
 void App::Init(const std::shared_ptr<framework::FolderItem>& file) {
+    // Documents handed over meanwhile wait until start-up is over.
+    const OpenUnderWay starting(*this);
     // 1. The debug switch: a file or a folder beside the application.
     const framework::FolderItemPtr debugSwitch = HwFolderItem2::HwGetFolderItem2(QStringLiteral("DEBUGQL"));
     if (debugSwitch && debugSwitch->Exists()) {
@@ -257,7 +264,11 @@ bool App::Quit() {
         return false;
     _quitting = true;
     // A quit that a window refuses, or that an error breaks off, can be asked for again.
-    auto refused = qScopeGuard([this] { _quitting = false; });
+    auto refused = qScopeGuard([this] {
+        _quitting = false;
+        // The documents handed over meanwhile open after all.
+        ScheduleQueuedDocuments();
+    });
     Event_CancelClose();
     // Every document window decides on its own whether it may close, front to back.
     for (qnDocWindow* window : DocWindows()) {

@@ -2,7 +2,6 @@
 #include "app/App.h"
 #include "app/qnSingleInstance.h"
 #include "framework/Application.h"
-#include "framework/FolderItem.h"
 #include "framework/SystemFolders.h"
 #include "framework/UnhandledException.h"
 
@@ -12,7 +11,6 @@
 #include <QIcon>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QTimer>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,16 +22,6 @@ QStringList AbsoluteFiles(const QStringList& arguments) {
     for (const QString& argument : arguments)
         files << QFileInfo(argument).absoluteFilePath();
     return files;
-}
-
-// The documents of a start: each an OpenDocument event, or one NewDocument without any.
-void RaiseDocumentEvents(App& app, const QStringList& files) {
-    framework::CatchAtEventBoundary([&] {
-        if (files.isEmpty())
-            app.Event_NewDocument();
-        for (const QString& file : files)
-            app.Event_OpenDocument(framework::FolderItem::FromNativePath(file));
-    });
 }
 
 // A request to end (the session ending, kill) quits as File > Quit does, so that the
@@ -92,15 +80,8 @@ int main(int argc, char** argv) {
     QuitOnTerminate(app);
     // The program quits when its last document window closes, as File > Quit does.
     QApplication::setQuitOnLastWindowClosed(false);
-    instance.onRequest = [&app](const QStringList& handed) {
-        framework::CatchAtEventBoundary([&] {
-            // A plain second start asks the running program to reopen.
-            if (handed.isEmpty())
-                app.Event_HandleAppleEvent(QStringLiteral("aevt"), QStringLiteral("rapp"));
-            for (const QString& file : handed)
-                app.Event_OpenDocument(framework::FolderItem::FromNativePath(file));
-        });
-    };
+    // A later start's files are taken once they are queued; they open from the event loop.
+    instance.onRequest = [&app](const QStringList& handed) { return app.QueueHandedDocuments(handed); };
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &application,
                      [&app](Qt::ApplicationState state) {
                          framework::CatchAtEventBoundary([&] {
@@ -110,6 +91,6 @@ int main(int argc, char** argv) {
                                  app.Event_Deactivate();
                          });
                      });
-    QTimer::singleShot(0, &application, [&app, files] { RaiseDocumentEvents(app, files); });
+    app.QueueStartDocuments(files);
     return framework::Application::Run();
 }

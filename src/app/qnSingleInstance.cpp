@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QThread>
+#include <sys/stat.h>
 
 namespace {
 // A request is the files, one absolute path a line, ended by an empty line.
@@ -12,6 +13,14 @@ QByteArray Encode(const QStringList& files) {
     for (const QString& file : files)
         bytes += file.toUtf8() + '\n';
     return bytes + '\n';
+}
+
+// Runs make with the files and folders it creates readable and writable by the user alone.
+bool UsersAlone(const std::function<bool()>& make) {
+    const mode_t before = ::umask(077);
+    const bool made = make();
+    ::umask(before);
+    return made;
 }
 } // namespace
 
@@ -27,14 +36,15 @@ QString qnSingleInstance::SocketPath() const {
 }
 
 bool qnSingleInstance::Claim(const QStringList& files) {
-    QDir().mkpath(_folder);
+    // The folder (when made here) and the lock file are the user's alone.
+    UsersAlone([this] { return QDir().mkpath(_folder); });
     _lock = std::make_unique<QLockFile>(QDir(_folder).filePath(QStringLiteral("quorlane.lock")));
     // A lock whose process is gone is stale and taken over at once.
     _lock->setStaleLockTime(0);
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 10000) {
-        if (_lock->tryLock(100)) {
+        if (UsersAlone([this] { return _lock->tryLock(100); })) {
             Listen();
             return true;
         }
@@ -55,8 +65,10 @@ bool qnSingleInstance::Send(const QStringList& files) const {
     socket.write(Encode(files));
     if (!socket.waitForBytesWritten(2000))
         return false;
-    // The running program answers once it has taken the request.
-    return socket.waitForReadyRead(5000) && socket.readAll().startsWith("ok");
+    // The running program answers once it has queued the request, when its event loop next
+    // turns; reading a large document can hold the loop for seconds. A program that ends
+    // meanwhile closes the connection, and the lock is tried again.
+    return socket.waitForReadyRead(30000) && socket.readAll().startsWith("ok");
 }
 
 void qnSingleInstance::Listen() {
@@ -80,10 +92,13 @@ void qnSingleInstance::Listen() {
                     if (!line.isEmpty())
                         files << QString::fromUtf8(line);
                 received->clear();
+                // Not taken: the other start hears nothing and tries again.
+                if (!onRequest || !onRequest(files)) {
+                    socket->abort();
+                    return;
+                }
                 socket->write("ok\n");
                 socket->flush();
-                if (onRequest)
-                    onRequest(files);
             });
         }
     });

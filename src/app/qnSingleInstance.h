@@ -9,7 +9,8 @@
 
 // One program per user session. The first start holds a lock file and listens on a local
 // socket in the user's runtime folder; a later start hands its file arguments over the socket
-// and ends. A lock left by a crashed run is taken over, and so is its socket.
+// and ends. A lock left by a crashed run is taken over, and so is its socket. Both are the
+// user's alone.
 class qnSingleInstance {
 public:
     // folder: where the lock and the socket live (the user's runtime folder).
@@ -19,8 +20,11 @@ public:
     // Becomes the running program, or hands the files to the running one. Answers True when
     // this process is the running program.
     bool Claim(const QStringList& files);
-    // The files another start handed over, or an empty list for a plain second start.
-    std::function<void(const QStringList& files)> onRequest;
+    // The files another start handed over, or an empty list for a plain second start. Answers
+    // whether they are taken (kept safe to open later; nothing may be opened inside it): the
+    // other start is told so and ends, or, when they are not, tries again until it can run on
+    // its own.
+    std::function<bool(const QStringList& files)> onRequest;
 
     QString SocketPath() const;
 

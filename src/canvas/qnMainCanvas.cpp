@@ -9,6 +9,7 @@
 #include "model/qnNode.h"
 #include "services/callbacks/HwCallback.h"
 #include "services/callbacks/HwTimer.h"
+#include "services/diagnostics/HwProgressDialog.h"
 #include "sprites/HwPicture.h"
 
 qnMainCanvas::qnMainCanvas(QWidget* parentWidget) : HwSpriteCanvas(parentWidget) {}
@@ -78,6 +79,8 @@ void qnMainCanvas::Init() {
 }
 
 void qnMainCanvas::Destroy() {
+    if (const auto progress = std::move(_progressWindow))
+        progress->Close();
     _ForgetEditor();
     CancelGestures();
     DoEagle(QStringLiteral("Close"));

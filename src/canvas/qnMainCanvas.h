@@ -170,11 +170,12 @@ public:
     OpenPhases lastOpenPhases;
 
     // --- progress ---
-    // The one progress window of the application: "Start" (message, maximum), "Inform"
-    // (message), "GoTo" (value), "Next", "Full", "Finish".
+    // The canvas's own progress window, for the long work it does: "Start" (message, maximum),
+    // "Inform" (message), "GoTo" (value), "Next", "Full", "Finish". Each canvas has its own, so
+    // that work on one never moves or closes the window of another.
     void DoProgress(const QString& command, const framework::Variant& arg1 = {},
                     const framework::Variant& arg2 = {}) override;
-    // The progress window now shown, or null (tests look at it).
+    // The progress window of any canvas now shown, the newest first, or null (tests look at it).
     static HwProgressDialog* CurrentProgressWindow();
 
     // --- stage ---
@@ -253,6 +254,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The progress window while DoProgress shows one.
+    std::shared_ptr<HwProgressDialog> _progressWindow;
     // The rubber band of DoSelect "DragSelBox": "StartDrag", "Dragging", "FinishDrag".
     void _DragSelBox(const QString& phase);
     void _EnableMenuItems(framework::MenuItem& bar);

@@ -1,4 +1,4 @@
-// The one progress window of the application, driven by whichever canvas does long work.
+// The progress window of a canvas, while it does long work.
 #include "canvas/qnMainCanvas.h"
 
 #include "framework/Application.h"
@@ -11,12 +11,6 @@
 #include <QElapsedTimer>
 
 namespace {
-
-// The current progress window, shared by all canvases; nil while none is shown.
-std::shared_ptr<HwProgressDialog>& CurrentWindow() {
-    static std::shared_ptr<HwProgressDialog> dw;
-    return dw;
-}
 
 // Lets the window repaint and queued events run. A document of many tessels steps the bar once
 // per tessel, so the event loop gets its turn only when some time has passed since the last.
@@ -33,8 +27,11 @@ void ProcessPendingEvents(bool always) {
 
 void qnMainCanvas::DoProgress(const QString& command, const framework::Variant& arg1,
                               const framework::Variant& arg2) {
-    std::shared_ptr<HwProgressDialog>& dw = CurrentWindow();
+    std::shared_ptr<HwProgressDialog>& dw = _progressWindow;
     if (framework::TextEquals(command, u"Start")) {
+        // A second start replaces the window of the first, which must not stay behind.
+        if (const auto previous = std::move(dw))
+            previous->Close();
         dw = std::make_shared<HwProgressDialog>();
         dw->Message()->SetText(arg1.StringValue());
         dw->Bar()->SetMaximum(arg2.IntegerValue());
@@ -71,5 +68,8 @@ void qnMainCanvas::DoProgress(const QString& command, const framework::Variant& 
 }
 
 HwProgressDialog* qnMainCanvas::CurrentProgressWindow() {
-    return CurrentWindow().get();
+    for (int i = 0; i < framework::Window::WindowCount(); ++i)
+        if (auto* window = dynamic_cast<HwProgressDialog*>(framework::Window::WindowAt(i)))
+            return window;
+    return nullptr;
 }

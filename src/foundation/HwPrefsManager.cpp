@@ -1,5 +1,6 @@
 #include "foundation/HwPrefsManager.h"
 
+#include "foundation/HwPrefsSalvage.h"
 #include "foundation/files/HwFile.h"
 #include "framework/Exceptions.h"
 #include "framework/XmlDocument.h"
@@ -11,12 +12,12 @@ HwPrefsManager::HwPrefsManager(framework::FolderItemPtr prefFile, framework::Fol
 
 void HwPrefsManager::Load() {
     prefs = std::make_shared<HwDictionary>();
-    // A damaged preferences file must not cost the program its defaults.
+    // A damaged preferences file must not cost the program its defaults, nor the settings
+    // that can still be read from it.
     std::exception_ptr failure;
     try {
         LoadPreferencesFile();
     } catch (const framework::RuntimeException&) {
-        prefs = std::make_shared<HwDictionary>();
         failure = std::current_exception();
     }
     if (_iniFile)
@@ -28,10 +29,31 @@ void HwPrefsManager::Load() {
 void HwPrefsManager::LoadPreferencesFile() {
     if (!_prefFile || !_prefFile->Exists())
         return;
-    const framework::XmlDocumentPtr document =
-        framework::XmlDocument::Create(HwFile::HwOpenAsText(_prefFile));
+    if (_prefFile->Directory())
+        throw framework::IOException(QStringLiteral("%1 is a folder").arg(_prefFile->NativePath()));
+    const QString text = HwFile::HwOpenAsText(_prefFile);
+    framework::XmlDocumentPtr document;
+    try {
+        document = framework::XmlDocument::Create(text);
+    } catch (const framework::XmlException&) {
+        LoadReadableSettings(text);
+        throw;
+    }
     if (document->ChildCount() == 1)
         prefs->XmlLoad(document->Child(0));
+}
+
+void HwPrefsManager::LoadReadableSettings(const QString& text) {
+    const QString readable = HwReadableSettings(text);
+    if (readable.isEmpty())
+        return;
+    try {
+        const framework::XmlDocumentPtr document = framework::XmlDocument::Create(readable);
+        if (document->ChildCount() == 1)
+            prefs->XmlLoad(document->Child(0));
+    } catch (const framework::RuntimeException&) {
+        prefs = std::make_shared<HwDictionary>();
+    }
 }
 
 framework::Variant HwPrefsManager::Value(const QString& key, const framework::Variant& def) const {

@@ -18,7 +18,8 @@ public:
     QString ClassName() const override { return QStringLiteral("HwPrefsManager"); }
 
     // Reads the preferences file (when it exists) into a new dictionary, then the defaults.
-    // A preferences file that cannot be read or parsed leaves the dictionary empty; the
+    // From a preferences file that is not well-formed the dictionary gets the settings that
+    // can still be read (HwReadableSettings); one that cannot be read leaves it empty. The
     // defaults are read all the same and the failure is raised afterwards.
     void Load();
 
@@ -40,6 +41,7 @@ public:
 
 private:
     void LoadPreferencesFile();
+    void LoadReadableSettings(const QString& text);
 
     framework::FolderItemPtr _prefFile;
     framework::FolderItemPtr _iniFile;

@@ -22,10 +22,14 @@
 namespace framework {
 
 namespace {
+// The lists below are never destroyed: the release at the Qt application's end
+// (ReleaseAllBeforeQuit) may come after the program's other static objects are gone, as it
+// does for an application object that is itself static.
+
 // Windows that are not closed, frontmost first.
 std::vector<Window*>& FrontToBack() {
-    static std::vector<Window*> windows;
-    return windows;
+    static auto* const windows = new std::vector<Window*>;
+    return *windows;
 }
 
 void RemoveFromList(Window* window) {
@@ -35,8 +39,8 @@ void RemoveFromList(Window* window) {
 
 // Closed windows whose hold on themselves ends once the event that closed them is over.
 std::vector<std::shared_ptr<Window>>& ClosedWindows() {
-    static std::vector<std::shared_ptr<Window>> closed;
-    return closed;
+    static auto* const closed = new std::vector<std::shared_ptr<Window>>;
+    return *closed;
 }
 
 void ReleaseClosedWindows() {

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,8 +48,9 @@ int DocumentWindowCount() {
     return count;
 }
 
-// Puts the parent's preferences file in place, then starts as the program does.
-void StartAsTheProgram(const QStringList& files = {}) {
+// Puts the parent's preferences file in place, then starts as the program does; prepare runs
+// just before the start.
+void StartAsTheProgram(const QStringList& files = {}, const std::function<void()>& prepare = {}) {
     const QString given = qEnvironmentVariable(kPrefs);
     QDir().mkpath(framework::SpecialFolder::PreferencesPath());
     const QString target =
@@ -65,6 +67,8 @@ void StartAsTheProgram(const QStringList& files = {}) {
             QDir(framework::SpecialFolder::PreferencesPath()).filePath(QStringLiteral("quorlaneCache.dat")));
     App& app = App::Instance();
     app.isShiftDown = [] { return false; };
+    if (prepare)
+        prepare();
     app.Startup();
     if (files.isEmpty())
         app.Event_NewDocument();
@@ -76,7 +80,7 @@ void StartAsTheProgram(const QStringList& files = {}) {
 void QuitAndHandOver() {
     ASSERT_TRUE(App::Instance().Quit());
     const QString out = qEnvironmentVariable(kOut);
-    for (const char* name : {"quorlanePref.dat", "quorlaneCache.dat"}) {
+    for (const char* name : {"quorlanePref.dat", "quorlaneCache.dat", "quorlanePref.dat.damaged"}) {
         const QString from =
             QDir(framework::SpecialFolder::PreferencesPath()).filePath(QString::fromLatin1(name));
         if (QFile::exists(from))
@@ -202,6 +206,46 @@ TEST(StartupChild, Play) {
         StartAsTheProgram();
         ASSERT_TRUE(app.ImgCache);
         EXPECT_TRUE(app.ImgCache->Value(QStringLiteral("menu-icon")).ObjectAs<framework::Picture>());
+    } else if (IsCase("damaged")) {
+        // A damaged or unusable file where the preferences or the image cache belong: start-up
+        // goes on without it and ends with a window.
+        const QString state = qEnvironmentVariable("QUORLANE_STARTUP_STATE");
+        const QDir folder(framework::SpecialFolder::PreferencesPath());
+        const auto folderAt = [&](const char* name) {
+            ASSERT_TRUE(
+                QDir().mkpath(folder.filePath(QString::fromLatin1(name)) + QStringLiteral("/inside")));
+        };
+        StartAsTheProgram({}, [&] {
+            if (state.contains(QStringLiteral("prefs-folder")))
+                folderAt("quorlanePref.dat");
+            if (state.contains(QStringLiteral("cache-folder")))
+                folderAt("quorlaneCache.dat");
+            if (state.contains(QStringLiteral("cache-garbage"))) {
+                QFile cache(folder.filePath(QStringLiteral("quorlaneCache.dat")));
+                ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
+                const char garbage[] = "\0\x89PNG<root><header curKB='3'/><body img0='a:sep:";
+                cache.write(garbage, sizeof garbage - 1);
+            }
+            if (state.contains(QStringLiteral("settings-file"))) {
+                ASSERT_TRUE(QDir(folder).removeRecursively());
+                QFile file(folder.path());
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            }
+            if (state.contains(QStringLiteral("shift"))) {
+                app.isShiftDown = [] { return true; };
+                alerts.answer = QStringLiteral("Delete");
+            }
+        });
+        EXPECT_EQ(DocumentWindowCount(), 1) << state.toStdString();
+        if (state.contains(QStringLiteral("prefs-folder")))
+            EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("quorlanePref.dat.damaged"))).isDir())
+                << "the folder is kept, out of the way";
+        ASSERT_TRUE(app.ImgCache);
+        EXPECT_EQ(app.ImgCache->Count(), 0);
+        for (const QString& text : alerts.texts)
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Delete ")))
+                << "only the Shift questions: " << text.toStdString();
+        QuitAndHandOver();
     } else {
         FAIL() << "unknown case";
     }
@@ -350,6 +394,54 @@ TEST(AppStartup, DamagedPreferencesAreReportedAndStartUpGoesOn) {
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains(QStringLiteral("preferences file could not be read")))
         << run.output.toStdString();
+}
+
+TEST(AppStartup, DamagedOrUnusableFilesNeverStopTheStart) {
+    struct Case {
+        const char* state;
+        bool cacheSaved;
+        // The preferences file written at quit holds the given settings.
+        bool prefsWritten;
+    };
+    for (const Case& c :
+         {Case{"prefs-folder", true, true}, Case{"cache-folder", true, true},
+          Case{"cache-folder", false, true}, Case{"cache-garbage", true, true},
+          Case{"prefs-folder cache-folder shift", true, true}, Case{"settings-file", true, false}}) {
+        SCOPED_TRACE(std::string(c.state) + (c.cacheSaved ? " (cache saved)" : ""));
+        QTemporaryDir dir;
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("QUORLANE_STARTUP_STATE"), QString::fromLatin1(c.state));
+        const QString prefs = WritePrefs(dir, {{QStringLiteral("version"), QStringLiteral("0.5")},
+                                               {QStringLiteral("userName"), QStringLiteral("Kept")},
+                                               {QStringLiteral("System_ImgCasheSave"), c.cacheSaved}});
+        // A folder where the preferences belong keeps the given ones from being put there.
+        const bool prefsFolder = QString::fromLatin1(c.state).contains(QStringLiteral("prefs-folder"));
+        const ChildRun run = Play("damaged", dir, prefsFolder ? QString() : prefs, false, extra);
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        if (c.prefsWritten)
+            EXPECT_TRUE(ReadOut(dir, "quorlanePref.dat").contains(QStringLiteral("version=\"0.5\"")));
+    }
+}
+
+TEST(AppStartup, TruncatedPreferencesKeepTheirReadableSettingsAndTheDamagedFile) {
+    QTemporaryDir dir;
+    const QString given = WritePrefs(dir, {{QStringLiteral("version"), QStringLiteral("0.5")},
+                                           {QStringLiteral("System_StartUpAction"), 0},
+                                           {QStringLiteral("userName"), QStringLiteral("Kept")},
+                                           {QStringLiteral("recentFiles"), QStringLiteral("cut short")}});
+    QFile file(given);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray truncated = file.readAll().chopped(25);
+    ASSERT_TRUE(file.resize(truncated.size()));
+    file.close();
+    const ChildRun run = Play("plain", dir, given);
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("preferences file could not be read")))
+        << run.output.toStdString();
+    const QString saved = ReadOut(dir, "quorlanePref.dat");
+    EXPECT_TRUE(saved.contains(QStringLiteral("userName=\"Kept\""))) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("System_StartUpAction=\"0\""))) << "not migrated";
+    EXPECT_EQ(ReadOut(dir, "quorlanePref.dat.damaged").toUtf8(), truncated);
 }
 
 TEST(AppStartup, TheDebugSwitchAnnouncesItselfAddsTheDebugMenuAndLogs) {

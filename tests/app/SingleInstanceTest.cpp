@@ -11,6 +11,8 @@
 #include <QXmlStreamReader>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -68,6 +70,46 @@ struct Session {
     }
 };
 
+// A plain outline of that many tessels, in that many top tessels with their children.
+QString WriteLargeMap(const QTemporaryDir& dir, const QString& name, int tessels, int tops) {
+    QByteArray body;
+    for (int top = 0; top < tops; ++top) {
+        body += "<outline text=\"top " + QByteArray::number(top) + "\">";
+        for (int i = 1; i < tessels / tops; ++i)
+            body += "<outline text=\"tessel " + QByteArray::number(i) + "\"/>";
+        body += "</outline>";
+    }
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><opml version=\"1.0\"><head/><body>" + body +
+               "</body></opml>");
+    return path;
+}
+
+// The processor time the process has used so far, in clock ticks; -1 when it is gone.
+long long CpuTicks(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the command's closing parenthesis: utime and stime are the 12th and 13th.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+}
+
+// Waits until the program has done what it was given: it uses almost no processor time for a
+// second (its canvases' idle frames only).
+void WaitUntilIdle(const QProcess& process) {
+    long long before = CpuTicks(process.processId());
+    for (int quiet = 0, i = 0; quiet < 5 && i < 600; ++i) {
+        QThread::msleep(200);
+        const long long now = CpuTicks(process.processId());
+        quiet = now - before <= 2 ? quiet + 1 : 0;
+        before = now;
+    }
+}
+
 void Quit(QProcess& process) {
     ::kill(pid_t(process.processId()), SIGTERM);
     ASSERT_TRUE(process.waitForFinished(20000));
@@ -114,4 +156,68 @@ TEST(SingleInstance, ALockAndSocketLeftByACrashedRunAreTakenOver) {
     ASSERT_EQ(running.state(), QProcess::Running) << running.readAll().toStdString();
     Quit(running);
     EXPECT_EQ(session.SavedRecentPaths(), QStringList({map}));
+}
+
+TEST(SingleInstance, EveryFileHandedOverOpensAndTheLockIsTheUsersAlone) {
+    struct Case {
+        const char* name;
+        // The file the first start opens, when it is a large map that takes a while.
+        int largeMap;
+        int starts;
+    };
+    for (const Case& c : {Case{"ten starts at once", 0, 10}, Case{"starts during a long open", 30000, 3}}) {
+        SCOPED_TRACE(c.name);
+        Session session;
+        // Maps large enough for the open to show its progress window, which runs the event loop.
+        QStringList maps;
+        for (int i = 0; i < c.starts; ++i)
+            maps << WriteLargeMap(session.dir, QStringLiteral("map %1.opml").arg(i), 300, 1);
+        std::vector<std::unique_ptr<QProcess>> starts;
+        QStringList expected = maps;
+        if (c.largeMap) {
+            const QString large = WriteLargeMap(session.dir, QStringLiteral("large.opml"), c.largeMap, 10);
+            expected << large;
+            starts.push_back(std::make_unique<QProcess>());
+            session.Start(*starts.back(), {large});
+            ASSERT_TRUE(session.WaitForSocket());
+            // Into the open: it reads for a while before the first tessel is made.
+            QThread::msleep(300);
+        }
+        for (const QString& map : maps) {
+            starts.push_back(std::make_unique<QProcess>());
+            session.Start(*starts.back(), {map});
+        }
+        // All but the one that runs hand their file over and end.
+        QProcess* running = nullptr;
+        for (int waited = 0; waited < 600; ++waited) {
+            int ended = 0;
+            for (const auto& start : starts)
+                ended += start->state() == QProcess::NotRunning || start->waitForFinished(10);
+            if (ended == int(starts.size()) - 1)
+                break;
+        }
+        for (const auto& start : starts) {
+            if (start->state() != QProcess::NotRunning) {
+                EXPECT_EQ(running, nullptr) << "a second program runs";
+                running = start.get();
+                continue;
+            }
+            EXPECT_EQ(start->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(start->exitCode(), 0) << start->readAll().toStdString();
+        }
+        ASSERT_TRUE(running);
+        const QFileInfo lock(QDir(session.Runtime()).filePath(QStringLiteral("quorlane.lock")));
+        EXPECT_EQ(lock.permissions() &
+                      (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                  QFile::Permissions());
+        // Once the program has opened what it was handed, it quits as a session end asks.
+        WaitUntilIdle(*running);
+        Quit(*running);
+        EXPECT_EQ(running->exitStatus(), QProcess::NormalExit) << running->readAll().toStdString();
+        EXPECT_EQ(running->exitCode(), 0);
+        QStringList saved = session.SavedRecentPaths();
+        saved.sort();
+        expected.sort();
+        EXPECT_EQ(saved, expected) << "every file opened";
+    }
 }

@@ -500,6 +500,33 @@ TEST(qnMainCanvasDocument, ProgressWindowFollowsItsCommands) {
     EXPECT_EQ(qnMainCanvas::CurrentProgressWindow(), nullptr);
 }
 
+TEST(qnMainCanvasDocument, EachCanvasKeepsItsOwnProgressWindow) {
+    // Two documents at work at once: neither moves nor closes the other's window, and once
+    // both have finished no window is left.
+    DocumentCanvas first;
+    DocumentCanvas second;
+    first.canvas->DoProgress(QStringLiteral("Start"), QStringLiteral("first"), 10);
+    HwProgressDialog* firstWindow = qnMainCanvas::CurrentProgressWindow();
+    second.canvas->DoProgress(QStringLiteral("Start"), QStringLiteral("second"), 10);
+    HwProgressDialog* secondWindow = qnMainCanvas::CurrentProgressWindow();
+    ASSERT_TRUE(firstWindow && secondWindow);
+    ASSERT_NE(firstWindow, secondWindow);
+    second.canvas->DoProgress(QStringLiteral("Next"));
+    second.canvas->DoProgress(QStringLiteral("Finish"));
+    EXPECT_EQ(qnMainCanvas::CurrentProgressWindow(), firstWindow);
+    first.canvas->DoProgress(QStringLiteral("Next"));
+    EXPECT_EQ(firstWindow->Bar()->Value(), 1);
+    first.canvas->DoProgress(QStringLiteral("Finish"));
+    EXPECT_EQ(qnMainCanvas::CurrentProgressWindow(), nullptr);
+
+    // A canvas that goes while at work takes its window with it.
+    {
+        DocumentCanvas going;
+        going.canvas->DoProgress(QStringLiteral("Start"), QStringLiteral("at work"), 10);
+    }
+    EXPECT_EQ(qnMainCanvas::CurrentProgressWindow(), nullptr);
+}
+
 TEST(qnMainCanvasDocument, ANewDocumentHasTheDefaultStageAndTarget) {
     DocumentCanvas d;
     d.canvas->FileNew();

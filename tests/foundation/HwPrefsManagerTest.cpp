@@ -97,15 +97,60 @@ TEST_F(HwPrefsManagerTest, ReadsAnyOneTopElementAndNothingFromSeveral) {
     EXPECT_DOUBLE_EQ(several.Value(QStringLiteral("System_X"), 0).DoubleValue(), 3);
 }
 
-TEST_F(HwPrefsManagerTest, ADamagedFileReportsTheFailureButKeepsTheDefaults) {
+TEST_F(HwPrefsManagerTest, ADamagedFileReportsTheFailureAndKeepsWhatCanStillBeRead) {
     QFile::copy(testsupport::FixturePath(QStringLiteral("files/damaged-prefs.dat")), prefFile->NativePath());
     const QByteArray damaged = Read(prefFile);
     HwPrefsManager manager(prefFile, iniFile);
     EXPECT_THROW(manager.Load(), framework::XmlException);
     ASSERT_TRUE(manager.prefs);
-    EXPECT_EQ(manager.prefs->Count(), 0);
-    EXPECT_DOUBLE_EQ(manager.Value(QStringLiteral("System_X"), 0).DoubleValue(), 3);
+    // The value cut short is lost; the one before it stays, and the defaults are read.
+    EXPECT_EQ(manager.prefs->Count(), 1);
+    EXPECT_EQ(manager.Value(QStringLiteral("System_X"), 0).StringValue(), QStringLiteral("5"));
+    EXPECT_TRUE(manager.Value(QStringLiteral("recentFiles"), {}).IsNil());
+    EXPECT_EQ(manager.Value(QStringLiteral("System_Name"), {}).StringValue(), QStringLiteral("default"));
     EXPECT_EQ(Read(prefFile), damaged);
+}
+
+TEST_F(HwPrefsManagerTest, EveryTruncationKeepsEachSettingWrittenWholeBeforeTheCut) {
+    HwPrefsManager written = Loaded();
+    const std::vector<std::pair<QString, QString>> settings = {
+        {QStringLiteral("version"), QStringLiteral("0.5")},
+        {QStringLiteral("System_StartUpAction"), QStringLiteral("1")},
+        {QStringLiteral("userName"), QStringLiteral("A \"quoted\" & <marked> 名前\nsecond line")},
+        {QStringLiteral("System_Empty"), QString()},
+        {QStringLiteral("recentFiles"), QStringLiteral("ZmlsZTovLy9hLnF1b3I=,ZmlsZTovLy9iLnF1b3I=")},
+        {QStringLiteral("System_IsPrintBg"), QStringLiteral("True")}};
+    for (const auto& [key, value] : settings)
+        written.SetValue(key, value);
+    written.Save();
+    const QByteArray whole = Read(prefFile);
+    // Each setting's end in the file: it is whole in every cut at or after it.
+    std::vector<qsizetype> ends;
+    const qsizetype root = whole.indexOf("<Preferences");
+    for (const auto& setting : settings) {
+        const qsizetype at = whole.indexOf(" " + setting.first.toUtf8() + "=\"", root) + 1;
+        ASSERT_GT(at, root) << setting.first.toStdString();
+        ends.push_back(whole.indexOf('"', at + setting.first.size() + 2) + 1);
+    }
+    for (qsizetype cut = 0; cut < whole.size(); ++cut) {
+        Write(prefFile, whole.left(cut));
+        HwPrefsManager manager(prefFile, iniFile);
+        try {
+            manager.Load();
+        } catch (const framework::XmlException&) {
+        }
+        ASSERT_TRUE(manager.prefs);
+        int expected = 0;
+        for (std::size_t i = 0; i < settings.size(); ++i) {
+            if (ends[i] > cut)
+                continue;
+            ++expected;
+            EXPECT_EQ(manager.Value(settings[i].first, {}).StringValue(), settings[i].second)
+                << "cut at " << cut << ": " << settings[i].first.toStdString();
+        }
+        EXPECT_EQ(manager.prefs->Count(), expected) << "cut at " << cut;
+        EXPECT_EQ(manager.Value(QStringLiteral("System_Name"), {}).StringValue(), QStringLiteral("default"));
+    }
 }
 
 TEST_F(HwPrefsManagerTest, UseBeforeLoadAndWithoutAFileAreCallerErrors) {

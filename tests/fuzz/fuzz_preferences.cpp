@@ -1,4 +1,5 @@
-// The preferences file: loaded over the defaults, then saved; a file that loads must save.
+// The preferences file: loaded over the defaults, then saved; what loads, even the settings
+// recovered from a damaged file, must save.
 #include "FuzzSupport.h"
 
 #include "foundation/HwPrefsManager.h"
@@ -15,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         prefs.Load();
     } catch (const framework::RuntimeException&) {
-        return 0;
     }
     prefs.SetValue(QStringLiteral("Fuzz_Key"), 1);
     try {
