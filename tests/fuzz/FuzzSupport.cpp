@@ -35,16 +35,19 @@ void Start() {
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // The application and what lives on it are never destroyed: the fuzzer ends the process
+    // with exit(), whose handlers take Qt's own parts down first, and an application torn down
+    // after them crashes. The system takes everything back.
+    new QApplication(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("IPAGothic"), 12));
     HwSystem::isIgnoreLog = true;
     // An alert that a reader raises is answered at once, as a user would.
-    static QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
+    auto* closer = new QTimer;
+    QObject::connect(closer, &QTimer::timeout, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
     });
-    closer.start(0);
+    closer->start(0);
     // The picture that a ".slice" or ".box" named "input" cuts by default.
     QFile shipped(QStringLiteral(QUORLANE_BUILD_DIR "/Resources/System/label.png"));
     if (shipped.open(QIODevice::ReadOnly))

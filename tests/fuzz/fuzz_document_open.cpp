@@ -6,6 +6,7 @@
 #include "framework/Exceptions.h"
 #include "framework/FolderItem.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -30,5 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const framework::XmlException&) {
     }
     canvas->Destroy();
+    // The event loop turns between documents, as in the program: the windows the open closed
+    // (its progress window) go now, while Qt stands, and not at the exit after Qt's own parts.
+    QCoreApplication::processEvents();
     return 0;
 }
