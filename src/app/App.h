@@ -178,7 +178,7 @@ private:
     void RunQueuedDocuments();
     // Counts an open under way for as long as it lives, and lets the queue go on after it.
     struct OpenUnderWay {
-        explicit OpenUnderWay(App& app);
+        explicit OpenUnderWay(App& counted);
         ~OpenUnderWay();
         OpenUnderWay(const OpenUnderWay&) = delete;
         OpenUnderWay& operator=(const OpenUnderWay&) = delete;

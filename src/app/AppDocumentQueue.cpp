@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-App::OpenUnderWay::OpenUnderWay(App& app) : app(app) {
+App::OpenUnderWay::OpenUnderWay(App& counted) : app(counted) {
     ++app._opensUnderWay;
 }
 

@@ -233,13 +233,14 @@ TEST(StartupChild, Play) {
             }
             if (state.contains(QStringLiteral("shift"))) {
                 app.isShiftDown = [] { return true; };
-                alerts.answer = QStringLiteral("Delete");
+                alerts.button = QStringLiteral("Delete");
             }
         });
         EXPECT_EQ(DocumentWindowCount(), 1) << state.toStdString();
-        if (state.contains(QStringLiteral("prefs-folder")))
+        if (state.contains(QStringLiteral("prefs-folder"))) {
             EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("quorlanePref.dat.damaged"))).isDir())
                 << "the folder is kept, out of the way";
+        }
         ASSERT_TRUE(app.ImgCache);
         EXPECT_EQ(app.ImgCache->Count(), 0);
         for (const QString& text : alerts.texts)
@@ -418,8 +419,9 @@ TEST(AppStartup, DamagedOrUnusableFilesNeverStopTheStart) {
         const bool prefsFolder = QString::fromLatin1(c.state).contains(QStringLiteral("prefs-folder"));
         const ChildRun run = Play("damaged", dir, prefsFolder ? QString() : prefs, false, extra);
         EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
-        if (c.prefsWritten)
+        if (c.prefsWritten) {
             EXPECT_TRUE(ReadOut(dir, "quorlanePref.dat").contains(QStringLiteral("version=\"0.5\"")));
+        }
     }
 }
 
