@@ -22,7 +22,6 @@ namespace {
 struct EagleStatics {
     std::shared_ptr<HwSlicePicture> sp;
     std::array<framework::PicturePtr, 2> imgs; // off, on
-    bool isMouseDown = false;
 };
 
 EagleStatics& Statics() {
@@ -41,7 +40,6 @@ constexpr int kEaglePeriod = 33;
 } // namespace
 
 void qnMainCanvas::DoEagle(const QString& command, const framework::Variant& value) {
-    EagleStatics& s = Statics();
     if (framework::TextEquals(command, u"Close")) {
         if (x_eagleTimer)
             x_eagleTimer->SetMode(framework::Timer::ModeOff);
@@ -53,7 +51,7 @@ void qnMainCanvas::DoEagle(const QString& command, const framework::Variant& val
         isAutoScroll = value.BooleanValue();
         DoEagle(QStringLiteral("EagleBt.Paint"));
     } else if (framework::TextEquals(command, u"EagleBt.MouseDown")) {
-        s.isMouseDown = true;
+        _gestures.buttons.eagle = true;
         DoEagle(QStringLiteral("EagleBt.Paint"));
     } else if (framework::TextEquals(command, u"EagleBt.MouseUp")) {
         if (const framework::Control* button = _WindowControl(QStringLiteral("EagleBt"))) {
@@ -62,7 +60,7 @@ void qnMainCanvas::DoEagle(const QString& command, const framework::Variant& val
                 button->Top() <= at.y() && at.y() <= button->Top() + button->Height())
                 DoEagle(QStringLiteral("Set"), !isAutoScroll);
         }
-        s.isMouseDown = false;
+        _gestures.buttons.eagle = false;
         DoEagle(QStringLiteral("EagleBt.Paint"));
     } else if (framework::TextEquals(command, u"EagleBt.Paint")) {
         _PaintEagleButton();
@@ -76,7 +74,7 @@ void qnMainCanvas::_PaintEagleButton() {
         qnButtonCanvas button(*control);
         const std::int32_t w = button.Width();
         const std::int32_t h = button.Height();
-        button.DrawFrame(s.sp, s.isMouseDown);
+        button.DrawFrame(s.sp, _gestures.buttons.eagle);
         framework::Graphics& g = button.Graphics();
         const QString label = QStringLiteral("Eagle View");
         const framework::PicturePtr& icon = s.imgs[isAutoScroll ? 1 : 0];

@@ -35,6 +35,14 @@ struct qnCanvasGestures {
         HwSpritePtr spIcon;
         std::shared_ptr<qnNode> ndOver;
     } drag;
+    // The window's buttons held down by the mouse, drawn pressed until it is released.
+    struct Buttons {
+        bool eagle = false;
+        bool zoom = false;
+        bool settings = false;
+        bool stageSize = false;
+        bool theme = false;
+    } buttons;
 };
 
 // Moves area, keeping its size, until box lies inside it, testing the edges in the order left,

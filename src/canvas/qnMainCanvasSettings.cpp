@@ -19,11 +19,10 @@
 
 namespace {
 
-// The button's pictures and its pressed flag, one set for the whole program.
+// The button's pictures, one set for the whole program.
 struct SettingsStatics {
     std::shared_ptr<HwSlicePicture> sp;
     framework::PicturePtr iconImg;
-    bool isMouseDown = false;
 };
 
 SettingsStatics& Statics() {
@@ -85,7 +84,7 @@ void qnMainCanvas::_PaintSettingButton() {
     const int w = button->width();
     const int h = button->height();
     const framework::PicturePtr picture =
-        qnCanvasButton::NewFramedPicture(*button, s.sp, s.isMouseDown, {0, -1});
+        qnCanvasButton::NewFramedPicture(*button, s.sp, _gestures.buttons.settings, {0, -1});
     framework::Graphics& g = picture->GetGraphics();
     if (s.iconImg)
         g.DrawPicture(*s.iconImg, w / 2 - s.iconImg->Width() / 2, h / 2 - s.iconImg->Height() / 2 - 1);
@@ -93,13 +92,12 @@ void qnMainCanvas::_PaintSettingButton() {
 }
 
 void qnMainCanvas::DoSettings(const QString& command, const framework::Variant& value) {
-    SettingsStatics& s = Statics();
     if (framework::TextEquals(command, u"ShowDialog")) {
         _ShowSettingsDialog(framework::TextEquals(value.StringValue(), u"StageSize"));
         return;
     }
     if (framework::TextEquals(command, u"SettingBt.MouseDown")) {
-        s.isMouseDown = true;
+        _gestures.buttons.settings = true;
         _PaintSettingButton();
         return;
     }
@@ -114,7 +112,7 @@ void qnMainCanvas::DoSettings(const QString& command, const framework::Variant& 
             if (over)
                 DoSettings(QStringLiteral("ShowDialog"));
         }
-        s.isMouseDown = false;
+        _gestures.buttons.settings = false;
         _PaintSettingButton();
         return;
     }

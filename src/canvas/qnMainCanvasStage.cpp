@@ -24,14 +24,12 @@
 
 namespace {
 
-// The pictures of the two buttons and their pressed flags, one set for the whole program.
+// The pictures of the two buttons, one set for the whole program.
 struct StageStatics {
     std::shared_ptr<HwSlicePicture> sp;
     framework::PicturePtr arrowImg;
     framework::PicturePtr iconImg1;
     framework::PicturePtr iconImg2;
-    bool isMouseDown1 = false;
-    bool isMouseDown2 = false;
 };
 
 StageStatics& Statics() {
@@ -127,7 +125,7 @@ void qnMainCanvas::_PaintStageButton(const QString& name, bool isTheme) {
         return;
     const int w = button->width();
     const int h = button->height();
-    const bool pressed = isTheme ? s.isMouseDown2 : s.isMouseDown1;
+    const bool pressed = isTheme ? _gestures.buttons.theme : _gestures.buttons.stageSize;
     const framework::PicturePtr picture = qnCanvasButton::NewFramedPicture(*button, s.sp, pressed, {-1, 0});
     framework::Graphics& g = picture->GetGraphics();
     g.SetTextFont(QString());
@@ -151,7 +149,6 @@ void qnMainCanvas::_PaintStageButton(const QString& name, bool isTheme) {
 void qnMainCanvas::DoStage(const QString& command, const framework::Variant& arg1,
                            const framework::Variant& arg2) {
     (void)arg1, (void)arg2;
-    StageStatics& s = Statics();
     if (framework::TextEquals(command, u"Update")) {
         const WaitCursor wait;
         DoStage(QStringLiteral("StageBt.Paint"));
@@ -177,7 +174,7 @@ void qnMainCanvas::DoStage(const QString& command, const framework::Variant& arg
     }
     const bool stageDown = framework::TextEquals(command, u"StageBt.MouseDown");
     if (stageDown || framework::TextEquals(command, u"ThemeBt.MouseDown")) {
-        bool& pressed = stageDown ? s.isMouseDown1 : s.isMouseDown2;
+        bool& pressed = stageDown ? _gestures.buttons.stageSize : _gestures.buttons.theme;
         const QString button = stageDown ? QStringLiteral("StageBt") : QStringLiteral("ThemeBt");
         pressed = true;
         DoStage(button + QStringLiteral(".Paint"));

@@ -27,7 +27,6 @@ struct ZoomStatics {
     framework::PicturePtr arrowImg;
     QStringList names;
     QStringList vals;
-    bool isMouseDown = false;
 
     double Value(qsizetype index) const { return framework::Val(vals.at(index)); }
 };
@@ -100,10 +99,10 @@ void qnMainCanvas::DoZoom(const QString& command, const framework::Variant& valu
         if (index >= 0 && index < s.vals.size())
             DoZoom(QStringLiteral("Set"), s.Value(index));
     } else if (framework::TextEquals(command, u"ZoomBt.MouseDown")) {
-        s.isMouseDown = true;
+        _gestures.buttons.zoom = true;
         DoZoom(QStringLiteral("ZoomBt.Paint"));
         DoZoom(QStringLiteral("HandleMenu"));
-        s.isMouseDown = false;
+        _gestures.buttons.zoom = false;
         DoZoom(QStringLiteral("ZoomBt.Paint"));
     } else if (framework::TextEquals(command, u"ZoomBt.Paint")) {
         _PaintZoomButton();
@@ -181,7 +180,7 @@ void qnMainCanvas::_PaintZoomButton() {
     const std::int32_t w = button.Width();
     const std::int32_t h = button.Height();
     const QString label = QString::number(std::lround(zoom * 100)) + u'%';
-    button.DrawFrame(s.sp, s.isMouseDown);
+    button.DrawFrame(s.sp, _gestures.buttons.zoom);
     framework::Graphics& g = button.Graphics();
     if (s.zoomImg)
         g.DrawPicture(*s.zoomImg, 4, h / 2 - s.zoomImg->Height() / 2);

@@ -96,6 +96,13 @@ protected:
 private:
     // A new design's bar is placed again at the next update pass.
     bool _isBarDue = false;
+    // The press in progress on this box: the pressed sprite and its picture before it was
+    // darkened.
+    struct Press {
+        std::weak_ptr<HwSprite> sBkup;
+        framework::PicturePtr pBkup;
+    };
+    Press _press;
 
     void PlaceBar();
     void PressFeedback(HwSprite& sprite);

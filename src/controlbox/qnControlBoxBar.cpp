@@ -26,18 +26,6 @@ namespace {
 const QString kSettingButton = QStringLiteral("SettingBt");
 const QString kResizeHandle = QStringLiteral("resizeBox");
 
-// The press in progress, one for the whole program: the pressed sprite and its picture
-// before it was darkened. Made on the first press, so that it goes before the pictures'
-// registry at exit.
-struct Press {
-    std::weak_ptr<HwSprite> sBkup;
-    framework::PicturePtr pBkup;
-};
-Press& CurrentPress() {
-    static Press press;
-    return press;
-}
-
 bool Is(const HwSprite& sprite, const QString& name) {
     return TextEquals(sprite.name, name);
 }
@@ -152,24 +140,22 @@ void qnControlBox::SendButtonCommand(HwSprite& sprite) {
 }
 
 void qnControlBox::PressFeedback(HwSprite& sprite) {
-    Press& press = CurrentPress();
-    press.sBkup = sprite.shared_from_this();
-    press.pBkup = sprite.image();
-    if (press.pBkup)
-        sprite.setImage(HwPicture::HwChangeBrightness(press.pBkup, -0.5));
+    _press.sBkup = sprite.shared_from_this();
+    _press.pBkup = sprite.image();
+    if (_press.pBkup)
+        sprite.setImage(HwPicture::HwChangeBrightness(_press.pBkup, -0.5));
     if (c)
         c->Scene().Redraw(false, nullptr);
 }
 
 void qnControlBox::ReleaseFeedback(HwSprite& sprite) {
-    Press& press = CurrentPress();
-    if (press.sBkup.lock().get() != &sprite)
+    if (_press.sBkup.lock().get() != &sprite)
         return;
-    if (press.pBkup)
-        sprite.setImage(press.pBkup);
+    if (_press.pBkup)
+        sprite.setImage(_press.pBkup);
     if (c)
         c->Scene().Redraw(false, nullptr);
-    press = {};
+    _press = {};
 }
 
 void qnControlBox::UpdateType() {

@@ -287,26 +287,11 @@ bool qnElemLink::IsOwnDocument(const framework::FolderItemPtr& item) {
 
 // Mouse -------------------------------------------------------------------------------------
 
-namespace {
-
-// The state of one press on a link icon, shared by every link of every document.
-struct PressState {
-    framework::PicturePtr imgBkup;
-    bool isFolderMenu = false;
-};
-
-PressState& Press() {
-    static PressState state;
-    return state;
-}
-
-} // namespace
-
 bool qnElemLink::DoMouseEvent(HwSprite* sprite, const QString& eventName, int x, int y) {
     using framework::TextEquals;
     if (!sprite || !framework::TextContains(sprite->name, u"link"))
         return false;
-    PressState& press = Press();
+    Press& press = _press;
     if (TextEquals(eventName, u"MouseDown")) {
         press.imgBkup = sprite->image();
         sprite->setImage(HwPicture::HwChangeBrightness(press.imgBkup, -0.5));
@@ -364,7 +349,7 @@ std::function<framework::MenuItemPtr(const framework::MenuItemPtr&)>& qnElemLink
 }
 
 void qnElemLink::FolderPopUp(HwSprite* sprite, const framework::FolderItemPtr& folder, int x, int y) {
-    Press().isFolderMenu = true;
+    _press.isFolderMenu = true;
     auto menu = std::make_shared<framework::MenuItem>();
     qnElementMenu::Append(*menu, QStringLiteral("フォルダを開く"), value);
     qnElementMenu::Append(*menu, QStringLiteral("-"));

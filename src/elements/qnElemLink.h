@@ -55,6 +55,14 @@ protected:
     void PlaceSprite() override;
 
 private:
+    // The press on this link's icon, from the press to the release: its picture before it was
+    // darkened, and whether the press opened the folder's menu.
+    struct Press {
+        framework::PicturePtr imgBkup;
+        bool isFolderMenu = false;
+    };
+    Press _press;
+
     // A document of this program (".quor", ".opml"), which opens here.
     static bool IsOwnDocument(const framework::FolderItemPtr& item);
     framework::PicturePtr IconFor(bool fullSize) const;

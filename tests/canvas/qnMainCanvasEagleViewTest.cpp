@@ -139,6 +139,20 @@ TEST(qnMainCanvasEagleView, ButtonReleasedOverItSwitchesTheViewAndItsTimer) {
     window->Close();
 }
 
+// Each window keeps its own press: a button held in one document is drawn pressed there only.
+TEST(qnMainCanvasEagleView, ButtonHeldInOneWindowIsNotPressedInAnother) {
+    auto first = EagleWindow();
+    auto second = EagleWindow();
+    first->canvas->DoEagle(QStringLiteral("EagleBt.Paint"));
+    const QImage released = first->eagleBt->FrontImage().copy();
+    first->canvas->DoEagle(QStringLiteral("EagleBt.MouseDown"));
+    second->canvas->DoEagle(QStringLiteral("EagleBt.Paint"));
+    EXPECT_NE(first->eagleBt->FrontImage(), released);
+    EXPECT_EQ(second->eagleBt->FrontImage(), released);
+    first->Close();
+    second->Close();
+}
+
 TEST(qnMainCanvasEagleView, TimerTicksScrollTheView) {
     auto window = EagleWindow();
     qnMainCanvas& canvas = *window->canvas;
