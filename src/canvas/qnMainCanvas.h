@@ -59,6 +59,9 @@ public:
     bool isAutoScroll = false;
     HwRectPtr stageArea;
     std::shared_ptr<HwDictionary> Props;
+    // Rectangles the canvas saw last, four sides from a named slot: the selected tessel's box
+    // that the view was scrolled to show, and the pointer's box while a drag scrolls the view.
+    enum OInts : std::size_t { kOldSelectionBox = 4, kOldDragBox = 8 };
     std::vector<std::int32_t> _oInts = std::vector<std::int32_t>(21, 0);
     // True while the body of a document is read into the tree.
     bool isLoadingFile = false;

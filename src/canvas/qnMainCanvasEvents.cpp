@@ -22,7 +22,7 @@ bool qnMainCanvas::OnMouseDown(std::int32_t, std::int32_t, const HwSpritePtr& sp
 
 void qnMainCanvas::OnMouseDrag(std::int32_t, std::int32_t, const HwSpritePtr& sprite) {
     const HwRectPtr box = HwRect::New(eventMouseX - 8, eventMouseY - 8, eventMouseX + 8, eventMouseY + 8);
-    if (box->Observe(_oInts, 8) && drawArea && ScrollToShow(*drawArea, *box))
+    if (box->Observe(_oInts, kOldDragBox) && drawArea && ScrollToShow(*drawArea, *box))
         DoScroll(QStringLiteral("Update"));
     if (!sprite)
         DoSelect(QStringLiteral("DragSelBox"), QStringLiteral("Dragging"));

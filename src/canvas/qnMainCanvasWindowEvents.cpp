@@ -147,7 +147,7 @@ void qnMainCanvas::_NextFrame() {
     }
     if (!selNodes.empty()) {
         const HwRectPtr box = selNodes.back()->GetNodeBounds(true)->GetInflate(5, 5);
-        if (box->Observe(_oInts, 4) && ScrollToShow(*drawArea, *box))
+        if (box->Observe(_oInts, kOldSelectionBox) && ScrollToShow(*drawArea, *box))
             changed = true;
     }
     if (changed) {

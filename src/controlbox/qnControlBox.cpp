@@ -67,7 +67,7 @@ void qnControlBox::Init() {
     const auto white = framework::Color::RGB(255, 255, 255);
     _grControl->AddSprite(std::make_shared<HwSprite>(
         QStringLiteral("back"), HwPicture::HwNewPicture(1, 1, 1, true, black, true, white), 0, 0));
-    for (const QString& buttonName : GetButtons(-100000))
+    for (const QString& buttonName : GetButtons(kStateBeforeUpdate))
         _grControl->AddSprite(
             ListeningSprite(buttonName, PictureOrBlank(kFolder + buttonName + QStringLiteral(".png"))));
 

@@ -40,8 +40,10 @@ public:
     // The target point is in force: with nothing selected the bar and the arrow show there and
     // new top tessels go there.
     bool isShowRootControl = true;
-    // -1 nothing selected, 0 one tessel, 1 several; -100000 before the first selection update.
-    std::int32_t controlState = -100000;
+    // -1 nothing selected, 0 one tessel, 1 several; kStateBeforeUpdate before the first
+    // selection update, when the bar holds every button.
+    static constexpr std::int32_t kStateBeforeUpdate = -100000;
+    std::int32_t controlState = kStateBeforeUpdate;
     std::shared_ptr<HwSlicePicture> _backSlice;
     HwSpritePtr _spTarget;
     bool targetVisible = false;

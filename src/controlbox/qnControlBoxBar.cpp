@@ -34,7 +34,7 @@ bool Is(const HwSprite& sprite, const QString& name) {
 
 QStringList qnControlBox::GetButtons(std::int32_t state) const {
     switch (state) {
-    case -100000:
+    case kStateBeforeUpdate:
         return {QStringLiteral("Add0Bt"), QStringLiteral("Add1Bt"), QStringLiteral("Add2Bt"),
                 QStringLiteral("DeleteBt"), kSettingButton};
     case -1:
@@ -171,7 +171,7 @@ void qnControlBox::UpdateType() {
     const QString base = QStringLiteral("Resources/System/") + folder->Name() + QLatin1Char('/');
 
     _backSlice = qnResManager::GetSlicePicture(base + QStringLiteral("Back.slice"));
-    for (const QString& buttonName : GetButtons(-100000)) {
+    for (const QString& buttonName : GetButtons(kStateBeforeUpdate)) {
         if (const HwSpritePtr button = _grControl->Sprite(buttonName))
             button->setImage(PictureOrBlank(base + buttonName + QStringLiteral(".png")));
     }

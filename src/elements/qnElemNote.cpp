@@ -88,8 +88,8 @@ void qnElemNote::Update1(bool force, bool&, bool&, bool&, qnLayout& widths, qnLa
     using framework::TextEquals;
     const QString fontKey = FontKey();
     const std::int32_t available = std::max({widths[1], widths[2] + widths[3] + widths[4], widths[5], 1});
-    const bool noteOrValueChanged = n->note != _oStrs[0] || !TextEquals(value, _oStrs[2]);
-    if (force || noteOrValueChanged || !TextEquals(fontKey, _oStrs[1]) || available != _oWidth) {
+    const bool noteOrValueChanged = n->note != _oNote || !TextEquals(value, _oValue);
+    if (force || noteOrValueChanged || !TextEquals(fontKey, _oFontKey) || available != _oWidth) {
         if (noteOrValueChanged)
             _ResetSprites(!n->note.isEmpty());
         if (_sp) {
@@ -99,7 +99,9 @@ void qnElemNote::Update1(bool force, bool&, bool&, bool&, qnLayout& widths, qnLa
             _autoSize[1] = HwString::HwGetHeight(note, textSize, false, QString(), 0);
             isNeedToDraw = true;
         }
-        _oStrs = {n->note, fontKey, value};
+        _oNote = n->note;
+        _oFontKey = fontKey;
+        _oValue = value;
         _oWidth = available;
     }
     if (!_sp)

@@ -38,6 +38,8 @@ private:
     QString FontKey() const;
 
     // The note, the font key and the value at the last re-layout, and the width then.
-    std::array<QString, 3> _oStrs;
+    QString _oNote;
+    QString _oFontKey;
+    QString _oValue;
     std::int32_t _oWidth = 0;
 };

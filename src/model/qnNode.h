@@ -72,6 +72,22 @@ public:
     HwRectPtr _nBoundsInside;    // the box less the shape's margins
     std::array<std::int32_t, 3> _jointYLR{0, 0, 0}; // joint y, left joint x, right joint x
     bool _isReverse = false;                        // lies to the left of its parent
+    // What the last update saw of its inputs, to tell what changed since; by named slot.
+    enum OInt : std::size_t { kOldTextSize = 4, kOldLineSize = 6 };
+    enum OString : std::size_t {
+        kOldBody = 0,
+        kOldBoxStyle = 1,
+        kOldTextColor = 2,
+        kOldTextFont = 3,
+        kOldLineColor = 6
+    };
+    enum OBool : std::size_t {
+        kOldLeftOfParent = 0, // the side the tessel was on (x < 0)
+        kOldAcrossParent = 1, // that side differs from the parent's
+        kOldSideKnown = 2,    // the two above are set
+        kOldSelected = 3,
+        kOldHideChildren = 4
+    };
     std::array<std::int32_t, 11> _oIntegers{};
     std::array<QString, 11> _oStrings{};
     std::array<bool, 11> _oBooleans{};

@@ -112,18 +112,18 @@ void qnNode::_UpdateOwn() {
             _UpdateTextInputs(force, textChanged, bodyChanged);
             _UpdateLayout(force, textChanged, bodyChanged, lineChanged);
 
-            if (selected != _oBooleans[3] || force) {
-                _oBooleans[3] = selected;
+            if (selected != _oBooleans[kOldSelected] || force) {
+                _oBooleans[kOldSelected] = selected;
                 if (auto selBox = BodySprite(QStringLiteral("selBox")))
                     selBox->visible = selected;
             }
-            if (isHideChildren != _oBooleans[4] || force) {
-                _oBooleans[4] = isHideChildren;
+            if (isHideChildren != _oBooleans[kOldHideChildren] || force) {
+                _oBooleans[kOldHideChildren] = isHideChildren;
                 for (const auto& child : _ndChildren)
                     child->visible = !isHideChildren;
             }
-            if (!TextEquals(lineColor, _oStrings[6]) || force) {
-                _oStrings[6] = lineColor;
+            if (!TextEquals(lineColor, _oStrings[kOldLineColor]) || force) {
+                _oStrings[kOldLineColor] = lineColor;
                 if (!lineColor.isEmpty()) {
                     const framework::HSVValues c = framework::ToHSV(HwColor::HwColor(lineColor));
                     _lineColor = framework::HSV(c.hue, c.saturation, c.value * 0.9);
@@ -159,9 +159,9 @@ bool qnNode::_SortChildren() {
 }
 
 void qnNode::_UpdateBoxStyle(bool force, bool& bodyChanged) {
-    if (TextEquals(boxStyle, _oStrings[1]) && !force)
+    if (TextEquals(boxStyle, _oStrings[kOldBoxStyle]) && !force)
         return;
-    _oStrings[1] = boxStyle;
+    _oStrings[kOldBoxStyle] = boxStyle;
     if (boxStyle.isEmpty() || TextEquals(boxStyle, u"none"))
         _boxStyle = qnResManager::GetBoxStyle(kTransparentBox);
     else if (TextEquals(boxStyle, u"line"))
@@ -177,22 +177,22 @@ void qnNode::_UpdateBoxStyle(bool force, bool& bodyChanged) {
 
 void qnNode::_UpdateTextInputs(bool force, bool& textChanged, bool& bodyChanged) {
     _txBody = text;
-    if (_txBody != _oStrings[0] || force) {
-        _oStrings[0] = _txBody;
+    if (_txBody != _oStrings[kOldBody] || force) {
+        _oStrings[kOldBody] = _txBody;
         textChanged = true;
     }
-    if (!TextEquals(textFont, _oStrings[3]) || force) {
-        _oStrings[3] = textFont;
+    if (!TextEquals(textFont, _oStrings[kOldTextFont]) || force) {
+        _oStrings[kOldTextFont] = textFont;
         textChanged = true;
     }
-    if (textSize != _oIntegers[4] || force) {
-        _oIntegers[4] = textSize;
+    if (textSize != _oIntegers[kOldTextSize] || force) {
+        _oIntegers[kOldTextSize] = textSize;
         _txFontSize = textSize;
         textChanged = true;
     }
     const bool styleColourChanged = textColor.isEmpty() && !(_boxStyle->textColor == _txColor);
-    if (!TextEquals(textColor, _oStrings[2]) || styleColourChanged || force) {
-        _oStrings[2] = textColor;
+    if (!TextEquals(textColor, _oStrings[kOldTextColor]) || styleColourChanged || force) {
+        _oStrings[kOldTextColor] = textColor;
         _txColor = textColor.isEmpty() ? _boxStyle->textColor : HwColor::HwColor(textColor);
         bodyChanged = true;
     }
@@ -264,8 +264,8 @@ void qnNode::_UpdateLayout(bool force, bool& textChanged, bool& bodyChanged, boo
     _lineSize = lineSize != 0 ? lineSize : (_ndParent ? _ndParent->_lineSize : 0);
     if (_lineSize == 0)
         _lineSize = 1;
-    if (_lineSize != _oIntegers[6] || force) {
-        _oIntegers[6] = _lineSize;
+    if (_lineSize != _oIntegers[kOldLineSize] || force) {
+        _oIntegers[kOldLineSize] = _lineSize;
         lineChanged = true;
         if (_boxStyle->isLine)
             bodyChanged = true;
@@ -283,12 +283,12 @@ void qnNode::_UpdateLayout(bool force, bool& textChanged, bool& bodyChanged, boo
 void qnNode::_UpdateSideAndLine(bool& lineChanged) {
     qnNode* p = _ndParent;
     bool side = x < 0;
-    if (side != _oBooleans[0] || !_oBooleans[2]) {
-        _oBooleans[0] = side;
-        _oBooleans[1] = side != p->_isReverse;
-        _oBooleans[2] = true;
+    if (side != _oBooleans[kOldLeftOfParent] || !_oBooleans[kOldSideKnown]) {
+        _oBooleans[kOldLeftOfParent] = side;
+        _oBooleans[kOldAcrossParent] = side != p->_isReverse;
+        _oBooleans[kOldSideKnown] = true;
     } else if (p->branchMode == 0) {
-        side = _oBooleans[1] ? !p->_isReverse : p->_isReverse;
+        side = _oBooleans[kOldAcrossParent] ? !p->_isReverse : p->_isReverse;
     }
     if (side != _isReverse) {
         _isReverse = side;

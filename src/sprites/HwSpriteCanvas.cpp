@@ -355,22 +355,23 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
     if (!root || !wholeArea || !drawArea)
         return;
     const HwRect& whole = *wholeArea;
-    const bool newBuffer = !_bufPic || whole.left != _oIntegers[5] || whole.top != _oIntegers[6] ||
-                           whole.right != _oIntegers[7] || whole.bottom != _oIntegers[8];
+    const bool newBuffer = !_bufPic || whole.left != _oIntegers[kWholeLeft] ||
+                           whole.top != _oIntegers[kWholeTop] || whole.right != _oIntegers[kWholeRight] ||
+                           whole.bottom != _oIntegers[kWholeBottom];
     if (newBuffer) {
-        _oIntegers[5] = whole.left;
-        _oIntegers[6] = whole.top;
-        _oIntegers[7] = whole.right;
-        _oIntegers[8] = whole.bottom;
+        _oIntegers[kWholeLeft] = whole.left;
+        _oIntegers[kWholeTop] = whole.top;
+        _oIntegers[kWholeRight] = whole.right;
+        _oIntegers[kWholeBottom] = whole.bottom;
     }
     const HwRect& view = *drawArea;
-    const bool areaChanged = view.left != _oIntegers[0] || view.top != _oIntegers[1] ||
-                             view.right != _oIntegers[2] || view.bottom != _oIntegers[3];
+    const bool areaChanged = view.left != _oIntegers[kViewLeft] || view.top != _oIntegers[kViewTop] ||
+                             view.right != _oIntegers[kViewRight] || view.bottom != _oIntegers[kViewBottom];
     if (areaChanged) {
-        _oIntegers[0] = view.left;
-        _oIntegers[1] = view.top;
-        _oIntegers[2] = view.right;
-        _oIntegers[3] = view.bottom;
+        _oIntegers[kViewLeft] = view.left;
+        _oIntegers[kViewTop] = view.top;
+        _oIntegers[kViewRight] = view.right;
+        _oIntegers[kViewBottom] = view.bottom;
     }
     root->Update(0);
     if (newBuffer) {
@@ -483,7 +484,7 @@ void HwSpriteCanvas::FollowView() {
 }
 
 bool HwSpriteCanvas::ComputeBlockSizes(double zx) {
-    if (zx == _oDoubles[0] && _oIntegers[4] > 0)
+    if (zx == _oDoubles[kBlockZoom] && _oIntegers[kBlockA] > 0)
         return true;
     if (!std::isfinite(zx) || zx <= 0)
         return false;
@@ -495,10 +496,10 @@ bool HwSpriteCanvas::ComputeBlockSizes(double zx) {
         sum += zx;
         ++n;
     } while (std::llround(sum * 100) != std::llround(sum) * 100 && n < kMaxBlockSearch);
-    _oIntegers[4] = n;
+    _oIntegers[kBlockA] = n;
     // The nearest whole number: a product just below it must not lose a control pixel.
-    _oIntegers[9] = std::max(1, int(std::lround(zx * n)));
-    _oDoubles[0] = zx;
+    _oIntegers[kBlockC] = std::max(1, int(std::lround(zx * n)));
+    _oDoubles[kBlockZoom] = zx;
     return true;
 }
 
@@ -516,8 +517,8 @@ void HwSpriteCanvas::_DrawFromBuffer(std::int32_t px, std::int32_t py, std::int3
     }
     if (!ComputeBlockSizes(zx))
         return;
-    const double a = _oIntegers[4];
-    const std::int32_t c = _oIntegers[9];
+    const double a = _oIntegers[kBlockA];
+    const std::int32_t c = _oIntegers[kBlockC];
     const double bx = std::floor(px / a);
     const double by = std::floor(py / a);
     const std::int32_t sx = ToInt32((bx - std::floor(whole.left / a) - 1) * a);
@@ -526,7 +527,7 @@ void HwSpriteCanvas::_DrawFromBuffer(std::int32_t px, std::int32_t py, std::int3
     const std::int32_t dy = ToInt32((by - std::floor(view.top / a) - 1) * c);
     const std::int32_t nx = ToInt32(std::floor(w / a) + 3);
     const std::int32_t ny = ToInt32(std::floor(h / a) + 3);
-    const std::int32_t ia = _oIntegers[4];
+    const std::int32_t ia = _oIntegers[kBlockA];
     // The blocks are counted in wholeArea; the buffer starts where it holds it.
     CopyBufferToFront(dx, dy, c * nx, c * ny, sx + whole.left - _bufArea.left, sy + whole.top - _bufArea.top,
                       ia * nx, ia * ny);

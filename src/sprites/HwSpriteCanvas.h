@@ -43,6 +43,21 @@ public:
     std::int32_t fps = 30;
     bool isWorking = true;
     std::int32_t eventMouseDelta = 0;
+    // What the last redraw and the last block computation saw, by named slot: the view
+    // (drawArea) and whole area sides, the block sizes and the zoom they were made for.
+    enum OInt : std::size_t {
+        kViewLeft = 0,
+        kViewTop = 1,
+        kViewRight = 2,
+        kViewBottom = 3,
+        kBlockA = 4, // buffer pixels per block
+        kWholeLeft = 5,
+        kWholeTop = 6,
+        kWholeRight = 7,
+        kWholeBottom = 8,
+        kBlockC = 9 // control pixels per block
+    };
+    enum ODouble : std::size_t { kBlockZoom = 0 };
     std::array<std::int32_t, 11> _oIntegers{};
     std::array<double, 11> _oDoubles{};
     HwRectPtr wholeArea;

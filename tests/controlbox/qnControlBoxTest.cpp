@@ -51,7 +51,7 @@ protected:
                         QStringLiteral("x1=12\nx2=28\ny1=10\ny2=20\nmarginLeft=10\nmarginTop=4\n"
                                        "marginRight=10\nmarginBottom=4"));
         const auto button = qnResManager::GetPicture(files.Picture(QStringLiteral("button.png"), 24, 20));
-        for (const QString& name : box->GetButtons(-100000))
+        for (const QString& name : box->GetButtons(qnControlBox::kStateBeforeUpdate))
             Bar(name)->setImage(button);
     }
     void Show(std::int32_t state, const HwRectPtr& rect) {
@@ -75,7 +75,7 @@ TEST_F(ControlBox, TheCanvasMakesItAboveEveryTessel) {
                            "slice_7", "resizeBox", "resizePin"}));
     EXPECT_EQ(ChildNames(*box->_grControl),
               (QStringList{"back", "Add0Bt", "Add1Bt", "Add2Bt", "DeleteBt", "SettingBt"}));
-    EXPECT_EQ(box->controlState, -100000);
+    EXPECT_EQ(box->controlState, qnControlBox::kStateBeforeUpdate);
     EXPECT_TRUE(box->isShowRootControl);
     EXPECT_TRUE(box->_nodeSelBox);
     // The handle, the pin and the buttons are mouse listeners that report to the control box.
@@ -433,7 +433,7 @@ TEST_F(ControlBox, DesignsSwitchAndSwitchBack) {
     const QString blue = QStringLiteral("Resources/System/ControlBlue/");
     EXPECT_EQ(box->_backSlice, qnResManager::GetSlicePicture(blue + "Back.slice"));
     EXPECT_EQ(box->_boxSlice, qnResManager::GetSlicePicture(blue + "RedBox.slice"));
-    for (const QString& name : box->GetButtons(-100000))
+    for (const QString& name : box->GetButtons(qnControlBox::kStateBeforeUpdate))
         EXPECT_EQ(Bar(name)->image(), qnResManager::GetPicture(blue + name + ".png")) << name.toStdString();
     EXPECT_EQ(box->_spTarget->image(), qnResManager::GetPicture(blue + "TargetArrow.png"));
     EXPECT_EQ(Frame(8)->image(), qnResManager::GetPicture(blue + "ResizeBox.png"));

@@ -394,8 +394,8 @@ TEST(HwSpriteCanvas, ZoomedCopiesCoverTheWholeView) {
         canvas.backColor = kBlue;
         canvas.FrontImage().fill(qRgb(0, 255, 0));
         canvas.Redraw(false, nullptr);
-        EXPECT_EQ(canvas._oIntegers[4], row.blockA) << row.viewWidth;
-        EXPECT_EQ(canvas._oIntegers[9], row.blockC) << row.viewWidth;
+        EXPECT_EQ(canvas._oIntegers[HwSpriteCanvas::kBlockA], row.blockA) << row.viewWidth;
+        EXPECT_EQ(canvas._oIntegers[HwSpriteCanvas::kBlockC], row.blockC) << row.viewWidth;
         int unpainted = 0;
         for (int x = 0; x < 200; ++x)
             unpainted += FrontPixel(canvas, x, 10) != kBlue;
@@ -458,7 +458,7 @@ TEST(HwSpriteCanvas, ZoomedOutViewKeepsOnePixelLinesAndTextStrokes) {
     canvas.wholeArea = HwRect::New(0, 0, 400, 200);
     canvas.drawArea = HwRect::New(0, 0, 400, 200);
     canvas.Redraw(true, nullptr);
-    ASSERT_EQ(canvas._oIntegers[4], 4);
+    ASSERT_EQ(canvas._oIntegers[HwSpriteCanvas::kBlockA], 4);
     const QImage& front = canvas.FrontImage();
     front.save(testsupport::BuildPath(QStringLiteral("zoom75-grid-and-text.png")));
 
