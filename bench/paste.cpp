@@ -10,11 +10,11 @@
 #include "GeneratedDocument.h"
 #include "ProgramEnvironment.h"
 #include "canvas/qnMainCanvas.h"
-#include "controlbox/qnClipboard.h"
 #include "controlbox/qnControlBox.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/HwXML.h"
 #include "model/qnNode.h"
+#include "resources/qnClipboard.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

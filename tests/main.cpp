@@ -1,11 +1,19 @@
 // Test entry point: a QApplication on the offscreen platform (or on X for the gui tests),
 // a private settings folder, the built Resources folder, and a pinned UI font.
+#ifdef QUORLANE_MAP_PARTS
+#include "app/App.h"
+#endif
+
 #include <QApplication>
 #include <QFont>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+#ifdef QUORLANE_MAP_PARTS
+    // The programs of the map layers' tests start as the program does.
+    App::InstallMapParts();
+#endif
 #ifndef QUORLANE_GUI_TEST
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #else

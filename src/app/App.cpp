@@ -2,6 +2,7 @@
 
 #include "dialogs/qnEditWindow.h"
 #include "dialogs/qnFontPanel.h"
+#include "elements/qnElementGroup.h"
 
 #include "foundation/HwDictionary.h"
 #include "foundation/files/HwURL.h"
@@ -76,15 +77,13 @@ App& App::Instance() {
     return app;
 }
 
-namespace {
-// The map layers reach the application through its context; the object itself is made on the
-// first call, as App::Instance() makes it.
-const bool kContextInstalled = [] {
+void App::InstallMapParts() {
+    qnElementGroup::InstallFactory();
+    // The map layers reach the application through its context; the object itself is made on
+    // the first call, as App::Instance() makes it.
     qnAppContext::SetProvider([]() -> qnAppContext& { return App::Instance(); });
     qnCanvasShell::SetProvider([]() -> qnCanvasShell& { return App::Instance(); });
-    return true;
-}();
-} // namespace
+}
 
 qnTesselEditor* App::EditWindow() {
     return EditWin.get();

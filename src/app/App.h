@@ -34,6 +34,10 @@ class Window;
 class App : public HwCallbackListener, public qnAppContext, public qnCanvasShell {
 public:
     static App& Instance();
+    // Installs the tessels' element factory and this application as the map layers' context and
+    // canvas shell. The program, the tests and the benchmarks call it first of all: the layers'
+    // libraries are archives, whose self-installing objects the linker would leave out.
+    static void InstallMapParts();
     // The application object as a callback listener that menu items and callbacks can hold.
     static std::shared_ptr<HwCallbackListener> Listener();
 

@@ -59,6 +59,7 @@ void QuitOnTerminate(App& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    App::InstallMapParts();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorlane"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.4.1"));

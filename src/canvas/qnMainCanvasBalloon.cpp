@@ -2,12 +2,12 @@
 // text beside what the pointer rests on. One sprite per canvas, made on first use and reused.
 #include "canvas/qnMainCanvas.h"
 
-#include "controlbox/qnResManager.h"
 #include "foundation/strings/HwStringMeasure.h"
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
 #include "framework/Text.h"
+#include "resources/qnResManager.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSlicePicture.h"
 

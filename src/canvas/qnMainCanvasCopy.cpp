@@ -2,7 +2,6 @@
 // outline text, or a picture of the stage. Cut is a copy of the tessels and one Delete.
 #include "canvas/qnMainCanvas.h"
 
-#include "controlbox/qnClipboard.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/HwDictionaryPlus.h"
 #include "framework/Graphics.h"
@@ -10,6 +9,7 @@
 #include "framework/XmlDocument.h"
 #include "model/qnAppContext.h"
 #include "model/qnNode.h"
+#include "resources/qnClipboard.h"
 #include "sprites/HwPicture.h"
 
 #include <QApplication>

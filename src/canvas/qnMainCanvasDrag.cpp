@@ -4,10 +4,10 @@
 // change until the release.
 #include "canvas/qnMainCanvas.h"
 
-#include "controlbox/qnResManager.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "framework/Keyboard.h"
 #include "model/qnNode.h"
+#include "resources/qnResManager.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSlicePicture.h"
 

@@ -2,11 +2,11 @@
 #include "canvas/qnButtonCanvas.h"
 #include "canvas/qnMainCanvas.h"
 
-#include "controlbox/qnResManager.h"
 #include "framework/Canvas.h"
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
+#include "resources/qnResManager.h"
 #include "services/callbacks/HwCallback.h"
 #include "services/callbacks/HwTimer.h"
 #include "sprites/HwSlicePicture.h"

@@ -4,13 +4,13 @@
 #include "canvas/qnMainCanvas.h"
 
 #include "controlbox/qnControlBox.h"
-#include "controlbox/qnResManager.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/strings/HwMath.h"
 #include "framework/Keyboard.h"
 #include "framework/MacKeys.h"
 #include "framework/Window.h"
 #include "model/qnNode.h"
+#include "resources/qnResManager.h"
 #include "services/alerts/HwSystem.h"
 #include "services/syscalls/HwQlLib0805.h"
 

@@ -5,12 +5,12 @@
 #include "canvas/qnCanvasShell.h"
 #include "canvas/qnMapWindow.h"
 #include "canvas/qnTesselEditor.h"
-#include "controlbox/qnClipboard.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "framework/MenuBar.h"
 #include "framework/MenuItem.h"
 #include "framework/Text.h"
 #include "model/qnAppContext.h"
+#include "resources/qnClipboard.h"
 
 #include <QStringList>
 

@@ -6,7 +6,6 @@
 // of tessels is refused with a message, and a picture is read no larger than the paste limit.
 #include "canvas/qnMainCanvas.h"
 
-#include "controlbox/qnClipboard.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "framework/Exceptions.h"
 #include "framework/FolderItem.h"
@@ -16,6 +15,7 @@
 #include "framework/XmlDocument.h"
 #include "model/qnAppContext.h"
 #include "model/qnNode.h"
+#include "resources/qnClipboard.h"
 #include "services/alerts/HwSystem.h"
 #include "sprites/HwPicture.h"
 

@@ -3,7 +3,6 @@
 #include "canvas/qnMainCanvas.h"
 
 #include "canvas/qnCanvasButton.h"
-#include "controlbox/qnResManager.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/HwDictionary.h"
 #include "framework/Canvas.h"
@@ -11,6 +10,7 @@
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
+#include "resources/qnResManager.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSlicePicture.h"
 

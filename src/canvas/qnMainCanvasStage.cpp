@@ -3,7 +3,6 @@
 #include "canvas/qnMainCanvas.h"
 
 #include "canvas/qnCanvasButton.h"
-#include "controlbox/qnResManager.h"
 #include "foundation/files/HwFile.h"
 #include "foundation/files/HwURL.h"
 #include "framework/Graphics.h"
@@ -11,6 +10,7 @@
 #include "framework/Text.h"
 #include "framework/Thread.h"
 #include "model/qnAppContext.h"
+#include "resources/qnResManager.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwPictureFiles.h"
 #include "sprites/HwSlicePicture.h"

@@ -2,13 +2,13 @@
 #include "canvas/qnButtonCanvas.h"
 #include "canvas/qnMainCanvas.h"
 
-#include "controlbox/qnResManager.h"
 #include "framework/Canvas.h"
 #include "framework/Graphics.h"
 #include "framework/MenuAdapter.h"
 #include "framework/MenuItem.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
+#include "resources/qnResManager.h"
 #include "sprites/HwSlicePicture.h"
 
 #include <QCursor>

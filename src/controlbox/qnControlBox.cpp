@@ -4,9 +4,9 @@
 
 #include "controlbox/qnControlBoxDesign.h"
 #include "controlbox/qnControlBoxHost.h"
-#include "controlbox/qnResManager.h"
 #include "framework/Numbers.h"
 #include "model/qnNode.h"
+#include "resources/qnResManager.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSlicePicture.h"
 #include "sprites/HwSpriteCanvas.h"

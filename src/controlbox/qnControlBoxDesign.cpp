@@ -1,7 +1,7 @@
 #include "controlbox/qnControlBoxDesign.h"
 
-#include "controlbox/qnResManager.h"
 #include "framework/Color.h"
+#include "resources/qnResManager.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSlicePicture.h"
 

@@ -2,7 +2,6 @@
 
 #include "canvas/qnMainCanvas.h"
 #include "canvas/qnMapWindow.h"
-#include "controlbox/qnResManager.h"
 #include "foundation/HwDictionary.h"
 #include "foundation/rect/HwRect.h"
 #include "foundation/strings/HwString.h"
@@ -10,6 +9,7 @@
 #include "framework/MacKeys.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
+#include "resources/qnResManager.h"
 #include "services/alerts/HwSystem.h"
 #include "services/editfield/HwEditField.h"
 #include "sprites/HwPicture.h"

@@ -1,6 +1,5 @@
 #include "dialogs/qnPrefsDialog.h"
 
-#include "controlbox/qnResManager.h"
 #include "foundation/HwDictionary.h"
 #include "foundation/keyarray/HwArrayObject.h"
 #include "framework/Canvas.h"
@@ -14,6 +13,7 @@
 #include "framework/TabPanel.h"
 #include "framework/Text.h"
 #include "model/qnAppContext.h"
+#include "resources/qnResManager.h"
 #include "services/editfield/HwEditField.h"
 
 #include <QPainter>

@@ -2,7 +2,6 @@
 
 #include "elements/qnFileReferences.h"
 
-#include "controlbox/qnResManager.h"
 #include "elements/qnElementHost.h"
 #include "elements/qnElementMenu.h"
 #include "elements/qnPictureOpener.h"
@@ -20,6 +19,7 @@
 #include "framework/XmlNode.h"
 #include "model/qnAppContext.h"
 #include "model/qnNode.h"
+#include "resources/qnResManager.h"
 #include "services/alerts/HwSystem.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSprite.h"

@@ -1,12 +1,12 @@
 #include "elements/qnElemLabel.h"
 
-#include "controlbox/qnResManager.h"
 #include "elements/qnElementMenu.h"
 #include "foundation/strings/HwColor.h"
 #include "framework/MenuItem.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
 #include "model/qnNode.h"
+#include "resources/qnResManager.h"
 #include "sprites/HwSlicePicture.h"
 #include "sprites/HwSprite.h"
 #include "sprites/HwSpriteGroup.h"

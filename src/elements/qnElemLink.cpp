@@ -1,6 +1,5 @@
 #include "elements/qnElemLink.h"
 
-#include "controlbox/qnClipboard.h"
 #include "elements/qnElemLinkUrlDlg.h"
 #include "elements/qnElementHost.h"
 #include "elements/qnElementMenu.h"
@@ -17,6 +16,7 @@
 #include "framework/Text.h"
 #include "model/qnAppContext.h"
 #include "model/qnNode.h"
+#include "resources/qnClipboard.h"
 #include "services/alerts/HwSystem.h"
 #include "services/callbacks/HwPurge.h"
 #include "services/editfield/HwEditField.h"

@@ -13,17 +13,13 @@
 
 #include <QStringList>
 
-namespace {
-// Every new tessel gets its group of elements from here.
-const bool kFactoryInstalled = [] {
+void qnElementGroup::InstallFactory() {
     qnNodeElements::Factory() = [] {
         auto group = std::make_shared<qnElementGroup>();
         group->Constructor();
         return qnNodeElementsPtr(group);
     };
-    return true;
-}();
-} // namespace
+}
 
 qnElementGroup::~qnElementGroup() = default;
 

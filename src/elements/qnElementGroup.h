@@ -16,6 +16,9 @@ public:
 
     QString ClassName() const override { return QStringLiteral("qnElementGroup"); }
 
+    // Makes every new tessel's elements from here on; called once at the program's start.
+    static void InstallFactory();
+
     // Makes the eight elements in registry order.
     void Constructor();
 

@@ -1,9 +1,9 @@
 #include "elements/qnIconElement.h"
 
-#include "controlbox/qnResManager.h"
 #include "elements/qnElementHost.h"
 #include "framework/Text.h"
 #include "model/qnNode.h"
+#include "resources/qnResManager.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSprite.h"
 #include "sprites/HwSpriteCanvas.h"

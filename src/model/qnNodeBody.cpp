@@ -1,8 +1,6 @@
 // The body of a tessel: its box picture, selection frame and text, on screen and for printing.
 #include "model/qnNode.h"
 
-#include "controlbox/qnBoxStyle.h"
-#include "controlbox/qnResManager.h"
 #include "foundation/strings/HwFont.h"
 #include "framework/Application.h"
 #include "framework/Graphics.h"
@@ -10,6 +8,8 @@
 #include "framework/Picture.h"
 #include "framework/Thread.h"
 #include "model/qnAppContext.h"
+#include "resources/qnBoxStyle.h"
+#include "resources/qnResManager.h"
 #include "sprites/HwGraphics.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSlicePicture.h"

@@ -1,13 +1,13 @@
 // A tessel's text block, its box, inner box and joints, and keeping the joints on resize.
 #include "model/qnNode.h"
 
-#include "controlbox/qnBoxStyle.h"
 #include "foundation/strings/HwFont.h"
 #include "foundation/strings/HwMath.h"
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
 #include "framework/Thread.h"
+#include "resources/qnBoxStyle.h"
 #include "sprites/HwGraphics.h"
 
 #include <algorithm>
@@ -63,7 +63,7 @@ void qnNode::_UpdateBounds() {
     _nBoundsInside->right = _nBoundsInside->left + innerW;
     _nBoundsInside->bottom = _nBoundsInside->top + innerH;
     if (_boxStyle)
-        _boxStyle->GetLineYLR(_jointYLR, *this);
+        _boxStyle->GetLineYLR(_jointYLR, *_nBounds, *_nBoundsInside);
 }
 
 HwRectPtr qnNode::GetNodeBounds(bool isGlobal) const {

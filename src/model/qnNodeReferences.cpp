@@ -1,8 +1,8 @@
 // The object references a tessel declares for the debug reference finder.
 #include "model/qnNode.h"
 
-#include "controlbox/qnBoxStyle.h"
 #include "model/qnMapHost.h"
+#include "resources/qnBoxStyle.h"
 
 void qnNode::DeclareReferences(framework::ReferenceVisitor& visitor) const {
     HwSpriteGroup::DeclareReferences(visitor);

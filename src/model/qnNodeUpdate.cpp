@@ -1,13 +1,13 @@
 // The update of a tessel: turns its settings into what is seen, redoing only what changed.
 #include "model/qnNode.h"
 
-#include "controlbox/qnBoxStyle.h"
-#include "controlbox/qnResManager.h"
 #include "foundation/strings/HwColor.h"
 #include "foundation/strings/HwMath.h"
 #include "framework/ColorHSV.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
+#include "resources/qnBoxStyle.h"
+#include "resources/qnResManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,12 +3,12 @@
 #include "app/App.h"
 #include "canvas/qnMainCanvas.h"
 #include "controlbox/qnControlBox.h"
-#include "controlbox/qnResManager.h"
 #include "foundation/HwDictionary.h"
 #include "foundation/keyarray/HwArrayObject.h"
 #include "framework/FolderItem.h"
 #include "framework/PictureFile.h"
 #include "model/ModelTestSupport.h"
+#include "resources/qnResManager.h"
 #include "sprites/HwSlicePicture.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "FuzzSupport.h"
 
+#include "app/App.h"
 #include "services/alerts/HwSystem.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ void Start() {
     if (started)
         return;
     started = true;
+    App::InstallMapParts();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*=false");
     if (qEnvironmentVariableIsEmpty("QUORLANE_APP_DIR"))

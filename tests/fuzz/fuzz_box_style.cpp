@@ -1,11 +1,10 @@
 // The ".box" description: the slice part and the box's own keys, with the margins and
 // joints a tessel asks of it.
 #include "FuzzSupport.h"
-#include "ModelSupport.h"
 
-#include "controlbox/qnBoxStyle.h"
+#include "foundation/rect/HwRect.h"
 #include "framework/FolderItem.h"
-#include "model/qnNode.h"
+#include "resources/qnBoxStyle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzsupport::Start();
@@ -15,14 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     style.GetAllMargins(margins, 120, 40, false);
     margins = {};
     style.GetAllMargins(margins, 120, 40, true);
-    const qnNodePtr tessel = qnNode::New();
-    tessel->boxWd = 120;
-    tessel->boxHt = 40;
-    fuzzsupport::Canvas().rootNode->NodeAdd(tessel, nullptr);
-    fuzzsupport::Canvas().rootNode->Update(0);
+    // The box and inner box of a 120 x 40 tessel with a 10 pixel margin.
     std::array<std::int32_t, 3> joints{};
-    style.GetLineYLR(joints, *tessel);
+    style.GetLineYLR(joints, HwRect(-60, -20, 60, 20), HwRect(-50, -10, 50, 10));
     style.GetPicture(120, 40, 0);
-    fuzzsupport::ClearCanvas();
     return 0;
 }

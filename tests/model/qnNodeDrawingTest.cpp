@@ -2,11 +2,11 @@
 #include "ModelTestSupport.h"
 
 #include "TestSupport.h"
-#include "controlbox/qnBoxStyle.h"
 #include "framework/ColorHSV.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/PictureFile.h"
+#include "resources/qnBoxStyle.h"
 
 #include <QColor>
 #include <QDir>

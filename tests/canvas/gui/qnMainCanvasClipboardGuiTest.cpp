@@ -4,12 +4,12 @@
 #include "CanvasGuiSupport.h"
 
 #include "app/qnDocMenu.h"
-#include "controlbox/qnClipboard.h"
 #include "controlbox/qnControlBox.h"
 #include "framework/FileChooser.h"
 #include "framework/MenuBar.h"
 #include "framework/MenuItem.h"
 #include "framework/Picture.h"
+#include "resources/qnClipboard.h"
 #include "services/ModalAnswer.h"
 #include "sprites/HwPicture.h"
 

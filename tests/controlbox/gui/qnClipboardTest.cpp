@@ -1,5 +1,5 @@
 // The clipboard types through the system clipboard of the X display.
-#include "controlbox/qnClipboard.h"
+#include "resources/qnClipboard.h"
 
 #include "framework/Picture.h"
 #include "framework/XmlDocument.h"

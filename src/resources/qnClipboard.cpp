@@ -1,4 +1,4 @@
-#include "controlbox/qnClipboard.h"
+#include "resources/qnClipboard.h"
 
 #include "framework/Clipboard.h"
 #include "framework/Exceptions.h"

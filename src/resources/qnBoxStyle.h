@@ -9,7 +9,7 @@
 #include <memory>
 
 class HwINIObject;
-class qnNode;
+class HwRect;
 
 // The shape of a tessel's box: a nine-slice picture read from a ".box" file, with the text
 // margins, the default text colour, whether the box takes the line colour, and where the
@@ -29,10 +29,9 @@ public:
     std::int32_t lineY = 0;
     std::int32_t lineR = 0;
 
-    // The tessel's joints in its own frame: (0) the y of the joints, 0 on the centre line;
-    // (1) the x of the left joint; (2) the x of the right joint. Reads the tessel's box and
-    // inner box, which must be up to date.
-    void GetLineYLR(std::array<std::int32_t, 3>& joints, const qnNode& tessel);
+    // A tessel's joints in its own frame, from its box and inner box: (0) the y of the joints,
+    // 0 on the centre line; (1) the x of the left joint; (2) the x of the right joint.
+    void GetLineYLR(std::array<std::int32_t, 3>& joints, const HwRect& box, const HwRect& inner);
     // (0..3) left, top, right, bottom margin, (4) horizontal and (5) vertical text margin for a
     // box of w x h (content: w x h is the text area's size). A sliced shape sets all six; a
     // shape stretched whole sets only the entries that hold 0.

@@ -1,12 +1,12 @@
-#include "controlbox/qnBoxStyle.h"
+#include "resources/qnBoxStyle.h"
 
 #include "foundation/HwINIObject.h"
 #include "foundation/files/HwFile.h"
+#include "foundation/rect/HwRect.h"
 #include "foundation/strings/HwColor.h"
 #include "framework/FolderItem.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
-#include "model/qnNode.h"
 
 #include <vector>
 
@@ -54,9 +54,7 @@ void qnBoxStyle::ReadBox(const HwINIObject& ini) {
     textColor = HwColor::HwColor(ini.Read(box, QStringLiteral("textColor"), QString()).StringValue());
 }
 
-void qnBoxStyle::GetLineYLR(std::array<std::int32_t, 3>& joints, const qnNode& tessel) {
-    const HwRect& box = *tessel._nBounds;
-    const HwRect& inner = *tessel._nBoundsInside;
+void qnBoxStyle::GetLineYLR(std::array<std::int32_t, 3>& joints, const HwRect& box, const HwRect& inner) {
     joints[0] = 0;
     if (lineY != 0) {
         std::vector<std::int32_t> margins(4, 0);

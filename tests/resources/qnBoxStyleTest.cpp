@@ -1,11 +1,11 @@
 // Box styles read from ".box" files, their joints and margins, and the resource cache.
-#include "controlbox/qnBoxStyle.h"
-#include "controlbox/qnResManager.h"
+#include "resources/qnBoxStyle.h"
+#include "resources/qnResManager.h"
 
+#include "foundation/rect/HwRect.h"
 #include "framework/FolderItem.h"
 #include "framework/Picture.h"
 #include "framework/PictureFile.h"
-#include "model/qnNode.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,12 +40,19 @@ private:
     int _count = 0;
 };
 
-// A tessel whose box and inner box are set by hand.
-qnNodePtr WithBoxes(std::int32_t top, std::int32_t bottom, std::int32_t width, std::int32_t margin) {
-    auto t = qnNode::New();
-    t->_nBounds = HwRect::New(-width / 2, top, width / 2, bottom);
-    t->_nBoundsInside = HwRect::New(-width / 2 + margin, top + margin, width / 2 - margin, bottom - margin);
-    return t;
+// A tessel's box and its inner box, centred on the tessel's origin.
+struct Boxes {
+    HwRect box;
+    HwRect inner;
+};
+
+Boxes WithBoxes(std::int32_t top, std::int32_t bottom, std::int32_t width, std::int32_t margin) {
+    return {HwRect(-width / 2, top, width / 2, bottom),
+            HwRect(-width / 2 + margin, top + margin, width / 2 - margin, bottom - margin)};
+}
+
+void Joints(qnBoxStyle& style, std::array<std::int32_t, 3>& joints, const Boxes& boxes) {
+    style.GetLineYLR(joints, boxes.box, boxes.inner);
 }
 
 } // namespace
@@ -74,18 +81,17 @@ TEST(qnBoxStyle, JointsKeepTheirDistanceFromTheEdge) {
     BoxFiles files;
     std::array<std::int32_t, 3> joints{};
     const auto tessel = WithBoxes(-30, 30, 100, 10);
-    files.Style(QStringLiteral("lineY=0"))->GetLineYLR(joints, *tessel);
+    Joints(*files.Style(QStringLiteral("lineY=0")), joints, tessel);
     EXPECT_EQ(joints[0], 0);
-    files.Style(QStringLiteral("lineY=-5"))->GetLineYLR(joints, *tessel);
+    Joints(*files.Style(QStringLiteral("lineY=-5")), joints, tessel);
     EXPECT_EQ(joints[0], -30 + 10 + 10 - 5);
-    files.Style(QStringLiteral("lineY=5"))->GetLineYLR(joints, *tessel);
+    Joints(*files.Style(QStringLiteral("lineY=5")), joints, tessel);
     EXPECT_EQ(joints[0], 30 - 10 - 10 + 5 + 1);
 
     const auto wide = WithBoxes(-30, 30, 200, 10);
-    files.Style(QStringLiteral("lineL=-10"))->GetLineYLR(joints, *wide);
+    Joints(*files.Style(QStringLiteral("lineL=-10")), joints, wide);
     EXPECT_EQ(joints[1], -90 - 10);
-    files.Style(QStringLiteral("lineL=-10"), QStringLiteral("x1=0\nx2=0\ny1=0\ny2=0"))
-        ->GetLineYLR(joints, *wide);
+    Joints(*files.Style(QStringLiteral("lineL=-10"), QStringLiteral("x1=0\nx2=0\ny1=0\ny2=0")), joints, wide);
     EXPECT_EQ(joints[1], -90 - 20);
 }
 
@@ -164,6 +170,6 @@ TEST(qnBoxStyle, ExtremeNumbersAreBoundedBeforeTheyReachArithmetic) {
     margins = {};
     style->GetAllMargins(margins, 200, 80, false);
     std::array<std::int32_t, 3> joints{};
-    style->GetLineYLR(joints, *WithBoxes(-20, 20, 100, 5));
+    Joints(*style, joints, WithBoxes(-20, 20, 100, 5));
     EXPECT_EQ(joints[1], -45 - 32767 * 100 / 100);
 }

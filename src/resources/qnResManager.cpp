@@ -1,12 +1,12 @@
-#include "controlbox/qnResManager.h"
+#include "resources/qnResManager.h"
 
-#include "controlbox/qnBoxStyle.h"
 #include "foundation/files/HwFile.h"
 #include "foundation/keyarray/HwKeyArrayAsObject.h"
 #include "framework/FolderItem.h"
 #include "framework/SystemFolders.h"
 #include "framework/Text.h"
 #include "framework/URLEncoding.h"
+#include "resources/qnBoxStyle.h"
 #include "sprites/HwPictureFiles.h"
 #include "sprites/HwSlicePicture.h"
 
