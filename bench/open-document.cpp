@@ -7,9 +7,9 @@
 // layout and the first frame drawn); one line per file gives the tessel count, the milliseconds
 // of reading, of building and laying out the tessels and of the first frame, and the resident
 // memory with its growth per tessel. With --save-as the last document is then saved through the
-// canvas's own save. A file the program refuses ends the run with the program's message and a
-// non-zero exit. --generate writes a plain OPML outline of N tessels, ten children to a tessel,
-// a few words each and a note on every seventh, to measure with.
+// canvas's own save. The close of the last document is timed. A file the program refuses ends the run with
+// the program's message and a non-zero exit. --generate writes a plain OPML outline of N tessels, ten
+// children to a tessel, a few words each and a note on every seventh, to measure with.
 #include "ProgramEnvironment.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -175,6 +176,10 @@ int main(int argc, char** argv) {
         }
         std::printf("%s: saved\n", qPrintable(saveAs));
     }
+    // Closing the last document: the window goes and its tree is let go of after the close.
+    QElapsedTimer closing;
+    closing.start();
     last->Close();
+    std::printf("close %lld ms\n", closing.elapsed());
     return 0;
 }

@@ -28,6 +28,7 @@
 #include "services/alerts/HwWindow.h"
 #include "services/syscalls/HwQlLib0805.h"
 #include "sprites/HwGdiGraphics.h"
+#include "sprites/HwSpriteRelease.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -266,9 +267,13 @@ bool App::Quit() {
     // A quit that a window refuses, or that an error breaks off, can be asked for again.
     auto refused = qScopeGuard([this] {
         _quitting = false;
+        HwSpriteRelease::SetProgramEnding(false);
         // The documents handed over meanwhile open after all.
         ScheduleQueuedDocuments();
     });
+    // Each document is saved or left as its window decides; its tessels then go with the
+    // process instead of one by one.
+    HwSpriteRelease::SetProgramEnding(true);
     Event_CancelClose();
     // Every document window decides on its own whether it may close, front to back.
     for (qnDocWindow* window : DocWindows()) {

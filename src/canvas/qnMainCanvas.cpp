@@ -84,8 +84,6 @@ void qnMainCanvas::Destroy() {
     _ForgetEditor();
     CancelGestures();
     DoEagle(QStringLiteral("Close"));
-    if (rootNode)
-        rootNode->RemoveAll();
     _spDragOver.reset();
     if (Operator)
         Operator->Destroy();

@@ -219,6 +219,8 @@ bool Window::CloseNow() {
         _closing = false;
         return false;
     }
+    // The window goes at once; what its controls let go of comes after.
+    QWidget::hide();
     CatchAtEventBoundary([this] {
         for (Control* control : std::vector<Control*>(_controls))
             control->Event_Close();

@@ -105,6 +105,16 @@ void qnNode::_NodeDisconnect() {
     _ndTop = nullptr;
 }
 
+void qnNode::_Detach() {
+    HwSpriteGroup::_Detach();
+    // The elements keep their tessel: they go with it.
+    _main = nullptr;
+    _host = nullptr;
+    _ndRoot = nullptr;
+    _ndParent = nullptr;
+    _ndTop = nullptr;
+}
+
 bool qnNode::HasParent(const qnNode* t) const {
     for (const qnNode* p = _ndParent; p && p != _ndRoot; p = p->_ndParent) {
         if (p == t)

@@ -197,6 +197,8 @@ public:
     void _JoinRadialCount();
     void _LeaveRadialCount();
     void MarkChanged() override;
+    // Forgets the canvas and the links of the tree as well, without the disconnect events.
+    void _Detach() override;
 
     // --- children in blocks for the collision search ---
     // Null while the tessel has fewer than qnChildBlocks::kFrom children; made again after the

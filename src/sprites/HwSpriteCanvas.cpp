@@ -7,6 +7,7 @@
 #include "sprites/HwListenerOrder.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwSpriteGroup.h"
+#include "sprites/HwSpriteRelease.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -116,13 +117,19 @@ void HwSpriteCanvas::Stop() {
 void HwSpriteCanvas::Destroy() {
     SetTimerMode(0);
     _hasTimer = false;
-    if (root)
-        root->RemoveAll();
+    // The scene goes without a disconnect event for each sprite: nothing of it is drawn again.
+    // A large scene is freed from the event loop in slices, after the close is over; when the
+    // program ends, the listener lists go with the process too, without a walk over them.
+    HwSpriteRelease::Later(std::move(root));
+    root.reset();
+    if (HwSpriteRelease::IsProgramEnding()) {
+        HwSpriteRelease::Later(std::move(_eListeners_frame));
+        HwSpriteRelease::Later(std::move(_eListeners_mouse));
+    }
     ClearListeners();
     ++_frameListEdits;
     _mouseDownSprite.reset();
     _mouseOverSprite.reset();
-    root.reset();
 }
 
 void HwSpriteCanvas::Event_Open() {
