@@ -175,6 +175,10 @@ std::int32_t HwSprite::_UpdateStatus() {
         _oBooleans[0] = visible;
         changed = true;
     }
+    if (_placeAgain) {
+        _placeAgain = false;
+        changed = true;
+    }
     if (_imageChanged) {
         _imageChanged = false;
         appearance = true;
@@ -307,6 +311,7 @@ void HwSprite::_DoPrint(const framework::PicturePtr& picture, const HwRectPtr& r
 void HwSprite::_Connect(HwSpriteCanvas* toCanvas, const HwSpriteGroupPtr& toParent) {
     canvas = toCanvas;
     parent = toParent;
+    _placeAgain = true;
     _isNeedDraw = true;
     MarkChanged();
     if (!canvas)

@@ -64,6 +64,9 @@ public:
     framework::PicturePtr _imageBuffer;
     bool _isNeedDraw = false;
     bool _imageChanged = true;
+    // Connected since the last update: the place is taken from the new parent's frame, even where
+    // that frame itself did not change.
+    bool _placeAgain = true;
     std::vector<HwSpritePtr> _eListeners;
     bool isTellEventsToParent = false;
     bool isPrintable = true;

@@ -332,6 +332,11 @@ void HwSpriteCanvas::_EventSort(const QString& type) {
 bool HwSpriteCanvas::_AddDrawRect(const HwRectPtr& rect) {
     if (!rect || !wholeArea || !rect->IsIntersect(wholeArea))
         return false;
+    // What lies outside the buffer is painted when the view brings the buffer to it, whatever
+    // is queued: queuing it would only lengthen the queue that every later rectangle is merged
+    // against (after a first pass, every sprite of the map off the view).
+    if (_bufPic && !rect->Meets(_bufArea))
+        return false;
     // A rectangle inside a queued one is painted with it: the first frame of a map queues every
     // sprite, and most fall inside the rectangle grown so far.
     for (const HwRectPtr& entry : _drawRs)

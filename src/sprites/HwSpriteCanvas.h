@@ -97,7 +97,8 @@ public:
     virtual void ListenersMoved(const HwSpritePtr& sprite);
     // One frame tick.
     virtual void PerformAction();
-    // Queues a dirty rectangle in scene coordinates; False when it does not meet wholeArea.
+    // Queues a dirty rectangle in scene coordinates; False when it does not meet wholeArea, or,
+    // once there is a buffer, the area it holds.
     virtual bool _AddDrawRect(const HwRectPtr& rect);
 
     // The listener lists, for the derived class and for tests.

@@ -30,6 +30,10 @@ void HwSpriteGroup::Update(std::int32_t level) {
     _markSelf = false;
     _markBelow = false;
     level = std::max(level, _UpdateStatus());
+    // The children read only the frame the group passes down: when a change of the group's own
+    // values leaves that frame as it was (as the first update of a group at rest does), they
+    // have nothing to take from it.
+    const PassedFrame before = PassedDown();
     if (level >= 1) {
         if (const HwSpriteGroupPtr p = parent.lock()) {
             _xG = ToInt32(p->_xG + p->_xScaleG * x);
@@ -48,6 +52,8 @@ void HwSpriteGroup::Update(std::int32_t level) {
             _alphaG = alpha;
             _visibleG = visible;
         }
+        if (PassedDown() == before)
+            level = 0;
     }
     std::int32_t left = MAXINT, top = MAXINT, right = MININT, bottom = MININT;
     const auto unite = [&](HwSprite& child) {

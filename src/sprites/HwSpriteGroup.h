@@ -41,4 +41,14 @@ public:
 
 private:
     static inline int _walkDepth = 0;
+    // What the children read of the group in their updates.
+    struct PassedFrame {
+        std::int32_t x, y, xReg, yReg;
+        double xScale, yScale, alpha;
+        bool visible;
+        bool operator==(const PassedFrame&) const = default;
+    };
+    PassedFrame PassedDown() const {
+        return {_xG, _yG, _xRegG, _yRegG, _xScaleG, _yScaleG, _alphaG, _visibleG};
+    }
 };

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -359,6 +360,53 @@ TEST(HwSpriteCanvas, AMovedSpriteRepaintsOnlyItsOldAndNewPlace) {
     canvas.Redraw(false, nullptr);
     EXPECT_EQ(FrontPixel(canvas, 150, 80), Color::RGB(0, 255, 0));
     EXPECT_EQ(canvas.log, QStringList{QStringLiteral("Painted")});
+}
+
+// After a first pass over the buffer, every later frame paints only what changed, leaving out
+// what lies off the buffer: the view must still show what repainting all of it shows, also once
+// it scrolls to where sprites moved while they were off the buffer.
+TEST(HwSpriteCanvas, PartialRedrawsAfterAFullPassEqualAFullRedraw) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    canvas.wholeArea = HwRect::New(0, 0, 3000, 1500);
+    canvas.drawArea = HwRect::New(0, 0, 200, 100);
+    auto group = shown.Add<RecordingGroup>(QStringLiteral("group"), 20, 10);
+    auto inGroup = shown.Add(QStringLiteral("inGroup"), 10, 10, 40, 30, kBlue, group);
+    auto onView = shown.Add(QStringLiteral("onView"), 30, 30, 50, 40);
+    auto far = shown.Add(QStringLiteral("far"), 2500, 1200, 40, 40, kBlue);
+    auto farther = shown.Add(QStringLiteral("farther"), 2600, 1300, 30, 30);
+    onView->alpha = 0.5;
+    canvas.Redraw(false, nullptr);
+    ASSERT_LT(canvas.BufferArea().right, 2500) << "the buffer holds the view, not the map";
+    const auto matchesAFullRedraw = [&](const char* what) {
+        canvas.Redraw(false, nullptr);
+        const QImage partial = canvas.FrontImage().copy();
+        canvas.Redraw(true, HwRect::New(0, 0, 200, 100));
+        EXPECT_EQ(partial, canvas.FrontImage()) << what;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"a sprite from off the buffer into the view", [&] { far->x = 60, far->y = 20; }},
+        {"a sprite from the view off the buffer", [&] { onView->x = 2550, onView->y = 1250; }},
+        {"a group moved", [&] { group->x = 50; }},
+        {"a group written and written back", [&] { group->y = 300, group->y = 10; }},
+        {"a group shown half through", [&] { group->alpha = 0.5; }},
+        {"the view scrolled to what moved off the buffer",
+         [&] {
+             farther->x = 2520;
+             canvas.drawArea = HwRect::New(2450, 1180, 2650, 1280);
+         }},
+        {"and back", [&] { canvas.drawArea = HwRect::New(0, 0, 200, 100); }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        matchesAFullRedraw(step.what);
+    }
+    EXPECT_EQ(FrontPixel(canvas, 85, 45), kBlue) << "the sprite moved in shows";
+    EXPECT_EQ(FrontPixel(canvas, 40, 40), kGrey) << "the sprite moved away is gone";
+    (void)inGroup;
 }
 
 TEST(HwSpriteCanvas, ACancelledRedrawKeepsItsQueue) {

@@ -133,6 +133,42 @@ TEST(HwSpriteGroup, TransformOpacityAndRegistrationPassDown) {
     EXPECT_EQ(leaf->_imageBuffer, nullptr) << "a change of opacity above rebuilds it";
 }
 
+// A group passes its changes down only where its frame changed, yet a sprite put into another
+// group takes its place from that group's frame, changed or not.
+TEST(HwSpriteGroup, ChildrenFollowTheFrameTheyAreGiven) {
+    CanvasScene scene;
+    const HwSpriteGroupPtr& root = scene.canvas.root;
+    auto moved = std::make_shared<HwSpriteGroup>(QStringLiteral("moved"), nullptr, 100, 0);
+    auto atRest = std::make_shared<HwSpriteGroup>(QStringLiteral("atRest"), nullptr, 0, 0);
+    auto leaf = NewSprite(QStringLiteral("leaf"), 5, 0);
+    root->AddSprite(moved);
+    root->AddSprite(atRest);
+    moved->AddSprite(leaf);
+    root->Update(0);
+    ASSERT_EQ(leaf->_boundsG->left, 105);
+
+    moved->y = 40;
+    moved->y = 0;
+    leaf->_isNeedDraw = false;
+    root->Update(0);
+    EXPECT_FALSE(leaf->_isNeedDraw) << "a group written back to where it was moves nothing below";
+
+    moved->Remove(leaf);
+    atRest->AddSprite(leaf);
+    root->Update(0);
+    EXPECT_EQ(leaf->_boundsG->left, 5) << "placed in the frame of the group at rest";
+    auto fresh = std::make_shared<HwSpriteGroup>(QStringLiteral("fresh"), nullptr, 0, 0);
+    atRest->Remove(leaf);
+    moved->AddSprite(leaf);
+    root->Update(0);
+    ASSERT_EQ(leaf->_boundsG->left, 105);
+    moved->Remove(leaf);
+    fresh->AddSprite(leaf);
+    root->AddSprite(fresh);
+    root->Update(0);
+    EXPECT_EQ(leaf->_boundsG->left, 5) << "placed in a new group whose first frame is the root's";
+}
+
 TEST(HwSpriteGroup, HitTestAsksTheChildrenAtTheScenePoint) {
     CanvasScene scene;
     auto group = std::make_shared<HwSpriteGroup>(QStringLiteral("g"), nullptr, 100, 50);
