@@ -139,7 +139,15 @@ FolderItemPtr ApplicationFolder() {
     const QString override = qEnvironmentVariable("QUORLANE_APP_DIR");
     if (!override.isEmpty())
         return FolderItem::FromNativePath(QDir(override).absolutePath());
-    return FolderItem::FromNativePath(QCoreApplication::applicationDirPath());
+    // An installed program finds its Resources in its data folder (share/quorlane beside the
+    // bin folder) rather than beside itself.
+    const QDir executable(QCoreApplication::applicationDirPath());
+    if (!executable.exists(QStringLiteral("Resources"))) {
+        const QDir installed(executable.absoluteFilePath(QStringLiteral(QUORLANE_DATA_FROM_PROGRAM)));
+        if (installed.exists(QStringLiteral("Resources")))
+            return FolderItem::FromNativePath(QDir::cleanPath(installed.absolutePath()));
+    }
+    return FolderItem::FromNativePath(executable.absolutePath());
 }
 
 QString StartupVolumeName() {

@@ -65,7 +65,8 @@ QString PreferencesPath();
 FolderItemPtr Desktop();
 FolderItemPtr Temporary();
 
-// The folder that holds the application: QUORLANE_APP_DIR when set, else the executable's.
+// The folder that holds the application's Resources: QUORLANE_APP_DIR when set, else the
+// executable's, or the installed data folder when the executable has no Resources beside it.
 FolderItemPtr ApplicationFolder();
 
 // The name of the start-up volume. Linux has one root, which file URLs name with an empty
