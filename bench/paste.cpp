@@ -1,11 +1,12 @@
-// Paste through the Edit menu, as a user pastes, with nothing selected and no target point (the
-// layout places the new top tessels), into a document of 50 tessels under each of 20 top tessels:
-//  - BM_PasteText/N: an indented outline text of N lines, a tenth of them top-level items, each
-//    with three branches of two leaves;
-//  - BM_PasteTessels/N: N tessels copied from another generated map (N / 50 top tessels with
-//    their subtrees) and pasted.
-// For each the time of the paste, its undo and its redo. Run at N and 2N: the time per pasted
-// tessel should stay the same. Times are the main thread's CPU time.
+// Paste through the Edit menu, as a user pastes, with no target point (the layout places the new
+// tessels), into a document of 50 tessels under each of 20 top tessels:
+//  - BM_PasteText/N/into: an indented outline text of N lines, a tenth of them top-level items,
+//    each with three branches of two leaves;
+//  - BM_PasteTessels/N/into: N tessels copied from another generated map (N / 50 top tessels
+//    with their subtrees) and pasted;
+// onto the stage with nothing selected (into 0), or into the first branch of the first top
+// tessel, selected (into 1). For each the time of the paste, its undo and its redo. Run at N and
+// 2N: the time per pasted tessel should stay the same. Times are the main thread's CPU time.
 #include "CpuTime.h"
 #include "GeneratedDocument.h"
 #include "ProgramEnvironment.h"
@@ -49,8 +50,17 @@ QString OutlineText(int lines) {
     return text.join(QLatin1Char('\n'));
 }
 
+// Selects the tessel the paste goes into: the first branch of the first top tessel, or none.
+void SelectTarget(qnMainCanvas& canvas, bool intoTessel) {
+    canvas.DoSelect(QStringLiteral("RemoveAll"));
+    if (intoTessel)
+        canvas.DoSelect(QStringLiteral("Add"), canvas.rootNode->_ndChildren.front()->_ndChildren.front());
+    canvas.DoSelect(QStringLiteral("Update"));
+}
+
 // Paste, undo and redo, each timed; the document as it was afterwards.
 void TimePaste(benchmark::State& state, qnMainCanvas& canvas, int pasted) {
+    SelectTarget(canvas, state.range(1) != 0);
     const double start = bench::CpuMs();
     canvas.DoMenu(QStringLiteral("Edit_Paste"), {});
     const double paste = bench::CpuMs() - start;
@@ -73,7 +83,11 @@ void BM_PasteText(benchmark::State& state) {
         TimePaste(state, *canvas, lines);
     canvas->Destroy();
 }
-BENCHMARK(BM_PasteText)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PasteText)
+    ->ArgsProduct({{1000, 2000}, {0, 1}})
+    ->ArgNames({"", "into"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_PasteTessels(benchmark::State& state) {
     const int tops = int(state.range(0)) / generated::kPerTop;
@@ -90,7 +104,11 @@ void BM_PasteTessels(benchmark::State& state) {
         TimePaste(state, *canvas, tops * generated::kPerTop);
     canvas->Destroy();
 }
-BENCHMARK(BM_PasteTessels)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PasteTessels)
+    ->ArgsProduct({{2500, 5000}, {0, 1}})
+    ->ArgNames({"", "into"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

@@ -12,6 +12,10 @@ QString FixturePath(const QString& name);
 // Path inside the build folder, where tests leave pictures to look at.
 QString BuildPath(const QString& name);
 
+// Compares text line by line with the file `name` under tests/fixtures; with the environment
+// variable writeVariable set to 1, writes that file from text instead.
+void ExpectTextFixture(const QString& name, const QString& text, const char* writeVariable);
+
 // What a strict XML 1.0 parser (xmllint) finds wrong with the bytes: characters XML does not
 // allow, as themselves or as character references, included; no limit on depth or size. Empty
 // when they are well-formed.

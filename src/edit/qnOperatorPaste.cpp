@@ -31,9 +31,10 @@ Positions PushScope(const qnEditHost& canvas, qnNode& parent) {
     return positions;
 }
 
-// Pushes a pasted tessel and its neighbours apart: over the whole map for a new top tessel.
+// Brings the pasted tessel up to date under its parent and pushes it and its neighbours apart:
+// over the whole map for a new top tessel.
 void ArrangePasted(qnNode& parent, const qnNodePtr& pasted) {
-    parent.Update(0);
+    parent.UpdateAddedChild(*pasted);
     pasted->Arrange(pasted->IsTopNode(), false);
 }
 

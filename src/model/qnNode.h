@@ -134,6 +134,10 @@ public:
     // --- adding and removing children ---
     void NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo);
     void NodeRemove(const qnNodePtr& child);
+    // After child was added last with its subtree and nothing else of this tessel was written:
+    // brings up to date what a whole update of this tessel would change (the child's subtree,
+    // the order of the children, the numbered ones, the bounds), without visiting the rest.
+    void UpdateAddedChild(qnNode& child);
 
     // --- text size, bounds and joints ---
     void _UpdateTextSize();

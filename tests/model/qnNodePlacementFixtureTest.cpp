@@ -9,9 +9,6 @@
 #include "TestSupport.h"
 #include "foundation/HwXML.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <cstdint>
 
@@ -152,23 +149,10 @@ protected:
         canvas->drawArea = HwRect::New(0, 0, 900, 600);
     }
 
+    // One line a tessel, in tree order.
     void ExpectPlaces(const QString& name) {
-        const QString actual = Places(*canvas);
-        const QString fixture =
-            testsupport::FixturePath(QStringLiteral("placement/") + name + QStringLiteral(".txt"));
-        QFile file(fixture);
-        if (qEnvironmentVariableIntValue("QUORLANE_WRITE_PLACEMENT_FIXTURES") == 1) {
-            QDir().mkpath(QFileInfo(fixture).path());
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(actual.toUtf8());
-            return;
-        }
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "missing fixture " << qPrintable(fixture);
-        const QStringList expected = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        const QStringList lines = actual.split(QLatin1Char('\n'));
-        ASSERT_EQ(lines.size(), expected.size()) << qPrintable(name);
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            ASSERT_EQ(lines[i], expected[i]) << qPrintable(name) << ": tessel " << i << " in tree order";
+        testsupport::ExpectTextFixture(QStringLiteral("placement/") + name + QStringLiteral(".txt"),
+                                       Places(*canvas), "QUORLANE_WRITE_PLACEMENT_FIXTURES");
     }
 };
 

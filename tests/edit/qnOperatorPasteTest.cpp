@@ -1,0 +1,91 @@
+// Both pastes, of an outline text and of copied tessels, onto the stage and into a tessel of the
+// small document: the place of every tessel and the saved document after the paste are compared
+// with tests/fixtures/paste, and undo and redo give back the document before and after. How the
+// paste brings the map up to date may change; where the tessels end up may not.
+//
+// QUORLANE_WRITE_PASTE_FIXTURES=1 writes the fixtures afresh from the current code.
+#include "edit/EditTestSupport.h"
+
+#include "TestSupport.h"
+
+#include <QStringList>
+#include <functional>
+
+using edittest::EditTest;
+using framework::Variant;
+
+namespace {
+
+// Three top-level entries, one of them with a note, nested three deep.
+const QString kOutline = QStringLiteral("plan\n\tbudget\n\t\tfirst draft\n\t\treview\n\tschedule\n"
+                                        "meeting\n  the agenda\n  and the minutes\n\tattendees\n"
+                                        "release\n\tnotes\n\t\tchanges\n\t\tknown problems\n\tdate");
+
+class PasteFixtures : public EditTest {
+protected:
+    // Every tessel in tree order: its depth, text, place and scene box.
+    QString Places() const {
+        QStringList lines;
+        const auto add = [&](const auto& self, const qnNode& t, int depth) -> void {
+            const HwRect box = t.NodeBoxG();
+            lines << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                         .arg(depth)
+                         .arg(t.text)
+                         .arg(std::int32_t(t.x))
+                         .arg(std::int32_t(t.y))
+                         .arg(box.left)
+                         .arg(box.top)
+                         .arg(box.right)
+                         .arg(box.bottom);
+            for (const auto& child : t._ndChildren)
+                self(self, *child, depth + 1);
+        };
+        for (const auto& top : root->_ndChildren)
+            add(add, *top, 0);
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    // A copy of the given tessels with their subtrees, as the clipboard gives it.
+    static framework::XmlDocumentPtr CopyOf(const std::vector<qnNodePtr>& tessels) {
+        const auto document = framework::XmlDocument::Create();
+        const auto container = document->AppendChild(document->CreateElement(QStringLiteral("root")));
+        for (const auto& t : tessels)
+            t->XmlGet(container);
+        return document;
+    }
+};
+
+} // namespace
+
+TEST_F(PasteFixtures, PlacesAndDocumentAsBefore) {
+    struct Row {
+        const char* name;
+        QString type;
+        std::function<qnNodePtr()> parent;
+        std::function<Variant()> content;
+    };
+    const auto text = [] { return Variant(kOutline); };
+    const auto tessels = [this] { return Variant(CopyOf({A, B1, A2})); };
+    const Row rows[] = {
+        {"text-onto-stage", QStringLiteral("AddText"), [this] { return root; }, text},
+        {"text-into-top", QStringLiteral("AddText"), [this] { return A; }, text},
+        {"text-into-branch", QStringLiteral("AddText"), [this] { return B1; }, text},
+        {"tessels-onto-stage", QStringLiteral("AddXml"), [this] { return root; }, tessels},
+        {"tessels-into-top", QStringLiteral("AddXml"), [this] { return A; }, tessels},
+        {"tessels-into-branch", QStringLiteral("AddXml"), [this] { return B1; }, tessels},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string before = DocumentXml();
+        op->Operate(row.type, row.parent(), row.content(), {});
+        const std::string after = DocumentXml();
+        testsupport::ExpectTextFixture(QStringLiteral("paste/%1.txt").arg(QString::fromLatin1(row.name)),
+                                       Places() + QStringLiteral("\n") + QString::fromStdString(after),
+                                       "QUORLANE_WRITE_PASTE_FIXTURES");
+        op->Undo();
+        EXPECT_EQ(DocumentXml(), before) << "undo";
+        op->Redo();
+        EXPECT_EQ(DocumentXml(), after) << "redo";
+        op->Undo();
+    }
+}
