@@ -4,8 +4,9 @@
 // 4,000 x 3,000 stage. One line per export gives its milliseconds, the size of the file and the
 // peak resident memory while it ran, above the resident memory before it.
 //
-//   bench_export [TOPS]     (50 tessels to a top tessel; 200 by default)
+//   bench_export [--tessels=N]     (10,000 by default; 50 tessels to a top tessel)
 #include "GeneratedDocument.h"
+#include "MapSize.h"
 #include "ProgramEnvironment.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
@@ -63,8 +64,9 @@ void AnswerJpegQuestions(QTimer& poll) {
 int main(int argc, char** argv) {
     bench::PrepareProgramEnvironment(argv[0]);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const int tessels = bench::TakeTesselsOption(argc, argv);
     QApplication application(argc, argv);
-    const int tops = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const int tops = (tessels > 0 ? tessels : 10000) / generated::kPerTop;
 
     HwSystem::isIgnoreLog = true;
     HwFileTypes::Initialize();

@@ -218,6 +218,9 @@ public:
     // rectangle rect of g (the printed page, or the exporter's picture).
     void DoPrint(const QString& command, framework::Graphics* g = nullptr, const HwRectPtr& rect = {},
                  const HwRectPtr& area = {});
+    // Renders the scene rectangle area into the whole picture with the tessels' print pictures
+    // at printScale, made for each band of the picture that reaches them and dropped after it.
+    void PrintArea(framework::Picture& into, const HwRectPtr& area, double printScale);
     // Holds the screen still while a print takes its pictures of the scene.
     void Redraw(bool paint, const HwRectPtr& rect) override;
 

@@ -36,8 +36,8 @@ bool PrefIsTrue(const QString& key) {
     return qnAppContext::Instance().PrefValue(key).BooleanValue();
 }
 
-// Print pictures that no drawing took (sprites outside the area or hidden) would otherwise
-// show on the screen at the next redraw.
+// Print pictures that no band drew (sprites outside the area or hidden) would otherwise be
+// kept until the next print.
 void DropPrintImages(HwSprite& sprite) {
     sprite.printImage.reset();
     sprite.printRecipe.reset();
@@ -148,27 +148,37 @@ void qnMainCanvas::_DrawImage(framework::Graphics& g, const HwRectPtr& rect, con
         return;
     const framework::PicturePtr picture = HwPicture::HwNewPicture(
         pw, ph, 32, false, framework::Color::RGB(0, 0, 0), false, framework::Color::RGB(0, 0, 0));
-    {
-        // The tessels' print pictures serve the next drawing of each sprite: no frame may draw
-        // the screen between making them and printing, whatever runs while they are made.
-        struct Hold {
-            explicit Hold(int& count) : held(count) { ++held; }
-            ~Hold() { --held; }
-            Hold(const Hold&) = delete;
-            Hold& operator=(const Hold&) = delete;
-            int& held;
-        } hold(_printHold);
-        rootNode->SetPrintImage(std::clamp(s + 2, 1.0, 4.0));
-        if (!root || !rootNode)
-            return;
-        Print(picture->GetGraphics(), HwRect::New(0, 0, pw, ph), area);
-        DropPrintImages(*root);
-    }
+    PrintArea(*picture, area, std::clamp(s + 2, 1.0, 4.0));
     const std::int32_t w = rect->width();
     const std::int32_t h = rect->height();
     const std::int32_t cx = ToInt32(rect->left + w / 2.0);
     const std::int32_t cy = ToInt32(rect->top + h / 2.0);
     g.DrawPicture(*picture, ToInt32(cx - w / 2.0), ToInt32(cy - h / 2.0), w, h, 0, 0, pw, ph);
+}
+
+void qnMainCanvas::PrintArea(framework::Picture& into, const HwRectPtr& area, double printScale) {
+    if (!root || !rootNode)
+        return;
+    // The screen waits for the print: the cooperative thread of an export lets events run
+    // between sprites.
+    struct Hold {
+        explicit Hold(int& count) : held(count) { ++held; }
+        ~Hold() { --held; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        int& held;
+    } hold(_printHold);
+    const qnNodePtr tree = rootNode;
+    std::vector<qnNodePtr> made;
+    PrintInto(into, area, [&](const HwRect& meets, const HwRect& before) {
+        tree->SetPrintImageWithin(printScale, meets, before, made);
+    });
+    for (const qnNodePtr& t : made) {
+        if (t->_spLine)
+            DropPrintImages(*t->_spLine);
+        if (t->_spGrBody)
+            DropPrintImages(*t->_spGrBody);
+    }
 }
 
 void qnMainCanvas::Redraw(bool paint, const HwRectPtr& rect) {

@@ -56,11 +56,19 @@ std::shared_ptr<Graphics> Graphics::OnPainter(std::shared_ptr<QPainter> painter,
 
 std::shared_ptr<Graphics> Graphics::Clip(int x, int y, int width, int height) const {
     const QRect wanted(_bounds.x() + x, _bounds.y() + y, std::max(width, 0), std::max(height, 0));
-    auto clip = std::shared_ptr<Graphics>(new Graphics(_target, wanted));
+    return Limited(wanted, wanted);
+}
+
+std::shared_ptr<Graphics> Graphics::Within(int x, int y, int width, int height) const {
+    return Limited(_bounds, QRect(_bounds.x() + x, _bounds.y() + y, std::max(width, 0), std::max(height, 0)));
+}
+
+std::shared_ptr<Graphics> Graphics::Limited(const QRect& bounds, const QRect& limit) const {
+    auto clip = std::shared_ptr<Graphics>(new Graphics(_target, bounds));
     clip->_painter = _painter;
     if (_target)
         clip->_keepAlive = _keepAlive ? _keepAlive : _target->weak_from_this().lock();
-    clip->_clipLimit = _clipLimit.intersected(wanted);
+    clip->_clipLimit = _clipLimit.intersected(limit);
     clip->_foreColor = _foreColor;
     clip->_penWidth = _penWidth;
     clip->_penHeight = _penHeight;

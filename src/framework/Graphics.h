@@ -37,6 +37,10 @@ public:
     // A surface on the same picture whose origin is (x, y) of this one and whose drawing stays
     // inside width x height and inside this surface. It starts with this surface's settings.
     std::shared_ptr<Graphics> Clip(int x, int y, int width, int height) const;
+    // A surface on the same picture with this one's origin whose drawing stays inside the
+    // rectangle (in this surface's coordinates): what it draws lands on the very pixels this
+    // surface would give it.
+    std::shared_ptr<Graphics> Within(int x, int y, int width, int height) const;
 
     Color ForeColor() const { return _foreColor; }
     void SetForeColor(const Color& colour) { _foreColor = colour; }
@@ -94,6 +98,8 @@ public:
 
 private:
     Graphics(Picture* target, const QRect& bounds);
+    // A surface with these bounds drawing inside limit and this surface, with its settings.
+    std::shared_ptr<Graphics> Limited(const QRect& bounds, const QRect& limit) const;
     QColor PaintColour() const { return _foreColor.ToQColor(); }
     void StrokeOrFill(const std::function<void(QPainter&)>& draw, bool antialias);
 

@@ -219,6 +219,11 @@ public:
     void _DrawLine(double scale);
     void _DrawBody(double scale);
     void SetPrintImage(double scale);
+    // The print pictures at the scale of each tessel of the subtree whose own sprites (box,
+    // text, elements, line) meet the scene rectangle meets but not before, which get them the
+    // band before; those tessels are added to made.
+    void SetPrintImageWithin(double scale, const HwRect& meets, const HwRect& before,
+                             std::vector<qnNodePtr>& made);
     framework::PicturePtr GetImage();
 
     // --- tessel XML and styles ---
@@ -267,4 +272,6 @@ private:
                         const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth);
     QString ChildAddress(const qnNode* child) const;
     HwSpritePtr BodySprite(const QString& spriteName) const;
+    // The tessel's own print pictures: box and text, line, elements.
+    void _DrawPrintPictures(double scale);
 };

@@ -222,13 +222,16 @@ void qnNode::_DrawBody(double scale) {
     }
 }
 
+void qnNode::_DrawPrintPictures(double scale) {
+    _DrawBody(scale);
+    if (!IsTopNode())
+        _DrawLine(scale);
+    Elements->Draw(scale);
+}
+
 void qnNode::SetPrintImage(double scale) {
-    if (!IsRoot() && _spGrBody && _boxStyle) {
-        _DrawBody(scale);
-        if (!IsTopNode())
-            _DrawLine(scale);
-        Elements->Draw(scale);
-    }
+    if (!IsRoot() && _spGrBody && _boxStyle)
+        _DrawPrintPictures(scale);
     for (const auto& child : _ndChildren) {
         child->SetPrintImage(scale);
         framework::LoopYield();
@@ -236,6 +239,26 @@ void qnNode::SetPrintImage(double scale) {
     // Timer and user events may run while a large map's print pictures are made.
     for (int i = 0; i < 3; ++i)
         framework::Application::DoEvents(-1);
+}
+
+void qnNode::SetPrintImageWithin(double scale, const HwRect& meets, const HwRect& before,
+                                 std::vector<qnNodePtr>& made) {
+    if (!_boundsG->Meets(meets))
+        return;
+    if (!IsRoot() && _spGrBody && _boxStyle) {
+        HwRect own = *_spGrBody->_boundsG;
+        if (!IsTopNode() && _spLine) {
+            const HwRect& line = *_spLine->_boundsG;
+            own = HwRect(std::min(own.left, line.left), std::min(own.top, line.top),
+                         std::max(own.right, line.right), std::max(own.bottom, line.bottom));
+        }
+        if (own.Meets(meets) && !own.Meets(before)) {
+            _DrawPrintPictures(scale);
+            made.push_back(std::static_pointer_cast<qnNode>(shared_from_this()));
+        }
+    }
+    for (const auto& child : _ndChildren)
+        child->SetPrintImageWithin(scale, meets, before, made);
 }
 
 framework::PicturePtr qnNode::GetImage() {

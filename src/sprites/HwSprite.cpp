@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <limits>
 
 using framework::ToInt32;
 
@@ -262,50 +263,55 @@ framework::PicturePtr HwSprite::_MakeBuffer(const framework::PicturePtr& picture
 }
 
 void HwSprite::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) {
-    const HwRect& b = *_boundsG;
-    const std::int32_t left = b.left;
-    const std::int32_t top = b.top;
-    const std::int32_t w = b.width();
-    const std::int32_t h = b.height();
     if (_visibleG && _alphaG > 0) {
-        framework::PicturePtr pic;
-        if (printImage) {
-            pic = _MakeBuffer(printImage);
-            printImage.reset();
-            printRecipe.reset();
-        } else if (printRecipe) {
-            pic = _MakeBuffer(RequirePicture(printRecipe->make()));
-            printRecipe.reset();
-        } else if (_recipe) {
-            // Renders made from one recipe are shared, in the form that is drawn.
-            pic = HwRenderCache::Drawn(_drawn, _recipe, foreColor, backColor, _alphaG);
-        } else {
-            if (!_imageBuffer)
-                _imageBuffer = _MakeBuffer(RequirePicture(_image));
-            pic = _imageBuffer;
-        }
-        if (pic->Width() == w && pic->Height() == h) {
-            g.DrawPicture(*pic, 0, 0, ToInt32(sx * rect->width()), ToInt32(sy * rect->height()),
-                          rect->left - left, rect->top - top, rect->width(), rect->height());
-        } else {
-            g.DrawPicture(*pic, ToInt32(sx * (left - rect->left)), ToInt32(sy * (top - rect->top)),
-                          ToInt32(sx * w), ToInt32(sy * h), 0, 0, pic->Width(), pic->Height());
-        }
+        _DrawPicture(g, *ScreenPicture(), *rect, sx, sy);
         _boundsDrawed = _boundsG->Duplicate();
     }
     _isNeedDraw = false;
 }
 
-void HwSprite::_DoPrint(const framework::PicturePtr& picture, const HwRectPtr& rect, double sx, double sy) {
+framework::PicturePtr HwSprite::ScreenPicture() {
+    if (_recipe) // renders made from one recipe are shared, in the form that is drawn
+        return HwRenderCache::Drawn(_drawn, _recipe, foreColor, backColor, _alphaG);
+    if (!_imageBuffer)
+        _imageBuffer = _MakeBuffer(RequirePicture(_image));
+    return _imageBuffer;
+}
+
+void HwSprite::_DrawPicture(framework::Graphics& g, const framework::Picture& pic, const HwRect& rect,
+                            double sx, double sy) const {
+    const HwRect& b = *_boundsG;
+    const std::int32_t left = b.left;
+    const std::int32_t top = b.top;
+    const std::int32_t w = b.width();
+    const std::int32_t h = b.height();
+    if (pic.Width() == w && pic.Height() == h) {
+        g.DrawPicture(pic, 0, 0, ToInt32(sx * rect.width()), ToInt32(sy * rect.height()), rect.left - left,
+                      rect.top - top, rect.width(), rect.height());
+    } else {
+        g.DrawPicture(pic, ToInt32(sx * (left - rect.left)), ToInt32(sy * (top - rect.top)), ToInt32(sx * w),
+                      ToInt32(sy * h), 0, 0, pic.Width(), pic.Height());
+    }
+}
+
+HwPrintBand HwPrintBand::Whole(const HwRectPtr& area, double sx, double sy) {
+    return {area, sx, sy, *area, std::numeric_limits<std::int32_t>::max()};
+}
+
+void HwSprite::_DoPrint(framework::Graphics& g, const HwPrintBand& band) {
     if (!isPrintable)
         return;
-    // A print must not disturb what the screen still has to repaint: keep the need-draw flag
-    // and the drawn bounds of the screen buffer as they were.
-    const bool needDraw = _isNeedDraw;
-    HwRectPtr drawn = _boundsDrawed;
-    _DoDraw(picture->GetGraphics(), rect, sx, sy);
-    _isNeedDraw = needDraw;
-    _boundsDrawed = std::move(drawn);
+    if (_visibleG && _alphaG > 0) {
+        if (!printImage && printRecipe)
+            printImage = RequirePicture(printRecipe->make());
+        printRecipe.reset();
+        if (printImage)
+            _DrawPicture(g, *_MakeBuffer(printImage), *band.area, band.sx, band.sy);
+        else
+            _DrawPicture(g, *ScreenPicture(), *band.area, band.sx, band.sy);
+    }
+    if (_boundsG->bottom <= band.laterTop)
+        printImage.reset();
 }
 
 void HwSprite::_Connect(HwSpriteCanvas* toCanvas, const HwSpriteGroupPtr& toParent) {

@@ -22,6 +22,19 @@ class HwSpriteCanvas;
 using HwSpritePtr = std::shared_ptr<HwSprite>;
 using HwSpriteGroupPtr = std::shared_ptr<HwSpriteGroup>;
 
+// One band of a print: a strip of the output's rows, painted by the sprites that can reach it,
+// each at the place the whole output gives it.
+struct HwPrintBand {
+    HwRectPtr area;        // the scene rectangle the whole output shows
+    double sx = 1, sy = 1; // output pixels per scene pixel
+    HwRect meets;          // the part of the area whose sprites can paint the band's rows
+    // The top of the next band's meets: a sprite ending on or above it is not printed again.
+    std::int32_t laterTop = 0;
+
+    // The one band of an output that shows area at the scales.
+    static HwPrintBand Whole(const HwRectPtr& area, double sx, double sy);
+};
+
 // One object of the retained-mode sprite scene: a picture placed in its parent group's frame
 // with a registration point, scales, opacity, visibility and two tints. It remembers what it
 // saw at its last update, so that Update can tell how much changed (its change level: 0
@@ -70,9 +83,10 @@ public:
     std::vector<HwSpritePtr> _eListeners;
     bool isTellEventsToParent = false;
     bool isPrintable = true;
+    // The print picture, or its recipe, painted when a print first draws the sprite. Prints
+    // alone use it, never the screen; it goes once the last band that reaches the sprite
+    // has drawn it, so a print holds the pictures of one band's sprites, not of every tessel.
     framework::PicturePtr printImage;
-    // A print picture painted only when a print draws the sprite, and dropped right after: a
-    // print of a large map then holds the picture of one sprite at a time, not of every tessel.
     HwPictureRecipePtr printRecipe;
     HwTracked<framework::Color> foreColor{this, framework::Color::RGB(0, 0, 0)};
     HwTracked<framework::Color> backColor{this, framework::Color::RGB(255, 255, 255)};
@@ -122,7 +136,8 @@ public:
     virtual void AddEventListener(const HwSpritePtr& listener);
     virtual void RemoveEventListener(const HwSpritePtr& listener);
     virtual void _Disconnect();
-    virtual void _DoPrint(const framework::PicturePtr& picture, const HwRectPtr& rect, double sx, double sy);
+    // Paints the sprite's part of the band (g is the whole output, limited to the band's rows).
+    virtual void _DoPrint(framework::Graphics& g, const HwPrintBand& band);
 
     void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
 
@@ -164,6 +179,12 @@ public:
 
 private:
     void RequireImage() const;
+    // The picture the screen shows, tinted and faded as drawn.
+    framework::PicturePtr ScreenPicture();
+    // Draws the picture over the sprite's bounds, as the scene rectangle rect scaled by sx, sy
+    // onto g's origin shows them.
+    void _DrawPicture(framework::Graphics& g, const framework::Picture& pic, const HwRect& rect, double sx,
+                      double sy) const;
 
     framework::PicturePtr _image;
     HwPictureRecipePtr _recipe;

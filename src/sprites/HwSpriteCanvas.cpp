@@ -580,27 +580,7 @@ void HwSpriteCanvas::CopyBufferToFront(int destX, int destY, int destWidth, int 
     MarkChanged(target.toAlignedRect());
 }
 
-// --- Print, buffer image, screen coordinates -------------------------------------------------
-
-void HwSpriteCanvas::Print(framework::Graphics& g, const HwRectPtr& destRect, const HwRectPtr& srcRect) {
-    if (!root)
-        return;
-    root->Update(0);
-    if (srcRect->width() < 1 || srcRect->height() <= 0)
-        return;
-    const framework::PicturePtr pic =
-        HwPicture::HwNewPicture(destRect->width(), destRect->height(), bufferDepth, false,
-                                framework::Color::RGB(0, 0, 0), false, framework::Color::RGB(0, 0, 0));
-    framework::Graphics& pg = pic->GetGraphics();
-    if (const framework::PicturePtr& backdrop = Backdrop())
-        pg.DrawPicture(*backdrop, 0, 0, pic->Width(), pic->Height(), 0, 0, backdrop->Width(),
-                       backdrop->Height());
-    else
-        pg.ClearRect(0, 0, pic->Width(), pic->Height());
-    root->_DoPrint(pic, srcRect, double(destRect->width()) / srcRect->width(),
-                   double(destRect->height()) / srcRect->height());
-    g.DrawPicture(*pic, destRect->left, destRect->top);
-}
+// --- Screen coordinates ---------------------------------------------------------------------
 
 std::array<std::int32_t, 2> HwSpriteCanvas::GetScreenXY(std::int32_t px, std::int32_t py) const {
     const HwRect& view = *drawArea;

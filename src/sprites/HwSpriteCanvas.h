@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace framework {
@@ -83,6 +84,15 @@ public:
     virtual void Destroy();
     // Renders the scene rectangle srcRect into g so that it fills destRect (g's coordinates).
     virtual void Print(framework::Graphics& g, const HwRectPtr& destRect, const HwRectPtr& srcRect);
+    // Before each band of a print: the part of the area whose sprites the band reaches, and the
+    // part the band before reached (empty for the first band).
+    using PrintBandStart = std::function<void(const HwRect& meets, const HwRect& before)>;
+    // Renders the scene rectangle srcRect into the whole picture, with the pixels Print would
+    // give a picture of that size, but without a second picture: in bands of at most
+    // printBandPixels output pixels (one row at least) from the top down. Sprites keep a print
+    // picture for the bands that reach them and drop it after the last.
+    void PrintInto(framework::Picture& into, const HwRectPtr& srcRect, const PrintBandStart& start = {});
+    std::int64_t printBandPixels = std::int64_t(4) << 20;
     // Brings the buffer and the control up to date. paint copies the whole view; rect, in
     // control coordinates, is queued as dirty in addition.
     virtual void Redraw(bool paint, const HwRectPtr& rect);

@@ -102,13 +102,12 @@ void HwSpriteGroup::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, doubl
     }
 }
 
-void HwSpriteGroup::_DoPrint(const framework::PicturePtr& picture, const HwRectPtr& rect, double sx,
-                             double sy) {
+void HwSpriteGroup::_DoPrint(framework::Graphics& g, const HwPrintBand& band) {
     if (!isPrintable)
         return;
     EachChild(_sprites, [&](HwSprite& child) {
-        if (child._boundsG->IsIntersect(rect))
-            child._DoPrint(picture, rect, sx, sy);
+        if (child._boundsG->Meets(band.meets))
+            child._DoPrint(g, band);
     });
 }
 

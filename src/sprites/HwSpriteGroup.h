@@ -23,7 +23,7 @@ public:
     void _Connect(HwSpriteCanvas* toCanvas, const HwSpriteGroupPtr& toParent) override;
     bool HitTest(std::int32_t px, std::int32_t py, bool isLocal) override;
     void _Disconnect() override;
-    void _DoPrint(const framework::PicturePtr& picture, const HwRectPtr& rect, double sx, double sy) override;
+    void _DoPrint(framework::Graphics& g, const HwPrintBand& band) override;
     bool IsGroup() const override { return true; }
 
     // _ResetEvents on every direct child; not recursive.

@@ -11,6 +11,7 @@
 #include "framework/Picture.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwRenderCache.h"
+#include "sprites/HwSpriteGroupManager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -137,6 +138,22 @@ SampleMap BuildSampleMap(const qnNodePtr& root) {
     return m;
 }
 
+// The pixels whose colours differ between two pictures of one size, and the first of them.
+int Differing(const QImage& a, const QImage& b, QPoint& first) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if ((p[x] & 0xFFFFFF) != (q[x] & 0xFFFFFF)) {
+                if (differing++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+    }
+    return differing;
+}
+
 // Compares a render with its fixture, or writes the fixture when asked to. The render is left in
 // the build folder to look at.
 void ExpectMatchesFixture(const QImage& rendered, const QString& name) {
@@ -151,19 +168,22 @@ void ExpectMatchesFixture(const QImage& rendered, const QString& name) {
     const QImage expected = QImage(fixture).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(expected.isNull()) << "missing fixture " << qPrintable(fixture);
     ASSERT_EQ(actual.size(), expected.size()) << qPrintable(name);
-    int differing = 0;
     QPoint first;
-    for (int y = 0; y < actual.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
-        const auto* e = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-        for (int x = 0; x < actual.width(); ++x) {
-            if ((a[x] & 0xFFFFFF) != (e[x] & 0xFFFFFF)) {
-                if (differing++ == 0)
-                    first = QPoint(x, y);
-            }
-        }
-    }
+    const int differing = Differing(actual, expected, first);
     EXPECT_EQ(differing, 0) << qPrintable(name) << ": first difference at " << first.x() << ", " << first.y();
+}
+
+// Whether any sprite of the tree still holds a print picture or its recipe.
+bool HoldsPrintPictures(const HwSprite& sprite) {
+    if (sprite.printImage || sprite.printRecipe)
+        return true;
+    if (!sprite.IsGroup())
+        return false;
+    const auto& group = static_cast<const HwSpriteGroupManager&>(sprite);
+    for (std::int32_t i = 0; i < group.Count(); ++i)
+        if (HoldsPrintPictures(*group.Sprite(i)))
+            return true;
+    return false;
 }
 
 class RenderFixtures : public MapTest {
@@ -187,6 +207,14 @@ protected:
         canvas->drawArea = view;
         canvas->Redraw(paint, nullptr);
         return canvas->FrontImage().copy();
+    }
+
+    // Prints the view at the origin at twice its size with the print pictures as they are.
+    QImage PrintViewAtTwice() {
+        const auto picture = framework::NewPicture(2 * kViewWidth, 2 * kViewHeight, 32);
+        canvas->Print(picture->GetGraphics(), HwRect::New(0, 0, 2 * kViewWidth, 2 * kViewHeight),
+                      HwRect::New(0, 0, kViewWidth, kViewHeight));
+        return picture->Image();
     }
 };
 
@@ -259,10 +287,44 @@ TEST_F(RenderFixtures, PrintAtScaleTwo) {
     canvas->hide();
     QApplication::processEvents();
     root->SetPrintImage(2);
-    const auto picture = framework::NewPicture(2 * kViewWidth, 2 * kViewHeight, 32);
-    canvas->Print(picture->GetGraphics(), HwRect::New(0, 0, 2 * kViewWidth, 2 * kViewHeight),
-                  HwRect::New(0, 0, kViewWidth, kViewHeight));
-    ExpectMatchesFixture(picture->Image(), QStringLiteral("print2.png"));
+    ExpectMatchesFixture(PrintViewAtTwice(), QStringLiteral("print2.png"));
+}
+
+// The screen draws with its own pictures: a frame that comes between making the print pictures
+// and printing (making them lets events run) takes none of them.
+TEST_F(RenderFixtures, PrintUnchangedByAFrameBeforeIt) {
+    BuildSampleMap(root);
+    Screen(HwRect::New(0, 0, kViewWidth, kViewHeight));
+    root->SetPrintImage(2);
+    canvas->wholeArea = HwRect::New(0, 0, 1801, 1200); // a new buffer: all on screen is drawn again
+    canvas->Redraw(true, nullptr);
+    ExpectMatchesFixture(PrintViewAtTwice(), QStringLiteral("print2.png"));
+}
+
+// Bands of a few rows, with boxes, lines, texts and elements across their edges, paint what one
+// drawing of the whole paints: at twice the size, as the print fixture, and at the uneven scale
+// of a large printed area. The print pictures are made band by band and none is left after.
+TEST_F(RenderFixtures, PrintInBandsMatchesOnePiece) {
+    BuildSampleMap(root);
+    Screen(HwRect::New(0, 0, kViewWidth, kViewHeight));
+    const auto print = [&](int width, int height, double printScale, std::int64_t bandPixels) {
+        canvas->printBandPixels = bandPixels;
+        const auto picture = framework::NewPicture(width, height, 32);
+        canvas->PrintArea(*picture, HwRect::New(0, 0, kViewWidth, kViewHeight), printScale);
+        canvas->printBandPixels = std::int64_t(4) << 20;
+        EXPECT_FALSE(HoldsPrintPictures(*canvas->root));
+        return picture->Image().convertToFormat(QImage::Format_RGB32);
+    };
+    ExpectMatchesFixture(print(2 * kViewWidth, 2 * kViewHeight, 2, 2 * kViewWidth * 7),
+                         QStringLiteral("print2.png"));
+
+    const QImage whole = print(1503, 1002, 3.67, std::int64_t(1) << 40);
+    for (const int rows : {1, 5, 64}) {
+        const QImage banded = print(1503, 1002, 3.67, 1503 * rows);
+        QPoint first;
+        EXPECT_EQ(Differing(banded, whole, first), 0)
+            << rows << " rows a band: first difference at " << first.x() << ", " << first.y();
+    }
 }
 
 // Notes under titles: one line, two lines, one cut to three lines, in a shaped box and on

@@ -227,9 +227,9 @@ TEST(HwSpriteGroup, AGroupThatIsNotPrintableLeavesItsSubtreeOut) {
     root->Update(0);
     group->isPrintable = false;
     auto page = SolidPicture(10, 10, Color::RGB(255, 255, 255));
-    root->_DoPrint(page, HwRect::New(0, 0, 10, 10), 1, 1);
+    root->_DoPrint(page->GetGraphics(), HwPrintBand::Whole(HwRect::New(0, 0, 10, 10), 1, 1));
     EXPECT_EQ(spritetest::PixelOf(page, 5, 5), Color::RGB(255, 255, 255));
     group->isPrintable = true;
-    root->_DoPrint(page, HwRect::New(0, 0, 10, 10), 1, 1);
+    root->_DoPrint(page->GetGraphics(), HwPrintBand::Whole(HwRect::New(0, 0, 10, 10), 1, 1));
     EXPECT_EQ(spritetest::PixelOf(page, 5, 5), kRed);
 }

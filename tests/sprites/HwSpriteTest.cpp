@@ -209,21 +209,6 @@ TEST(HwSprite, HiddenOrTransparentSpritesDrawNothingButAreDone) {
     }
 }
 
-TEST(HwSprite, PrintImageIsDrawnOnce) {
-    Scene scene;
-    auto sprite = scene.Add(QStringLiteral("s"), SolidPicture(10, 10, kRed), 0, 0);
-    scene.root->Update(0);
-    sprite->printImage = SolidPicture(20, 20, kBlue);
-    const auto rect = HwRect::New(0, 0, 10, 10);
-    auto first = WhiteSheet(10, 10);
-    sprite->_DoDraw(first->GetGraphics(), rect, 1, 1);
-    EXPECT_EQ(PixelOf(first, 5, 5), kBlue);
-    EXPECT_EQ(sprite->printImage, nullptr);
-    auto second = WhiteSheet(10, 10);
-    sprite->_DoDraw(second->GetGraphics(), rect, 1, 1);
-    EXPECT_EQ(PixelOf(second, 5, 5), kRed);
-}
-
 TEST(HwSprite, PrintRecipeIsPaintedOnlyWhenAPrintDrawsTheSprite) {
     Scene scene;
     auto near = scene.Add(QStringLiteral("near"), SolidPicture(10, 10, kRed), 0, 0);
@@ -243,11 +228,33 @@ TEST(HwSprite, PrintRecipeIsPaintedOnlyWhenAPrintDrawsTheSprite) {
     near->printRecipe = blue();
     far->printRecipe = blue();
     auto page = WhiteSheet(10, 10);
-    scene.root->_DoPrint(page, HwRect::New(0, 0, 10, 10), 1, 1);
+    scene.root->_DoPrint(page->GetGraphics(), HwPrintBand::Whole(HwRect::New(0, 0, 10, 10), 1, 1));
     EXPECT_EQ(PixelOf(page, 5, 5), kBlue);
     EXPECT_EQ(painted, 1) << "the sprite outside the printed area paints nothing";
     EXPECT_EQ(near->printRecipe, nullptr);
     EXPECT_NE(far->printRecipe, nullptr);
+}
+
+// A frame may come between making the print pictures and printing: the screen draws its own
+// picture and leaves the print picture to the print, which drops it after its last band.
+TEST(HwSprite, PrintPicturesAreForPrintsAlone) {
+    Scene scene;
+    auto sprite = scene.Add(QStringLiteral("s"), SolidPicture(10, 10, kRed), 0, 0);
+    scene.root->Update(0);
+    sprite->printImage = SolidPicture(20, 20, kBlue);
+    auto screen = WhiteSheet(10, 10);
+    sprite->_DoDraw(screen->GetGraphics(), HwRect::New(0, 0, 10, 10), 1, 1);
+    EXPECT_EQ(PixelOf(screen, 5, 5), kRed);
+    ASSERT_NE(sprite->printImage, nullptr);
+
+    HwPrintBand upper = HwPrintBand::Whole(HwRect::New(0, 0, 10, 10), 1, 1);
+    upper.laterTop = 5; // a later band reaches the sprite's lower half
+    auto page = WhiteSheet(10, 10);
+    sprite->_DoPrint(page->GetGraphics(), upper);
+    EXPECT_EQ(PixelOf(page, 5, 5), kBlue);
+    EXPECT_NE(sprite->printImage, nullptr) << "kept for the later band";
+    sprite->_DoPrint(page->GetGraphics(), HwPrintBand::Whole(HwRect::New(0, 0, 10, 10), 1, 1));
+    EXPECT_EQ(sprite->printImage, nullptr);
 }
 
 TEST(HwSprite, PrintingKeepsWhatTheScreenStillHasToRepaint) {
@@ -257,7 +264,7 @@ TEST(HwSprite, PrintingKeepsWhatTheScreenStillHasToRepaint) {
     sprite->_boundsDrawed = HwRect::New(50, 50, 60, 60);
     ASSERT_TRUE(sprite->_isNeedDraw);
     auto page = WhiteSheet(20, 20);
-    sprite->_DoPrint(page, HwRect::New(0, 0, 10, 10), 2, 2);
+    sprite->_DoPrint(page->GetGraphics(), HwPrintBand::Whole(HwRect::New(0, 0, 10, 10), 2, 2));
     EXPECT_EQ(PixelOf(page, 15, 15), kRed) << "printed at scale 2";
     EXPECT_TRUE(sprite->_isNeedDraw);
     EXPECT_EQ(sprite->_boundsDrawed->ToString(), QStringLiteral("[50, 50, 60, 60] (10, 10)"));
@@ -265,7 +272,7 @@ TEST(HwSprite, PrintingKeepsWhatTheScreenStillHasToRepaint) {
     sprite->isPrintable = false;
     sprite->printImage = SolidPicture(1, 1, kBlue);
     auto blank = WhiteSheet(20, 20);
-    sprite->_DoPrint(blank, HwRect::New(0, 0, 10, 10), 2, 2);
+    sprite->_DoPrint(blank->GetGraphics(), HwPrintBand::Whole(HwRect::New(0, 0, 10, 10), 2, 2));
     EXPECT_EQ(PixelOf(blank, 5, 5), kWhite);
     EXPECT_NE(sprite->printImage, nullptr);
 }

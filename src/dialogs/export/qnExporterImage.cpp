@@ -49,11 +49,9 @@ void qnExporter::Image_Export(const QString& typeName) {
     }
     const framework::WaitCursorGuard wait;
     const HwRectPtr stage = canvas->stageArea->Duplicate();
-    const HwRectPtr target = HwRect::New(0, 0, stage->width(), stage->height());
     const auto black = framework::Color::RGB(0, 0, 0);
     const auto picture =
-        HwPicture::HwNewPicture(target->width(), target->height(), 32, false, black, false, black);
-    canvas->rootNode->SetPrintImage(1);
-    canvas->Print(picture->GetGraphics(), target, stage);
+        HwPicture::HwNewPicture(stage->width(), stage->height(), 32, false, black, false, black);
+    canvas->PrintArea(*picture, stage, 1);
     HwPicture::HwSaveAsPicture(file, picture, type, quality);
 }
