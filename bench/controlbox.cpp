@@ -5,7 +5,6 @@
 #include "controlbox/qnControlBox.h"
 #include "model/qnNode.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -81,14 +80,3 @@ void BM_ResizeDragStep(benchmark::State& state) {
 BENCHMARK(BM_ResizeDragStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The Resources folder lies beside the built program, one folder up.
-    qputenv("QUORLANE_APP_DIR", (QCoreApplication::applicationDirPath() + QStringLiteral("/..")).toUtf8());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

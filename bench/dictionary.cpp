@@ -66,5 +66,3 @@ void BM_XmlSave(benchmark::State& state) {
 BENCHMARK(BM_XmlSave)->Arg(25000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 //
 //   bench_edit [--tessels=N] [Google Benchmark options]   (N / 1,001 top tessels of 1,001
 //                                                         tessels each, at most 116 of them)
+#include "BenchMain.h"
 #include "app/App.h"
 #include "canvas/qnMainCanvas.h"
 #include "edit/qnMainCanvasOperator.h"
@@ -18,7 +19,6 @@
 
 #include "MapSize.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -183,17 +183,11 @@ void BM_ChangeProp1000(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangeProp1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The Resources folder lies beside the built program, one folder up.
-    qputenv("QUORLANE_APP_DIR", (QCoreApplication::applicationDirPath() + QStringLiteral("/..")).toUtf8());
-    if (const int tessels = bench::TakeTesselsOption(argc, argv))
+void Start(int tessels) {
+    if (tessels > 0)
         tops = std::clamp(tessels / (1 + kBranches * (1 + kLeaves)), 1, 116);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
+
+const bench::ProgramSetup kSetup(Start);
+
+} // namespace

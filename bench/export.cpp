@@ -62,6 +62,7 @@ void AnswerJpegQuestions(QTimer& poll) {
 } // namespace
 
 int main(int argc, char** argv) {
+    App::InstallMapParts();
     bench::PrepareProgramEnvironment(argv[0]);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int tessels = bench::TakeTesselsOption(argc, argv);

@@ -8,6 +8,7 @@
 //    the whole of selecting, typing, finishing and undoing.
 //
 //   bench_input [--tessels=N] [Google Benchmark options]   (N / 50 top tessels instead of 200)
+#include "BenchMain.h"
 #include "GeneratedDocument.h"
 #include "MapSize.h"
 
@@ -195,18 +196,15 @@ void BM_TypeAndFinishAnEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeAndFinishAnEdit)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The Resources folder lies beside the built program, one folder up.
-    qputenv("QUORLANE_APP_DIR", (QCoreApplication::applicationDirPath() + QStringLiteral("/..")).toUtf8());
-    if (const int tessels = bench::TakeTesselsOption(argc, argv))
+void Start(int tessels) {
+    if (tessels > 0)
         tops = std::max(1, tessels / generated::kPerTop);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    App::Instance().DoEditWin(QStringLiteral("Close"));
-    return 0;
 }
+
+void Finish() {
+    App::Instance().DoEditWin(QStringLiteral("Close"));
+}
+
+const bench::ProgramSetup kSetup(Start, Finish);
+
+} // namespace

@@ -12,6 +12,7 @@
 //
 //   bench_model [--tessels=N] [Google Benchmark options]   (every measure at N tessels instead
 //                                                          of its default sizes)
+#include "BenchMain.h"
 #include "GeneratedDocument.h"
 #include "MapSize.h"
 #include "app/App.h"
@@ -21,7 +22,6 @@
 #include "model/qnNode.h"
 #include "sprites/HwRenderCache.h"
 
-#include <QApplication>
 #include <QStringList>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -260,15 +260,8 @@ void BM_WriteOutlineText(benchmark::State& state) {
         benchmark::DoNotOptimize(document.canvas->rootNode->ToString(nullptr, 0));
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The Resources folder lies beside the built program, one folder up.
-    qputenv("QUORLANE_APP_DIR", (QCoreApplication::applicationDirPath() + QStringLiteral("/..")).toUtf8());
+void Start(int tessels) {
     App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), true);
-    const int tessels = bench::TakeTesselsOption(argc, argv);
     if (tessels > 0)
         unsizedTessels = tessels;
     const auto add = [&](const char* name, void (*run)(benchmark::State&), std::vector<int> sizes,
@@ -285,8 +278,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_IdleUpdate", BM_IdleUpdate)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_WriteXml", BM_WriteXml)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_WriteOutlineText", BM_WriteOutlineText)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
+
+const bench::ProgramSetup kSetup(Start);
+
+} // namespace

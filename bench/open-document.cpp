@@ -110,6 +110,7 @@ int CountTessels(qnMainCanvas& canvas) {
 } // namespace
 
 int main(int argc, char** argv) {
+    App::InstallMapParts();
     bench::PrepareProgramEnvironment(argv[0]);
     QApplication application(argc, argv);
 

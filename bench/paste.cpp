@@ -9,7 +9,6 @@
 // 2N: the time per pasted tessel should stay the same. Times are the main thread's CPU time.
 #include "CpuTime.h"
 #include "GeneratedDocument.h"
-#include "ProgramEnvironment.h"
 #include "canvas/qnMainCanvas.h"
 #include "controlbox/qnControlBox.h"
 #include "edit/qnMainCanvasOperator.h"
@@ -17,7 +16,6 @@
 #include "model/qnNode.h"
 #include "resources/qnClipboard.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -111,12 +109,3 @@ BENCHMARK(BM_PasteTessels)
     ->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    bench::PrepareProgramEnvironment(argv[0]);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

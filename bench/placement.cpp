@@ -10,14 +10,13 @@
 //    a top tessel, 3 a new top tessel after the first one.
 // Times are the main thread's CPU time; peak_MB is the process's peak (run one size per process
 // for a true peak).
+#include "BenchMain.h"
 #include "GeneratedDocument.h"
-#include "ProgramEnvironment.h"
 #include "app/App.h"
 #include "canvas/qnMainCanvas.h"
 #include "foundation/HwXML.h"
 #include "model/qnNode.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sys/resource.h>
@@ -155,14 +154,10 @@ void BM_AddOne(benchmark::State& state) {
 }
 BENCHMARK(BM_AddOne)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-} // namespace
-
-int main(int argc, char** argv) {
-    bench::PrepareProgramEnvironment(argv[0]);
-    QApplication app(argc, argv);
+void Start(int) {
     App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
+
+const bench::ProgramSetup kSetup(Start);
+
+} // namespace

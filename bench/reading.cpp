@@ -5,11 +5,9 @@
 //    (20,000 lines took 11 s when the text was copied and the pattern compiled for every line);
 //  - BM_OutlineNote/N: one line with a note of N lines of 27 characters (110,000: 3 MB, 24 s);
 //  - BM_XmlWalk/N: an element with N attributes and N comment children walked by index.
-#include "ProgramEnvironment.h"
 #include "framework/XmlDocument.h"
 #include "model/qnNode.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -61,12 +59,3 @@ void BM_XmlWalk(benchmark::State& state) {
 BENCHMARK(BM_XmlWalk)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    bench::PrepareProgramEnvironment(argv[0]);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "sprites/HwSpriteCanvas.h"
 #include "sprites/HwSpriteGroup.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -82,12 +81,3 @@ void BM_ZoomedScrolledFrame(benchmark::State& state) {
 BENCHMARK(BM_ZoomedScrolledFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

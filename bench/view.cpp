@@ -4,6 +4,7 @@
 // tessels: a frame draws what is visible, so its cost should not grow with the tessels off screen.
 //
 //   bench_view [--tessels=N] [Google Benchmark options]   (N tessels instead of both sizes)
+#include "BenchMain.h"
 #include "GeneratedDocument.h"
 #include "MapSize.h"
 #include "app/App.h"
@@ -12,7 +13,6 @@
 #include "framework/ScrollBar.h"
 #include "sprites/HwRenderCache.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QImage>
 #include <algorithm>
@@ -168,16 +168,9 @@ void BM_EagleViewIdleFrame(benchmark::State& state) {
         document.canvas->DoEagle(QStringLiteral("Update"));
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The Resources folder lies beside the built program, one folder up.
-    qputenv("QUORLANE_APP_DIR", (QCoreApplication::applicationDirPath() + QStringLiteral("/..")).toUtf8());
+void Start(int tessels) {
     App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), true);
     App::Instance().quitWithLastWindow = false;
-    const int tessels = bench::TakeTesselsOption(argc, argv);
     const std::vector<int> sizes = bench::MapSizes(tessels, {1000, 10000});
     if (tessels > 0)
         largeTessels = tessels;
@@ -198,8 +191,8 @@ int main(int argc, char** argv) {
     add("BM_ViewPicturesMadeAfresh", BM_ViewPicturesMadeAfresh);
     add("BM_AutoScrollFrame", BM_AutoScrollFrame);
     add("BM_EagleViewIdleFrame", BM_EagleViewIdleFrame);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
+
+const bench::ProgramSetup kSetup(Start);
+
+} // namespace
