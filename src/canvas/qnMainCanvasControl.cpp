@@ -40,9 +40,9 @@ void qnMainCanvas::DoControl(const QString& command, const Variant& arg) {
     } else if (is(u"InsertDataTessel")) {
         _InsertDataTessel(arg.StringValue());
     } else if (is(u"SelectSiblings")) {
-        if (selNodes.empty() || !selNodes.front()->_ndParent)
+        if (selNodes.empty() || !selNodes.front()->ParentNode())
             return;
-        const std::vector<qnNodePtr> siblings = selNodes.front()->_ndParent->_ndChildren;
+        const std::vector<qnNodePtr> siblings = selNodes.front()->ParentNode()->Children();
         DoSelect(QStringLiteral("RemoveAll"));
         for (const auto& child : siblings)
             DoSelect(QStringLiteral("Add"), child);

@@ -248,7 +248,7 @@ void qnMainCanvas::FileSave(const FolderItemPtr& file) {
 
     {
         const QScopedValueRollback base(qnAppContext::Instance().saveInfoBase, file);
-        for (const auto& tessel : rootNode->_ndChildren) {
+        for (const auto& tessel : rootNode->Children()) {
             tessel->XmlGet(body);
             framework::LoopYield();
         }

@@ -33,7 +33,7 @@ framework::PicturePtr Placeholder() {
 // A target refused: a dragged tessel, one inside a dragged branch, or a dragged tessel's parent.
 bool IsRefused(const qnNode& over, const std::vector<qnNodePtr>& dragged) {
     for (const auto& nd : dragged)
-        if (over.HasParent(nd.get()) || &over == nd.get() || &over == nd->_ndParent)
+        if (over.HasParent(nd.get()) || &over == nd.get() || &over == nd->ParentNode())
             return true;
     return false;
 }

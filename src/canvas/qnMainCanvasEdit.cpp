@@ -33,7 +33,7 @@ void qnMainCanvas::DoEdit(const QString& mode, const qnNodePtr& tessel, const Va
             previous->Callback({});
 
         const HwRectPtr inner = tessel->GetInnerBounds(true);
-        const auto at = GetScreenXY(inner->left, inner->top + tessel->_layoutHts[1]);
+        const auto at = GetScreenXY(inner->left, inner->top + tessel->LayoutHeights()[1]);
         const HwCallbackListenerPtr self(std::shared_ptr<void>(), static_cast<HwCallbackListener*>(this));
         editor.cb =
             std::make_shared<HwCallback>(self, QStringLiteral("EditTessel"), Variant(tessel), command);
@@ -54,7 +54,7 @@ void qnMainCanvas::DoEdit(const QString& mode, const qnNodePtr& tessel, const Va
     if (!TextEquals(mode, u"Finish") || !shell.EditWindow())
         return;
     qnTesselEditor& editor = *shell.EditWindow();
-    if (tessel && tessel->_ndParent) {
+    if (tessel && tessel->ParentNode()) {
         tessel->text = editor.ef(0)->text();
         tessel->note = editor.ef(1)->text();
         tessel->Update(0);
@@ -74,6 +74,6 @@ void qnMainCanvas::_ForgetEditor() {
     if (!editor || !editor->cb)
         return;
     const auto tessel = editor->cb->Argument(0).ObjectAs<qnNode>();
-    if (tessel && tessel->_main == this)
+    if (tessel && tessel->MainCanvas() == this)
         editor->Finish();
 }

@@ -107,7 +107,7 @@ void qnMainCanvas::_Navigate(char16_t code) {
     } else {
         const qnNodePtr o = selNodes.front();
         const bool isTop = o->IsTopNode();
-        const bool caseA = isTop && !o->isHideChildren && !o->_ndChildren.empty();
+        const bool caseA = isTop && !o->isHideChildren && !o->Children().empty();
         if (isTop) {
             if (code == MacKey::Up)
                 target = around(o, u"North", rootNode);
@@ -125,9 +125,10 @@ void qnMainCanvas::_Navigate(char16_t code) {
                 target.reset();
         } else {
             const qnNodePtr parent =
-                o->_ndParent ? std::static_pointer_cast<qnNode>(o->_ndParent->shared_from_this()) : nullptr;
+                o->ParentNode() ? std::static_pointer_cast<qnNode>(o->ParentNode()->shared_from_this())
+                                : nullptr;
             const bool tree = !parent || parent->branchMode == 0;
-            const bool reverse = o->_isReverse;
+            const bool reverse = o->IsReverse();
             if (code == MacKey::Up) {
                 if (tree)
                     target = around(o, u"Prev", o);

@@ -36,8 +36,8 @@ void qnMainCanvas::NodeEvent(const qnNodePtr& tessel, const QString& eventName) 
         click.isShiftDown = framework::Keyboard::ShiftKey();
         const bool selected = std::find(selNodes.begin(), selNodes.end(), tessel) != selNodes.end();
         const auto bringForward = [&] {
-            if (qnNode* parent = tessel->_ndParent)
-                parent->ChangeOrder(tessel, std::int32_t(parent->_ndChildren.size()) - 1);
+            if (qnNode* parent = tessel->ParentNode())
+                parent->ChangeOrder(tessel, std::int32_t(parent->Children().size()) - 1);
         };
         if (!click.isShiftDown && !selected) {
             DoSelect(QStringLiteral("RemoveAll"));
@@ -66,7 +66,8 @@ void qnMainCanvas::NodeEvent(const qnNodePtr& tessel, const QString& eventName) 
         }
         const bool dropped = NodeDrag(2);
         if (click.isDClick && Operator) {
-            const bool onTitle = !tessel->_spText || eventMouseY < tessel->_spText->GetBounds(true)->bottom;
+            const bool onTitle =
+                !tessel->TextSprite() || eventMouseY < tessel->TextSprite()->GetBounds(true)->bottom;
             Operator->Operate(QStringLiteral("Input"),
                               onTitle ? QStringLiteral("Tessel") : QStringLiteral("Note"), {}, {});
         } else if (!dropped && !click.isShiftDown) {

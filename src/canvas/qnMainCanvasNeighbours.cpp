@@ -20,16 +20,16 @@ constexpr std::int32_t kFarAway = 0x7777777;
 constexpr double kCrossWeight = 2.0;
 
 qnNodePtr ChildIfVisible(const qnNode& parent, bool last) {
-    if (parent._ndChildren.empty())
+    if (parent.Children().empty())
         return nullptr;
-    const qnNodePtr& child = last ? parent._ndChildren.back() : parent._ndChildren.front();
+    const qnNodePtr& child = last ? parent.Children().back() : parent.Children().front();
     return child->IsVisible() ? child : nullptr;
 }
 
 std::ptrdiff_t IndexAmongSiblings(const qnNode& tessel) {
-    if (!tessel._ndParent)
+    if (!tessel.ParentNode())
         return -1;
-    const auto& siblings = tessel._ndParent->_ndChildren;
+    const auto& siblings = tessel.ParentNode()->Children();
     const auto it = std::find_if(siblings.begin(), siblings.end(),
                                  [&](const qnNodePtr& sibling) { return sibling.get() == &tessel; });
     return it == siblings.end() ? -1 : it - siblings.begin();
@@ -39,7 +39,7 @@ qnNodePtr SiblingAt(const qnNode& tessel, std::ptrdiff_t offset) {
     const std::ptrdiff_t index = IndexAmongSiblings(tessel);
     if (index < 0)
         return nullptr;
-    const auto& siblings = tessel._ndParent->_ndChildren;
+    const auto& siblings = tessel.ParentNode()->Children();
     const std::ptrdiff_t wanted = index + offset;
     if (wanted < 0 || wanted >= std::ptrdiff_t(siblings.size()))
         return nullptr;
@@ -116,7 +116,7 @@ qnNodePtr qnMainCanvas::NodeGetAround(const qnNodePtr& tessel, const QString& di
     if (TextEquals(direction, u"Down"))
         return ChildIfVisible(*tessel, false);
     if (TextEquals(direction, u"Up")) {
-        qnNode* parent = tessel->_ndParent;
+        qnNode* parent = tessel->ParentNode();
         return parent && parent != rootNode.get() ? parent->SharedNode() : nullptr;
     }
     const qnNode& parentOfEnds = from ? *from : *rootNode;
@@ -137,7 +137,7 @@ qnNodePtr qnMainCanvas::NodeGetAround(const qnNodePtr& tessel, const QString& di
     else
         return nullptr;
     if (from)
-        return PositionalSearch(*tessel, compass, from->_ndChildren);
+        return PositionalSearch(*tessel, compass, from->Children());
     std::vector<qnNodePtr> everyTessel;
     rootNode->GetAllNodes(everyTessel);
     return PositionalSearch(*tessel, compass, everyTessel);

@@ -87,7 +87,7 @@ std::vector<qnNodePtr> qnMainCanvas::_RemoveDupNodes(const std::vector<qnNodePtr
         members.insert(tessel.get());
     // A member is dropped when another member lies on its way up to the root.
     const auto hasMemberAbove = [&](const qnNode& tessel) {
-        for (const qnNode* p = tessel._ndParent; p && p != tessel._ndRoot; p = p->_ndParent)
+        for (const qnNode* p = tessel.ParentNode(); p && p != tessel.Root(); p = p->ParentNode())
             if (members.count(p))
                 return true;
         return false;

@@ -19,13 +19,13 @@ void qnMainCanvasOperator::Add_Redo(const HwUndoCommandPtr& command) {
         } else if (mode == 1) {
             if (!c->SelNodes().empty()) {
                 nextTo = c->SelNodes().front();
-                parent = nextTo->_ndParent->SharedNode();
+                parent = nextTo->ParentNode()->SharedNode();
             }
         } else if (mode == 2) {
             if (!c->SelNodes().empty())
                 parent = c->SelNodes().front();
-            if (!parent->_ndChildren.empty())
-                nextTo = parent->_ndChildren.back();
+            if (!parent->Children().empty())
+                nextTo = parent->Children().back();
         }
         cmd.Value(QStringLiteral("ndNextTo"), nextTo);
         cmd.Value(QStringLiteral("ndNew"), newNode);
@@ -40,7 +40,7 @@ void qnMainCanvasOperator::Add_Redo(const HwUndoCommandPtr& command) {
     if (!cmd.isRedo) {
         // Placing the new tessel may push its neighbours aside; undo puts them back.
         Positions before;
-        before.AddSubtree(parent->_ndTop);
+        before.AddSubtree(parent->Top());
         parent->NodeAdd(newNode, nextTo);
         RecordPushed(cmd, before);
     } else {
@@ -62,9 +62,9 @@ void qnMainCanvasOperator::Add_Undo(const HwUndoCommandPtr& command) {
     SelectNone(*c);
     if (const qnNodePtr nextTo = NodeOf(cmd.Value(QStringLiteral("ndNextTo"))))
         SelectAdd(*c, nextTo);
-    else if (newNode->_ndParent && newNode->_ndParent != c->RootNode().get())
-        SelectAdd(*c, newNode->_ndParent->SharedNode());
-    newNode->_ndParent->NodeRemove(newNode);
+    else if (newNode->ParentNode() && newNode->ParentNode() != c->RootNode().get())
+        SelectAdd(*c, newNode->ParentNode()->SharedNode());
+    newNode->ParentNode()->NodeRemove(newNode);
     RestorePushed(*c, cmd, false);
     SelectUpdate(*c);
 }

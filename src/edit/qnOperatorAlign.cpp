@@ -30,7 +30,7 @@ void Record(HwUndoCommand& cmd, int i, const qnNodePtr& node, const Variant& dx,
 void CaptureColumn(HwUndoCommand& cmd, std::vector<Target> targets, std::int32_t spaceY) {
     std::stable_sort(targets.begin(), targets.end(),
                      [](const Target& a, const Target& b) { return a.box->yCenter() < b.box->yCenter(); });
-    const bool alignRight = targets.front().node->_isReverse;
+    const bool alignRight = targets.front().node->IsReverse();
     Record(cmd, 0, targets.front().node, 0, 0);
     HwRectPtr prev = targets.front().box;
     for (std::size_t i = 1; i < targets.size(); ++i) {

@@ -9,26 +9,26 @@ namespace {
 
 // The tessel to select once t alone is deleted.
 qnNodePtr NextSelection(const qnEditHost& canvas, const qnNodePtr& t) {
-    qnNode& parent = *t->_ndParent;
+    qnNode& parent = *t->ParentNode();
     const int n = ChildIndex(parent, *t);
     if (n > 0) {
         if (t->IsTopNode())
             return canvas.NodeGetAround(t, QStringLiteral("North"), canvas.RootNode());
-        return parent._ndChildren[std::size_t(n - 1)];
+        return parent.Children()[std::size_t(n - 1)];
     }
-    if (parent._ndChildren.size() > 1)
-        return parent._ndChildren[1];
+    if (parent.Children().size() > 1)
+        return parent.Children()[1];
     return &parent == canvas.RootNode().get() ? nullptr : parent.SharedNode();
 }
 
 // Moves the siblings beyond t on its side of the parent's origin towards it by t's height, so
 // that the branch has no gap; on the first run records every sibling visited and where it was.
 void CloseGap(HwUndoCommand& cmd, const qnNode& t, std::int32_t spaceY) {
-    if (t.IsTopNode() || t._ndParent == t._ndTop)
+    if (t.IsTopNode() || t.ParentNode() == t.Top())
         return;
     const std::int32_t shift = t.GetNodeBounds(false)->height() + spaceY;
-    for (const auto& s : t._ndParent->_ndChildren) {
-        if (s->_isReverse != t._isReverse)
+    for (const auto& s : t.ParentNode()->Children()) {
+        if (s->IsReverse() != t.IsReverse())
             continue;
         if (!cmd.isRedo) {
             const int k = cmd.Bound(QStringLiteral("ndMovCnt")) + 1;
@@ -52,7 +52,7 @@ void qnMainCanvasOperator::Delete_Redo(const HwUndoCommandPtr& command) {
         const std::vector<qnNodePtr> targets = RecordBranches(*c, cmd, QStringLiteral("ndDel_"));
         const int bound = int(targets.size()) - 1;
         for (int i = 0; i <= bound; ++i)
-            cmd.SetEntry(QStringLiteral("ndPar_"), i, targets[std::size_t(i)]->_ndParent->SharedNode());
+            cmd.SetEntry(QStringLiteral("ndPar_"), i, targets[std::size_t(i)]->ParentNode()->SharedNode());
         cmd.Value(QStringLiteral("ndSel"), bound == 0 ? NextSelection(*c, targets.front()) : nullptr);
     }
     const int bound = cmd.Bound();
@@ -61,7 +61,7 @@ void qnMainCanvasOperator::Delete_Redo(const HwUndoCommandPtr& command) {
     for (int i = 0; i <= bound; ++i) {
         const qnNodePtr t = NodeEntry(cmd, QStringLiteral("ndDel_"), i);
         CloseGap(cmd, *t, c->HostSpaceY());
-        qnNode& parent = *t->_ndParent;
+        qnNode& parent = *t->ParentNode();
         // Kept so that undo gives the tessel back its place among its siblings.
         cmd.SetEntry(QStringLiteral("ndIdx_"), i, ChildIndex(parent, *t));
         parent.NodeRemove(t);
@@ -83,7 +83,7 @@ void qnMainCanvasOperator::Delete_Undo(const HwUndoCommandPtr& command) {
     for (int i = bound; i >= 0; --i) {
         const qnNodePtr t = NodeEntry(cmd, QStringLiteral("ndDel_"), i);
         const qnNodePtr parent = NodeEntry(cmd, QStringLiteral("ndPar_"), i);
-        ReinsertChild(*parent, t, cmd.Entry(QStringLiteral("ndIdx_"), i).IntegerValue());
+        parent->NodeInsert(t, cmd.Entry(QStringLiteral("ndIdx_"), i).IntegerValue());
         Yield();
     }
     for (int i = 0; i <= bound; ++i)

@@ -31,11 +31,11 @@ void qnMainCanvasOperator::Move_Redo(const HwUndoCommandPtr& command) {
             t->x += dx;
             t->y += dy;
         } else if (!cmd.isRedo) {
-            selected = t->_ndParent->XmlAdd(copies[std::size_t(i)], 0);
+            selected = t->ParentNode()->XmlAdd(copies[std::size_t(i)], 0);
             cmd.SetEntry(QStringLiteral("ndNew_"), i, selected);
         } else {
             selected = NodeEntry(cmd, QStringLiteral("ndNew_"), i);
-            t->_ndParent->NodeAdd(selected, nullptr);
+            t->ParentNode()->NodeAdd(selected, nullptr);
         }
         SelectAdd(*c, selected);
         Yield();
@@ -53,7 +53,7 @@ void qnMainCanvasOperator::Move_Undo(const HwUndoCommandPtr& command) {
     for (int i = 0; i <= bound; ++i) {
         if (isCopy) {
             const qnNodePtr copy = NodeEntry(cmd, QStringLiteral("ndNew_"), i);
-            copy->_ndParent->NodeRemove(copy);
+            copy->ParentNode()->NodeRemove(copy);
         } else {
             const qnNodePtr t = NodeEntry(cmd, QStringLiteral("ndMov_"), i);
             t->x -= dx;

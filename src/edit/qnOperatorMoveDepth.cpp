@@ -26,12 +26,12 @@ void qnMainCanvasOperator::MoveDepth_Redo(const HwUndoCommandPtr& command) {
     // Placing the new tessels under a tessel may push its neighbours aside.
     Positions before;
     if (!cmd.isRedo) {
-        before.AddSubtree(newParent->_ndTop);
+        before.AddSubtree(newParent->Top());
         const std::vector<qnNodePtr> targets = RecordBranches(*c, cmd, QStringLiteral("ndMov_"));
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const qnNodePtr& t = targets[i];
             framework::XmlNodePtr copy = t->XmlGet(nullptr);
-            cmd.SetEntry(QStringLiteral("ndPar_"), int(i), t->_ndParent->SharedNode());
+            cmd.SetEntry(QStringLiteral("ndPar_"), int(i), t->ParentNode()->SharedNode());
             if (toRoot) {
                 const HwRectPtr box = t->GetNodeBounds(true);
                 copy->SetAttribute(QStringLiteral("x"), QString::number(ox + box->xCenter()));
@@ -45,7 +45,7 @@ void qnMainCanvasOperator::MoveDepth_Redo(const HwUndoCommandPtr& command) {
     for (int i = 0; i <= bound; ++i) {
         if (!isCopy) {
             const qnNodePtr t = NodeEntry(cmd, QStringLiteral("ndMov_"), i);
-            qnNode& parent = *t->_ndParent;
+            qnNode& parent = *t->ParentNode();
             // Kept so that undo gives the tessel back its place among its siblings.
             cmd.SetEntry(QStringLiteral("ndIdx_"), i, ChildIndex(parent, *t));
             parent.NodeRemove(t);
@@ -73,12 +73,12 @@ void qnMainCanvasOperator::MoveDepth_Undo(const HwUndoCommandPtr& command) {
     // The last moved first, so that every tessel finds its old siblings as they stood when it left.
     for (int i = bound; i >= 0; --i) {
         const qnNodePtr added = NodeEntry(cmd, QStringLiteral("ndNew_"), i);
-        added->_ndParent->NodeRemove(added);
+        added->ParentNode()->NodeRemove(added);
         if (isCopy)
             continue;
         const qnNodePtr t = NodeEntry(cmd, QStringLiteral("ndMov_"), i);
         const qnNodePtr parent = NodeEntry(cmd, QStringLiteral("ndPar_"), i);
-        ReinsertChild(*parent, t, cmd.Entry(QStringLiteral("ndIdx_"), i).IntegerValue());
+        parent->NodeInsert(t, cmd.Entry(QStringLiteral("ndIdx_"), i).IntegerValue());
         parent->Update(1);
         Yield();
     }

@@ -27,7 +27,7 @@ void Reattach(qnEditHost& canvas, HwUndoCommand& cmd, qnNode& parent) {
 // new top tessels, whose overlaps are searched everywhere.
 Positions PushScope(const qnEditHost& canvas, qnNode& parent) {
     Positions positions;
-    positions.AddSubtree(&parent == canvas.RootNode().get() ? &parent : parent._ndTop);
+    positions.AddSubtree(&parent == canvas.RootNode().get() ? &parent : parent.Top());
     return positions;
 }
 
@@ -48,7 +48,7 @@ void SelectPasted(qnEditHost& canvas, const HwUndoCommand& cmd) {
 void RemovePasted(qnEditHost& canvas, const HwUndoCommand& cmd) {
     SelectNone(canvas);
     ForEachRecorded(cmd, QStringLiteral("ndNew_"),
-                    [](int, const qnNodePtr& t) { t->_ndParent->NodeRemove(t); });
+                    [](int, const qnNodePtr& t) { t->ParentNode()->NodeRemove(t); });
     RestorePushed(canvas, cmd, false);
     FinishTreeChange(canvas);
 }
@@ -61,14 +61,14 @@ void PasteWhole(qnEditHost& canvas, HwUndoCommand& cmd, qnNode& parent, const Po
                 Paste paste) {
     const std::unordered_set<const qnNode*> earlier = [&] {
         std::unordered_set<const qnNode*> children;
-        for (const auto& child : parent._ndChildren)
+        for (const auto& child : parent.Children())
             children.insert(child.get());
         return children;
     }();
     try {
         paste();
     } catch (...) {
-        for (const auto& child : std::vector<qnNodePtr>(parent._ndChildren))
+        for (const auto& child : std::vector<qnNodePtr>(parent.Children()))
             if (!earlier.count(child.get()))
                 parent.NodeRemove(child);
         for (const Positions::Entry& entry : before.entries) {

@@ -59,7 +59,7 @@ void qnMainCanvasOperator::ChangeStageSize_Redo(const HwUndoCommandPtr& command)
             cmd.Value(QStringLiteral("dx"), w / 2 - centred->xCenter());
             cmd.Value(QStringLiteral("dy"), h / 2 - centred->yCenter());
         }
-        const auto& tops = c->RootNode()->_ndChildren;
+        const auto& tops = c->RootNode()->Children();
         cmd.Value(QStringLiteral("ndBound"), int(tops.size()) - 1);
         for (std::size_t i = 0; i < tops.size(); ++i)
             cmd.SetEntry(QStringLiteral("ndMov_"), int(i), tops[i]);

@@ -16,21 +16,10 @@ std::vector<qnNodePtr> RecordBranches(const qnEditHost& canvas, HwUndoCommand& c
 }
 
 int ChildIndex(const qnNode& parent, const qnNode& child) {
-    const auto& children = parent._ndChildren;
+    const auto& children = parent.Children();
     const auto it =
         std::find_if(children.begin(), children.end(), [&](const qnNodePtr& c) { return c.get() == &child; });
     return it == children.end() ? -1 : int(it - children.begin());
-}
-
-void ReinsertChild(qnNode& parent, const qnNodePtr& child, int index) {
-    parent.NodeAdd(child, nullptr);
-    auto& children = parent._ndChildren;
-    const int last = int(children.size()) - 1;
-    if (index < 0 || index >= last)
-        return;
-    children.pop_back();
-    children.insert(children.begin() + index, child);
-    parent.ChangeOrder(child, index);
 }
 
 void Positions::AddSubtree(qnNode* node) {
@@ -48,7 +37,7 @@ void Positions::AddSubtree(qnNode* node) {
 
 void Positions::AddWithChildren(const qnNodePtr& node) {
     entries.push_back({node, node->x, node->y});
-    for (const auto& child : node->_ndChildren)
+    for (const auto& child : node->Children())
         entries.push_back({child, child->x, child->y});
 }
 

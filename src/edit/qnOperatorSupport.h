@@ -53,9 +53,6 @@ std::vector<qnNodePtr> RecordBranches(const qnEditHost& canvas, HwUndoCommand& c
                                       const QString& prefix);
 // The index of child among parent's children, or -1.
 int ChildIndex(const qnNode& parent, const qnNode& child);
-// Gives parent the child back at index among its children (appended when index is beyond the
-// last), as NodeAdd would with the sibling before it, without taking that sibling's style.
-void ReinsertChild(qnNode& parent, const qnNodePtr& child, int index);
 // The positions of the tessels that the layout may move while a command changes the map: the
 // neighbours that placing new tessels pushes aside, or a resized tessel and its children, which
 // the layout shifts to keep their joints. Taken before the first run, so that undo and redo can

@@ -27,11 +27,11 @@ framework::PicturePtr qnElemCheck::PrintPicture() const {
 }
 
 void qnElemCheck::PlaceSprite() {
-    const qnLayout& W = n->_layoutWds;
-    const qnLayout& H = n->_layoutHts;
+    const qnLayout& W = n->LayoutWidths();
+    const qnLayout& H = n->LayoutHeights();
     const auto& picture = _sp->image();
     _sp->x = framework::ToInt32(W[0] + W[7] + _spX + 7.5 - picture->Width() / 2.0);
-    _sp->y = framework::ToInt32(H[0] + H[7] + H[1] + 0.7 * n->_txFontSize - picture->Height() / 2.0);
+    _sp->y = framework::ToInt32(H[0] + H[7] + H[1] + 0.7 * n->TextFontSize() - picture->Height() / 2.0);
 }
 
 void qnElemCheck::AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) {

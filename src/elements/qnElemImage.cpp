@@ -188,8 +188,8 @@ void qnElemImage::Draw(double scale) {
         _sp->printImage = _GetSpriteImage(scale);
         return;
     }
-    const qnLayout& W = n->_layoutWds;
-    const qnLayout& H = n->_layoutHts;
+    const qnLayout& W = n->LayoutWidths();
+    const qnLayout& H = n->LayoutHeights();
     _sp->x = framework::ToInt32(W[0] + W[7] + W[1] / 2.0 - size[0] / 2.0);
     _sp->y = H[0] + H[7] + xy[1];
 }
@@ -331,7 +331,7 @@ bool qnElemImage::DoMouseEvent(HwSprite* sprite, const QString& eventName, int, 
         dClicNdName = n->name;
         return false;
     }
-    if (!IsFileValue(value) || !n->_main)
+    if (!IsFileValue(value) || !n->IsOnCanvas())
         return false;
     if (TextEquals(eventName, u"MouseEnter"))
         ShowBalloon(*sprite);

@@ -51,15 +51,15 @@ void qnElemLabel::Update1(bool force, bool&, bool& layoutChanged, bool&, qnLayou
     if (!_sp)
         return;
     if (framework::TextEquals(value, u"lineColor"))
-        _sp->backColor = n->_lineColor;
-    n->_spText->backColor = TextColorOn(_sp->backColor);
+        _sp->backColor = n->DrawnLineColor();
+    n->TextSprite()->backColor = TextColorOn(_sp->backColor);
 }
 
 void qnElemLabel::Draw(double scale) {
     if (!_sp)
         return;
-    const qnLayout& W = n->_layoutWds;
-    const qnLayout& H = n->_layoutHts;
+    const qnLayout& W = n->LayoutWidths();
+    const qnLayout& H = n->LayoutHeights();
     // The whole content area, one pixel more on each side.
     std::int32_t width = W[2] + W[3] + W[4] + 2;
     std::int32_t height = H[1] + H[2] + H[5] + 2;
@@ -82,10 +82,10 @@ void qnElemLabel::Draw(double scale) {
 void qnElemLabel::_ResetSprites(bool show) {
     if (show && !_sp) {
         _sp = std::make_shared<HwSprite>(_spriteName, PlaceholderPicture(), 0, 0);
-        HwSpriteGroup& body = *n->_spGrBody;
+        HwSpriteGroup& body = *n->BodyGroup();
         body.AddSprite(_sp);
         // A move down to index i lands at i - 1: directly above the box picture.
-        body.ChangeOrder(_sp, body.SpritePos(n->_spText));
+        body.ChangeOrder(_sp, body.SpritePos(n->TextSprite()));
         return;
     }
     if (!show && _sp)

@@ -111,11 +111,11 @@ void qnElemLink::Draw(double scale) {
 }
 
 void qnElemLink::PlaceSprite() {
-    const qnLayout& W = n->_layoutWds;
-    const qnLayout& H = n->_layoutHts;
+    const qnLayout& W = n->LayoutWidths();
+    const qnLayout& H = n->LayoutHeights();
     const auto& picture = _sp->image();
     _sp->x = framework::ToInt32(W[0] + W[7] + _spX + 9 - picture->Width() / 2.0);
-    _sp->y = framework::ToInt32(H[0] + H[7] + H[1] + 0.7 * n->_txFontSize - picture->Height() / 2.0);
+    _sp->y = framework::ToInt32(H[0] + H[7] + H[1] + 0.7 * n->TextFontSize() - picture->Height() / 2.0);
 }
 
 void qnElemLink::XmlSave(framework::XmlNode& el) {
@@ -222,7 +222,7 @@ void qnElemLink::AddMenuItems2(framework::MenuItem& submenu) {
 }
 
 void qnElemLink::Change(const QString& newValue, bool thisNodeOnly) {
-    if (!n || !n->_main)
+    if (!n || !n->IsOnCanvas())
         return;
     qnElementHost::Of(n)->OperateEdit(QStringLiteral("ChangeElement"), name, newValue,
                                       thisNodeOnly ? n->SharedNode() : nullptr);
@@ -235,7 +235,7 @@ bool qnElemLink::DoMenu(framework::MenuItem& item, bool thisNodeOnly) {
         return false;
     const QString command = tag.section(QChar(0), 1, 1);
     const QString argument = tag.section(QChar(0), 2, 2);
-    framework::Window* docWin = n && n->_main ? qnElementHost::Of(n)->HostWindow() : nullptr;
+    framework::Window* docWin = n && n->IsOnCanvas() ? qnElementHost::Of(n)->HostWindow() : nullptr;
     if (TextEquals(command, u"Append")) {
         if (TextEquals(argument, u"URL")) {
             auto dialog = std::make_shared<qnElemLinkUrlDlg>();
@@ -319,14 +319,14 @@ bool qnElemLink::DoMouseEvent(HwSprite* sprite, const QString& eventName, int x,
         ShowBalloon(sprite);
     } else if (TextEquals(eventName, u"MouseExit")) {
         SetFingerCursor(false);
-        if (n && n->_main)
+        if (n && n->IsOnCanvas())
             qnElementHost::Of(n)->DoBalloon(QStringLiteral("Hide"), QString(), nullptr, QString(), 0);
     }
     return true;
 }
 
 void qnElemLink::ShowBalloon(HwSprite* sprite) {
-    if (!n || !n->_main || !n->canvas)
+    if (!n || !n->IsOnCanvas() || !n->canvas)
         return;
     QString text = value;
     if (IsFileLink(value)) {

@@ -94,7 +94,7 @@ void qnElemNote::Update1(bool force, bool&, bool&, bool&, qnLayout& widths, qnLa
             _ResetSprites(!n->note.isEmpty());
         if (_sp) {
             _autoSize[0] = available - 4;
-            textSize = std::max(10, framework::ToInt32(0.8 * n->_txFontSize));
+            textSize = std::max(10, framework::ToInt32(0.8 * n->TextFontSize()));
             note = HwString::HwGetWrapped(n->note, available - 4, n->textFont, textSize, 3);
             _autoSize[1] = HwString::HwGetHeight(note, textSize, false, QString(), 0);
             isNeedToDraw = true;
@@ -122,8 +122,8 @@ void qnElemNote::Update3(bool&, bool& layoutChanged, bool&, const qnLayout& widt
         note = HwString::HwGetWrapped(n->note, noteSize[0], n->textFont, textSize, std::max(1, lines));
     }
     // The note takes the title's colour.
-    if (n->_spText)
-        _sp->backColor = n->_spText->backColor;
+    if (n->TextSprite())
+        _sp->backColor = n->TextSprite()->backColor;
 }
 
 void qnElemNote::Draw(double scale) {
@@ -144,8 +144,8 @@ void qnElemNote::Draw(double scale) {
         return;
     }
     _sp->setImageRecipe(NoteRecipe(std::move(layout)));
-    const qnLayout& W = n->_layoutWds;
-    const qnLayout& H = n->_layoutHts;
+    const qnLayout& W = n->LayoutWidths();
+    const qnLayout& H = n->LayoutHeights();
     _sp->x = W[0] + W[7] + noteXY[0];
     _sp->y = H[0] + H[7] + H[1] + H[2] + noteXY[1];
 }
@@ -157,7 +157,7 @@ bool qnElemNote::DoMouseEvent(HwSprite* sprite, const QString& eventName, int, i
     if (TextEquals(eventName, u"MouseDown")) {
         const std::int32_t now = framework::Ticks();
         if (now < dClickTime + kDoubleClickTicks && TextEquals(n->name, dClicNdName)) {
-            if (n->_main)
+            if (n->IsOnCanvas())
                 qnElementHost::Of(n)->OperateEdit(QStringLiteral("Input"), QStringLiteral("Note"),
                                                   n->SharedNode(), framework::Variant());
             return true;
@@ -165,7 +165,7 @@ bool qnElemNote::DoMouseEvent(HwSprite* sprite, const QString& eventName, int, i
         dClickTime = now;
         dClicNdName = n->name;
     } else if (TextEquals(eventName, u"MouseEnter")) {
-        if (note.endsWith(QStringLiteral("...")) && n->_main) {
+        if (note.endsWith(QStringLiteral("...")) && n->IsOnCanvas()) {
             const auto box = n->GetNodeBounds(true);
             const auto anchor = HwRect::New(0, 0, std::max(250, box ? box->width() : 0), 0);
             const auto bounds = _sp->GetBounds(true);
@@ -173,7 +173,7 @@ bool qnElemNote::DoMouseEvent(HwSprite* sprite, const QString& eventName, int, i
             qnElementHost::Of(n)->DoBalloon(QStringLiteral("Show"), n->note, anchor, QString(), 0);
         }
     } else if (TextEquals(eventName, u"MouseExit")) {
-        if (n->_main)
+        if (n->IsOnCanvas())
             qnElementHost::Of(n)->DoBalloon(QStringLiteral("Hide"), QString(), nullptr, QString(), 0);
     }
     return false;

@@ -66,15 +66,14 @@ QString qnElemNumber::_GetNumberStr(std::int32_t position) const {
 void qnElemNumber::Update1(bool force, bool&, bool& layoutChanged, bool&, qnLayout& widths, qnLayout&) {
     if (value != _lastVal || force) {
         _lastVal = value;
-        n->_txNumStr.clear();
-        n->_txNumWd = 0;
+        n->SetNumber({}, 0);
         layoutChanged = true;
     }
-    if (value.isEmpty() || !n->_ndParent)
+    if (value.isEmpty() || !n->ParentNode())
         return;
 
     // Every sibling counts, whatever its elements and whether it is shown.
-    const auto& siblings = n->_ndParent->_ndChildren;
+    const auto& siblings = n->ParentNode()->Children();
     const auto found = std::find_if(siblings.begin(), siblings.end(),
                                     [this](const auto& sibling) { return sibling.get() == n; });
     const auto position = std::int32_t(found - siblings.begin()) + 1;
@@ -83,14 +82,15 @@ void qnElemNumber::Update1(bool force, bool&, bool& layoutChanged, bool&, qnLayo
         _lastIndex = position;
         framework::Graphics& g = MeasuringGraphics();
         g.SetTextFont(HwFont::HwCheckOrDefaultFont(n->textFont));
-        g.SetTextSize(n->_txFontSize);
+        g.SetTextSize(n->TextFontSize());
         g.SetBold(true);
-        n->_txNumStr = _GetNumberStr(position);
+        const QString number = _GetNumberStr(position);
         // The bold number and a gap of half the text size.
-        n->_txNumWd = framework::ToInt32(HwGraphics::HwHbStringWidth(g, n->_txNumStr) + n->_txFontSize * 0.5);
+        n->SetNumber(number,
+                     framework::ToInt32(HwGraphics::HwHbStringWidth(g, number) + n->TextFontSize() * 0.5));
         layoutChanged = true;
     }
-    widths[3] += n->_txNumWd;
+    widths[3] += n->NumberWidth();
 }
 
 void qnElemNumber::AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) {
@@ -103,5 +103,5 @@ void qnElemNumber::AddMenuItems(framework::MenuItem& menu, const qnNodeList& tes
 
 void qnElemNumber::ToString(QString& prefixText, QString&, QString&, QString&) {
     prefixText =
-        value.isEmpty() ? prefixText.trimmed() : n->_txNumStr + QLatin1Char(' ') + prefixText.trimmed();
+        value.isEmpty() ? prefixText.trimmed() : n->NumberText() + QLatin1Char(' ') + prefixText.trimmed();
 }

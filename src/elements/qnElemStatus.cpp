@@ -56,11 +56,11 @@ framework::PicturePtr qnElemStatus::PrintPicture() const {
 }
 
 void qnElemStatus::PlaceSprite() {
-    const qnLayout& W = n->_layoutWds;
-    const qnLayout& H = n->_layoutHts;
+    const qnLayout& W = n->LayoutWidths();
+    const qnLayout& H = n->LayoutHeights();
     const auto& picture = _sp->image();
     _sp->x = framework::ToInt32(W[0] + W[7] + W[2] + W[3] + _spX + 10 - picture->Width() / 2.0);
-    _sp->y = H[0] + H[7] + H[1] + std::int32_t(std::floor(0.7 * n->_txFontSize)) - picture->Height() / 2;
+    _sp->y = H[0] + H[7] + H[1] + std::int32_t(std::floor(0.7 * n->TextFontSize())) - picture->Height() / 2;
 }
 
 void qnElemStatus::AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) {

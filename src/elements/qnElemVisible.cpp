@@ -65,11 +65,11 @@ framework::PicturePtr qnElemVisible::PrintPicture() const {
 }
 
 void qnElemVisible::PlaceSprite() {
-    const qnLayout& W = n->_layoutWds;
-    const qnLayout& H = n->_layoutHts;
+    const qnLayout& W = n->LayoutWidths();
+    const qnLayout& H = n->LayoutHeights();
     const auto& picture = _sp->image();
     _sp->x = framework::ToInt32(W[0] + W[7] + W[2] + W[3] + _spX + 10 - picture->Width() / 2.0);
-    _sp->y = framework::ToInt32(H[0] + H[7] + H[1] + 0.7 * n->_txFontSize - picture->Height() / 2.0);
+    _sp->y = framework::ToInt32(H[0] + H[7] + H[1] + 0.7 * n->TextFontSize() - picture->Height() / 2.0);
 }
 
 void qnElemVisible::AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) {
@@ -86,7 +86,7 @@ void qnElemVisible::AddMenuItems(framework::MenuItem& menu, const qnNodeList& te
     AppendValueItem(*submenu, texts[1], name, QStringLiteral("2"), current);
     Append(*submenu, QStringLiteral("-"));
     // Show and hide all work on the subtree of one tessel.
-    const bool oneParent = tessels.size() == 1 && !tessels.front()->_ndChildren.empty();
+    const bool oneParent = tessels.size() == 1 && !tessels.front()->Children().empty();
     const QString local = name + QStringLiteral(".DoMenu");
     Append(*submenu, texts[2], JoinTag({local, QStringLiteral("ShowHideAll"), QStringLiteral("1")}))
         ->SetEnabled(oneParent);
@@ -108,7 +108,7 @@ void qnElemVisible::Toggle(const QString& newValue) {
         xShowHideAll(newValue);
     else
         SendChange(newValue);
-    if (n && n->_main)
+    if (n && n->IsOnCanvas())
         qnElementHost::Of(n)->DoSelect(QStringLiteral("Update"));
 }
 
@@ -129,7 +129,7 @@ void qnElemVisible::xShowHideAll(const QString& v) {
     n->GetAllNodes(tessels);
     for (const auto& t : tessels) {
         // Tessels without a button stay without one.
-        if (framework::Val(t->Elements->GetaProp(name)) > 0 && t->_main)
+        if (framework::Val(t->Elements->GetaProp(name)) > 0 && t->IsOnCanvas())
             qnElementHost::Of(t.get())->OperateEdit(QStringLiteral("ChangeElement"), name, v, t);
         framework::LoopYield();
     }

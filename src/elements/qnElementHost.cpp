@@ -3,5 +3,5 @@
 #include "model/qnNode.h"
 
 qnElementHost* qnElementHost::Of(const qnNode* tessel) {
-    return tessel ? dynamic_cast<qnElementHost*>(tessel->_host) : nullptr;
+    return tessel ? dynamic_cast<qnElementHost*>(tessel->Host()) : nullptr;
 }

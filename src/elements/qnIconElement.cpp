@@ -91,7 +91,7 @@ bool qnIconElement::DoToggleMouseEvent(const QString& eventName) {
 }
 
 void qnIconElement::SendChange(const QString& newValue) {
-    if (n && n->_main)
+    if (n && n->IsOnCanvas())
         qnElementHost::Of(n)->OperateEdit(QStringLiteral("ChangeElement"), name, newValue, n->SharedNode());
 }
 

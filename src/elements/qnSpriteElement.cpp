@@ -27,11 +27,11 @@ void qnSpriteElement::AddSprite(bool takesMouse) {
         _sp->setHasEvents(QStringLiteral("Mouse"), true);
         _sp->isTellEventsToParent = true;
     }
-    n->_spGrBody->AddSprite(_sp);
+    n->BodyGroup()->AddSprite(_sp);
 }
 
 void qnSpriteElement::RemoveSprite() {
-    n->_spGrBody->Remove(_sp);
+    n->BodyGroup()->Remove(_sp);
     _sp.reset();
 }
 

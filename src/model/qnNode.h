@@ -118,6 +118,39 @@ public:
     std::int32_t boxWd = 0; // 0 sizes the box to its content
     std::int32_t boxHt = 0;
 
+    // --- what other code reads of the links and computed values ---
+    // The parent tessel (the root for a top tessel), the top tessel of the branch and the
+    // canvas's root; null while the tessel is not on a canvas.
+    qnNode* ParentNode() const { return _ndParent; }
+    qnNode* Top() const { return _ndTop; }
+    qnNode* Root() const { return _ndRoot; }
+    const std::vector<qnNodePtr>& Children() const { return _ndChildren; }
+    // Whether the tessel is on a canvas, and what it asks of it.
+    bool IsOnCanvas() const { return _main != nullptr; }
+    qnMainCanvas* MainCanvas() const { return _main; }
+    qnMapHost* Host() const { return _host; }
+    // Lies to the left of its parent.
+    bool IsReverse() const { return _isReverse; }
+    // The box in the tessel's own frame, and the box less the shape's margins.
+    const HwRect& OwnBounds() const { return *_nBounds; }
+    const HwRect& OwnInnerBounds() const { return *_nBoundsInside; }
+    // The column widths and row heights of the body's layout.
+    const qnLayout& LayoutWidths() const { return _layoutWds; }
+    const qnLayout& LayoutHeights() const { return _layoutHts; }
+    // The text's font size as drawn, its sprite, and the group of the body's sprites.
+    std::int32_t TextFontSize() const { return _txFontSize; }
+    const HwSpritePtr& TextSprite() const { return _spText; }
+    const HwSpriteGroupPtr& BodyGroup() const { return _spGrBody; }
+    // The line colour as drawn.
+    const framework::Color& DrawnLineColor() const { return _lineColor; }
+    // The number before the title, and its width with the gap after it.
+    const QString& NumberText() const { return _txNumStr; }
+    std::int32_t NumberWidth() const { return _txNumWd; }
+    void SetNumber(const QString& numberText, std::int32_t width) {
+        _txNumStr = numberText;
+        _txNumWd = width;
+    }
+
     // --- the update ---
     void Update(std::int32_t level) override;
 
@@ -138,6 +171,9 @@ public:
     // brings up to date what a whole update of this tessel would change (the child's subtree,
     // the order of the children, the numbered ones, the bounds), without visiting the rest.
     void UpdateAddedChild(qnNode& child);
+    // Gives the child its place at index among the children (appended when index is beyond the
+    // last), as NodeAdd would with the sibling before it, without taking that sibling's style.
+    void NodeInsert(const qnNodePtr& child, int index);
 
     // --- text size, bounds and joints ---
     void _UpdateTextSize();

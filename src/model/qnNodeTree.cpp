@@ -56,3 +56,15 @@ void qnNode::NodeRemove(const qnNodePtr& child) {
         Update(0);
     }
 }
+
+void qnNode::NodeInsert(const qnNodePtr& child, int index) {
+    NodeAdd(child, nullptr);
+    const int last = int(_ndChildren.size()) - 1;
+    if (index < 0 || index >= last)
+        return;
+    _ndChildren.pop_back();
+    _ndChildren.insert(_ndChildren.begin() + index, child);
+    // The blocks that the placement of the new child may have made hold it at the end.
+    _ChildrenChanged();
+    ChangeOrder(child, index);
+}

@@ -40,7 +40,7 @@ QString qnExporter::OpmlText(const qnNode& root, const QString& title, const QDa
     const qnNode* finished = nullptr;
     while (!stack.empty()) {
         const qnNode* tessel = stack.back();
-        const auto& children = tessel->_ndChildren;
+        const auto& children = tessel->Children();
         const auto position =
             std::find_if(children.begin(), children.end(),
                          [finished](const qnNodePtr& child) { return child.get() == finished; });
