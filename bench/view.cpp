@@ -61,7 +61,7 @@ ViewDocument& Document(int tessels) {
     if (!document)
         document = std::make_unique<ViewDocument>(tessels);
     document->canvas->DoZoom(QStringLiteral("Set"), 1.0);
-    document->canvas->isAutoScroll = false;
+    document->canvas->SetAutoScroll(false);
     document->canvas->PerformAction();
     return *document;
 }
@@ -147,7 +147,7 @@ void BM_ViewPicturesMadeAfresh(benchmark::State& state) {
 
 void BM_AutoScrollFrame(benchmark::State& state) {
     ViewDocument& document = Document(int(state.range(0)));
-    document.canvas->isAutoScroll = true;
+    document.canvas->SetAutoScroll(true);
     document.Vertical().SetValue(document.Vertical().PageStep());
     const int w = document.canvas->Width();
     const int h = document.canvas->Height();
@@ -162,7 +162,7 @@ void BM_AutoScrollFrame(benchmark::State& state) {
 
 void BM_EagleViewIdleFrame(benchmark::State& state) {
     ViewDocument& document = Document(int(state.range(0)));
-    document.canvas->isAutoScroll = true;
+    document.canvas->SetAutoScroll(true);
     document.PointAt(document.canvas->Width() / 2, document.canvas->Height() / 2);
     for (auto _ : state)
         document.canvas->DoEagle(QStringLiteral("Update"));

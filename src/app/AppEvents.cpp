@@ -40,7 +40,7 @@ bool Is(const QString& command, const char16_t* name) {
 std::shared_ptr<framework::FolderItem> FrontDocumentFile() {
     for (int i = 0; i < framework::Window::WindowCount(); ++i)
         if (auto* window = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(i)))
-            return window->MainCanvas() ? window->MainCanvas()->fileItem : nullptr;
+            return window->MainCanvas() ? window->MainCanvas()->FileItem() : nullptr;
     return nullptr;
 }
 
@@ -128,7 +128,7 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
     if (!asTemplate)
         for (qnDocWindow* window : DocWindows()) {
             const qnMainCanvas* canvas = window->MainCanvas();
-            if (canvas && canvas->fileItem && canvas->fileItem->URLPath() == file->URLPath())
+            if (canvas && canvas->FileItem() && canvas->FileItem()->URLPath() == file->URLPath())
                 found = std::dynamic_pointer_cast<qnDocWindow>(window->shared_from_this());
         }
     if (!found) {
@@ -184,8 +184,8 @@ void App::Revert(qnDocWindow* window) {
                                  QStringLiteral("復帰する"), QStringLiteral("キャンセル"), QString(), 0);
     if (answer != QStringLiteral("復帰する"))
         return;
-    const std::shared_ptr<framework::FolderItem> file = window->MainCanvas()->fileItem;
-    window->MainCanvas()->_isReverting = true;
+    const std::shared_ptr<framework::FolderItem> file = window->MainCanvas()->FileItem();
+    window->MainCanvas()->SetReverting(true);
     window->Close();
     DoEvent(QStringLiteral("File_Open"), file, {});
 }

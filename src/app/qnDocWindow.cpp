@@ -143,8 +143,7 @@ void qnDocWindow::_CreateControls0() {
     auto* canvas = AddControl<qnMainCanvas>(QStringLiteral("MainCanvas"), -1);
     canvas->SetBounds(0, 0, 900, 600);
     canvas->SetLocks(true, true, true, true);
-    canvas->zoom = 1.0;
-    canvas->isAutoScroll = true;
+    canvas->SetAutoScroll(true);
     canvas->isWorking = false;
     canvas->backColor = framework::Color::RGB(0x77, 0x77, 0x77);
     canvas->setFocusPolicy(Qt::StrongFocus);

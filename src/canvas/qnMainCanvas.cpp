@@ -54,7 +54,7 @@ void qnMainCanvas::Init() {
 
     spaceX = 30;
     spaceY = 2;
-    isAutoScroll = false;
+    _view.SetAutoScroll(false);
     stageImg = QStringLiteral("Resources/StageThemes/Grid.pat.png");
     stageMode = 1;
 
@@ -128,5 +128,5 @@ void qnMainCanvas::DeclareReferences(framework::ReferenceVisitor& visitor) const
     visitor.Field(QStringLiteral("fileItem"), fileItem.get());
     visitor.Field(QStringLiteral("_spDragOver"), _spDragOver.get());
     visitor.Field(QStringLiteral("Props"), Props.get());
-    visitor.Field(QStringLiteral("x_eagleTimer"), x_eagleTimer.get());
+    visitor.Field(QStringLiteral("x_eagleTimer"), _view.EagleTimer().get());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/qnCanvasView.h"
 #include "canvas/qnMainCanvasGestures.h"
 #include "canvas/qnSettingsForm.h"
 #include "controlbox/qnControlBoxHost.h"
@@ -49,14 +50,18 @@ public:
     std::shared_ptr<qnControlBox> ControlBox;
     std::shared_ptr<qnMainCanvasOperator> Operator;
     std::shared_ptr<framework::FolderItem> fileItem;
+    // The document's file, nil while it has none.
+    const std::shared_ptr<framework::FolderItem>& FileItem() const { return fileItem; }
     HwSpritePtr _spDragOver;
     QString stageImg;
     std::int32_t stageMode = 0;
     qnMapWindow* _docWin = nullptr;
     HwRectPtr nodesRect;
     bool _isReverting = false;
-    double zoom = 1.0;
-    bool isAutoScroll = false;
+    // The window closes to open its file again, without the save question.
+    void SetReverting(bool reverting) { _isReverting = reverting; }
+    // Gives the control box the design that the preferences now choose.
+    void UpdateControlType();
     HwRectPtr stageArea;
     std::shared_ptr<HwDictionary> Props;
     // Rectangles the canvas saw last, four sides from a named slot: the selected tessel's box
@@ -199,8 +204,14 @@ public:
     static qnSettingsForm::Runner& SettingsDialogRunner();
 
     // --- View: zoom, scrolling, Eagle View and printing ---
+    // The zoom factor of the view.
+    double Zoom() const { return _view.Zoom(); }
+    // Whether Eagle View scrolls the view towards the pointer near an edge; DoEagle "Set" also
+    // runs its timer and repaints its button.
+    bool IsAutoScroll() const { return _view.IsAutoScroll(); }
+    void SetAutoScroll(bool on) { _view.SetAutoScroll(on); }
     // The Eagle View timer while it exists.
-    std::shared_ptr<HwTimer> x_eagleTimer;
+    const std::shared_ptr<HwTimer>& EagleTimer() const { return _view.EagleTimer(); }
     // "ZoomIn", "ZoomOut", "Set" (a factor, or -1 to show all tessels), "HandleMenu", and the
     // zoom button's "ZoomBt.MouseDown" and "ZoomBt.Paint".
     void DoZoom(const QString& command, const framework::Variant& value = {});
@@ -260,6 +271,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The zoom and Eagle View.
+    qnCanvasView _view;
     // The progress window while DoProgress shows one.
     std::shared_ptr<HwProgressDialog> _progressWindow;
     // The rubber band of DoSelect "DragSelBox": "StartDrag", "Dragging", "FinishDrag".

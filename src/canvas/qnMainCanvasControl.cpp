@@ -20,6 +20,11 @@
 using framework::TextEquals;
 using framework::Variant;
 
+void qnMainCanvas::UpdateControlType() {
+    if (ControlBox)
+        ControlBox->UpdateType();
+}
+
 void qnMainCanvas::DoControl(const QString& command, const Variant& arg) {
     if (!Operator)
         return;

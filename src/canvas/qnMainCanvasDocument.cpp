@@ -207,7 +207,7 @@ void qnMainCanvas::_RestoreFromHead(const XmlNodePtr& headElement, double versio
     stageArea =
         HwRect::New(0, 0, ClampStageSide(IntOf(attribute(u"canvas_stageWd")), QStringLiteral("width")),
                     ClampStageSide(IntOf(attribute(u"canvas_stageHt")), QStringLiteral("height")));
-    isAutoScroll = framework::TextEquals(attribute(u"canvas_isAutoScroll"), u"True");
+    _view.SetAutoScroll(framework::TextEquals(attribute(u"canvas_isAutoScroll"), u"True"));
     if (const XmlNodePtr settings = HwXML::HwFindChild(headElement, QStringLiteral("settings")))
         Props->XmlLoad(settings);
 
@@ -243,7 +243,7 @@ void qnMainCanvas::FileSave(const FolderItemPtr& file) {
     head->SetAttribute(QStringLiteral("canvas_stageWd"), QString::number(stageArea->width()));
     head->SetAttribute(QStringLiteral("canvas_stageHt"), QString::number(stageArea->height()));
     head->SetAttribute(QStringLiteral("canvas_isAutoScroll"),
-                       isAutoScroll ? QStringLiteral("True") : QStringLiteral("False"));
+                       _view.IsAutoScroll() ? QStringLiteral("True") : QStringLiteral("False"));
     Props->XmlSave(head->AppendChild(document->CreateElement(QStringLiteral("settings"))));
 
     {

@@ -41,14 +41,14 @@ constexpr int kEaglePeriod = 33;
 
 void qnMainCanvas::DoEagle(const QString& command, const framework::Variant& value) {
     if (framework::TextEquals(command, u"Close")) {
-        if (x_eagleTimer)
-            x_eagleTimer->SetMode(framework::Timer::ModeOff);
-        x_eagleTimer.reset();
+        if (const std::shared_ptr<HwTimer>& timer = _view.EagleTimer())
+            timer->SetMode(framework::Timer::ModeOff);
+        _view.SetEagleTimer(nullptr);
     } else if (framework::TextEquals(command, u"Update")) {
         DoScroll(QStringLiteral("AutoScroll2"));
         Redraw(false, nullptr);
     } else if (framework::TextEquals(command, u"Set")) {
-        isAutoScroll = value.BooleanValue();
+        _view.SetAutoScroll(value.BooleanValue());
         DoEagle(QStringLiteral("EagleBt.Paint"));
     } else if (framework::TextEquals(command, u"EagleBt.MouseDown")) {
         _gestures.buttons.eagle = true;
@@ -58,7 +58,7 @@ void qnMainCanvas::DoEagle(const QString& command, const framework::Variant& val
             const QPoint at = mapFromGlobal(QCursor::pos());
             if (button->Left() <= at.x() && at.x() <= button->Left() + button->Width() &&
                 button->Top() <= at.y() && at.y() <= button->Top() + button->Height())
-                DoEagle(QStringLiteral("Set"), !isAutoScroll);
+                DoEagle(QStringLiteral("Set"), !_view.IsAutoScroll());
         }
         _gestures.buttons.eagle = false;
         DoEagle(QStringLiteral("EagleBt.Paint"));
@@ -77,7 +77,7 @@ void qnMainCanvas::_PaintEagleButton() {
         button.DrawFrame(s.sp, _gestures.buttons.eagle);
         framework::Graphics& g = button.Graphics();
         const QString label = QStringLiteral("Eagle View");
-        const framework::PicturePtr& icon = s.imgs[isAutoScroll ? 1 : 0];
+        const framework::PicturePtr& icon = s.imgs[_view.IsAutoScroll() ? 1 : 0];
         const std::int32_t iconWidth = icon ? icon->Width() : 0;
         const std::int32_t labelWidth = ToInt32(g.StringWidth(label));
         if (icon)
@@ -87,17 +87,18 @@ void qnMainCanvas::_PaintEagleButton() {
         button.Show();
     }
     // The timer follows the switch at each paint of the button.
-    if (isAutoScroll) {
-        if (!x_eagleTimer) {
+    if (_view.IsAutoScroll()) {
+        if (!_view.EagleTimer()) {
             // The canvas outlives its timer ("Close" drops it), so the callback need not own it.
             const HwCallbackListenerPtr listener(HwCallbackListenerPtr(), this);
-            x_eagleTimer = std::make_shared<HwTimer>(
+            auto timer = std::make_shared<HwTimer>(
                 std::make_shared<HwCallback>(listener, QStringLiteral("DoEagle.Update"), framework::Variant(),
                                              framework::Variant(), framework::Variant()));
-            x_eagleTimer->SetPeriod(kEaglePeriod);
+            timer->SetPeriod(kEaglePeriod);
+            _view.SetEagleTimer(std::move(timer));
         }
-        x_eagleTimer->SetMode(framework::Timer::ModeMultiple);
-    } else if (x_eagleTimer) {
-        x_eagleTimer->SetMode(framework::Timer::ModeOff);
+        _view.EagleTimer()->SetMode(framework::Timer::ModeMultiple);
+    } else if (const std::shared_ptr<HwTimer>& timer = _view.EagleTimer()) {
+        timer->SetMode(framework::Timer::ModeOff);
     }
 }

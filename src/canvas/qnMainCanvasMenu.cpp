@@ -35,7 +35,7 @@ bool qnMainCanvas::DoMenu(const QString& name, const Variant& index) {
     if (TextEquals(name, u"File_DocSettings")) {
         DoSettings(QStringLiteral("ShowDialog"));
     } else if (TextEquals(name, u"Window_EagleView")) {
-        DoEagle(QStringLiteral("Set"), !isAutoScroll);
+        DoEagle(QStringLiteral("Set"), !_view.IsAutoScroll());
     } else if (TextEquals(name, u"Window_Zoom")) {
         switch (index.IntegerValue()) {
         case 0:

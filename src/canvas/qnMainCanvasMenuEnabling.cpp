@@ -105,5 +105,5 @@ void qnMainCanvas::_EnableMenuItems(MenuItem& bar) {
     if (const auto item = Find(bar, QStringLiteral("Window"), QStringLiteral("Window_Fullscreen")))
         item->SetChecked(_docWin && _docWin->isFullscreen);
     if (const auto item = Find(bar, QStringLiteral("Window"), QStringLiteral("Window_EagleView")))
-        item->SetChecked(isAutoScroll);
+        item->SetChecked(_view.IsAutoScroll());
 }

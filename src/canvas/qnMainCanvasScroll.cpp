@@ -127,7 +127,7 @@ void qnMainCanvas::_AutoScroll2() {
     framework::ScrollBar* vertical = Bar(_WindowControl(QStringLiteral("ScrollBar1")));
     framework::ScrollBar* horizontal = Bar(_WindowControl(QStringLiteral("ScrollBar2")));
     const QWidget* holder = window();
-    if (!isAutoScroll || !vertical || !horizontal || !holder)
+    if (!_view.IsAutoScroll() || !vertical || !horizontal || !holder)
         return;
     if (horizontal->Maximum() == horizontal->Minimum() && vertical->Maximum() == vertical->Minimum())
         return;

@@ -161,8 +161,8 @@ void qnMainCanvas::_Resized() {
         return;
     const std::int32_t left = drawArea->left;
     const std::int32_t top = drawArea->top;
-    drawArea = HwRect::New(left, top, framework::ToInt32(left + Width() / zoom),
-                           framework::ToInt32(top + Height() / zoom));
+    drawArea = HwRect::New(left, top, framework::ToInt32(left + Width() / _view.Zoom()),
+                           framework::ToInt32(top + Height() / _view.Zoom()));
     DoScroll(QStringLiteral("Update"));
     Redraw(false, nullptr);
     if (!_docWin || framework::Ticks() >= restoreTime + 20 || _docWin->isMaximized() || _docWin->FullScreen())

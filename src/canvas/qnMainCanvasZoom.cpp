@@ -71,7 +71,7 @@ void qnMainCanvas::DoZoom(const QString& command, const framework::Variant& valu
     if (framework::TextEquals(command, u"ZoomIn") || framework::TextEquals(command, u"ZoomOut")) {
         qsizetype index = s.vals.size();
         for (qsizetype i = 0; i < s.vals.size(); ++i) {
-            if (s.Value(i) == zoom) {
+            if (s.Value(i) == _view.Zoom()) {
                 index = i;
                 break;
             }
@@ -114,7 +114,7 @@ std::shared_ptr<framework::MenuItem> qnMainCanvas::_GetZoomMenu() const {
     auto base = std::make_shared<framework::MenuItem>();
     for (qsizetype j = 0; j < s.names.size(); ++j) {
         auto item = std::make_shared<framework::MenuItem>(s.names.at(j), QString::number(j));
-        item->SetChecked(s.Value(j) == zoom);
+        item->SetChecked(s.Value(j) == _view.Zoom());
         base->Append(item);
     }
     return base;
@@ -124,10 +124,10 @@ void qnMainCanvas::_ZoomTo(double factor) {
     // Nothing sends other factors; a zero, negative or endless one would make the view endless.
     if (!std::isfinite(factor) || factor <= 0 || !drawArea)
         return;
-    zoom = std::clamp(factor, kSmallestZoom, kLargestZoom);
+    _view.SetZoom(std::clamp(factor, kSmallestZoom, kLargestZoom));
     const HwRectPtr old = drawArea;
-    const HwRectPtr view = HwRect::New(old->left, old->top, ToInt32(old->left + Width() / zoom),
-                                       ToInt32(old->top + Height() / zoom));
+    const HwRectPtr view = HwRect::New(old->left, old->top, ToInt32(old->left + Width() / _view.Zoom()),
+                                       ToInt32(old->top + Height() / _view.Zoom()));
     // The centre of the view stays where it was.
     view->Locate(ToInt32(old->xCenter() - view->width() / 2.0),
                  ToInt32(old->yCenter() - view->height() / 2.0));
@@ -144,20 +144,20 @@ void qnMainCanvas::_ZoomShowAll() {
                          : double(Width()) / nodes.width();
     const ZoomStatics& s = Statics();
     if (f < s.Value(0)) {
-        zoom = s.Value(0);
+        _view.SetZoom(s.Value(0));
     } else if (f < 1) {
         for (qsizetype j = 1; j < s.vals.size(); ++j) {
             if (s.Value(j - 1) <= f && f < s.Value(j)) {
-                zoom = s.Value(j - 1);
+                _view.SetZoom(s.Value(j - 1));
                 break;
             }
         }
     } else {
-        zoom = 1.0;
+        _view.SetZoom(1.0);
     }
     const HwRectPtr old = drawArea;
-    const HwRectPtr view = HwRect::New(old->left, old->top, ToInt32(old->left + Width() / zoom),
-                                       ToInt32(old->top + Height() / zoom));
+    const HwRectPtr view = HwRect::New(old->left, old->top, ToInt32(old->left + Width() / _view.Zoom()),
+                                       ToInt32(old->top + Height() / _view.Zoom()));
     view->Locate(ToInt32(nodes.xCenter() - view->width() / 2.0),
                  ToInt32(nodes.yCenter() - view->height() / 2.0));
     drawArea = view;
@@ -179,7 +179,7 @@ void qnMainCanvas::_PaintZoomButton() {
     qnButtonCanvas button(*control);
     const std::int32_t w = button.Width();
     const std::int32_t h = button.Height();
-    const QString label = QString::number(std::lround(zoom * 100)) + u'%';
+    const QString label = QString::number(std::lround(_view.Zoom() * 100)) + u'%';
     button.DrawFrame(s.sp, _gestures.buttons.zoom);
     framework::Graphics& g = button.Graphics();
     if (s.zoomImg)

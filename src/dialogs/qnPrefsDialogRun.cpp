@@ -55,8 +55,8 @@ bool qnPrefsDialog::Run() {
         for (int i = 0; i < framework::Window::WindowCount(); ++i) {
             auto* window = dynamic_cast<qnMapWindow*>(framework::Window::WindowAt(i));
             qnMainCanvas* canvas = window ? window->MainCanvas() : nullptr;
-            if (canvas && canvas->ControlBox)
-                canvas->ControlBox->UpdateType();
+            if (canvas)
+                canvas->UpdateControlType();
         }
     }
     dialog->Close();

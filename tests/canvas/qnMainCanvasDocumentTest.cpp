@@ -86,7 +86,7 @@ TEST(qnMainCanvasDocument, SavedDocumentReadsBackAttributeForAttribute) {
         EXPECT_EQ(d.canvas->stageImg, QStringLiteral("Resources/StageThemes/Dots.pat.png"));
         EXPECT_EQ(d.canvas->stageArea->width(), 1280);
         EXPECT_EQ(d.canvas->stageArea->height(), 960);
-        EXPECT_TRUE(d.canvas->isAutoScroll);
+        EXPECT_TRUE(d.canvas->IsAutoScroll());
         EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("title")).StringValue(),
                   QStringLiteral("計画 & 予定"));
         EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("project")).StringValue(),

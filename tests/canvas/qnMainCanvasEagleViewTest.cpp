@@ -20,7 +20,7 @@ std::shared_ptr<ViewTestWindow> EagleWindow(int width = 816, int height = 616) {
     canvas.stageArea = HwRect::New(0, 0, 3000, 3000);
     canvas.drawArea->Locate(1000, 1000);
     canvas.DoScroll(QStringLiteral("Update"));
-    canvas.isAutoScroll = true;
+    canvas.SetAutoScroll(true);
     window->show();
     canvas.setFocus();
     return window;
@@ -67,11 +67,11 @@ TEST(qnMainCanvasEagleView, EdgeStepDoesNothingWhereTheViewCannotMoveOrWhenOff) 
     EXPECT_EQ(window->vbar->Value(), 500);
 
     window->hbar->SetValue(500);
-    canvas.isAutoScroll = false;
+    canvas.SetAutoScroll(false);
     canvas.DoEagle(QStringLiteral("Update"));
     EXPECT_EQ(window->hbar->Value(), 500);
 
-    canvas.isAutoScroll = true;
+    canvas.SetAutoScroll(true);
     canvas.clearFocus();
     canvas.DoEagle(QStringLiteral("Update"));
     EXPECT_EQ(window->hbar->Value(), 500);
@@ -100,20 +100,20 @@ TEST(qnMainCanvasEagleView, PointerAtTheCentreOfASmallCanvasMovesNothing) {
 TEST(qnMainCanvasEagleView, ButtonReleasedOverItSwitchesTheViewAndItsTimer) {
     auto window = EagleWindow();
     qnMainCanvas& canvas = *window->canvas;
-    canvas.isAutoScroll = false;
+    canvas.SetAutoScroll(false);
     canvas.DoEagle(QStringLiteral("EagleBt.Paint"));
     const QImage off = window->eagleBt->FrontImage().copy();
-    EXPECT_FALSE(canvas.x_eagleTimer);
+    EXPECT_FALSE(canvas.EagleTimer());
 
     const QPoint overButton(window->eagleBt->Left() + 45, window->eagleBt->Top() + 8);
     QCursor::setPos(window->mapToGlobal(overButton));
     canvas.DoEagle(QStringLiteral("EagleBt.MouseDown"));
     const QImage pressed = window->eagleBt->FrontImage().copy();
     canvas.DoEagle(QStringLiteral("EagleBt.MouseUp"));
-    EXPECT_TRUE(canvas.isAutoScroll);
-    ASSERT_TRUE(canvas.x_eagleTimer);
-    EXPECT_EQ(canvas.x_eagleTimer->GetMode(), 2);
-    EXPECT_EQ(canvas.x_eagleTimer->Period(), 33);
+    EXPECT_TRUE(canvas.IsAutoScroll());
+    ASSERT_TRUE(canvas.EagleTimer());
+    EXPECT_EQ(canvas.EagleTimer()->GetMode(), 2);
+    EXPECT_EQ(canvas.EagleTimer()->Period(), 33);
     const QImage on = window->eagleBt->FrontImage().copy();
     EXPECT_NE(on, off);
     EXPECT_NE(pressed, off);
@@ -121,21 +121,21 @@ TEST(qnMainCanvasEagleView, ButtonReleasedOverItSwitchesTheViewAndItsTimer) {
 
     canvas.DoEagle(QStringLiteral("EagleBt.MouseDown"));
     canvas.DoEagle(QStringLiteral("EagleBt.MouseUp"));
-    EXPECT_FALSE(canvas.isAutoScroll);
-    EXPECT_EQ(canvas.x_eagleTimer->GetMode(), 0);
+    EXPECT_FALSE(canvas.IsAutoScroll());
+    EXPECT_EQ(canvas.EagleTimer()->GetMode(), 0);
     EXPECT_EQ(window->eagleBt->FrontImage(), off);
 
     // Released away from the button: nothing changes.
     QCursor::setPos(window->mapToGlobal(QPoint(400, 300)));
     canvas.DoEagle(QStringLiteral("EagleBt.MouseDown"));
     canvas.DoEagle(QStringLiteral("EagleBt.MouseUp"));
-    EXPECT_FALSE(canvas.isAutoScroll);
+    EXPECT_FALSE(canvas.IsAutoScroll());
 
     canvas.DoEagle(QStringLiteral("Set"), true);
-    EXPECT_EQ(canvas.x_eagleTimer->GetMode(), 2);
+    EXPECT_EQ(canvas.EagleTimer()->GetMode(), 2);
     canvas.DoEagle(QStringLiteral("Close"));
-    EXPECT_FALSE(canvas.x_eagleTimer);
-    EXPECT_TRUE(canvas.isAutoScroll);
+    EXPECT_FALSE(canvas.EagleTimer());
+    EXPECT_TRUE(canvas.IsAutoScroll());
     window->Close();
 }
 

@@ -31,7 +31,7 @@ TEST(qnMainCanvasZoom, StepsKeepTheCentreAndStopAtTheEndsOfTheTable) {
     const double expected[] = {2.0, 4.0, 4.0};
     for (const double zoom : expected) {
         canvas.DoZoom(QStringLiteral("ZoomIn"));
-        EXPECT_EQ(canvas.zoom, zoom);
+        EXPECT_EQ(canvas.Zoom(), zoom);
         EXPECT_EQ(canvas.drawArea->width(), std::lround(800 / zoom));
         EXPECT_EQ(canvas.drawArea->height(), std::lround(600 / zoom));
         EXPECT_LE(std::abs(canvas.drawArea->xCenter() - cx), 1);
@@ -39,7 +39,7 @@ TEST(qnMainCanvasZoom, StepsKeepTheCentreAndStopAtTheEndsOfTheTable) {
     }
     for (const double zoom : {2.0, 1.0, 0.75, 0.5, 0.5}) {
         canvas.DoZoom(QStringLiteral("ZoomOut"));
-        EXPECT_EQ(canvas.zoom, zoom);
+        EXPECT_EQ(canvas.Zoom(), zoom);
         EXPECT_LE(std::abs(canvas.drawArea->xCenter() - cx), 1);
     }
     EXPECT_TRUE(canvas.drawArea->IsSame(cx - 800, cy - 600, cx + 800, cy + 600));
@@ -50,9 +50,9 @@ TEST(qnMainCanvasZoom, StepsKeepTheCentreAndStopAtTheEndsOfTheTable) {
     // Off the table, neither step moves.
     canvas.DoZoom(QStringLiteral("Set"), 1.5);
     canvas.DoZoom(QStringLiteral("ZoomIn"));
-    EXPECT_EQ(canvas.zoom, 1.5);
+    EXPECT_EQ(canvas.Zoom(), 1.5);
     canvas.DoZoom(QStringLiteral("ZoomOut"));
-    EXPECT_EQ(canvas.zoom, 1.5);
+    EXPECT_EQ(canvas.Zoom(), 1.5);
 }
 
 TEST(qnMainCanvasZoom, FactorsOutsideTheTableStayWithinItsSteps) {
@@ -62,14 +62,14 @@ TEST(qnMainCanvasZoom, FactorsOutsideTheTableStayWithinItsSteps) {
     for (const double bad : {0.0, -0.5, -3.0, std::numeric_limits<double>::quiet_NaN(),
                              std::numeric_limits<double>::infinity()}) {
         canvas.DoZoom(QStringLiteral("Set"), bad);
-        EXPECT_EQ(canvas.zoom, 1.0) << bad;
+        EXPECT_EQ(canvas.Zoom(), 1.0) << bad;
         EXPECT_TRUE(canvas.drawArea->IsSame(before)) << bad;
     }
     canvas.DoZoom(QStringLiteral("Set"), 0.01);
-    EXPECT_EQ(canvas.zoom, 0.5);
+    EXPECT_EQ(canvas.Zoom(), 0.5);
     EXPECT_EQ(canvas.drawArea->width(), 1600);
     canvas.DoZoom(QStringLiteral("Set"), 1e12);
-    EXPECT_EQ(canvas.zoom, 4.0);
+    EXPECT_EQ(canvas.Zoom(), 4.0);
     EXPECT_EQ(canvas.drawArea->width(), 200);
 }
 
@@ -87,7 +87,7 @@ TEST(qnMainCanvasZoom, ShowAllFitsTheTesselsBetweenHalfAndFullSize) {
         canvas.DoZoom(QStringLiteral("Set"), 2.0);
         canvas.nodesRect = HwRect::New(1000, 1200, 1000 + c.w, 1200 + c.h);
         canvas.DoZoom(QStringLiteral("Set"), -1);
-        EXPECT_EQ(canvas.zoom, c.zoom);
+        EXPECT_EQ(canvas.Zoom(), c.zoom);
         EXPECT_LE(std::abs(canvas.drawArea->xCenter() - canvas.nodesRect->xCenter()), 1);
         EXPECT_LE(std::abs(canvas.drawArea->yCenter() - canvas.nodesRect->yCenter()), 1);
     }
@@ -98,7 +98,7 @@ TEST(qnMainCanvasZoom, ShowAllFitsTheTesselsBetweenHalfAndFullSize) {
     const HwRectPtr before = canvas.drawArea->Duplicate();
     canvas.nodesRect = HwRect::New(0, 0, 0, 0);
     canvas.DoZoom(QStringLiteral("Set"), -1);
-    EXPECT_EQ(canvas.zoom, 2.0);
+    EXPECT_EQ(canvas.Zoom(), 2.0);
     EXPECT_TRUE(canvas.drawArea->IsSame(before));
 }
 

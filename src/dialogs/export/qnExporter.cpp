@@ -82,11 +82,11 @@ std::shared_ptr<framework::FolderItem>
 qnExporter::_ChooseFile(qnMainCanvas& canvas, const std::shared_ptr<framework::FileType>& type) {
     if (!type)
         return nullptr;
-    framework::Window* window = canvas._docWin ? static_cast<framework::Window*>(canvas._docWin) : nullptr;
+    framework::Window* window = canvas.HostWindow();
     const QString title = window ? window->Title() : QString();
     const QString extension = type->Extensions.section(QLatin1Char(';'), 0, 0);
     return framework::ChooseFileToSave(window, type->ToString(),
-                                       HwQlLib0805::HwGetNameBody(title) + extension, canvas.fileItem);
+                                       HwQlLib0805::HwGetNameBody(title) + extension, canvas.FileItem());
 }
 
 void qnExporter::_WriteText(const std::shared_ptr<framework::FolderItem>& file, const QString& text,

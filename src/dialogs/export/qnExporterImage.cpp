@@ -21,7 +21,7 @@ constexpr int kDefaultQuality = 90;
 std::optional<int> AskJpegQuality(qnMainCanvas& canvas, int quality) {
     const auto dialog = std::make_shared<qnExporterJpegDlg>();
     dialog->MainSlider()->SetValue(quality / 10);
-    dialog->ShowModalWithin(canvas._docWin);
+    dialog->ShowModalWithin(canvas.HostWindow());
     if (!dialog->Accepted())
         return std::nullopt;
     return dialog->MainSlider()->Value() * 10;
@@ -48,7 +48,7 @@ void qnExporter::Image_Export(const QString& typeName) {
         qnAppContext::Instance().SetPrefValue(QStringLiteral("exportImageQuality"), quality);
     }
     const framework::WaitCursorGuard wait;
-    const HwRectPtr stage = canvas->stageArea->Duplicate();
+    const HwRectPtr stage = canvas->StageArea()->Duplicate();
     const auto black = framework::Color::RGB(0, 0, 0);
     const auto picture =
         HwPicture::HwNewPicture(stage->width(), stage->height(), 32, false, black, false, black);

@@ -75,8 +75,7 @@ void qnExporter::Opml_Export() {
     if (!file)
         return;
     const framework::WaitCursorGuard wait;
-    const QString title =
-        canvas->_docWin ? static_cast<framework::Window*>(canvas->_docWin)->Title() : QString();
-    _WriteText(file, OpmlText(*canvas->rootNode, title, QDateTime::currentDateTime()), QStringLiteral("TEXT"),
-               QStringLiteral("qlAp"));
+    const QString title = canvas->HostWindow() ? canvas->HostWindow()->Title() : QString();
+    _WriteText(file, OpmlText(*canvas->RootNode(), title, QDateTime::currentDateTime()),
+               QStringLiteral("TEXT"), QStringLiteral("qlAp"));
 }

@@ -48,7 +48,7 @@ void qnExporter::Pdf_Export2(const std::shared_ptr<framework::FolderItem>& file)
     qnMainCanvas* canvas = _pdfCanvas;
     if (!canvas || !file)
         return;
-    const HwRectPtr stage = canvas->stageArea->Duplicate();
+    const HwRectPtr stage = canvas->StageArea()->Duplicate();
     const HwRectPtr target = HwRect::New(0, 0, framework::ToInt32(stage->width() * 2.0),
                                          framework::ToInt32(stage->height() * 2.0));
     const auto black = framework::Color::RGB(0, 0, 0);

@@ -29,5 +29,5 @@ void qnExporter::Text_Export(const QString& form) {
         return;
     const framework::WaitCursorGuard wait;
     // The system's text encoding on this desktop is UTF-8, the file writer's own.
-    _WriteText(file, OutlineText(*canvas->rootNode, form), QStringLiteral("TEXT"), QStringLiteral("ttxt"));
+    _WriteText(file, OutlineText(*canvas->RootNode(), form), QStringLiteral("TEXT"), QStringLiteral("ttxt"));
 }

@@ -108,15 +108,15 @@ TEST_F(WindowKeys, TheMenusShortcutsWorkWhileWhiteboardModeHidesTheBar) {
     QTest::qWait(300);
 
     xdotool::Keys(QStringLiteral("ctrl+1"));
-    EXPECT_EQ(canvas->zoom, 0.75);
+    EXPECT_EQ(canvas->Zoom(), 0.75);
     QTest::qWait(300);
     Shot(*window, QStringLiteral("whiteboard-zoom75.png"));
     xdotool::Keys(QStringLiteral("ctrl+1"));
-    EXPECT_EQ(canvas->zoom, 0.5);
+    EXPECT_EQ(canvas->Zoom(), 0.5);
     QTest::qWait(300);
     Shot(*window, QStringLiteral("whiteboard-zoom50.png"));
     xdotool::Keys(QStringLiteral("ctrl+2"));
-    EXPECT_EQ(canvas->zoom, 0.75);
+    EXPECT_EQ(canvas->Zoom(), 0.75);
     EXPECT_FALSE(window->MenuBarVisible());
 
     xdotool::Keys(QStringLiteral("ctrl+f"));
@@ -126,7 +126,7 @@ TEST_F(WindowKeys, TheMenusShortcutsWorkWhileWhiteboardModeHidesTheBar) {
     Shot(*window, QStringLiteral("whiteboard-left.png"));
     // Shown again, the bar's keys still work once.
     xdotool::Keys(QStringLiteral("ctrl+3"));
-    EXPECT_EQ(canvas->zoom, 1.0);
+    EXPECT_EQ(canvas->Zoom(), 1.0);
 }
 
 TEST_F(WindowKeys, ReturnAndTabReachTheMapAfterAMenuADialogAndTheEditor) {

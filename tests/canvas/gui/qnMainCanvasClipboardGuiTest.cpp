@@ -246,7 +246,7 @@ TEST_F(Clipboard, MenuEnablingFollowsTheSelectionTheClipboardAndTheEditor) {
         App::Instance().DoEditWin(QStringLiteral("Finish"));
         copyMenu->SetEnabled(true);
     }
-    canvas->isAutoScroll = true;
+    canvas->SetAutoScroll(true);
     canvas->DoEvent(QStringLiteral("EnableMenuItems"), framework::Variant(bar), {});
     EXPECT_TRUE(item("Window", "Window_EagleView")->Checked());
     EXPECT_FALSE(item("Window", "Window_Fullscreen")->Checked());

@@ -139,7 +139,7 @@ TEST_F(qnMainCanvasViewGui, ZoomButtonMenuChosenWithTheKeys) {
     Wait(200);
     ASSERT_FALSE(menuShot.isNull());
     Save(menuShot, QStringLiteral("view-zoom-menu.png"));
-    EXPECT_EQ(canvas->zoom, 4.0);
+    EXPECT_EQ(canvas->Zoom(), 4.0);
     // Held down, the button was darker; released, it shows the new percentage.
     EXPECT_LT(qGray(pressedButton.pixel(60, 4)), qGray(released.pixel(60, 4)));
     EXPECT_NE(button.FrontImage(), released);
@@ -151,7 +151,7 @@ TEST_F(qnMainCanvasViewGui, EagleViewSwitchedByItsButtonScrollsAtTheEdge) {
     const QPoint overButton = button.mapToGlobal(QPoint(45, 8));
     QCursor::setPos(overButton);
     QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(45, 8));
-    ASSERT_TRUE(canvas->isAutoScroll);
+    ASSERT_TRUE(canvas->IsAutoScroll());
     canvas->setFocus();
 
     const int before = window->ScrollBar2()->Value();
@@ -170,7 +170,7 @@ TEST_F(qnMainCanvasViewGui, EagleViewSwitchedByItsButtonScrollsAtTheEdge) {
     // Released over it again, the button switches the view off and the scrolling stops.
     QCursor::setPos(overButton);
     QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(45, 8));
-    EXPECT_FALSE(canvas->isAutoScroll);
+    EXPECT_FALSE(canvas->IsAutoScroll());
     QCursor::setPos(canvas->mapToGlobal(QPoint(canvas->Width() - 8, canvas->Height() / 2)));
     canvas->setFocus();
     const int stopped = window->ScrollBar2()->Value();
