@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -37,9 +38,10 @@ std::vector<std::pair<QString, QString>> VisibleWindows() {
     return windows;
 }
 
-// The first visible window whose name passes the test, waiting for it to come up.
+// The first visible window whose name passes the test, waiting for it to come up (a loaded
+// machine may take many seconds to show a dialog).
 QString WaitForWindow(const std::function<bool(const QString&)>& wanted) {
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 300; ++i) {
         for (const auto& [id, name] : VisibleWindows())
             if (wanted(name))
                 return id;
@@ -130,7 +132,11 @@ public:
         Keys(QStringLiteral("ctrl+a"));
         Type(path);
         Keys(QStringLiteral("Return"));
-        QTest::qWait(800);
+        // The save is done when the window takes the file's name; keys sent before then would
+        // reach the dialog.
+        const QString name = QFileInfo(path).fileName();
+        for (int i = 0; i < 300 && !Title().startsWith(name); ++i)
+            QTest::qWait(100);
         Focus(window);
     }
 
@@ -138,7 +144,7 @@ public:
         Focus(window);
         Keys(QStringLiteral("ctrl+q"));
         // The program may have ended while the keys were sent.
-        const bool ended = process.state() == QProcess::NotRunning || process.waitForFinished(20000);
+        const bool ended = process.state() == QProcess::NotRunning || process.waitForFinished(60000);
         if (!ended || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
             ADD_FAILURE() << "quit: ended " << ended << ", status " << process.exitStatus() << ", code "
                           << process.exitCode();
