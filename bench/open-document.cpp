@@ -6,10 +6,11 @@
 // Each FILE is read into the canvas of a new, hidden document window (the same reader, the
 // layout and the first frame drawn); one line per file gives the tessel count, the milliseconds
 // of reading, of building and laying out the tessels and of the first frame, and the resident
-// memory with its growth per tessel. With --save-as the last document is then saved through the
-// canvas's own save. The close of the last document is timed. A file the program refuses ends the run with
-// the program's message and a non-zero exit. --generate writes a plain OPML outline of N tessels, ten
-// children to a tessel, a few words each and a note on every seventh, to measure with.
+// memory with its growth per tessel and its peak, the pairs of tessels whose boxes overlap and the
+// rectangle the map covers. With --save-as the last document is then saved through the canvas's
+// own save. The close of the last document is timed. A file the program refuses ends the run with
+// the program's message and a non-zero exit. --generate writes a plain OPML outline of N tessels,
+// ten children to a tessel, a few words each and a note on every seventh, to measure with.
 #include "ProgramEnvironment.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -107,6 +109,25 @@ int CountTessels(qnMainCanvas& canvas) {
     return int(all.size());
 }
 
+// The pairs of shown tessels whose boxes in the scene overlap, as the push-down sees them: boxes
+// ordered by their left edge, each compared with those that start before it ends.
+long OverlappingPairs(qnMainCanvas& canvas) {
+    std::vector<qnNodePtr> all;
+    canvas.rootNode->GetAllNodes(all);
+    std::vector<HwRect> boxes;
+    for (const qnNodePtr& t : all) {
+        if (t->IsVisible())
+            boxes.push_back(t->NodeBoxG());
+    }
+    std::sort(boxes.begin(), boxes.end(), [](const HwRect& a, const HwRect& b) { return a.left < b.left; });
+    long pairs = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].left < boxes[i].right; ++j)
+            pairs += boxes[i].Meets(boxes[j]) ? 1 : 0;
+    }
+    return pairs;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -159,10 +180,13 @@ int main(int argc, char** argv) {
         const long after = bench::StatusKB("VmRSS:");
         const int tessels = CountTessels(*canvas);
         const qnMainCanvas::OpenPhases& phases = canvas->lastOpenPhases;
+        const HwRectPtr extent = canvas->rootNode->GetBounds(true);
         std::printf("%s: %d tessels, read %lld ms, build and layout %lld ms, first frame %lld ms, "
-                    "resident %ld MB (+%.1f KB per tessel)\n",
+                    "resident %ld MB (+%.1f KB per tessel), peak %ld MB; %ld overlapping pairs, "
+                    "map %s\n",
                     qPrintable(path), tessels, phases.readMs, phases.buildMs, phases.frameMs, after / 1024,
-                    tessels > 0 ? double(after - before) / tessels : 0.0);
+                    tessels > 0 ? double(after - before) / tessels : 0.0, bench::StatusKB("VmHWM:") / 1024,
+                    OverlappingPairs(*canvas), qPrintable(extent->ToString()));
         if (last)
             last->Close();
         last = window;

@@ -165,13 +165,18 @@ void qnMainCanvas::_ReadBody(const XmlNodePtr& body, std::int32_t mode, const Fo
         if (framesWereRunning)
             Run();
     });
+    std::vector<qnNodePtr> tops;
     for (XmlNodePtr child = body->FirstChild(); child; child = child->NextSibling()) {
         // Blank text and comments between the outlines of a foreign file are no tessels.
         if (child->Type() != framework::XmlNodeType::Element)
             continue;
-        rootNode->XmlAdd(child, mode);
+        tops.push_back(rootNode->XmlAdd(child, mode));
         framework::LoopYield();
     }
+    // Each top tessel of an outline without places is laid out in the middle of the view: the
+    // trees are moved apart instead of lying over each other there.
+    if (mode == 2)
+        rootNode->LocateTreesApart(tops);
 }
 
 void qnMainCanvas::_RestoreFromHead(const XmlNodePtr& headElement, double version) {

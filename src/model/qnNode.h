@@ -183,6 +183,9 @@ public:
 
     // --- placement, collisions and joints on resize ---
     void _LocateNewNode(const qnNodePtr& nextTo);
+    // Called on the root with top tessels laid out on one another (an outline read without
+    // places): moves their trees apart, in rows after the first one.
+    void LocateTreesApart(const std::vector<qnNodePtr>& tops);
     qnNode* GetCollideNode(const HwRectPtr& rect, const qnNode* skip);
     void GetIntersected(std::vector<qnNodePtr>& list, const HwRectPtr& rect);
     // The first entry is null when nothing collides.
@@ -303,7 +306,12 @@ private:
     void _UpdateLayout(bool force, bool& textChanged, bool& bodyChanged, bool& lineChanged);
     void _UpdateSideAndLine(bool& lineChanged);
 
-    qnNodePtr XmlAddAtDepth(const framework::XmlNodePtr& element, std::int32_t mode, int depth);
+    // NodeAdd; a child placed anew is arranged only when `arrange` holds.
+    void _NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, bool arrange);
+    // XmlAdd at the given depth. A tessel laid out anew (mode 1 and above) answers in extent the
+    // rectangle that holds every box of its subtree, in its own frame.
+    qnNodePtr XmlAddAtDepth(const framework::XmlNodePtr& element, std::int32_t mode, int depth,
+                            HwRect* extent = nullptr);
     void TextAddAtDepth(QString& source, const QString& pattern,
                         const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth);
     QString ChildAddress(const qnNode* child) const;

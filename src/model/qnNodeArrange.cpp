@@ -12,12 +12,15 @@
 
 namespace {
 
-qnNode* FirstCollide(qnNode& t, const HwRect& rect, const qnNode* skip) {
+// The first shown tessel from t on, in tree order, whose box meets rect, skip's subtree left out.
+// The ancestors of `below` are passed over (their children are not): a tessel meeting one of its
+// ancestors is a pair that no push separates, and stopping there would leave the pairs behind it.
+qnNode* FirstCollide(qnNode& t, const HwRect& rect, const qnNode* skip, const qnNode* below = nullptr) {
     if (&t == skip)
         return nullptr;
     if (!t._visibleG || !t._boundsG->Meets(rect))
         return nullptr;
-    if (t.NodeBoxG().Meets(rect))
+    if (t.NodeBoxG().Meets(rect) && !(below && below->HasParent(&t)))
         return &t;
     if (const qnChildBlocks* blocks = t._ChildBlocks()) {
         for (std::size_t k = 0; k < blocks->bounds.size(); ++k) {
@@ -25,17 +28,75 @@ qnNode* FirstCollide(qnNode& t, const HwRect& rect, const qnNode* skip) {
                 continue;
             const std::size_t end = std::min(blocks->members.size(), (k + 1) * qnChildBlocks::kSize);
             for (std::size_t i = k * qnChildBlocks::kSize; i < end; ++i) {
-                if (qnNode* hit = FirstCollide(*blocks->members[i], rect, skip))
+                if (qnNode* hit = FirstCollide(*blocks->members[i], rect, skip, below))
                     return hit;
             }
         }
         return nullptr;
     }
     for (const auto& child : t._ndChildren) {
-        if (qnNode* hit = FirstCollide(*child, rect, skip))
+        if (qnNode* hit = FirstCollide(*child, rect, skip, below))
             return hit;
     }
     return nullptr;
+}
+
+// Calls visit for each child of t whose extent may meet rect: all of them, or those of the
+// blocks whose rectangle meets it.
+template <typename Visit> void EachChildNear(qnNode& t, const HwRect& rect, const Visit& visit) {
+    if (const qnChildBlocks* blocks = t._ChildBlocks()) {
+        for (std::size_t k = 0; k < blocks->bounds.size(); ++k) {
+            if (!blocks->bounds[k].Meets(rect))
+                continue;
+            const std::size_t end = std::min(blocks->members.size(), (k + 1) * qnChildBlocks::kSize);
+            for (std::size_t i = k * qnChildBlocks::kSize; i < end; ++i)
+                visit(*blocks->members[i]);
+        }
+        return;
+    }
+    for (const auto& child : t._ndChildren)
+        visit(*child);
+}
+
+// Raises depth to the largest (bottom of a shown box of o's subtree - top of box) over the boxes
+// that meet box.
+void DeepestBelow(qnNode& o, const HwRect& box, std::int32_t& depth) {
+    if (!o._visibleG || !o._extentG.Meets(box))
+        return;
+    if (const HwRect own = o.NodeBoxG(); own.Meets(box))
+        depth = std::max(depth, own.bottom - box.top);
+    EachChildNear(o, box, [&](qnNode& child) { DeepestBelow(child, box, depth); });
+}
+
+// The same for every shown box of m's subtree moved down by dy, against o's subtree.
+void DeepestOverlap(qnNode& m, qnNode& o, std::int32_t dy, std::int32_t& depth) {
+    HwRect extent = m._extentG;
+    extent.Offset(0, dy);
+    if (!m._visibleG || !extent.Meets(o._extentG))
+        return;
+    HwRect box = m.NodeBoxG();
+    box.Offset(0, dy);
+    DeepestBelow(o, box, depth);
+    HwRect near = o._extentG;
+    near.Offset(0, -dy);
+    EachChildNear(m, near, [&](qnNode& child) { DeepestOverlap(child, o, dy, depth); });
+}
+
+// How far mover goes down, from the pair's overlap k: as far as the push-down would take it step
+// by step against other, each step spaceY below the box it met, but found without moving and
+// updating the subtree at every step. Beside a long list each step passes one box, so after a
+// few the mover goes below the whole of other at once.
+std::int32_t PushDistance(qnNode& mover, qnNode& other, std::int32_t k, std::int32_t spaceY) {
+    constexpr int kSteps = 16;
+    std::int32_t dy = k + spaceY;
+    for (int step = 0; step < kSteps; ++step) {
+        std::int32_t depth = 0;
+        DeepestOverlap(mover, other, dy, depth);
+        if (depth <= 0)
+            return dy;
+        dy += depth + spaceY;
+    }
+    return std::max(dy, other._extentG.bottom - mover._extentG.top + spaceY);
 }
 
 } // namespace
@@ -61,7 +122,7 @@ void qnNode::GetIntersected(std::vector<qnNodePtr>& list, const HwRectPtr& rect)
 
 std::array<qnNode*, 2> qnNode::_CheckCollideDown(const qnNode* skip, bool wholeMap) {
     if (qnNode* start = wholeMap ? _ndRoot : _ndTop) {
-        if (qnNode* hit = FirstCollide(*start, NodeBoxG(), skip))
+        if (qnNode* hit = FirstCollide(*start, NodeBoxG(), skip, this))
             return {this, hit};
     }
     if (_ndChildren.empty())
@@ -70,7 +131,7 @@ std::array<qnNode*, 2> qnNode::_CheckCollideDown(const qnNode* skip, bool wholeM
     // subtree. Nothing is found there when that tree is the one left out, nor when nothing in
     // it meets the extent that holds every box below: a search of a larger rectangle finds
     // whatever a smaller one inside it would.
-    if (!IsRoot() && (!_ndTop || _ndTop == skip || !FirstCollide(*_ndTop, _extentG, skip)))
+    if (!IsRoot() && (!_ndTop || _ndTop == skip || !FirstCollide(*_ndTop, _extentG, skip, this)))
         return {nullptr, nullptr};
     for (const auto& child : _ndChildren) {
         if (!child->_visibleG)
@@ -85,6 +146,9 @@ std::array<qnNode*, 2> qnNode::_CheckCollideDown(const qnNode* skip, bool wholeM
 void qnNode::Arrange(bool wholeMap, bool skipNone) {
     if (!_ndTop || !_visibleG || !_host)
         return;
+    // The search passes over subtrees by their group bounds and extents, which only an update
+    // brings up to date: tessels added or moved since the last frame would be passed over.
+    _ndRoot->UpdateWritten();
     for (;;) {
         const auto pair = _CheckCollideDown(skipNone ? nullptr : this, wholeMap);
         qnNode* s = pair[0];
@@ -119,7 +183,7 @@ void qnNode::Arrange(bool wholeMap, bool skipNone) {
         qnNode* mover = aMoves ? a : b;
         const std::int32_t k =
             aMoves ? r->NodeBoxG().bottom - s->NodeBoxG().top : s->NodeBoxG().bottom - r->NodeBoxG().top;
-        mover->y = mover->y + k + _host->HostSpaceY();
+        mover->y = mover->y + PushDistance(*mover, aMoves ? *b : *a, k, _host->HostSpaceY());
         mover->Update(0);
         mover->Arrange(wholeMap, false);
         // Every scene box current again: the move and its own arrangement marked all they wrote.

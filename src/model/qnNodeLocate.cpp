@@ -25,6 +25,14 @@ std::int32_t AlignedX(const qnNode& after, const HwRect& afterBox, const HwRect&
     return afterBox.left + newBox.xCenter() - newBox.left;
 }
 
+// The union of the scene boxes of t and of every tessel below it.
+HwRect SubtreeBoxes(const qnNode& t) {
+    HwRect boxes = t.NodeBoxG();
+    for (const qnNodePtr& child : t._ndChildren)
+        boxes.Unite(SubtreeBoxes(*child));
+    return boxes;
+}
+
 } // namespace
 
 void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
@@ -50,6 +58,15 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
         } else {
             const HwRectPtr& a = canvas->drawArea;
             g->Locate(ToInt32(a->xCenter() - g->width() / 2.0), ToInt32(a->yCenter() - g->height() / 2.0));
+            // Where a tessel already stands, the new one would lie exactly over it, and no push
+            // ever moves one top tessel for another's box: it goes down, spaceY below each box it
+            // meets, until it meets none. The trees of a document being read are set apart once
+            // it is read (LocateTreesApart).
+            if (!_host->HostIsLoadingFile()) {
+                UpdateWritten();
+                while (const qnNode* hit = GetCollideNode(g, j.get()))
+                    g->Locate(g->left, hit->NodeBoxG().bottom + spaceY);
+            }
             j->x = g->xCenter();
             j->y = g->yCenter();
         }
@@ -150,8 +167,67 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
         const double theta = (kTheta0 + base) + (start + step);
         p = HwMath::RotatePt(rho, 0, theta);
     }
-    j->x = ToInt32(p[0]);
-    j->x = j->x >= 0 ? ToInt32(j->x + i->width() / 2.0) : ToInt32(j->x - i->width() / 2.0);
-    j->y = ToInt32(p[1]);
+    const auto standAt = [&](double px, double py) {
+        j->x = ToInt32(px);
+        j->x = j->x >= 0 ? ToInt32(j->x + i->width() / 2.0) : ToInt32(j->x - i->width() / 2.0);
+        j->y = ToInt32(py);
+    };
+    standAt(p[0], p[1]);
+    // The circle keeps the facing edge clear of the parent's inner box, not the two boxes: a
+    // tall child (a note under its title) at a steep angle reaches back over a tall parent, and
+    // no push ever separates a tessel from its parent. Such a child goes further out along the
+    // same ray, so that it keeps its angle.
+    const double length = std::hypot(p[0], p[1]);
+    const auto overParent = [&] {
+        HwRect box = *j->_nBounds;
+        box.Offset(j->x, j->y);
+        return box.Meets(*_nBounds);
+    };
+    for (double out = length + spaceY; length > 0 && overParent(); out += spaceY)
+        standAt(p[0] * out / length, p[1] * out / length);
     j->Update(0);
+}
+
+void qnNode::LocateTreesApart(const std::vector<qnNodePtr>& tops) {
+    if (!IsRoot() || !_host || !canvas || tops.size() < 2)
+        return;
+    // The first tree stays where it was laid out, in the middle of the view; the others follow
+    // it in rows, left to right, each row below the tallest tree of the one above, spaceX apart.
+    // Rows are about as wide as the trees need, so that a map of many trees stays near square
+    // and within the places a document keeps.
+    // The read moved tessels without updating the scene.
+    UpdateWritten();
+    std::vector<HwRect> boxes;
+    double area = 0;
+    for (const qnNodePtr& top : tops) {
+        boxes.push_back(SubtreeBoxes(*top));
+        area += double(boxes.back().width()) * double(boxes.back().height());
+    }
+    const std::int32_t gap = _host->HostSpaceX();
+    const double rowWidth = std::max(double(canvas->drawArea->width()), std::sqrt(area));
+    const std::int32_t left = boxes.front().left;
+    std::int32_t rowX = left;
+    std::int32_t rowTop = boxes.front().top;
+    std::int32_t rowHeight = 0;
+    std::int32_t previousY = tops.front()->y - 1;
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        const HwRect& box = boxes[i];
+        if (rowX > left && double(rowX - left + box.width()) > rowWidth) {
+            rowX = left;
+            rowTop += rowHeight + gap;
+            rowHeight = 0;
+        }
+        qnNode& top = *tops[i];
+        // The top tessels are kept in the order of their height: each stands lower than the one
+        // before, so that the outline keeps its order.
+        const std::int32_t dy = std::max(rowTop - box.top, previousY + 1 - top.y);
+        if (box.left != rowX || dy != 0) {
+            top.x = top.x + (rowX - box.left);
+            top.y = top.y + dy;
+            top.Update(0);
+        }
+        previousY = top.y;
+        rowX += box.width() + gap;
+        rowHeight = std::max(rowHeight, box.top + dy - rowTop + box.height());
+    }
 }

@@ -6,6 +6,10 @@
 #include <algorithm>
 
 void qnNode::NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo) {
+    _NodeAdd(child, nextTo, true);
+}
+
+void qnNode::_NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, bool arrange) {
     if (IsTopNode() && _ndChildren.empty()) {
         XmlApplyDefaultStyle(1);
         Update(0);
@@ -38,7 +42,8 @@ void qnNode::NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo) {
         child->_RestoreAncestorExtents(extents);
         _LocateNewNode(nextTo);
         child->_GrowAncestorExtents();
-        Arrange(false, false);
+        if (arrange)
+            Arrange(false, false);
         return;
     }
     child->Update(0);

@@ -7,6 +7,7 @@
 #include "framework/Thread.h"
 #include "framework/XmlDocument.h"
 #include "model/qnMapHost.h"
+#include "model/qnReadLayout.h"
 #include "services/alerts/HwSystem.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ qnNodePtr qnNode::XmlAdd(const XmlNodePtr& element, std::int32_t mode) {
     return XmlAddAtDepth(element, mode, 0);
 }
 
-qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, int depth) {
+qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, int depth, HwRect* extent) {
     if (!element)
         throw framework::NilObjectException(QStringLiteral("qnNode.XmlAdd: no element"));
     if (!_host)
@@ -97,17 +98,30 @@ qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, in
     }
     const std::int32_t childMode = mode == -1 ? 1 : mode;
     _host->DoProgress(QStringLiteral("Next"), {}, {});
-    NodeAdd(t, nullptr);
+    // Children laid out anew are moved apart once this tessel's subtree is read (below), not
+    // pushed while it grows: each push of a growing subtree would move its neighbours again.
+    // This tessel itself, laid out anew, is moved by its own parent's sweep the same way.
+    const bool childrenLaidOut = childMode >= 1;
+    _NodeAdd(t, nullptr, mode <= 0);
+    std::vector<qnReadChild> laidOut;
     for (int i = 0; i < element->ChildCount(); ++i) {
         const XmlNodePtr child = element->Child(i);
         if (child->Type() != framework::XmlNodeType::Element)
             continue;
-        t->XmlAddAtDepth(child, childMode, depth + 1);
+        HwRect childExtent;
+        const qnNodePtr c = t->XmlAddAtDepth(child, childMode, depth + 1, &childExtent);
+        if (childrenLaidOut)
+            laidOut.push_back({c.get(), childExtent});
         framework::LoopYield();
     }
     if (mode <= 0) {
         t->x = BoundedAttribute(*element, QStringLiteral("x"), -kMaxReadCoordinate, kMaxReadCoordinate);
         t->y = BoundedAttribute(*element, QStringLiteral("y"), -kMaxReadCoordinate, kMaxReadCoordinate);
+    }
+    if (childrenLaidOut) {
+        const HwRect laid = qnLayOutReadChildren(*t, laidOut, _host->HostSpaceX(), _host->HostSpaceY());
+        if (extent)
+            *extent = laid;
     }
     return t;
 }

@@ -103,6 +103,15 @@ TEST_F(qnNodeLayout, NewTopTesselIsCentredInTheViewOrBelowItsPredecessor) {
     root->NodeAdd(first, nullptr);
     EXPECT_EQ(first->x, 450);
     EXPECT_EQ(first->y, 300);
+    // Where one stands already, the next goes below each box it would meet.
+    const auto second = Box(100, 40);
+    root->NodeAdd(second, nullptr);
+    ExpectRect(second->GetNodeBounds(true), 400, 322, 500, 362);
+    const auto third = Box(60, 20);
+    root->NodeAdd(third, nullptr);
+    ExpectRect(third->GetNodeBounds(true), 420, 364, 480, 384);
+    root->NodeRemove(second);
+    root->NodeRemove(third);
 
     first->x = 60;
     first->y = 40;

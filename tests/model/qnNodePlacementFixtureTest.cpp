@@ -67,8 +67,10 @@ QString Outline(Sequence& random, int tops, int depth, int wide) {
 void ReadOutline(qnMainCanvas& canvas, const QString& body) {
     const framework::XmlNodePtr xml = HwXML::HwNewXmlNode(body);
     canvas.isLoadingFile = true;
+    std::vector<qnNodePtr> tops;
     for (int i = 0; i < xml->ChildCount(); ++i)
-        canvas.rootNode->XmlAdd(xml->Child(i), 2);
+        tops.push_back(canvas.rootNode->XmlAdd(xml->Child(i), 2));
+    canvas.rootNode->LocateTreesApart(tops);
     canvas.isLoadingFile = false;
     canvas.root->Update(0);
 }

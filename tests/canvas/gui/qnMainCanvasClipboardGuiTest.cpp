@@ -3,6 +3,8 @@
 // menu enabling, which names the paste item after the clipboard.
 #include "CanvasGuiSupport.h"
 
+#include <algorithm>
+
 #include "app/qnDocMenu.h"
 #include "controlbox/qnControlBox.h"
 #include "framework/FileChooser.h"
@@ -102,8 +104,12 @@ TEST_F(Clipboard, TextCopiesAsAnOutlineAndPlainTextPastesAsTessels) {
     canvas->DoSelect(QStringLiteral("RemoveAll"));
     canvas->DoMenu(QStringLiteral("EditPaste"));
     ASSERT_EQ(canvas->rootNode->_ndChildren.size(), 3u);
-    const qnNodePtr plan = canvas->rootNode->_ndChildren[2];
-    EXPECT_EQ(plan->text, QStringLiteral("Plan"));
+    // The new top tessel goes where none stands, so not always last in the order of height.
+    const auto pasted =
+        std::find_if(canvas->rootNode->_ndChildren.begin(), canvas->rootNode->_ndChildren.end(),
+                     [](const qnNodePtr& t) { return t->text == QStringLiteral("Plan"); });
+    ASSERT_NE(pasted, canvas->rootNode->_ndChildren.end());
+    const qnNodePtr plan = *pasted;
     EXPECT_EQ(plan->_ndChildren.size(), 2u);
     Undo();
     EXPECT_EQ(canvas->rootNode->_ndChildren.size(), 2u);

@@ -1,0 +1,115 @@
+// Outlines of other programs carry no places: opened, they are laid out by the placement rules
+// and pushed apart, so that no two boxes overlap, neither right after the open nor after the
+// document was saved and opened again, and "Resolve" finds nothing left to move.
+#include "DocumentCanvas.h"
+#include "TestSupport.h"
+
+#include "framework/FolderItem.h"
+#include "model/qnNode.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+std::vector<qnNodePtr> AllTessels(qnMainCanvas& canvas) {
+    std::vector<qnNodePtr> list;
+    canvas.rootNode->GetAllNodes(list);
+    return list;
+}
+
+// The pairs of shown tessels whose boxes in the scene overlap (the boxes the push-down keeps
+// apart), each as its two texts.
+std::vector<QString> OverlappingPairs(qnMainCanvas& canvas) {
+    std::vector<QString> pairs;
+    const std::vector<qnNodePtr> all = AllTessels(canvas);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            if (all[i]->IsVisible() && all[j]->IsVisible() && all[i]->NodeBoxG().Meets(all[j]->NodeBoxG()))
+                pairs.push_back(all[i]->text + QStringLiteral(" / ") + all[j]->text);
+        }
+    }
+    return pairs;
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> Places(qnMainCanvas& canvas) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> places;
+    for (const qnNodePtr& t : AllTessels(canvas))
+        places.emplace_back(t->x, t->y);
+    return places;
+}
+
+// A plain outline of `count` tessels, ten top tessels and ten children to a tessel, a note on
+// every seventh, as exported outlines of many entries are.
+QString FanOutOutline(int count) {
+    std::vector<std::vector<int>> children(static_cast<std::size_t>(count));
+    for (int i = 10; i < count; ++i)
+        children[std::size_t((i - 10) / 10)].push_back(i);
+    QString xml;
+    const auto add = [&](const auto& self, int n) -> void {
+        xml += QStringLiteral("<outline text=\"entry %1\"").arg(n);
+        if (n % 7 == 0)
+            xml += QStringLiteral(" _note=\"a note of entry %1&#10;in two lines\"").arg(n);
+        xml += QStringLiteral(">");
+        for (int child : children[std::size_t(n)])
+            self(self, child);
+        xml += QStringLiteral("</outline>");
+    };
+    for (int i = 0; i < 10; ++i)
+        add(add, i);
+    return QStringLiteral("<?xml version=\"1.0\"?><opml version=\"2.0\"><head/><body>") + xml +
+           QStringLiteral("</body></opml>");
+}
+
+void Write(const QString& path, const QString& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+} // namespace
+
+TEST(qnMainCanvasOpenLayout, OutlinesWithoutPlacesOpenWithNoTesselsOverEachOther) {
+    QTemporaryDir folder;
+    const QString generated = folder.filePath(QStringLiteral("fan-out.opml"));
+    Write(generated, FanOutOutline(1111));
+    const struct {
+        QString path;
+        std::size_t tessels;
+    } cases[] = {
+        // Three levels with notes under one top tessel.
+        {testsupport::FixturePath(QStringLiteral("documents/three-levels.opml")), 18},
+        // Several top-level entries, as exported feed lists are.
+        {testsupport::FixturePath(QStringLiteral("documents/several-tops.opml")), 15},
+        {generated, 1111},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString saved = folder.filePath(QStringLiteral("saved.quor"));
+        std::vector<std::pair<std::int32_t, std::int32_t>> opened;
+        {
+            DocumentCanvas d;
+            ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(c.path), false));
+            ASSERT_EQ(AllTessels(*d.canvas).size(), c.tessels);
+            const std::vector<QString> pairs = OverlappingPairs(*d.canvas);
+            EXPECT_TRUE(pairs.empty())
+                << pairs.size() << " pairs, the first " << (pairs.empty() ? "" : pairs.front().toStdString());
+
+            // The read left nothing for the push-down: resolving every tessel moves none.
+            opened = Places(*d.canvas);
+            d.canvas->DoSelect(QStringLiteral("RemoveAll"));
+            for (const qnNodePtr& t : AllTessels(*d.canvas))
+                d.canvas->DoSelect(QStringLiteral("Add"), t);
+            d.canvas->DoControl(QStringLiteral("Resolve"), {});
+            EXPECT_EQ(Places(*d.canvas), opened);
+            d.canvas->FileSave(framework::FolderItem::FromNativePath(saved));
+        }
+        // The places are stored as laid out and read back as they were.
+        DocumentCanvas again;
+        ASSERT_TRUE(again.canvas->FileOpen(framework::FolderItem::FromNativePath(saved), false));
+        EXPECT_EQ(Places(*again.canvas), opened);
+        EXPECT_TRUE(OverlappingPairs(*again.canvas).empty());
+    }
+}
