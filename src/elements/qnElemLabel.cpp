@@ -84,8 +84,8 @@ void qnElemLabel::_ResetSprites(bool show) {
         _sp = std::make_shared<HwSprite>(_spriteName, PlaceholderPicture(), 0, 0);
         HwSpriteGroup& body = *n->BodyGroup();
         body.AddSprite(_sp);
-        // A move down to index i lands at i - 1: directly above the box picture.
-        body.ChangeOrder(_sp, body.SpritePos(n->TextSprite()));
+        // Directly above the box picture.
+        n->MoveAppendedBodySprite(_sp, 1);
         return;
     }
     if (!show && _sp)

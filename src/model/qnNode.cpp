@@ -86,13 +86,37 @@ void qnNode::_BuildSprites() {
     box->isTellEventsToParent = true;
     _spGrBody->AddSprite(box);
 
+    // The selection frame comes with the first selection, between the box and the text.
+    _spText = std::make_shared<HwSprite>(QStringLiteral("text"), Placeholder(), 0, 0);
+    _spGrBody->AddSprite(_spText);
+}
+
+HwSpritePtr qnNode::_SelectionBox() {
+    if (HwSpritePtr made = BodySprite(QStringLiteral("selBox")))
+        return made;
+    if (!_spGrBody || !_spGrBody->canvas || !_spText)
+        return nullptr;
     auto selBox = std::make_shared<HwSprite>(QStringLiteral("selBox"), SelectionPlaceholder(), 0, 0);
     selBox->visible = false;
     selBox->isPrintable = false;
     _spGrBody->AddSprite(selBox);
+    // Directly below the text: above the box and a label, below the elements' sprites.
+    MoveAppendedBodySprite(selBox, _spGrBody->SpritePos(_spText));
+    _DrawSelectionBox(*selBox);
+    return selBox;
+}
 
-    _spText = std::make_shared<HwSprite>(QStringLiteral("text"), Placeholder(), 0, 0);
-    _spGrBody->AddSprite(_spText);
+void qnNode::MoveAppendedBodySprite(const HwSpritePtr& sprite, std::int32_t index) {
+    HwSpriteGroup& body = *_spGrBody;
+    const std::int32_t last = body.Count() - 1;
+    if (index < 0 || index >= last || body.Sprite(last) != sprite)
+        return;
+    // A move down ends one below the index asked for, and a sprite asked to stay where it is
+    // does not move: when the sprite is to go just below its neighbour, the neighbour moves up.
+    if (index + 1 == last)
+        body.ChangeOrder(body.Sprite(index), last);
+    else
+        body.ChangeOrder(sprite, index + 1);
 }
 
 void qnNode::_NodeDisconnect() {

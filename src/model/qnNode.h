@@ -257,6 +257,12 @@ public:
     void _GetLineVector(std::array<std::int32_t, 4>& vector) const;
     void _DrawLine(double scale);
     void _DrawBody(double scale);
+    // The selection frame, made at the tessel's first selection (most tessels never are); null
+    // while the tessel has none and is not on a canvas.
+    HwSpritePtr _SelectionBox();
+    // Moves a sprite just appended to the body group to index, the others above it moving up.
+    void MoveAppendedBodySprite(const HwSpritePtr& sprite, std::int32_t index);
+    void _DrawSelectionBox(HwSprite& selBox);
     void SetPrintImage(double scale);
     // The print pictures at the scale of each tessel of the subtree whose own sprites (box,
     // text, elements, line) meet the scene rectangle meets but not before, which get them the

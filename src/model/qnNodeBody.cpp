@@ -159,6 +159,16 @@ HwPictureRecipePtr TextRecipe(TextLayout t) {
 
 } // namespace
 
+void qnNode::_DrawSelectionBox(HwSprite& selBox) {
+    const std::shared_ptr<HwSlicePicture>& frame = SelectionFrame();
+    if (!frame)
+        return;
+    if (!frame->IsDummy())
+        selBox.setImageRecipe(SliceRecipe('s', frame, _nBounds->width(), _nBounds->height(), 0));
+    selBox.x = 0;
+    selBox.y = 0;
+}
+
 void qnNode::_DrawBody(double scale) {
     _spGrBody->x = _nBounds->left;
     _spGrBody->y = _nBounds->top;
@@ -193,13 +203,11 @@ void qnNode::_DrawBody(double scale) {
     }
 
     if (scale == 0) {
-        const std::shared_ptr<HwSlicePicture>& frame = SelectionFrame();
-        if (const HwSpritePtr selBox = BodySprite(QStringLiteral("selBox")); selBox && frame) {
-            if (!frame->IsDummy())
-                selBox->setImageRecipe(SliceRecipe('s', frame, _nBounds->width(), _nBounds->height(), 0));
-            selBox->x = 0;
-            selBox->y = 0;
-        }
+        // The frame is fetched with the first body drawn, while the resources are those the
+        // map was drawn with, though it is shown only from a tessel's first selection.
+        [[maybe_unused]] const auto& frame = SelectionFrame();
+        if (const HwSpritePtr selBox = BodySprite(QStringLiteral("selBox")))
+            _DrawSelectionBox(*selBox);
     }
 
     TextLayout layout;

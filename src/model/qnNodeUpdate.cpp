@@ -114,7 +114,7 @@ void qnNode::_UpdateOwn() {
 
             if (selected != _oBooleans[kOldSelected] || force) {
                 _oBooleans[kOldSelected] = selected;
-                if (auto selBox = BodySprite(QStringLiteral("selBox")))
+                if (auto selBox = selected ? _SelectionBox() : BodySprite(QStringLiteral("selBox")))
                     selBox->visible = selected;
             }
             if (isHideChildren != _oBooleans[kOldHideChildren] || force) {

@@ -61,10 +61,8 @@ TEST_F(qnNodeTree, SpritesAreBuiltOnceInTheirOrder) {
     const auto top = AddAt(root, 300, 200);
     const auto child = AddAt(top, 150, 0);
     EXPECT_EQ(SpriteNames(*child), (QStringList{"line", "body"}));
-    EXPECT_EQ(SpriteNames(*child->_spGrBody), (QStringList{"body", "selBox", "text"}));
-    const auto selBox = child->_spGrBody->Sprite(QStringLiteral("selBox"));
-    EXPECT_FALSE(selBox->visible);
-    EXPECT_FALSE(selBox->isPrintable);
+    // The selection frame comes with the first selection: most tessels never have one.
+    EXPECT_EQ(SpriteNames(*child->_spGrBody), (QStringList{"body", "text"}));
 
     const HwSpritePtr line = child->_spLine;
     top->NodeRemove(child);
@@ -75,6 +73,37 @@ TEST_F(qnNodeTree, SpritesAreBuiltOnceInTheirOrder) {
     EXPECT_EQ(SpriteNames(*child), (QStringList{"line", "body"}));
     // Child tessels stand below the parent's own line and body.
     EXPECT_EQ(SpriteNames(*top).mid(0, 1), QStringList{child->name});
+}
+
+TEST_F(qnNodeTree, TheSelectionFrameIsMadeAtTheFirstSelectionBetweenTheBoxAndTheText) {
+    const auto top = AddAt(root, 300, 200);
+    const auto plain = AddAt(top, 150, 0);
+    const auto checked = AddAt(top, 150, 60);
+    checked->Elements->SetaProp(QStringLiteral("check"), QStringLiteral("1"));
+    const auto labelled = AddAt(top, 150, 120);
+    labelled->Elements->SetaProp(QStringLiteral("labelColor"), QStringLiteral("255,0,0"));
+    root->Update(0);
+    struct Case {
+        qnNodePtr tessel;
+        QStringList before, after;
+    };
+    for (const Case& c : {Case{plain, {"body", "text"}, {"body", "selBox", "text"}},
+                          Case{checked, {"body", "text", "check"}, {"body", "selBox", "text", "check"}},
+                          Case{labelled, {"body", "label", "text"}, {"body", "label", "selBox", "text"}}}) {
+        EXPECT_EQ(SpriteNames(*c.tessel->_spGrBody), c.before);
+        c.tessel->selected = true;
+        root->Update(0);
+        EXPECT_EQ(SpriteNames(*c.tessel->_spGrBody), c.after);
+        const auto selBox = c.tessel->_spGrBody->Sprite(QStringLiteral("selBox"));
+        EXPECT_TRUE(selBox->visible);
+        EXPECT_FALSE(selBox->isPrintable);
+        EXPECT_EQ(selBox->image()->Width(), c.tessel->_nBounds->width());
+        // Once made, it stays and only hides.
+        c.tessel->selected = false;
+        root->Update(0);
+        EXPECT_EQ(c.tessel->_spGrBody->Sprite(QStringLiteral("selBox")), selBox);
+        EXPECT_FALSE(selBox->visible);
+    }
 }
 
 TEST_F(qnNodeTree, NewChildTakesItsParentsSide) {
