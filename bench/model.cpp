@@ -2,10 +2,10 @@
 // leaves), with texts of one to six words in Japanese and English and notes on some, styled as
 // a saved file has them (the level default styles of the shipped System.ini):
 //  - BM_Document/N: reading N tessels with their layout, the first frame in a 1600 x 1000
-//    view, an idle frame, the frame after editing one leaf and one top tessel, the memory per
-//    tessel with the first frame drawn, and the peak memory of the process (run one size per
-//    process for a true peak: --benchmark_filter=BM_Document/10000/); times are the main
-//    thread's CPU time;
+//    view and the one after it, an idle frame, the frame after editing one leaf and one top
+//    tessel, the memory per tessel with the first frame drawn, and the peak memory of the
+//    process (run one size per process for a true peak: --benchmark_filter=BM_Document/10000/);
+//    times are the main thread's CPU time;
 //  - an idle update of the whole tree, and writing it back as tessel XML and outline text;
 //  - one frame kind at a time, for profiling: the idle tick, a top tessel's edit (its shared
 //    renders found again, or painted anew as when typing), and adding a leaf with its tick.
@@ -117,7 +117,9 @@ void BM_Document(benchmark::State& state) {
             double(HwRenderCache::HeldBytes() + HwRenderCache::DrawnBytes()) / (1 << 20);
 
         // The buffer's first pass leaves the tree's own queueing to the next frame.
+        timer.restart();
         canvas->Redraw(false, nullptr);
+        state.counters["second_frame_ms"] = Milliseconds(timer);
         // The median frame: a rare frame in which the system takes the thread is no idle frame.
         std::vector<double> idle(500);
         for (double& ms : idle) {

@@ -18,9 +18,16 @@ struct HitSearch {
     HwSpritePtr Below(const HwSpriteGroup& group) const {
         const std::vector<HwSpritePtr>& children = group._sprites;
         const std::vector<std::size_t> order = HwChildAddressOrder(children.size());
+        // Runs of children whose bounds miss the point are passed by whole (in index order).
+        const std::vector<HwRect>* blocks = order.empty() ? group.ChildBlocks() : nullptr;
+        constexpr std::size_t kBlock = HwSpriteGroup::kChildBlock;
         for (std::size_t n = children.size(); n-- > 0;) {
             if (n >= children.size() || (!order.empty() && order.size() != children.size()))
                 continue;
+            if (blocks && n / kBlock < blocks->size() && !(*blocks)[n / kBlock].IsInside(x, y)) {
+                n -= n % kBlock;
+                continue;
+            }
             // Held while it is asked: a hit test must not release the sprite under us.
             const HwSpritePtr child = children[order.empty() ? n : order[n]];
             if (!child->IsGroup()) {

@@ -87,6 +87,31 @@ bool HwAddressBefore(const HwSprite& a, const HwSprite& b, const HwSprite& root,
     return QString::compare(AddressTail(a), AddressTail(b)) < 0;
 }
 
+std::ptrdiff_t HwFindInAddressOrder(const std::vector<HwSpritePtr>& list, std::size_t ordered,
+                                    const HwSprite& sprite, const HwSprite& root) {
+    std::size_t low = 0;
+    std::size_t high = std::min(ordered, list.size());
+    bool unknown = false;
+    // The sprite, if there, stands in [low, high).
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        std::size_t at = middle;
+        while (at < high && !list[at])
+            ++at;
+        if (at < high && list[at].get() == &sprite)
+            return std::ptrdiff_t(at);
+        if (at < high && HwAddressBefore(*list[at], sprite, root, unknown)) {
+            low = at + 1;
+        } else {
+            // After the sprite, or only holes from the middle on.
+            high = middle;
+        }
+        if (unknown)
+            return -1;
+    }
+    return -1;
+}
+
 bool HwPlaceInAddressOrder(std::vector<HwSpritePtr>& list, std::size_t ordered, std::size_t unplaced,
                            std::uint8_t placedBit, const HwSpritePtr& root) {
     if (!root)

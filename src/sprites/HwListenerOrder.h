@@ -29,5 +29,11 @@ bool HwAddressBefore(const HwSprite& a, const HwSprite& b, const HwSprite& root,
 // the entries after them are put in their places (found by halving) and given the bit, and the
 // rest keep their order. Answers false when a sprite to place, or one it is compared with, is not
 // below root: the list then holds the same sprites, to be put in order whole.
+// The index of sprite among the first ordered entries of list, which stand in address order with
+// holes (null entries) among them, found by halving; -1 when it is not there or an address is
+// unknown.
+std::ptrdiff_t HwFindInAddressOrder(const std::vector<HwSpritePtr>& list, std::size_t ordered,
+                                    const HwSprite& sprite, const HwSprite& root);
+
 bool HwPlaceInAddressOrder(std::vector<HwSpritePtr>& list, std::size_t ordered, std::size_t unplaced,
                            std::uint8_t placedBit, const HwSpritePtr& root);

@@ -48,6 +48,9 @@ constexpr std::uint8_t kPlacedInFrameList = 8;
 constexpr std::uint8_t kPlacedInMouseList = 16;
 // A list with more changes than this share of its entries is sorted whole again.
 constexpr std::size_t kPlaceUpToOneIn = 4;
+// Up to this many leavers between two reads of a list have their entries emptied where they
+// stand; more (a closing document, a deleted branch) are taken out by one compaction.
+constexpr std::size_t kHolesUpTo = 8;
 
 HwRect Common(const HwRect& a, const HwRect& b) {
     return HwRect(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -75,7 +78,7 @@ void HwSpriteCanvas::ClearListeners() {
     for (auto* list : {&_eListeners_frame, &_eListeners_mouse}) {
         const std::uint8_t bits = ListenerBit(*list, *this) | PlacedBit(*list);
         for (const HwSpritePtr& sprite : *list)
-            if (!sprite->canvas || sprite->canvas == this)
+            if (sprite && (!sprite->canvas || sprite->canvas == this))
                 sprite->_inListeners &= std::uint8_t(~bits);
         list->clear();
     }
@@ -198,13 +201,16 @@ void HwSpriteCanvas::EventRegister(const QString& type, const HwSpritePtr& sprit
     }
     if (!(sprite->_inListeners & bit))
         return;
-    sprite->_inListeners &= std::uint8_t(~(bit | placed));
-    // The entry leaves the list at the next compaction, so that taking many sprites away (a
-    // closing document, a deleted branch) costs no search and no shift per sprite.
+    const bool wasPlaced = sprite->_inListeners & placed;
+    // A few leavers' entries are emptied where they stand; the entries of many leave the list
+    // at the next compaction, so that taking many sprites away costs no search and no shift per
+    // sprite.
     if (!list->empty() && list->back() == sprite) {
+        sprite->_inListeners &= std::uint8_t(~(bit | placed));
         list->pop_back();
         order.ordered = std::min(order.ordered, list->size());
-    } else {
+    } else if (!(wasPlaced && EmptyEntryInPlace(*list, *sprite))) {
+        sprite->_inListeners &= std::uint8_t(~(bit | placed));
         ++StaleCount(*list);
     }
     if (list == &_eListeners_frame)
@@ -223,13 +229,38 @@ void HwSpriteCanvas::CompactListeners() const {
     self->CompactList(self->_eListeners_frame);
 }
 
+bool HwSpriteCanvas::EmptyEntryInPlace(std::vector<HwSpritePtr>& list, const HwSprite& sprite) {
+    ListOrder& order = _listOrder[ListIndex(list)];
+    if (!root || order.whole || order.unplaced > 0 || order.holes >= kHolesUpTo || StaleCount(list) > 0)
+        return false;
+    const std::ptrdiff_t at = HwFindInAddressOrder(list, order.ordered, sprite, *root);
+    if (at < 0)
+        return false;
+    // The entry goes last: it may hold the sprite's last reference.
+    const HwSpritePtr leaving = std::move(list[std::size_t(at)]);
+    leaving->_inListeners &= std::uint8_t(~(ListenerBit(list, *this) | PlacedBit(list)));
+    ++order.holes;
+    return true;
+}
+
 void HwSpriteCanvas::CompactList(std::vector<HwSpritePtr>& list) {
     std::size_t& stale = StaleCount(list);
-    if (stale == 0)
+    ListOrder& order = _listOrder[ListIndex(list)];
+    if (stale == 0 && order.holes == 0)
         return;
+    if (stale == 0) {
+        // Only holes, all among the ordered entries: the list closes up without a look at a
+        // sprite.
+        const std::size_t end = order.ordered;
+        const auto kept = std::remove(list.begin(), list.begin() + std::ptrdiff_t(end), nullptr);
+        const std::size_t removed = std::size_t(list.begin() + std::ptrdiff_t(end) - kept);
+        list.erase(kept, list.begin() + std::ptrdiff_t(end));
+        order.ordered -= removed;
+        order.holes = 0;
+        return;
+    }
     const std::uint8_t bit = ListenerBit(list, *this);
     const std::uint8_t placed = PlacedBit(list);
-    ListOrder& order = _listOrder[ListIndex(list)];
     std::size_t keptOrdered = 0;
     std::size_t unplaced = 0;
     // A sprite registered again after leaving stands at its later place: keep the last entry
@@ -237,6 +268,8 @@ void HwSpriteCanvas::CompactList(std::vector<HwSpritePtr>& list) {
     std::vector<HwSpritePtr> live;
     live.reserve(list.size() - std::min(stale, list.size()));
     for (std::size_t i = list.size(); i-- > 0;) {
+        if (!list[i])
+            continue;
         HwSprite& sprite = *list[i];
         // The bit of a sprite that has moved on to another canvas is that canvas's.
         const bool member = (sprite._inListeners & bit) && (!sprite.canvas || sprite.canvas == this);
@@ -251,6 +284,7 @@ void HwSpriteCanvas::CompactList(std::vector<HwSpritePtr>& list) {
     }
     order.ordered = keptOrdered;
     order.unplaced = unplaced;
+    order.holes = 0;
     for (const HwSpritePtr& sprite : live)
         sprite->_inListeners &= std::uint8_t(~kKeptMark);
     std::reverse(live.begin(), live.end());
@@ -639,6 +673,8 @@ HwSpritePtr HwSpriteCanvas::ScanForHitSprite() {
         // The cheap tests first, on every listener of the map and without holding it: a sprite
         // that left the list while this event ran, is hidden, or (not a group) has the point
         // outside its bounds, where its hit test is false, is passed by.
+        if (!_eListeners_mouse[i])
+            continue;
         const HwSprite& candidate = *_eListeners_mouse[i];
         if (!(candidate._inListeners & kInMouseList) || !candidate._visibleG)
             continue;

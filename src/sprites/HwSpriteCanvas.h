@@ -175,6 +175,9 @@ private:
     // Takes out the entries of sprites that have left the lists, or one list.
     void CompactListeners() const;
     void CompactList(std::vector<HwSpritePtr>& list);
+    // Empties the entry of a sprite leaving the list where it stands, found by halving while the
+    // list stands in order; false leaves it to the next compaction.
+    bool EmptyEntryInPlace(std::vector<HwSpritePtr>& list, const HwSprite& sprite);
     std::size_t& StaleCount(const std::vector<HwSpritePtr>& list);
     void CopyBufferToFront(int destX, int destY, int destWidth, int destHeight, int srcX, int srcY,
                            int srcWidth, int srcHeight);
@@ -200,6 +203,8 @@ private:
         std::size_t ordered = 0;
         std::size_t unplaced = 0;
         bool whole = true;
+        // Entries of leavers emptied where they stood among the ordered ones.
+        std::size_t holes = 0;
     };
     std::array<ListOrder, 2> _listOrder;
     std::size_t ListIndex(const std::vector<HwSpritePtr>& list) const;

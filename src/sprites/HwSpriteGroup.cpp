@@ -56,6 +56,14 @@ void HwSpriteGroup::Update(std::int32_t level) {
             level = 0;
     }
     std::int32_t left = MAXINT, top = MAXINT, right = MININT, bottom = MININT;
+    if (_sprites.size() < kChildBlocksFrom)
+        _childBlocks.reset();
+    else if (!_childBlocks)
+        _childBlocks = std::make_unique<std::vector<HwRect>>();
+    std::vector<HwRect>* blocks = _childBlocks.get();
+    if (blocks)
+        blocks->clear();
+    std::size_t visited = 0;
     const auto unite = [&](HwSprite& child) {
         child.Update(level);
         const HwRect& b = *child._boundsG;
@@ -63,6 +71,13 @@ void HwSpriteGroup::Update(std::int32_t level) {
         top = std::min(top, b.top);
         right = std::max(right, b.right);
         bottom = std::max(bottom, b.bottom);
+        if (blocks) {
+            if (visited % kChildBlock == 0)
+                blocks->push_back(b);
+            else
+                blocks->back().Unite(b);
+        }
+        ++visited;
     };
     ++_walkDepth;
     struct Leave {
@@ -77,11 +92,22 @@ void HwSpriteGroup::Update(std::int32_t level) {
         for (std::size_t i = 0; i < _sprites.size(); ++i)
             unite(*_sprites[i]);
     }
+    // Children that came or went while the walk gave the event loop a turn leave the runs
+    // unknown.
+    if (blocks && visited != _sprites.size())
+        _childBlocks.reset();
     HwRect& own = *_boundsG;
     own.left = left;
     own.top = top;
     own.right = right;
     own.bottom = bottom;
+}
+
+const std::vector<HwRect>* HwSpriteGroup::ChildBlocks() const {
+    if (!_childBlocks || _markSelf || _markBelow ||
+        _childBlocks->size() != (_sprites.size() + kChildBlock - 1) / kChildBlock)
+        return nullptr;
+    return _childBlocks.get();
 }
 
 void HwSpriteGroup::UpdateWritten() {

@@ -39,8 +39,16 @@ public:
     // Update(0) as a frame's update runs it: only where something was written below the group.
     void UpdateWritten();
 
+    // A group of this many children or more keeps the bounds of each run of kChildBlock of them.
+    static constexpr std::size_t kChildBlocksFrom = 64;
+    static constexpr std::size_t kChildBlock = 32;
+    // Those bounds as the last update found them, for searches that pass by the runs that miss
+    // what they look for; null when the group has none or was written since.
+    const std::vector<HwRect>* ChildBlocks() const;
+
 private:
     static inline int _walkDepth = 0;
+    std::unique_ptr<std::vector<HwRect>> _childBlocks;
     // What the children read of the group in their updates.
     struct PassedFrame {
         std::int32_t x, y, xReg, yReg;

@@ -29,13 +29,20 @@ struct RandomScene {
         groups.push_back(canvas.root);
         for (int i = 0; i < 300; ++i)
             AddOne();
+        // A group of many children, which the search passes through in runs.
+        auto wide = std::make_shared<HwSpriteGroup>(QStringLiteral("wide"), nullptr, 10, 10);
+        canvas.root->AddSprite(wide);
+        groups.push_back(wide);
+        for (int i = 0; i < 150; ++i)
+            AddOne(wide);
         canvas.root->Update(0);
     }
     int Below(int n) { return int(random() % unsigned(n)); }
     HwSpriteGroupPtr AnyGroup() { return groups[std::size_t(Below(int(groups.size())))]; }
 
-    void AddOne() {
-        const HwSpriteGroupPtr into = AnyGroup();
+    void AddOne(HwSpriteGroupPtr into = nullptr) {
+        if (!into)
+            into = AnyGroup();
         HwSpritePtr sprite;
         const QString name = QStringLiteral("s%1").arg(made++);
         if (Below(5) == 0) {

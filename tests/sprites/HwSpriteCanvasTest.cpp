@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -144,6 +145,54 @@ TEST(HwSpriteCanvas, LeavingAndRegisteringAgainKeepsOrderWhateverTheCount) {
     std::vector<HwSpritePtr> expected(sprites.begin() + 200, sprites.begin() + 250);
     expected.push_back(sprites[10]);
     EXPECT_EQ(canvas.FrameListeners(), expected);
+}
+
+// Once a list stands in order, a few leavers' entries are emptied where they stand and more are
+// taken out together: the tick reaches only those still listening, the list keeps their order,
+// and a leaver that comes back is put in its place again.
+TEST(HwSpriteCanvas, LeaversOfAListInOrderLeaveTheOthersInTheirPlaces) {
+    const struct {
+        const char* what;
+        std::vector<int> leaving;
+    } rows[] = {
+        {"one from the middle", {20}},
+        {"a few, the first and the last among them", {0, 39, 7, 8, 30}},
+        {"more than are emptied in place", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}},
+    };
+    for (const auto& row : rows) {
+        Shown shown;
+        auto& canvas = shown.canvas;
+        auto log = std::make_shared<QStringList>();
+        std::vector<std::shared_ptr<RecordingSprite>> sprites;
+        for (int i = 0; i < 40; ++i) {
+            sprites.push_back(shown.Add(QStringLiteral("s%1").arg(i), 0, 0));
+            sprites.back()->log = log;
+        }
+        for (int k = 0; k < 40; ++k)
+            sprites[std::size_t(k * 7 % 40)]->setHasEvents(QStringLiteral("Frame"), true);
+        canvas.PerformAction();
+        for (const int i : row.leaving)
+            sprites[std::size_t(i)]->setHasEvents(QStringLiteral("Frame"), false);
+        std::vector<HwSpritePtr> staying;
+        QStringList heard;
+        for (int i = 0; i < 40; ++i) {
+            if (std::find(row.leaving.begin(), row.leaving.end(), i) == row.leaving.end()) {
+                staying.push_back(sprites[std::size_t(i)]);
+                heard.prepend(QStringLiteral("s%1 NextFrame").arg(i));
+            }
+        }
+        log->clear();
+        canvas.PerformAction();
+        EXPECT_EQ(*log, heard) << row.what;
+        EXPECT_EQ(canvas.FrameListeners(), staying) << row.what;
+
+        const int back = row.leaving.front();
+        sprites[std::size_t(back)]->setHasEvents(QStringLiteral("Frame"), true);
+        staying.insert(std::find(staying.begin(), staying.end(), sprites[std::size_t(back + 1)]),
+                       sprites[std::size_t(back)]);
+        canvas.PerformAction();
+        EXPECT_EQ(canvas.FrameListeners(), staying) << row.what << ", one back";
+    }
 }
 
 TEST(HwSpriteCanvas, IndexTenThousandSortsBeforeItsEarlierSibling) {
