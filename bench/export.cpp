@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     std::shared_ptr<qnDocWindow> window = qnDocWindow::New();
     qnMainCanvas* canvas = window->MainCanvas();
     generated::ReadBody(*canvas, HwXML::HwNewXmlNode(generated::GeneratedBody(tops)));
-    canvas->stageArea = HwRect::New(0, 0, kStageWidth, kStageHeight);
+    canvas->SetStageArea(HwRect::New(0, 0, kStageWidth, kStageHeight));
     std::vector<qnNodePtr> all;
     canvas->rootNode->GetAllNodes(all);
     std::printf("%zu tessels, stage %d x %d, resident %ld MB\n", all.size(), kStageWidth, kStageHeight,
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     const auto picture =
         HwPicture::HwNewPicture(2 * kStageWidth, 2 * kStageHeight, 32, false, black, false, black);
     canvas->Print(picture->GetGraphics(), HwRect::New(0, 0, picture->Width(), picture->Height()),
-                  canvas->stageArea->Duplicate());
+                  canvas->StageArea()->Duplicate());
     QElapsedTimer timer;
     timer.start();
     HwPicture::HwSaveAsPicture(

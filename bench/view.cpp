@@ -34,8 +34,8 @@ struct ViewDocument {
         canvas->setFocus();
         generated::ReadBody(*canvas,
                             HwXML::HwNewXmlNode(generated::GeneratedBody(tessels / generated::kPerTop)));
-        canvas->stageArea = HwRect::New(0, 0, 1280, 1024);
-        canvas->nodesRect = canvas->rootNode->_boundsG->Duplicate();
+        canvas->SetStageArea(HwRect::New(0, 0, 1280, 1024));
+        canvas->SetNodesRect(canvas->rootNode->_boundsG->Duplicate());
         canvas->DoScroll(QStringLiteral("Update"));
         canvas->PerformAction();
     }

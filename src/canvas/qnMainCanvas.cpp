@@ -43,8 +43,8 @@ void qnMainCanvas::Init() {
     if (_docWin)
         _docWin->setAcceptDrops(true);
 
-    nodesRect = HwRect::New(0, 0, 0, 0);
-    stageArea = HwRect::New(0, 0, 0, 0);
+    SetNodesRect(HwRect::New(0, 0, 0, 0));
+    SetStageArea(HwRect::New(0, 0, 0, 0));
 
     Operator = std::make_shared<qnMainCanvasOperator>();
     Operator->Constructor(this);
@@ -55,8 +55,8 @@ void qnMainCanvas::Init() {
     spaceX = 30;
     spaceY = 2;
     _view.SetAutoScroll(false);
-    stageImg = QStringLiteral("Resources/StageThemes/Grid.pat.png");
-    stageMode = 1;
+    SetStageImg(QStringLiteral("Resources/StageThemes/Grid.pat.png"));
+    SetStageMode(1);
 
     Props = std::make_shared<HwDictionary>();
     Props->Value(QStringLiteral("title"), QString());
@@ -74,8 +74,8 @@ void qnMainCanvas::Init() {
     Run();
     // A provisional stage that fills the window as created; the document sets its own next.
     const QWidget* holder = window();
-    stageArea = _docWin ? _GetWindowFitStageRect(_docWin->Width(), _docWin->Height(), false)
-                        : _GetWindowFitStageRect(holder->width(), holder->height(), false);
+    SetStageArea(_docWin ? _GetWindowFitStageRect(_docWin->Width(), _docWin->Height(), false)
+                         : _GetWindowFitStageRect(holder->width(), holder->height(), false));
 }
 
 void qnMainCanvas::Destroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/qnCanvasStage.h"
 #include "canvas/qnCanvasView.h"
 #include "canvas/qnMainCanvasGestures.h"
 #include "canvas/qnSettingsForm.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class qnNode;
@@ -53,16 +55,12 @@ public:
     // The document's file, nil while it has none.
     const std::shared_ptr<framework::FolderItem>& FileItem() const { return fileItem; }
     HwSpritePtr _spDragOver;
-    QString stageImg;
-    std::int32_t stageMode = 0;
     qnMapWindow* _docWin = nullptr;
-    HwRectPtr nodesRect;
     bool _isReverting = false;
     // The window closes to open its file again, without the save question.
     void SetReverting(bool reverting) { _isReverting = reverting; }
     // Gives the control box the design that the preferences now choose.
     void UpdateControlType();
-    HwRectPtr stageArea;
     std::shared_ptr<HwDictionary> Props;
     // Rectangles the canvas saw last, four sides from a named slot: the selected tessel's box
     // that the view was scrolled to show, and the pointer's box while a drag scrolls the view.
@@ -92,11 +90,14 @@ public:
     const std::shared_ptr<qnNode>& RootNode() const override { return rootNode; }
     std::vector<std::shared_ptr<qnNode>>& SelNodes() override { return selNodes; }
     const std::vector<std::shared_ptr<qnNode>>& SelNodes() const override { return selNodes; }
-    HwRectPtr& StageArea() override { return stageArea; }
-    const HwRectPtr& StageArea() const override { return stageArea; }
-    std::int32_t& StageMode() override { return stageMode; }
-    QString& StageImg() override { return stageImg; }
-    HwRectPtr& NodesRect() override { return nodesRect; }
+    const HwRectPtr& StageArea() const override { return _stage.Area(); }
+    void SetStageArea(HwRectPtr area) override { _stage.SetArea(std::move(area)); }
+    const QString& StageImg() const override { return _stage.Image(); }
+    void SetStageImg(QString reference) override { _stage.SetImage(std::move(reference)); }
+    std::int32_t StageMode() const override { return _stage.Mode(); }
+    void SetStageMode(std::int32_t mode) override { _stage.SetMode(mode); }
+    const HwRectPtr& NodesRect() const override { return _stage.NodesRect(); }
+    void SetNodesRect(HwRectPtr bounds) { _stage.SetNodesRect(std::move(bounds)); }
 
     // The mouse on a tessel: selection, dragging, editing, the contextual menu. Handled by the
     // canvas's input commands.
@@ -273,6 +274,8 @@ protected:
 private:
     // The zoom and Eagle View.
     qnCanvasView _view;
+    // The stage's rectangle and picture, and the bounds of the tessels on it.
+    qnCanvasStage _stage;
     // The progress window while DoProgress shows one.
     std::shared_ptr<HwProgressDialog> _progressWindow;
     // The rubber band of DoSelect "DragSelBox": "StartDrag", "Dragging", "FinishDrag".

@@ -97,9 +97,9 @@ bool qnMainCanvas::_DoStyleControl(const QString& command, const Variant& arg) {
         }
         Operator->Operate(QStringLiteral("ChangeProp"), QStringLiteral("lineColor"), text, {});
     } else if (is(u"ChangeStage")) {
-        Operator->Operate(QStringLiteral("ChangeStage"), arg, stageMode, {});
+        Operator->Operate(QStringLiteral("ChangeStage"), arg, StageMode(), {});
     } else if (is(u"ChangeStageMode")) {
-        Operator->Operate(QStringLiteral("ChangeStage"), stageImg, arg, {});
+        Operator->Operate(QStringLiteral("ChangeStage"), StageImg(), arg, {});
     } else {
         return false;
     }

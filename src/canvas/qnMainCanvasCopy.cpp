@@ -49,11 +49,11 @@ void qnMainCanvas::_Copy(std::int32_t kind) {
     if (kind == 3) {
         const QCursor shown = window()->cursor();
         window()->setCursor(Qt::WaitCursor);
-        const std::int32_t w = stageArea->width();
-        const std::int32_t h = stageArea->height();
+        const std::int32_t w = StageArea()->width();
+        const std::int32_t h = StageArea()->height();
         const auto black = framework::Color::RGB(0, 0, 0);
         const framework::PicturePtr picture = HwPicture::HwNewPicture(w, h, 32, false, black, false, black);
-        Print(picture->GetGraphics(), HwRect::New(0, 0, w, h), stageArea);
+        Print(picture->GetGraphics(), HwRect::New(0, 0, w, h), StageArea());
         QGuiApplication::clipboard()->setImage(picture->Composite());
         window()->setCursor(shown);
         return;

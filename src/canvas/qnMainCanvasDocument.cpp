@@ -207,21 +207,21 @@ void qnMainCanvas::_RestoreFromHead(const XmlNodePtr& headElement, double versio
     if (IntOf(attribute(u"window_fullscreen")) == 1)
         qnCanvasWindow::EnterWhiteboard(this);
 
-    stageImg = attribute(u"canvas_stageImg");
-    stageMode = IntOf(attribute(u"canvas_stageMode"));
-    stageArea =
-        HwRect::New(0, 0, ClampStageSide(IntOf(attribute(u"canvas_stageWd")), QStringLiteral("width")),
-                    ClampStageSide(IntOf(attribute(u"canvas_stageHt")), QStringLiteral("height")));
+    SetStageImg(attribute(u"canvas_stageImg"));
+    SetStageMode(IntOf(attribute(u"canvas_stageMode")));
+    SetStageArea(HwRect::New(0, 0,
+                             ClampStageSide(IntOf(attribute(u"canvas_stageWd")), QStringLiteral("width")),
+                             ClampStageSide(IntOf(attribute(u"canvas_stageHt")), QStringLiteral("height"))));
     _view.SetAutoScroll(framework::TextEquals(attribute(u"canvas_isAutoScroll"), u"True"));
     if (const XmlNodePtr settings = HwXML::HwFindChild(headElement, QStringLiteral("settings")))
         Props->XmlLoad(settings);
 
     if (version <= 0.1) {
         const QRect screen = qnCanvasWindow::MainScreen();
-        stageImg = kDefaultStageImg;
-        stageMode = 1;
-        stageArea = HwRect::New(0, 0, ClampStageSide(screen.width() - kStrip, QStringLiteral("width")),
-                                ClampStageSide(screen.height() - kStrip, QStringLiteral("height")));
+        SetStageImg(kDefaultStageImg);
+        SetStageMode(1);
+        SetStageArea(HwRect::New(0, 0, ClampStageSide(screen.width() - kStrip, QStringLiteral("width")),
+                                 ClampStageSide(screen.height() - kStrip, QStringLiteral("height"))));
     }
 }
 
@@ -243,10 +243,10 @@ void qnMainCanvas::FileSave(const FolderItemPtr& file) {
     head->SetAttribute(QStringLiteral("window_height"), QString::number(bounds.height()));
     head->SetAttribute(QStringLiteral("window_fullscreen"),
                        qnCanvasWindow::IsWhiteboard(this) ? QStringLiteral("1") : QStringLiteral("0"));
-    head->SetAttribute(QStringLiteral("canvas_stageImg"), stageImg);
-    head->SetAttribute(QStringLiteral("canvas_stageMode"), QString::number(stageMode));
-    head->SetAttribute(QStringLiteral("canvas_stageWd"), QString::number(stageArea->width()));
-    head->SetAttribute(QStringLiteral("canvas_stageHt"), QString::number(stageArea->height()));
+    head->SetAttribute(QStringLiteral("canvas_stageImg"), StageImg());
+    head->SetAttribute(QStringLiteral("canvas_stageMode"), QString::number(StageMode()));
+    head->SetAttribute(QStringLiteral("canvas_stageWd"), QString::number(StageArea()->width()));
+    head->SetAttribute(QStringLiteral("canvas_stageHt"), QString::number(StageArea()->height()));
     head->SetAttribute(QStringLiteral("canvas_isAutoScroll"),
                        _view.IsAutoScroll() ? QStringLiteral("True") : QStringLiteral("False"));
     Props->XmlSave(head->AppendChild(document->CreateElement(QStringLiteral("settings"))));
@@ -277,9 +277,9 @@ void qnMainCanvas::FileNew() {
         qnAppContext::Instance().PrefValue(QStringLiteral("System_StageDefMode"), 0).IntegerValue();
     if (mode != 0) {
         const QRect screen = qnCanvasWindow::MainScreen();
-        stageArea = _GetWindowFitStageRect(screen.width(), screen.height(), true);
-        stageArea = HwRect::New(0, 0, ClampStageSide(stageArea->width(), QStringLiteral("width")),
-                                ClampStageSide(stageArea->height(), QStringLiteral("height")));
+        SetStageArea(_GetWindowFitStageRect(screen.width(), screen.height(), true));
+        SetStageArea(HwRect::New(0, 0, ClampStageSide(StageArea()->width(), QStringLiteral("width")),
+                                 ClampStageSide(StageArea()->height(), QStringLiteral("height"))));
         qnCanvasWindow::EnterWhiteboard(this);
     } else {
         qnAppContext& app = qnAppContext::Instance();
@@ -289,7 +289,7 @@ void qnMainCanvas::FileNew() {
         const std::int32_t h =
             ClampStageSide(app.PrefValue(QStringLiteral("System_StageDefHeight"), 600).IntegerValue(),
                            QStringLiteral("height"));
-        stageArea = HwRect::New(0, 0, w, h);
+        SetStageArea(HwRect::New(0, 0, w, h));
         const QRect available = qnCanvasWindow::AvailableScreen();
         QRect bounds = qnCanvasWindow::Bounds(this);
         bounds.setWidth(std::min(w + kStrip, available.width()));
@@ -299,8 +299,8 @@ void qnMainCanvas::FileNew() {
     DoStage(QStringLiteral("Update"));
     if (ControlBox) {
         ControlBox->isShowRootControl = true;
-        const std::int32_t w2 = framework::ToInt32(stageArea->width() / 2.0);
-        const std::int32_t h2 = framework::ToInt32(stageArea->height() / 2.0);
+        const std::int32_t w2 = framework::ToInt32(StageArea()->width() / 2.0);
+        const std::int32_t h2 = framework::ToInt32(StageArea()->height() / 2.0);
         ControlBox->boxRect = HwRect::New(w2, h2, w2 + 1, h2 + 1);
     }
     DoSelect(QStringLiteral("Update"));

@@ -95,11 +95,11 @@ void qnMainCanvas::DoPrint(const QString& command, framework::Graphics* g, const
         }
         if (!page)
             return;
-        HwRectPtr printed = stageArea->Duplicate();
-        const HwRectPtr both = stageArea->GetUnion(nodesRect);
-        if (nodesRect->width() > 0 && !both->IsSame(stageArea) &&
+        HwRectPtr printed = StageArea()->Duplicate();
+        const HwRectPtr both = StageArea()->GetUnion(NodesRect());
+        if (NodesRect()->width() > 0 && !both->IsSame(StageArea()) &&
             PrefIsTrue(QStringLiteral("System_IsPrintWhole")))
-            printed = nodesRect->GetInflate(10, 10);
+            printed = NodesRect()->GetInflate(10, 10);
         const HwRectPtr target =
             printed->GetFit(HwRect::New(0, 0, page->Width(), page->Height()), false)->Duplicate();
         {

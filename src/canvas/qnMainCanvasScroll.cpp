@@ -82,21 +82,21 @@ void qnMainCanvas::DoScroll(const QString& command, const framework::Variant& ar
 }
 
 void qnMainCanvas::_ScrollUpdate() {
-    if (!drawArea || !stageArea || !nodesRect)
+    if (!drawArea || !StageArea() || !NodesRect())
         return;
     HwRect& view = *drawArea;
     // The stage, widened about its centre to at least the view's size.
-    const HwRectPtr whole = stageArea->Duplicate();
+    const HwRectPtr whole = StageArea()->Duplicate();
     if (whole->width() < view.width()) {
-        whole->left = ToInt32(stageArea->xCenter() - view.width() / 2.0);
+        whole->left = ToInt32(StageArea()->xCenter() - view.width() / 2.0);
         whole->right = whole->left + view.width();
     }
     if (whole->height() < view.height()) {
-        whole->top = ToInt32(stageArea->yCenter() - view.height() / 2.0);
+        whole->top = ToInt32(StageArea()->yCenter() - view.height() / 2.0);
         whole->bottom = whole->top + view.height();
     }
-    if (nodesRect->width() >= 1) {
-        const HwRect& nodes = *nodesRect;
+    if (NodesRect()->width() >= 1) {
+        const HwRect& nodes = *NodesRect();
         whole->left = std::min(whole->left, nodes.left - kNodesMargin);
         whole->right = std::max(whole->right, nodes.right + kNodesMargin);
         whole->top = std::min(whole->top, nodes.top - kNodesMargin);

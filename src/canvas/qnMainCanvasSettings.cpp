@@ -59,8 +59,8 @@ void qnMainCanvas::_ShowSettingsDialog(bool focusStageSize) {
         form.savedAt = QStringLiteral("--");
         form.filePath = QStringLiteral("--");
     }
-    form.stageWidth = QString::number(stageArea->width());
-    form.stageHeight = QString::number(stageArea->height());
+    form.stageWidth = QString::number(StageArea()->width());
+    form.stageHeight = QString::number(StageArea()->height());
     form.focusStageWidth = focusStageSize;
     if (!SettingsDialogRunner()(window(), form))
         return;
@@ -71,7 +71,7 @@ void qnMainCanvas::_ShowSettingsDialog(bool focusStageSize) {
     Props->Value(QStringLiteral("author"), form.author);
     const std::int32_t w = framework::ToInt32(framework::Val(form.stageWidth));
     const std::int32_t h = framework::ToInt32(framework::Val(form.stageHeight));
-    if ((w != stageArea->width() || h != stageArea->height()) && Operator)
+    if ((w != StageArea()->width() || h != StageArea()->height()) && Operator)
         Operator->Operate(QStringLiteral("ChangeStageSize"), ClampStageSide(w, QStringLiteral("width")),
                           ClampStageSide(h, QStringLiteral("height")), 0);
 }

@@ -82,22 +82,22 @@ framework::PicturePtr TiledStage(const framework::PicturePtr& tile, std::int32_t
 } // namespace
 
 framework::PicturePtr qnMainCanvas::_OpenStagePicture() const {
-    const framework::FolderItemPtr item = HwFile::HwGetFolderItem(stageImg);
+    const framework::FolderItemPtr item = HwFile::HwGetFolderItem(StageImg());
     if (!IsRegularFile(item))
         return nullptr;
     return HwPicture::HwOpenAsPicture(item);
 }
 
 framework::PicturePtr qnMainCanvas::_BuildStagePicture() const {
-    std::int32_t mode = stageMode;
+    std::int32_t mode = StageMode();
     framework::PicturePtr theme = _OpenStagePicture();
     if (!theme) {
         const framework::Color white = framework::Color::RGB(255, 255, 255);
         theme = HwPicture::HwNewPicture(30, 30, 32, true, white, false, white);
         mode = 1;
     }
-    const std::int32_t width = stageArea->width();
-    const std::int32_t height = stageArea->height();
+    const std::int32_t width = StageArea()->width();
+    const std::int32_t height = StageArea()->height();
     if (width < 1 || height < 1)
         return nullptr;
     if (mode == 0)
@@ -108,14 +108,15 @@ framework::PicturePtr qnMainCanvas::_BuildStagePicture() const {
 }
 
 QString qnMainCanvas::_ThemeLabel() const {
-    if (stageImg.isEmpty())
+    if (StageImg().isEmpty())
         return QStringLiteral("なし");
-    const QString name = HwURL::HwGetNameFromURL(stageImg);
+    const QString name = HwURL::HwGetNameFromURL(StageImg());
     return qnAppContext::Instance().DoTransrate(name.section(QLatin1Char('.'), 0, 0));
 }
 
 QString qnMainCanvas::_StageSizeLabel() const {
-    return QString::number(stageArea->width()) + QStringLiteral(" x ") + QString::number(stageArea->height());
+    return QString::number(StageArea()->width()) + QStringLiteral(" x ") +
+           QString::number(StageArea()->height());
 }
 
 void qnMainCanvas::_PaintStageButton(const QString& name, bool isTheme) {

@@ -119,7 +119,7 @@ MenuItemPtr ThemeItem(const QString& reference, const QString& text, int mode, c
 } // namespace
 
 MenuItemPtr qnMainCanvas::_BuildStageSizeMenu() const {
-    const QString current = SizeLabel(stageArea->width(), stageArea->height());
+    const QString current = SizeLabel(StageArea()->width(), StageArea()->height());
     auto menu = std::make_shared<MenuItem>();
     bool checkDone = false;
     const QStringList& names = SizeMenuNames();
@@ -133,7 +133,7 @@ MenuItemPtr qnMainCanvas::_BuildStageSizeMenu() const {
         std::int32_t height = 0;
         int mode = 0;
         if (i == 0) {
-            const HwRectPtr grown = nodesRect->GetInflate(10, 10);
+            const HwRectPtr grown = NodesRect()->GetInflate(10, 10);
             width = std::max(100, grown->width());
             height = std::max(100, grown->height());
             mode = 1;
@@ -159,8 +159,8 @@ MenuItemPtr qnMainCanvas::_BuildStageSizeMenu() const {
         framework::LoopYield();
     }
     menu->Append(Separator());
-    const double w = stageArea->width();
-    const double h = stageArea->height();
+    const double w = StageArea()->width();
+    const double h = StageArea()->height();
     menu->Append(SizeItem(std::int64_t(std::floor(w / 1.2)), std::int64_t(std::floor(h / 1.2)),
                           QStringLiteral(" (ひとまわり小さく)"), 0));
     menu->Append(SizeItem(std::int64_t(std::floor(w * 1.2)), std::int64_t(std::floor(h * 1.2)),
@@ -197,8 +197,8 @@ void qnMainCanvas::_HandleStageSizeMenu() {
 
 MenuItemPtr qnMainCanvas::_BuildThemeMenu() const {
     auto menu = std::make_shared<MenuItem>();
-    menu->Append(ThemeItem(QString(), QStringLiteral("なし"), 1, stageImg));
-    menu->Item(0)->SetChecked(stageImg.isEmpty());
+    menu->Append(ThemeItem(QString(), QStringLiteral("なし"), 1, StageImg()));
+    menu->Item(0)->SetChecked(StageImg().isEmpty());
     menu->Append(Separator());
 
     QStringList themes;
@@ -208,14 +208,14 @@ MenuItemPtr qnMainCanvas::_BuildThemeMenu() const {
     for (const QString& reference : themes) {
         if (IsTiledTheme(reference))
             continue;
-        const MenuItemPtr item = ThemeItem(reference, ThemeTitle(reference), 0, stageImg);
+        const MenuItemPtr item = ThemeItem(reference, ThemeTitle(reference), 0, StageImg());
         item->SetIcon(ThemeIcon(reference));
         menu->Append(item);
     }
     menu->Append(Separator());
     for (const QString& reference : themes) {
         if (IsTiledTheme(reference))
-            menu->Append(ThemeItem(reference, ThemeTitle(reference), 1, stageImg));
+            menu->Append(ThemeItem(reference, ThemeTitle(reference), 1, StageImg()));
     }
     menu->Append(Separator());
 
@@ -229,7 +229,7 @@ MenuItemPtr qnMainCanvas::_BuildThemeMenu() const {
         }
     }
     for (const QString& reference : dPaths)
-        desktop->Append(ThemeItem(reference, HwURL::HwGetNameFromURL(reference), 0, stageImg));
+        desktop->Append(ThemeItem(reference, HwURL::HwGetNameFromURL(reference), 0, StageImg()));
     menu->Append(desktop);
     menu->Append(Separator());
     menu->Append(std::make_shared<MenuItem>(QStringLiteral("画像ファイルを選択..."),

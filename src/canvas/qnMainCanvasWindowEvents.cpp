@@ -135,16 +135,8 @@ void qnMainCanvas::_NextFrame() {
     const QWidget* holder = window();
     if (!rootNode || !drawArea || !holder || holder->focusWidget() != this)
         return;
-    bool changed = false;
     const HwRectPtr all = rootNode->GetBounds(true);
-    if (all && (all->left != nodesRect->left || all->top != nodesRect->top ||
-                all->right != nodesRect->right || all->bottom != nodesRect->bottom)) {
-        nodesRect->left = all->left;
-        nodesRect->top = all->top;
-        nodesRect->right = all->right;
-        nodesRect->bottom = all->bottom;
-        changed = true;
-    }
+    bool changed = all && _stage.FollowNodes(*all);
     if (!selNodes.empty()) {
         const HwRectPtr box = selNodes.back()->GetNodeBounds(true)->GetInflate(5, 5);
         if (box->Observe(_oInts, kOldSelectionBox) && ScrollToShow(*drawArea, *box))
@@ -167,6 +159,6 @@ void qnMainCanvas::_Resized() {
     Redraw(false, nullptr);
     if (!_docWin || framework::Ticks() >= restoreTime + 20 || _docWin->isMaximized() || _docWin->FullScreen())
         return;
-    _docWin->SetWidth(stageArea->width() + (_docWin->ScrollBar1() ? _docWin->ScrollBar1()->Width() : 0));
-    _docWin->SetHeight(stageArea->height() + (_docWin->ScrollBar2() ? _docWin->ScrollBar2()->Height() : 0));
+    _docWin->SetWidth(StageArea()->width() + (_docWin->ScrollBar1() ? _docWin->ScrollBar1()->Width() : 0));
+    _docWin->SetHeight(StageArea()->height() + (_docWin->ScrollBar2() ? _docWin->ScrollBar2()->Height() : 0));
 }

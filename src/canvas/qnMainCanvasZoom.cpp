@@ -136,9 +136,9 @@ void qnMainCanvas::_ZoomTo(double factor) {
 }
 
 void qnMainCanvas::_ZoomShowAll() {
-    if (!nodesRect || nodesRect->width() < 1 || !drawArea || Width() <= 0 || Height() <= 0)
+    if (!NodesRect() || NodesRect()->width() < 1 || !drawArea || Width() <= 0 || Height() <= 0)
         return;
-    const HwRect& nodes = *nodesRect;
+    const HwRect& nodes = *NodesRect();
     const double f = double(nodes.width()) / nodes.height() < double(Width()) / Height()
                          ? double(Height()) / nodes.height()
                          : double(Width()) / nodes.width();

@@ -21,12 +21,15 @@ public:
     virtual const std::shared_ptr<qnNode>& RootNode() const = 0;
     virtual std::vector<std::shared_ptr<qnNode>>& SelNodes() = 0;
     virtual const std::vector<std::shared_ptr<qnNode>>& SelNodes() const = 0;
-    // The stage: its rectangle, picture mode and picture, and the bounds of every tessel.
-    virtual HwRectPtr& StageArea() = 0;
+    // The stage: its rectangle, picture and picture mode, and the bounds of every tessel. An
+    // edit that changes the stage sets its parts and then asks for DoStage "Update".
     virtual const HwRectPtr& StageArea() const = 0;
-    virtual std::int32_t& StageMode() = 0;
-    virtual QString& StageImg() = 0;
-    virtual HwRectPtr& NodesRect() = 0;
+    virtual void SetStageArea(HwRectPtr area) = 0;
+    virtual const QString& StageImg() const = 0;
+    virtual void SetStageImg(QString reference) = 0;
+    virtual std::int32_t StageMode() const = 0;
+    virtual void SetStageMode(std::int32_t mode) = 0;
+    virtual const HwRectPtr& NodesRect() const = 0;
 
     // The selected tessels of list less every one whose ancestor is in list, in list's order.
     virtual std::vector<std::shared_ptr<qnNode>>

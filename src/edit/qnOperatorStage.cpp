@@ -31,16 +31,16 @@ void qnMainCanvasOperator::ChangeStage_Redo(const HwUndoCommandPtr& command) {
         cmd.Value(QStringLiteral("img_bkup"), c->StageImg());
         cmd.Value(QStringLiteral("mode_bkup"), c->StageMode());
     }
-    c->StageImg() = cmd.Value(QStringLiteral("arg1")).StringValue();
-    c->StageMode() = cmd.Value(QStringLiteral("arg2")).IntegerValue();
+    c->SetStageImg(cmd.Value(QStringLiteral("arg1")).StringValue());
+    c->SetStageMode(cmd.Value(QStringLiteral("arg2")).IntegerValue());
     ShowStage(*c);
     c->Scene().Redraw(false, nullptr);
 }
 
 void qnMainCanvasOperator::ChangeStage_Undo(const HwUndoCommandPtr& command) {
     const HwUndoCommand& cmd = *command;
-    c->StageImg() = cmd.Value(QStringLiteral("img_bkup")).StringValue();
-    c->StageMode() = cmd.Value(QStringLiteral("mode_bkup")).IntegerValue();
+    c->SetStageImg(cmd.Value(QStringLiteral("img_bkup")).StringValue());
+    c->SetStageMode(cmd.Value(QStringLiteral("mode_bkup")).IntegerValue());
     ShowStage(*c);
     c->Scene().Redraw(false, nullptr);
 }
@@ -64,15 +64,15 @@ void qnMainCanvasOperator::ChangeStageSize_Redo(const HwUndoCommandPtr& command)
         for (std::size_t i = 0; i < tops.size(); ++i)
             cmd.SetEntry(QStringLiteral("ndMov_"), int(i), tops[i]);
     }
-    c->StageArea() = HwRect::New(0, 0, w, h);
+    c->SetStageArea(HwRect::New(0, 0, w, h));
     ShowStage(*c);
     MoveTopTessels(*c, cmd, 1);
 }
 
 void qnMainCanvasOperator::ChangeStageSize_Undo(const HwUndoCommandPtr& command) {
     const HwUndoCommand& cmd = *command;
-    c->StageArea() = HwRect::New(0, 0, cmd.Value(QStringLiteral("oWd")).IntegerValue(),
-                                 cmd.Value(QStringLiteral("oHt")).IntegerValue());
+    c->SetStageArea(HwRect::New(0, 0, cmd.Value(QStringLiteral("oWd")).IntegerValue(),
+                                cmd.Value(QStringLiteral("oHt")).IntegerValue()));
     ShowStage(*c);
     MoveTopTessels(*c, cmd, -1);
 }

@@ -103,7 +103,7 @@ TEST(qnDocWindow, HoldsItsControlsWhereTheDesignPutsThem) {
     EXPECT_EQ(window->MainCanvas()->_docWin, window.get());
     EXPECT_EQ(window->MainCanvas()->Width(), 900);
     EXPECT_EQ(window->MainCanvas()->Height(), 600);
-    EXPECT_EQ(window->MainCanvas()->stageArea->width(), 900) << "the window-fit stage below the menu bar";
+    EXPECT_EQ(window->MainCanvas()->StageArea()->width(), 900) << "the window-fit stage below the menu bar";
     EXPECT_EQ(window->ScrollBar1()->Left(), 900);
     EXPECT_EQ(window->ScrollBar2()->Top(), 600);
     EXPECT_EQ(window->SettingBt()->Left(), 900);

@@ -83,9 +83,9 @@ TEST(qnMainCanvasDocument, SavedDocumentReadsBackAttributeForAttribute) {
     {
         DocumentCanvas d;
         ASSERT_TRUE(d.canvas->FileOpen(Fixture(QStringLiteral("complete.quor")), false));
-        EXPECT_EQ(d.canvas->stageImg, QStringLiteral("Resources/StageThemes/Dots.pat.png"));
-        EXPECT_EQ(d.canvas->stageArea->width(), 1280);
-        EXPECT_EQ(d.canvas->stageArea->height(), 960);
+        EXPECT_EQ(d.canvas->StageImg(), QStringLiteral("Resources/StageThemes/Dots.pat.png"));
+        EXPECT_EQ(d.canvas->StageArea()->width(), 1280);
+        EXPECT_EQ(d.canvas->StageArea()->height(), 960);
         EXPECT_TRUE(d.canvas->IsAutoScroll());
         EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("title")).StringValue(),
                   QStringLiteral("計画 & 予定"));
@@ -138,7 +138,7 @@ TEST(qnMainCanvasDocument, SavedDocumentReadsBackAttributeForAttribute) {
 TEST(qnMainCanvasDocument, OldVersionsAreBroughtUpToDateWhereTheyKeepPaths) {
     DocumentCanvas d;
     ASSERT_TRUE(d.canvas->FileOpen(Fixture(QStringLiteral("beta4-paths.quor")), false));
-    EXPECT_EQ(d.canvas->stageImg, QStringLiteral("Resources/StageThemes/Grid.pat.png"));
+    EXPECT_EQ(d.canvas->StageImg(), QStringLiteral("Resources/StageThemes/Grid.pat.png"));
     const std::vector<std::pair<QString, QString>> expected = {
         {QStringLiteral("Line"), QStringLiteral("line")},
         {QStringLiteral("Transparent"), QString()},
@@ -185,11 +185,11 @@ TEST(qnMainCanvasDocument, TheOldestFilesGetTodaysElementAttributes) {
 TEST(qnMainCanvasDocument, AFileWithoutVersionGetsTheDefaultStage) {
     DocumentCanvas d;
     ASSERT_TRUE(d.canvas->FileOpen(Fixture(QStringLiteral("no-version.quor")), false));
-    EXPECT_EQ(d.canvas->stageImg, QStringLiteral("Resources/StageThemes/Grid.pat.png"));
-    EXPECT_EQ(d.canvas->stageMode, 1);
+    EXPECT_EQ(d.canvas->StageImg(), QStringLiteral("Resources/StageThemes/Grid.pat.png"));
+    EXPECT_EQ(d.canvas->StageMode(), 1);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(d.canvas->stageArea->width(), screen.width() - 16);
-    EXPECT_EQ(d.canvas->stageArea->height(), screen.height() - 16);
+    EXPECT_EQ(d.canvas->StageArea()->width(), screen.width() - 16);
+    EXPECT_EQ(d.canvas->StageArea()->height(), screen.height() - 16);
     EXPECT_EQ(AllTessels(*d.canvas).front()->boxStyle, QStringLiteral("line"));
 }
 
@@ -209,11 +209,11 @@ TEST(qnMainCanvasDocument, ANewerVersionIsRefusedAndLeftAsItWas) {
         const QDateTime modified = QFileInfo(path).lastModified();
 
         DocumentCanvas d;
-        const QString stageBefore = d.canvas->stageArea->ToString();
+        const QString stageBefore = d.canvas->StageArea()->ToString();
         EXPECT_FALSE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
         EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
         EXPECT_FALSE(d.canvas->fileItem);
-        EXPECT_EQ(d.canvas->stageArea->ToString(), stageBefore);
+        EXPECT_EQ(d.canvas->StageArea()->ToString(), stageBefore);
         EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("title")).StringValue(), QString());
         EXPECT_EQ(ReadBytes(path), before);
         EXPECT_EQ(QFileInfo(path).lastModified(), modified);
@@ -254,7 +254,7 @@ TEST(qnMainCanvasDocument, PlainOpmlFromOtherProgramsOpens) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         DocumentCanvas d;
-        const QString stageBefore = d.canvas->stageArea->ToString();
+        const QString stageBefore = d.canvas->StageArea()->ToString();
         const auto file = Fixture(QString::fromLatin1(c.file));
         ASSERT_TRUE(d.canvas->FileOpen(file, false));
         EXPECT_EQ(Texts(*d.canvas), c.texts);
@@ -265,7 +265,7 @@ TEST(qnMainCanvasDocument, PlainOpmlFromOtherProgramsOpens) {
         EXPECT_EQ(notes, c.notes);
         // A foreign file keeps the window, the stage and the properties the canvas was made
         // with, and saving it asks for a new file of the own format.
-        EXPECT_EQ(d.canvas->stageArea->ToString(), stageBefore);
+        EXPECT_EQ(d.canvas->StageArea()->ToString(), stageBefore);
         EXPECT_EQ(d.window.size(), QSize(916, 616));
         EXPECT_EQ(d.canvas->fileItem, file);
         EXPECT_FALSE(d.canvas->ControlBox->isShowRootControl);
@@ -530,10 +530,10 @@ TEST(qnMainCanvasDocument, EachCanvasKeepsItsOwnProgressWindow) {
 TEST(qnMainCanvasDocument, ANewDocumentHasTheDefaultStageAndTarget) {
     DocumentCanvas d;
     d.canvas->FileNew();
-    EXPECT_EQ(d.canvas->stageArea->width(), 900);
-    EXPECT_EQ(d.canvas->stageArea->height(), 600);
-    EXPECT_EQ(d.canvas->stageImg, QStringLiteral("Resources/StageThemes/Grid.pat.png"));
-    EXPECT_EQ(d.canvas->stageMode, 1);
+    EXPECT_EQ(d.canvas->StageArea()->width(), 900);
+    EXPECT_EQ(d.canvas->StageArea()->height(), 600);
+    EXPECT_EQ(d.canvas->StageImg(), QStringLiteral("Resources/StageThemes/Grid.pat.png"));
+    EXPECT_EQ(d.canvas->StageMode(), 1);
     EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
     EXPECT_FALSE(d.canvas->fileItem);
     ASSERT_TRUE(d.canvas->ControlBox);
@@ -560,8 +560,8 @@ TEST(qnMainCanvasDocument, StageSizesFromAFileStayWithinWhatAStageCanBe) {
     }
     DocumentCanvas d;
     ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
-    EXPECT_EQ(d.canvas->stageArea->width(), qnMainCanvas::kStageSideMax);
-    EXPECT_EQ(d.canvas->stageArea->height(), qnMainCanvas::kStageSideMin);
+    EXPECT_EQ(d.canvas->StageArea()->width(), qnMainCanvas::kStageSideMax);
+    EXPECT_EQ(d.canvas->StageArea()->height(), qnMainCanvas::kStageSideMin);
     // Without window attributes the window keeps the size it was made with, within the screen.
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(d.window.width(), std::min(916, available.width()));
@@ -588,7 +588,7 @@ TEST(qnMainCanvasDocument, TheFileNameDecidesWhetherAFileIsOfTheOwnFormat) {
         file.close();
         DocumentCanvas d;
         ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
-        EXPECT_EQ(d.canvas->stageArea->width() == 1234, own);
+        EXPECT_EQ(d.canvas->StageArea()->width() == 1234, own);
     }
 }
 
@@ -624,7 +624,7 @@ TEST(qnMainCanvasDocument, ADocumentTooLargeForTheMemoryIsRefusedBeforeItIsBuilt
         SCOPED_TRACE(std::string(c.file) + (c.available ? " " + std::to_string(*c.available) : " unknown"));
         DocumentCanvas d;
         d.canvas->availableMemory = [&c] { return c.available; };
-        const QString stageBefore = d.canvas->stageArea->ToString();
+        const QString stageBefore = d.canvas->StageArea()->ToString();
         const auto file = Fixture(QString::fromLatin1(c.file));
         if (c.opens) {
             EXPECT_TRUE(d.canvas->FileOpen(file, false));
@@ -640,7 +640,7 @@ TEST(qnMainCanvasDocument, ADocumentTooLargeForTheMemoryIsRefusedBeforeItIsBuilt
         }
         EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
         EXPECT_FALSE(d.canvas->fileItem);
-        EXPECT_EQ(d.canvas->stageArea->ToString(), stageBefore);
+        EXPECT_EQ(d.canvas->StageArea()->ToString(), stageBefore);
         EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("title")).StringValue(), QString());
     }
 }

@@ -17,7 +17,7 @@ using viewtest::ViewTestWindow;
 std::shared_ptr<ViewTestWindow> EagleWindow(int width = 816, int height = 616) {
     auto window = std::make_shared<ViewTestWindow>(width, height);
     qnMainCanvas& canvas = *window->canvas;
-    canvas.stageArea = HwRect::New(0, 0, 3000, 3000);
+    canvas.SetStageArea(HwRect::New(0, 0, 3000, 3000));
     canvas.drawArea->Locate(1000, 1000);
     canvas.DoScroll(QStringLiteral("Update"));
     canvas.SetAutoScroll(true);

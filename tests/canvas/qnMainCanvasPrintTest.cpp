@@ -78,7 +78,7 @@ protected:
         window->SetTitle(QStringLiteral("Untitled.quor"));
         canvas = window->canvas;
         canvas->Stop();
-        canvas->stageArea = HwRect::New(0, 0, 800, 400);
+        canvas->SetStageArea(HwRect::New(0, 0, 800, 400));
         auto stage = HwPicture::HwNewPicture(800, 400, 32, true, framework::Color::RGB(170, 200, 255), false,
                                              framework::Color::RGB(0, 0, 0));
         canvas->root->Sprite(QStringLiteral("Stage"))->setImage(stage);
@@ -119,7 +119,7 @@ protected:
     }
     void UpdateNodesRect() {
         canvas->rootNode->Update(0);
-        canvas->nodesRect = canvas->rootNode->_boundsG->Duplicate();
+        canvas->SetNodesRect(canvas->rootNode->_boundsG->Duplicate());
     }
     QImage PrintAndRender(int dpi = 40) {
         canvas->DoPrint(QStringLiteral("Print"));
@@ -185,7 +185,7 @@ TEST_F(qnMainCanvasPrint, WholeMapBeyondTheStageOnlyWhenAsked) {
     far->y = 600;
     canvas->rootNode->NodeAdd(far, nullptr);
     UpdateNodesRect();
-    ASSERT_GT(canvas->nodesRect->right, 800);
+    ASSERT_GT(canvas->NodesRect()->right, 800);
 
     // Not asked: the stage alone, the far tessel cut off.
     const QImage stageOnly = PrintAndRender();
@@ -197,7 +197,7 @@ TEST_F(qnMainCanvasPrint, WholeMapBeyondTheStageOnlyWhenAsked) {
     // The area is the tessels' rectangle grown by 10: from the top tessel's left to the far one's
     // right, leaving the stage's left part out.
     const QRect ink = Where(whole, IsDark);
-    const double scale = double(whole.width()) / (canvas->nodesRect->width() + 20);
+    const double scale = double(whole.width()) / (canvas->NodesRect()->width() + 20);
     EXPECT_NEAR(ink.left(), 10 * scale, whole.width() / 25);
     EXPECT_NEAR(ink.right(), whole.width() - 10 * scale, whole.width() / 25);
     const QRect shownStage = Where(whole, IsStageColour);
@@ -207,7 +207,7 @@ TEST_F(qnMainCanvasPrint, WholeMapBeyondTheStageOnlyWhenAsked) {
     // A map without tessels prints the stage whatever the preference says.
     canvas->rootNode->NodeRemove(far);
     canvas->rootNode->NodeRemove(top);
-    canvas->nodesRect = HwRect::New(0, 0, 0, 0);
+    canvas->SetNodesRect(HwRect::New(0, 0, 0, 0));
     const QImage empty = PrintAndRender();
     EXPECT_GE(Where(empty, IsStageColour).width(), empty.width() - 2);
 }
@@ -298,7 +298,7 @@ TEST_F(qnMainCanvasPrint, PrintPictureIsTheSceneAsItStandsWhateverFramesRun) {
         auto picture = HwPicture::HwNewPicture(1600, 800, 32, true, framework::Color::RGB(255, 255, 255),
                                                false, framework::Color::RGB(0, 0, 0));
         canvas->DoPrint(QStringLiteral("DrawImage"), &picture->GetGraphics(), HwRect::New(0, 0, 1600, 800),
-                        canvas->stageArea->Duplicate());
+                        canvas->StageArea()->Duplicate());
         return picture->Image().copy();
     };
     const QImage screenBefore = canvas->GetImage()->Image().copy();

@@ -58,8 +58,8 @@ TEST(qnMainCanvasScroll, UpdateSetsTheRegionAndBothBars) {
         auto window = std::make_shared<ViewTestWindow>(816, 616);
         qnMainCanvas& canvas = *window->canvas;
         ASSERT_EQ(canvas.Width(), 800);
-        canvas.stageArea = std::make_shared<HwRect>(c.stage);
-        canvas.nodesRect = std::make_shared<HwRect>(c.nodes);
+        canvas.SetStageArea(std::make_shared<HwRect>(c.stage));
+        canvas.SetNodesRect(std::make_shared<HwRect>(c.nodes));
         if (c.zoom != 1.0)
             canvas.DoZoom(QStringLiteral("Set"), c.zoom);
         canvas.DoScroll(QStringLiteral("Update"));
@@ -84,7 +84,7 @@ TEST(qnMainCanvasScroll, UpdateSetsTheRegionAndBothBars) {
 TEST(qnMainCanvasScroll, UpdateMovesAViewOutsideTheRegionBackIn) {
     auto window = std::make_shared<ViewTestWindow>(816, 616);
     qnMainCanvas& canvas = *window->canvas;
-    canvas.stageArea = HwRect::New(0, 0, 1000, 800);
+    canvas.SetStageArea(HwRect::New(0, 0, 1000, 800));
     canvas.drawArea = HwRect::New(-300, -250, 500, 350);
     canvas.DoScroll(QStringLiteral("Update"));
     EXPECT_TRUE(canvas.drawArea->IsSame(0, 0, 800, 600));
@@ -100,13 +100,13 @@ TEST(qnMainCanvasScroll, UpdateMovesAViewOutsideTheRegionBackIn) {
 TEST(qnMainCanvasScroll, UpdateIsSilentWhenTheRangeClampsTheValue) {
     auto window = std::make_shared<ViewTestWindow>(816, 616);
     viewtest::CountingCanvas& canvas = *window->canvas;
-    canvas.stageArea = HwRect::New(0, 0, 3000, 3000);
+    canvas.SetStageArea(HwRect::New(0, 0, 3000, 3000));
     canvas.DoScroll(QStringLiteral("Update"));
     window->hbar->SetValue(2000);
     window->vbar->SetValue(2000);
     ASSERT_TRUE(canvas.drawArea->IsSame(2000, 2000, 2800, 2600));
 
-    canvas.stageArea = HwRect::New(0, 0, 1000, 800);
+    canvas.SetStageArea(HwRect::New(0, 0, 1000, 800));
     window->valueChanges = 0;
     canvas.redraws = 0;
     canvas.DoScroll(QStringLiteral("Update"));
@@ -120,8 +120,8 @@ TEST(qnMainCanvasScroll, UpdateIsSilentWhenTheRangeClampsTheValue) {
 TEST(qnMainCanvasScroll, BarsMoveTheViewAndRedrawOnce) {
     auto window = std::make_shared<ViewTestWindow>(816, 616);
     viewtest::CountingCanvas& canvas = *window->canvas;
-    canvas.stageArea = HwRect::New(0, 0, 1000, 800);
-    canvas.nodesRect = HwRect::New(-100, -100, 50, 50);
+    canvas.SetStageArea(HwRect::New(0, 0, 1000, 800));
+    canvas.SetNodesRect(HwRect::New(-100, -100, 50, 50));
     canvas.DoScroll(QStringLiteral("Update"));
     canvas.redraws = 0;
     window->vbar->SetValue(120);
@@ -141,7 +141,7 @@ TEST(qnMainCanvasScroll, WheelMovesByLineStepsOnlyWhenTheCanvasHasTheFocus) {
     auto window = std::make_shared<ViewTestWindow>(816, 616);
     qnMainCanvas& canvas = *window->canvas;
     auto* field = new QLineEdit(window.get()); // owned by the window
-    canvas.stageArea = HwRect::New(0, 0, 2000, 2000);
+    canvas.SetStageArea(HwRect::New(0, 0, 2000, 2000));
     canvas.DoScroll(QStringLiteral("Update"));
     window->show();
     canvas.setFocus();

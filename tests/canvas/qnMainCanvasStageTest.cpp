@@ -75,9 +75,9 @@ TEST(qnMainCanvasStage, ATiledThemeStartsAtTheTopLeftAndIsCutAtTheStageEdge) {
     ASSERT_TRUE(tile.save(path));
 
     DocumentCanvas d;
-    d.canvas->stageArea = HwRect::New(0, 0, 250, 120);
-    d.canvas->stageImg = FileURL(path);
-    d.canvas->stageMode = 1;
+    d.canvas->SetStageArea(HwRect::New(0, 0, 250, 120));
+    d.canvas->SetStageImg(FileURL(path));
+    d.canvas->SetStageMode(1);
     d.canvas->DoStage(QStringLiteral("Update"));
     const QImage stage = StageImage(*d.canvas);
     ASSERT_EQ(stage.size(), QSize(250, 120));
@@ -87,16 +87,16 @@ TEST(qnMainCanvasStage, ATiledThemeStartsAtTheTopLeftAndIsCutAtTheStageEdge) {
     EXPECT_EQ(stage.pixelColor(249, 119), QColor(0, 0, 255));
 
     // Stretched, the same picture fills the stage exactly; an unknown mode draws no stage.
-    d.canvas->stageMode = 0;
+    d.canvas->SetStageMode(0);
     d.canvas->DoStage(QStringLiteral("Update"));
     EXPECT_EQ(StageImage(*d.canvas).size(), QSize(250, 120));
     // A mode the program does not know (a file may hold one) shows no stage, and the scene
     // still draws.
-    d.canvas->stageMode = 2;
+    d.canvas->SetStageMode(2);
     d.canvas->DoStage(QStringLiteral("Update"));
     EXPECT_FALSE(d.canvas->root->Sprite(QStringLiteral("Stage"))->visible);
     d.canvas->Redraw(true, nullptr);
-    d.canvas->stageMode = 0;
+    d.canvas->SetStageMode(0);
     d.canvas->DoStage(QStringLiteral("Update"));
     EXPECT_TRUE(d.canvas->root->Sprite(QStringLiteral("Stage"))->visible);
 }
@@ -110,23 +110,23 @@ TEST(qnMainCanvasStage, NoPictureNoFileAndNoRegularFileGiveAWhiteStage) {
     for (const QString& reference : references) {
         SCOPED_TRACE(reference.toStdString());
         DocumentCanvas d;
-        d.canvas->stageArea = HwRect::New(0, 0, 200, 150);
-        d.canvas->stageImg = reference;
-        d.canvas->stageMode = 0;
+        d.canvas->SetStageArea(HwRect::New(0, 0, 200, 150));
+        d.canvas->SetStageImg(reference);
+        d.canvas->SetStageMode(0);
         d.canvas->DoStage(QStringLiteral("Update"));
         const QImage stage = StageImage(*d.canvas);
         ASSERT_EQ(stage.size(), QSize(200, 150));
         EXPECT_EQ(stage.pixelColor(0, 0), QColor(255, 255, 255));
         EXPECT_EQ(stage.pixelColor(199, 149), QColor(255, 255, 255));
-        EXPECT_EQ(d.canvas->stageMode, 0);
-        EXPECT_EQ(d.canvas->stageImg, reference);
+        EXPECT_EQ(d.canvas->StageMode(), 0);
+        EXPECT_EQ(d.canvas->StageImg(), reference);
     }
 }
 
 TEST(qnMainCanvasStage, TheSizeMenuOffersFitsFixedSizesAndSteps) {
     DocumentCanvas d;
-    d.canvas->stageArea = HwRect::New(0, 0, 900, 600);
-    d.canvas->nodesRect = HwRect::New(40, 40, 540, 340);
+    d.canvas->SetStageArea(HwRect::New(0, 0, 900, 600));
+    d.canvas->SetNodesRect(HwRect::New(40, 40, 540, 340));
     const framework::MenuItemPtr menu = d.canvas->_BuildStageSizeMenu();
     const std::vector<QString> items = Items(*menu);
     ASSERT_EQ(items.size(), 12u);
@@ -146,8 +146,8 @@ TEST(qnMainCanvasStage, TheSizeMenuOffersFitsFixedSizesAndSteps) {
 
     // Tiny tessel bounds ask for at least 100 a side; a step beyond what a stage can be is
     // offered disabled.
-    d.canvas->nodesRect = HwRect::New(0, 0, 30, 20);
-    d.canvas->stageArea = HwRect::New(0, 0, 5500, 110);
+    d.canvas->SetNodesRect(HwRect::New(0, 0, 30, 20));
+    d.canvas->SetStageArea(HwRect::New(0, 0, 5500, 110));
     const std::vector<QString> small = Items(*d.canvas->_BuildStageSizeMenu());
     EXPECT_EQ(small[0], QStringLiteral("100 x 100 (テッセル全体にフィット)"));
     EXPECT_EQ(small[8], QStringLiteral("!4583 x 91 (ひとまわり小さく)"));
@@ -197,9 +197,9 @@ TEST(qnMainCanvasStage, TheThemeMenuListsTheShippedThemes) {
               QStringLiteral("Resources/StageThemes/Grid.pat.png") + QChar(0) + QStringLiteral("1"));
 
     // A reference in other letters still marks its theme; an empty one marks "なし".
-    d.canvas->stageImg = QStringLiteral("resources/stagethemes/SKY.png");
+    d.canvas->SetStageImg(QStringLiteral("resources/stagethemes/SKY.png"));
     EXPECT_TRUE(d.canvas->_BuildThemeMenu()->Item(2)->Checked());
-    d.canvas->stageImg.clear();
+    d.canvas->SetStageImg(QString());
     EXPECT_TRUE(d.canvas->_BuildThemeMenu()->Item(0)->Checked());
 
     const auto recorder = Record(*d.canvas);
@@ -240,7 +240,7 @@ TEST(qnMainCanvasStage, TheSettingsChangeTitleAndAuthorDirectlyAndTheSizeAsAnEdi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DocumentCanvas d;
-        d.canvas->stageArea = HwRect::New(0, 0, 1024, 768);
+        d.canvas->SetStageArea(HwRect::New(0, 0, 1024, 768));
         const auto recorder = Record(*d.canvas);
         qnSettingsForm shown;
         qnMainCanvas::SettingsDialogRunner() = [&](QWidget*, qnSettingsForm& form) {
@@ -268,7 +268,7 @@ TEST(qnMainCanvasStage, AStageChangeIsAnEditThatASaveEnds) {
     d.canvas->FileNew();
     d.canvas->Operator->Operate(QStringLiteral("ChangeStage"),
                                 QStringLiteral("Resources/StageThemes/Sky.png"), 0);
-    EXPECT_EQ(d.canvas->stageImg, QStringLiteral("Resources/StageThemes/Sky.png"));
+    EXPECT_EQ(d.canvas->StageImg(), QStringLiteral("Resources/StageThemes/Sky.png"));
     EXPECT_EQ(StageImage(*d.canvas).size(), QSize(900, 600));
     EXPECT_TRUE(d.canvas->Operator->isModified);
     const QString path = folder.filePath(QStringLiteral("sky.quor"));

@@ -18,7 +18,7 @@ TEST(qnMainCanvas, InitSetsUpTheDocument) {
     EXPECT_EQ(canvas.alphaHitThreshold, 255);
     EXPECT_EQ(canvas.spaceX, 30);
     EXPECT_EQ(canvas.spaceY, 2);
-    EXPECT_EQ(canvas.stageMode, 1);
+    EXPECT_EQ(canvas.StageMode(), 1);
     EXPECT_EQ(canvas.backColor, framework::Color::RGB(0xBB, 0xBB, 0xBB));
     ASSERT_GE(canvas.root->Count(), 2);
     EXPECT_EQ(canvas.root->Sprite(0)->name, QStringLiteral("Stage"));
@@ -27,8 +27,8 @@ TEST(qnMainCanvas, InitSetsUpTheDocument) {
     EXPECT_TRUE(canvas.rootNode->_ndChildren.empty());
     EXPECT_EQ(canvas.Props->KeyAt(0), QStringLiteral("title"));
     EXPECT_EQ(canvas.Props->KeyAt(1), QStringLiteral("author"));
-    EXPECT_EQ(canvas.stageArea->width(), 900);
-    EXPECT_EQ(canvas.stageArea->height(), 600);
+    EXPECT_EQ(canvas.StageArea()->width(), 900);
+    EXPECT_EQ(canvas.StageArea()->height(), 600);
 
     const HwRectPtr fit = canvas._GetWindowFitStageRect(1280, 1024, true);
     EXPECT_EQ(fit->left, 0);

@@ -17,7 +17,7 @@ using viewtest::ViewTestWindow;
 // An 800 x 600 canvas over a stage large enough that the view never meets its edges.
 std::shared_ptr<ViewTestWindow> LargeStageWindow() {
     auto window = std::make_shared<ViewTestWindow>(816, 616);
-    window->canvas->stageArea = HwRect::New(0, 0, 3000, 3000);
+    window->canvas->SetStageArea(HwRect::New(0, 0, 3000, 3000));
     window->canvas->drawArea = HwRect::New(1100, 1200, 1900, 1800);
     window->canvas->DoScroll(QStringLiteral("Update"));
     return window;
@@ -85,18 +85,18 @@ TEST(qnMainCanvasZoom, ShowAllFitsTheTesselsBetweenHalfAndFullSize) {
         auto window = LargeStageWindow();
         qnMainCanvas& canvas = *window->canvas;
         canvas.DoZoom(QStringLiteral("Set"), 2.0);
-        canvas.nodesRect = HwRect::New(1000, 1200, 1000 + c.w, 1200 + c.h);
+        canvas.SetNodesRect(HwRect::New(1000, 1200, 1000 + c.w, 1200 + c.h));
         canvas.DoZoom(QStringLiteral("Set"), -1);
         EXPECT_EQ(canvas.Zoom(), c.zoom);
-        EXPECT_LE(std::abs(canvas.drawArea->xCenter() - canvas.nodesRect->xCenter()), 1);
-        EXPECT_LE(std::abs(canvas.drawArea->yCenter() - canvas.nodesRect->yCenter()), 1);
+        EXPECT_LE(std::abs(canvas.drawArea->xCenter() - canvas.NodesRect()->xCenter()), 1);
+        EXPECT_LE(std::abs(canvas.drawArea->yCenter() - canvas.NodesRect()->yCenter()), 1);
     }
     // An empty map changes nothing.
     auto window = LargeStageWindow();
     qnMainCanvas& canvas = *window->canvas;
     canvas.DoZoom(QStringLiteral("Set"), 2.0);
     const HwRectPtr before = canvas.drawArea->Duplicate();
-    canvas.nodesRect = HwRect::New(0, 0, 0, 0);
+    canvas.SetNodesRect(HwRect::New(0, 0, 0, 0));
     canvas.DoZoom(QStringLiteral("Set"), -1);
     EXPECT_EQ(canvas.Zoom(), 2.0);
     EXPECT_TRUE(canvas.drawArea->IsSame(before));

@@ -201,7 +201,7 @@ TEST_F(Exporter, EachPictureTypeIsTheStageAtItsSize) {
             }
     });
     poll.start(5);
-    const QSize stage(canvas->stageArea->width(), canvas->stageArea->height());
+    const QSize stage(canvas->StageArea()->width(), canvas->StageArea()->height());
     for (const char* type : {"JPEG", "PNG", "TIFF"}) {
         chosen = QStringLiteral("stage.") + QString::fromLatin1(type).toLower();
         exporter->Image_Export(QLatin1String(type));
@@ -239,8 +239,8 @@ TEST_F(Exporter, TheImagePdfIsOnePageOfTheStageWithOneJpeg) {
     const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     const QString size = QStringLiteral("Page size:\\s+%1 x %2 pts")
-                             .arg(canvas->stageArea->width())
-                             .arg(canvas->stageArea->height());
+                             .arg(canvas->StageArea()->width())
+                             .arg(canvas->StageArea()->height());
     EXPECT_TRUE(info.contains(QRegularExpression(size))) << info.toStdString();
     const QString images = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
     EXPECT_EQ(images.count(QStringLiteral("jpeg")), 1) << images.toStdString();

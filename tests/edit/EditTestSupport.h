@@ -111,9 +111,9 @@ protected:
         Frame();
         const auto document = framework::XmlDocument::Create();
         const auto body = document->AppendChild(document->CreateElement(QStringLiteral("body")));
-        body->SetAttribute(QStringLiteral("stageImg"), canvas->stageImg);
-        body->SetAttribute(QStringLiteral("stageMode"), QString::number(canvas->stageMode));
-        body->SetAttribute(QStringLiteral("stageArea"), canvas->stageArea->ToString());
+        body->SetAttribute(QStringLiteral("stageImg"), canvas->StageImg());
+        body->SetAttribute(QStringLiteral("stageMode"), QString::number(canvas->StageMode()));
+        body->SetAttribute(QStringLiteral("stageArea"), canvas->StageArea()->ToString());
         for (const auto& top : root->_ndChildren)
             top->XmlGet(body);
         return document->ToString().replace(QStringLiteral("><"), QStringLiteral(">\n<")).toStdString();

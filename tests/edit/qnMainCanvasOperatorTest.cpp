@@ -247,26 +247,26 @@ TEST_F(Operator, AlignWithFewerThanTwoSelectedLeavesEverythingAlone) {
 }
 
 TEST_F(Operator, StageSizeMovesTheTopTesselsByTheRecordedShift) {
-    canvas->stageArea = HwRect::New(0, 0, 900, 600);
+    canvas->SetStageArea(HwRect::New(0, 0, 900, 600));
     const std::int32_t ax = A->x;
     const std::int32_t ay = A->y;
     Operate(QStringLiteral("ChangeStageSize"), 1024, 768, 0);
     EXPECT_EQ(A->x, ax + 62);
     EXPECT_EQ(A->y, ay + 84);
-    EXPECT_EQ(canvas->stageArea->width(), 1024);
+    EXPECT_EQ(canvas->StageArea()->width(), 1024);
     EXPECT_EQ(canvas->scrollCalls, std::vector<QString>{QStringLiteral("Update")});
-    canvas->stageArea = HwRect::New(0, 0, 5000, 5000);
+    canvas->SetStageArea(HwRect::New(0, 0, 5000, 5000));
     op->Undo();
     EXPECT_EQ(A->x, ax);
-    EXPECT_EQ(canvas->stageArea->width(), 900);
+    EXPECT_EQ(canvas->StageArea()->width(), 900);
     op->Redo();
     EXPECT_EQ(A->x, ax + 62) << "the stored shift, not one computed again";
 
     Operate(QStringLiteral("ChangeStage"), QString(), 0);
-    EXPECT_TRUE(canvas->stageImg.isEmpty());
+    EXPECT_TRUE(canvas->StageImg().isEmpty());
     op->Undo();
-    EXPECT_EQ(canvas->stageImg, QStringLiteral("Resources/StageThemes/Grid.pat.png"));
-    EXPECT_EQ(canvas->stageMode, 1);
+    EXPECT_EQ(canvas->StageImg(), QStringLiteral("Resources/StageThemes/Grid.pat.png"));
+    EXPECT_EQ(canvas->StageMode(), 1);
     EXPECT_EQ(canvas->stageCalls.size(), 5u) << "every stage change rebuilds the stage";
 }
 

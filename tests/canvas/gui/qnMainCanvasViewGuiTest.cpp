@@ -50,7 +50,7 @@ protected:
         modeltest::UseShippedDefaultStyles();
         window = qnDocWindow::New();
         canvas = window->MainCanvas();
-        canvas->stageArea = HwRect::New(0, 0, 1280, 1024);
+        canvas->SetStageArea(HwRect::New(0, 0, 1280, 1024));
         canvas->root->Sprite(QStringLiteral("Stage"))->setImage(GridPicture(1280, 1024));
         top = qnNode::New();
         top->text = QStringLiteral("表示のテスト");
@@ -69,7 +69,7 @@ protected:
             }
         }
         canvas->rootNode->Update(0);
-        canvas->nodesRect = canvas->rootNode->_boundsG->Duplicate();
+        canvas->SetNodesRect(canvas->rootNode->_boundsG->Duplicate());
         canvas->DoScroll(QStringLiteral("Update"));
         window->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
