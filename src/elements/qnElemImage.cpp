@@ -82,6 +82,11 @@ void qnElemImage::SetaProp(const QString& prop, const QString& newValue) {
     qnSpriteElement::SetaProp(prop, newValue);
 }
 
+bool qnElemImage::IsUnset() const {
+    return value.isEmpty() && _savedData.isEmpty() &&
+           (sizeType == QLatin1String("100") || sizeType.isEmpty());
+}
+
 QString qnElemImage::GetaProp(const QString& prop) {
     if (TextEquals(prop, u"sizeType"))
         return sizeType;

@@ -35,6 +35,8 @@ public:
     bool DoMouseEvent(HwSprite* sprite, const QString& eventName, int x, int y) override;
     // The element-local "Copy": the source picture onto the clipboard.
     bool DoMenu(framework::MenuItem& item, bool thisNodeOnly) override;
+    // Without a value or a backup, and with the usual or the blank size rule.
+    bool IsUnset() const override;
 
     // The sprite's picture for a scale (0: the screen): the picture at its shown size, room
     // for the shadow right and below, and the shadow when the preferences ask for it.

@@ -44,6 +44,10 @@ public:
     virtual void Update2(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged,
                          qnLayout& widths, qnLayout& heights);
 
+    // Whether the element holds nothing that a new element of its kind does not, once read:
+    // its tessel then needs none made.
+    virtual bool IsUnset() const { return value.isEmpty(); }
+
     // Must place or redraw its sprite at the next Draw; the element group clears it.
     bool isNeedToDraw = false;
     // The owning tessel while it is on a canvas; not owned.

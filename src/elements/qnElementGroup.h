@@ -2,25 +2,32 @@
 
 #include "elements/Forward.h"
 #include "elements/qnElement.h"
-#include "foundation/keyarray/HwKeyArrayAsObject.h"
+#include "framework/Object.h"
 #include "model/qnNodeElements.h"
 
 #include <QString>
+#include <array>
 
-// The elements of one tessel: one instance of each kind, keyed by element name, in a fixed
-// registry order. Every operation is a fan-out over the elements in that order.
-class qnElementGroup : public HwKeyArrayAsObject, public qnNodeElements {
+// The elements of one tessel: one place for each kind, in a fixed registry order. Every
+// operation is a fan-out over the kinds in that order. Most tessels set no element at all, so a
+// kind is made only when something is set in it; until then it reads as a new element of its
+// kind (a stand-in shared by every tessel) and takes no part in layout, drawing or events,
+// where a new element does nothing.
+class qnElementGroup : public framework::Object, public qnNodeElements {
 public:
+    // The kinds in registry order: this order decides the XML attribute order, the layout
+    // claims within a column, the outline contributions, the menu blocks and who sees an event
+    // first.
+    enum Kind : int { kImage, kCheck, kLink, kLabel, kNumber, kStatus, kVisible, kNote, kKindCount };
+
     qnElementGroup() = default;
     ~qnElementGroup() override;
 
     QString ClassName() const override { return QStringLiteral("qnElementGroup"); }
+    void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
 
     // Makes every new tessel's elements from here on; called once at the program's start.
     static void InstallFactory();
-
-    // Makes the eight elements in registry order.
-    void Constructor();
 
     const framework::Object* AsObject() const override { return this; }
 
@@ -49,13 +56,30 @@ public:
     QString GetaProp(const QString& path) override;
     void SetaProp(const QString& path, const QString& newValue) override;
 
-    // The element of that name, or null.
-    qnElementPtr Element(const QString& elementName) const override;
+    // The element of that name, made now if it was not yet, or null for an unknown name.
+    qnElementPtr Element(const QString& elementName) override;
+    // Puts element in the place of its kind, the one of its name; tests put their own there.
+    void PutElement(const qnElementPtr& element);
+    // How many kinds have an element made.
+    int MadeCount() const;
 
 private:
-    qnElementPtr ElementAt(int index) const;
+    // The kind of that element name (compared without regard to case), or kKindCount.
+    static int KindOf(const QString& elementName);
+    // The element of the kind, or what it reads as while it is not made: a stand-in that only
+    // reads are asked of.
+    qnElement& Reader(int kind);
+    // The element of the kind, made and connected to the tessel now if it was not yet.
+    qnElement& Made(int kind);
     void MarkTesselChanged();
-    bool PassesFilter(const qnElement& element, const QString& typeFilter) const;
+    static bool PassesFilter(const qnElement& element, const QString& typeFilter);
+
+    std::array<qnElementPtr, kKindCount> _made;
+    // The tessel while it is connected; not owned.
+    qnNode* _tessel = nullptr;
+    // The picture kind not made was read without a size rule, which an outline from elsewhere
+    // gives: it reads and is written with the blank rule, as such an element would be.
+    bool _blankPictureSize = false;
 };
 
 using qnElementGroupPtr = std::shared_ptr<qnElementGroup>;

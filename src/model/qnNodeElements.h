@@ -26,7 +26,7 @@ using qnNodeList = std::vector<std::shared_ptr<qnNode>>;
 
 // The elements of one tessel as the tessel sees them: every call is a fan-out over the
 // elements. The element group implements it and installs the factory that makes one for each
-// new tessel.
+// new tessel; an element kind that nothing was set in costs the tessel nothing.
 class qnNodeElements {
 public:
     virtual ~qnNodeElements() = default;
@@ -59,8 +59,8 @@ public:
     // An unknown element reads as "" and ignores writes.
     virtual QString GetaProp(const QString& path) = 0;
     virtual void SetaProp(const QString& path, const QString& newValue) = 0;
-    // The element of that name, or null.
-    virtual std::shared_ptr<qnElement> Element(const QString& elementName) const = 0;
+    // The element of that name, made now if it was not yet, or null for an unknown name.
+    virtual std::shared_ptr<qnElement> Element(const QString& elementName) = 0;
 };
 
 using qnNodeElementsPtr = std::shared_ptr<qnNodeElements>;

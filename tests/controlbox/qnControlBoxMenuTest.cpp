@@ -13,6 +13,12 @@ using framework::MenuItemPtr;
 
 namespace {
 
+// Elements that offer no menu block.
+class ElementsWithoutMenu : public qnElementGroup {
+public:
+    void AddMenuItems(MenuItem&, const qnNodeList&) override {}
+};
+
 QStringList Texts(const MenuItem& menu) {
     QStringList texts;
     for (int i = 0; i < menu.Count(); ++i)
@@ -191,7 +197,7 @@ TEST_F(SettingsMenu, TheTransparentLineAndTheAutomaticValues) {
 
 TEST_F(SettingsMenu, WithoutElementItemsTheMenuEndsWithTheTextColour) {
     const auto t = Styled("", 0, "", "", 12, "");
-    t->Elements = std::make_shared<qnElementGroup>();
+    t->Elements = std::make_shared<ElementsWithoutMenu>();
     Select({t});
     const MenuItemPtr menu = box->_GetControlMenu();
     EXPECT_EQ(menu->Count(), 17);

@@ -280,7 +280,7 @@ TEST_F(Operator, TheReferenceFinderSeesWhatTheCommandsAndTesselsHold) {
     const QString trace = HwTraceWindow::Instance()->EditField1()->text();
     for (const char* line : {"qnNode >> HwUndoCommand.ndDel_0", "qnNode >> HwUndoCommand.ndPar_0",
                              "qnElementGroup >> qnNode.Elements", "qnMainCanvas >> qnNode._main",
-                             "qnElemCheck >> qnElementGroup._values.ArrayItem"})
+                             "qnElemCheck >> qnElementGroup._made.ArrayItem"})
         EXPECT_TRUE(trace.contains(QString::fromLatin1(line))) << line;
 }
 

@@ -32,9 +32,7 @@ private:
 };
 
 std::shared_ptr<qnElementGroup> NewGroup() {
-    auto group = std::make_shared<qnElementGroup>();
-    group->Constructor();
-    return group;
+    return std::make_shared<qnElementGroup>();
 }
 
 QStringList AttributeNames(const framework::XmlNode& el) {
@@ -48,16 +46,17 @@ QStringList AttributeNames(const framework::XmlNode& el) {
 
 TEST(qnElementGroup, HoldsTheEightKindsInRegistryOrder) {
     const auto group = NewGroup();
-    ASSERT_EQ(group->Count(), 8);
     const QStringList expected = {"image:Data",   "check:Style",  "link:Data",     "labelColor:Style",
                                   "number:Style", "status:Style", "isHidden:Data", "noteMode:Style"};
-    for (int i = 0; i < 8; ++i) {
-        const auto element = std::dynamic_pointer_cast<qnElement>(group->ValueAt(i));
-        ASSERT_TRUE(element);
-        EXPECT_EQ(element->name + QLatin1Char(':') + element->type, expected[i]);
-        EXPECT_EQ(group->KeyAt(i), element->name);
+    for (const QString& row : expected) {
+        const QString elementName = row.section(QLatin1Char(':'), 0, 0);
+        const auto element = group->Element(elementName.toUpper());
+        ASSERT_TRUE(element) << row.toStdString();
+        EXPECT_EQ(element->name + QLatin1Char(':') + element->type, row);
         EXPECT_EQ(element->n, nullptr);
     }
+    EXPECT_EQ(group->MadeCount(), 8);
+    EXPECT_EQ(group->Element(QStringLiteral("nothing")), nullptr);
 }
 
 TEST(qnElementGroup, PropertyPathsReachTheElements) {
@@ -74,9 +73,46 @@ TEST(qnElementGroup, PropertyPathsReachTheElements) {
     EXPECT_EQ(group->GetaProp(QStringLiteral("nothing")), QString());
     EXPECT_EQ(group->GetaProp(QString()), QString());
     group->SetaProp(QStringLiteral("nothing.value"), QStringLiteral("1"));
-    for (int i = 0; i < group->Count(); ++i) {
-        const auto element = std::dynamic_pointer_cast<qnElement>(group->ValueAt(i));
-        EXPECT_EQ(element->value, element->name == QLatin1String("check") ? QStringLiteral("2") : QString());
+    EXPECT_EQ(group->MadeCount(), 2) << "only the check box and the picture were set";
+    for (const char* elementName : {"link", "labelColor", "number", "status", "isHidden", "noteMode"})
+        EXPECT_EQ(group->GetaProp(QString::fromLatin1(elementName)), QString()) << elementName;
+}
+
+TEST(qnElementGroup, KindsNotSetReadAsNewElementsAndAreNotMadeByReading) {
+    const auto group = NewGroup();
+    EXPECT_EQ(group->GetaProp(QStringLiteral("image.sizeType")), QStringLiteral("100"));
+    QString prefix = QStringLiteral(" title "), title, suffix, note;
+    group->ToString(prefix, title, suffix, note);
+    EXPECT_EQ(prefix, QStringLiteral("title")) << "the number kind trims the prefix as a new one does";
+    EXPECT_EQ(group->MadeCount(), 0);
+
+    struct Row {
+        const char* attributes;
+        int made;
+        const char* sizeTypeAfter;
+    };
+    const Row rows[] = {
+        // What the program itself writes for a tessel without elements.
+        {R"(image="" image.sizeType="100" check="" link="" labelColor="" number="" status="" )"
+         R"(isHidden="" noteMode="")",
+         0, "100"},
+        // An outline from elsewhere: the picture's size rule reads blank, and is written so.
+        {"", 0, ""},
+        {R"(status="2" image.sizeType="50")", 2, "50"},
+    };
+    for (const Row& row : rows) {
+        const auto read = NewGroup();
+        const auto doc = framework::XmlDocument::Create(QStringLiteral("<outline %1/>").arg(row.attributes));
+        read->XmlLoad(*doc->Child(0), QString());
+        EXPECT_EQ(read->MadeCount(), row.made) << row.attributes;
+        const auto saved = framework::XmlDocument::Create();
+        const auto el = saved->CreateElement(QStringLiteral("outline"));
+        read->XmlSave(*el, QString());
+        EXPECT_EQ(el->GetAttribute(QStringLiteral("image.sizeType")), QLatin1String(row.sizeTypeAfter))
+            << row.attributes;
+        // A picture set later keeps the rule that was read.
+        EXPECT_EQ(read->Element(QStringLiteral("image"))->GetaProp(QStringLiteral("sizeType")),
+                  QLatin1String(row.sizeTypeAfter));
     }
 }
 
@@ -105,6 +141,7 @@ TEST(qnElementGroup, XmlSaveWritesTheElementsOfOneTypeInRegistryOrder) {
         const auto doc = framework::XmlDocument::Create();
         const auto el = doc->CreateElement(QStringLiteral("outline"));
         group->XmlSave(*el, row.filter);
+        EXPECT_EQ(group->MadeCount(), 0);
         EXPECT_EQ(AttributeNames(*el), row.attributes) << row.filter.toStdString();
         // An absent element still writes its attribute, empty.
         EXPECT_EQ(el->GetAttribute(row.attributes.first()), QString());
@@ -132,23 +169,19 @@ TEST(qnElementGroup, XmlLoadReadsOnlyTheFilteredTypeAndClearsMissingAttributes) 
 TEST(qnElementGroup, MouseEventsStopAtTheFirstTaker) {
     QStringList log;
     const auto group = NewGroup();
-    group->Value(QStringLiteral("check"),
-                 std::make_shared<RecordingElement>(QStringLiteral("check"), log, true));
-    group->Value(QStringLiteral("status"),
-                 std::make_shared<RecordingElement>(QStringLiteral("status"), log, true));
+    group->PutElement(std::make_shared<RecordingElement>(QStringLiteral("check"), log, true));
+    group->PutElement(std::make_shared<RecordingElement>(QStringLiteral("status"), log, true));
 
     EXPECT_TRUE(group->DoMouseEvent(nullptr, QStringLiteral("MouseDown"), 0, 0));
     EXPECT_EQ(log, QStringList{"check.MouseDown"});
 
     log.clear();
-    group->Value(QStringLiteral("check"),
-                 std::make_shared<RecordingElement>(QStringLiteral("check"), log, false));
+    group->PutElement(std::make_shared<RecordingElement>(QStringLiteral("check"), log, false));
     EXPECT_TRUE(group->DoMouseEvent(nullptr, QStringLiteral("MouseUp"), 0, 0));
     EXPECT_EQ(log, (QStringList{"check.MouseUp", "status.MouseUp"}));
 
     log.clear();
-    group->Value(QStringLiteral("status"),
-                 std::make_shared<RecordingElement>(QStringLiteral("status"), log, false));
+    group->PutElement(std::make_shared<RecordingElement>(QStringLiteral("status"), log, false));
     EXPECT_FALSE(group->DoMouseEvent(nullptr, QStringLiteral("MouseUp"), 0, 0));
 }
 
@@ -158,8 +191,7 @@ TEST(qnElementGroup, DrawReachesFlaggedElementsOnScreenAndAllWhenPrinting) {
     const char* names[] = {"image",  "check",  "link",     "labelColor",
                            "number", "status", "isHidden", "noteMode"};
     for (const char* elementName : names)
-        group->Value(QString::fromLatin1(elementName),
-                     std::make_shared<RecordingElement>(QString::fromLatin1(elementName), log));
+        group->PutElement(std::make_shared<RecordingElement>(QString::fromLatin1(elementName), log));
 
     group->Draw(0);
     EXPECT_TRUE(log.isEmpty());
@@ -174,19 +206,16 @@ TEST(qnElementGroup, DrawReachesFlaggedElementsOnScreenAndAllWhenPrinting) {
     group->Draw(2);
     EXPECT_EQ(log.size(), 8);
     EXPECT_EQ(log.first(), QStringLiteral("image.Draw(2)"));
-    for (int i = 0; i < group->Count(); ++i)
-        EXPECT_FALSE(std::dynamic_pointer_cast<qnElement>(group->ValueAt(i))->isNeedToDraw);
+    for (const char* elementName : names)
+        EXPECT_FALSE(group->Element(QString::fromLatin1(elementName))->isNeedToDraw);
 }
 
 TEST(qnElementGroup, MenuItemsGoToTheFirstTakerForTheWholeSelection) {
     QStringList log;
     const auto group = NewGroup();
-    group->Value(QStringLiteral("link"),
-                 std::make_shared<RecordingElement>(QStringLiteral("link"), log, false));
-    group->Value(QStringLiteral("number"),
-                 std::make_shared<RecordingElement>(QStringLiteral("number"), log, true));
-    group->Value(QStringLiteral("status"),
-                 std::make_shared<RecordingElement>(QStringLiteral("status"), log, true));
+    group->PutElement(std::make_shared<RecordingElement>(QStringLiteral("link"), log, false));
+    group->PutElement(std::make_shared<RecordingElement>(QStringLiteral("number"), log, true));
+    group->PutElement(std::make_shared<RecordingElement>(QStringLiteral("status"), log, true));
     framework::MenuItem item(QStringLiteral("x"));
     EXPECT_TRUE(group->DoMenu(item));
     EXPECT_EQ(log, (QStringList{"link.DoMenu(False)", "number.DoMenu(False)"}));
