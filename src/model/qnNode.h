@@ -318,7 +318,7 @@ private:
     // rectangle that holds every box of its subtree, in its own frame.
     qnNodePtr XmlAddAtDepth(const framework::XmlNodePtr& element, std::int32_t mode, int depth,
                             HwRect* extent = nullptr);
-    void TextAddAtDepth(QString& source, const QString& pattern,
+    void TextAddAtDepth(QString& source, int& read, const QString& pattern,
                         const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth);
     QString ChildAddress(const qnNode* child) const;
     HwSpritePtr BodySprite(const QString& spriteName) const;

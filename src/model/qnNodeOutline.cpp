@@ -11,6 +11,8 @@
 #include "framework/RegExMatch.h"
 #include "framework/Thread.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 const QString kEol = QStringLiteral("\n");
@@ -110,17 +112,22 @@ QString qnNode::ToString(const std::shared_ptr<HwDictionary>& givenOptions, std:
 
 void qnNode::TextAdd(QString& source, const QString& pattern, const std::shared_ptr<HwArrayObject>& collect,
                      std::int32_t level) {
-    TextAddAtDepth(source, pattern, collect, level, 0);
+    source.replace(QChar(13), QChar(10));
+    // The entries read are passed over rather than cut out one by one, which moved the rest of
+    // the text each time; the text up to the last entry read leaves the source at the end.
+    int read = 0;
+    const auto leave = qScopeGuard([&] { source.remove(0, read); });
+    TextAddAtDepth(source, read, pattern, collect, level, 0);
 }
 
-void qnNode::TextAddAtDepth(QString& source, const QString& pattern,
+void qnNode::TextAddAtDepth(QString& source, int& read, const QString& pattern,
                             const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth) {
     if (depth >= kMaxReadDepth)
         throw framework::RuntimeException(
             QStringLiteral("The outline is nested more than %1 levels deep.").arg(kMaxReadDepth));
-    source.replace(QChar(13), QChar(10));
     const std::shared_ptr<const framework::RegEx> regex = OutlinePattern(pattern);
-    framework::RegExMatchPtr m = regex->Search(source);
+    // Searched from where the unread text starts, always the start of a line or the end.
+    framework::RegExMatchPtr m = regex->Search(source, read);
     while (m) {
         const std::int32_t markerLength = std::int32_t(HwString2::HwSubStr(m, 1).size());
         const QString title = HwString2::HwSubStr(m, 2);
@@ -129,12 +136,9 @@ void qnNode::TextAddAtDepth(QString& source, const QString& pattern,
             level = markerLength - 1;
         if (level >= markerLength)
             return;
-        // The match just found is the one a replacement would take out; removing it in place
-        // (once the match lets go of the text) keeps a long outline from being copied per line.
-        const int start = m->SubExpressionStart(0);
-        const int length = m->SubExpressionLength(0);
-        m.reset();
-        source.remove(start, length);
+        // Read up to the end of the entry: the text before it starts no entry now and cannot
+        // start one later, as what follows it only shrinks.
+        read = m->SubExpressionStart(0) + m->SubExpressionLength(0);
 
         const qnNodePtr t = qnNode::New();
         t->text = title.trimmed();
@@ -142,8 +146,8 @@ void qnNode::TextAddAtDepth(QString& source, const QString& pattern,
         if (collect)
             collect->objs.push_back(t);
         NodeAdd(t, nullptr);
-        t->TextAddAtDepth(source, pattern, nullptr, level + 1, depth + 1);
-        m = regex->Search(source);
+        t->TextAddAtDepth(source, read, pattern, nullptr, level + 1, depth + 1);
+        m = regex->Search(source, read);
         framework::LoopYield();
     }
 }

@@ -4,7 +4,10 @@
 #include "foundation/HwDictionaryPlus.h"
 #include "foundation/keyarray/HwArrayObject.h"
 #include "foundation/strings/HwString.h"
+#include "foundation/strings/HwString2.h"
 #include "framework/Exceptions.h"
+#include "framework/RegEx.h"
+#include "framework/RegExMatch.h"
 
 using namespace modeltest;
 
@@ -33,6 +36,34 @@ QString Describe(const qnNodePtr& t, int depth = 0) {
     for (const auto& c : t->_ndChildren)
         s += Describe(c, depth + 1);
     return s;
+}
+
+// The reader as it was first written: each entry searched from the start of what is left of the
+// text and cut out of it. The tree it reads, in the form of Describe.
+QString CutOutRead(QString& source, const QString& pattern, std::int32_t level, int depth) {
+    source.replace(QChar(13), QChar(10));
+    auto regex = std::make_shared<framework::RegEx>();
+    regex->SearchPattern = pattern;
+    HwString2::HwApplyOptions(regex, QStringLiteral("d"));
+    QString tree;
+    for (auto m = regex->Search(source); m; m = regex->Search(source)) {
+        const std::int32_t markerLength = std::int32_t(HwString2::HwSubStr(m, 1).size());
+        if (level == -2)
+            level = markerLength - 1;
+        if (level >= markerLength)
+            break;
+        QString entry = QString(depth, QLatin1Char(' ')) + HwString2::HwSubStr(m, 2).trimmed();
+        const QString note = qnNode::StripLineStartBlanks(HwString2::HwSubStr(m, 3).trimmed());
+        if (!note.isEmpty())
+            entry += QStringLiteral(" [") + QString(note).replace(QChar(10), QLatin1Char('|')) +
+                     QStringLiteral("]");
+        const int start = m->SubExpressionStart(0);
+        const int length = m->SubExpressionLength(0);
+        m.reset();
+        source.remove(start, length);
+        tree += entry + QLatin1Char('\n') + CutOutRead(source, pattern, level + 1, depth + 1);
+    }
+    return tree;
 }
 
 } // namespace
@@ -138,6 +169,33 @@ TEST_F(qnNodeOutline, ArbitraryTextNeitherCrashesNorLoops) {
     parent->GetAllNodes(all);
     for (const auto& t : all)
         EXPECT_FALSE(t->text.contains(QChar(10)));
+}
+
+TEST_F(qnNodeOutline, ReadsAsCuttingEachEntryOutOfTheTextWould) {
+    // Random text of markers, blanks, dashes, letters and line ends, read in both forms.
+    const QString alphabet = QStringLiteral("\t\t..-- ab\n\r\n");
+    quint32 seed = 4711;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (int round = 0; round < 400; ++round) {
+        QString text;
+        const int length = int(next() % 60);
+        for (int i = 0; i < length; ++i)
+            text += alphabet[int(next() % alphabet.size())];
+        for (const QString& pattern : {kTabPattern, kDotPattern}) {
+            const auto parent = qnNode::New();
+            QString source = text;
+            parent->TextAdd(source, pattern, nullptr, -2);
+            QString read;
+            for (const auto& child : parent->_ndChildren)
+                read += Describe(child);
+            QString reference = text;
+            ASSERT_EQ(read, CutOutRead(reference, pattern, -2, 0))
+                << qPrintable(text.toUtf8().toPercentEncoding());
+        }
+    }
 }
 
 TEST_F(qnNodeOutline, LongOutlinesAndLongNotesReadWhole) {
