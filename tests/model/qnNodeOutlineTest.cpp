@@ -66,6 +66,28 @@ QString CutOutRead(QString& source, const QString& pattern, std::int32_t level, 
     return tree;
 }
 
+// Random texts of markers, blanks, dashes, letters and line ends, the same for a seed.
+class RandomOutlineText {
+public:
+    explicit RandomOutlineText(quint32 seed) : _seed(seed) {}
+    // A text shorter than length characters.
+    QString Next(int length) {
+        static const QString alphabet = QStringLiteral("\t\t..-- ab\n\r\n");
+        QString text;
+        const int n = int(Draw() % quint32(length));
+        for (int i = 0; i < n; ++i)
+            text += alphabet[int(Draw() % quint32(alphabet.size()))];
+        return text;
+    }
+
+private:
+    quint32 Draw() {
+        _seed = _seed * 1103515245u + 12345u;
+        return (_seed >> 16) & 0x7FFF;
+    }
+    quint32 _seed;
+};
+
 } // namespace
 
 class qnNodeOutline : public MapTest {
@@ -148,18 +170,10 @@ TEST_F(qnNodeOutline, DeepOutlineIsRefused) {
 }
 
 TEST_F(qnNodeOutline, ArbitraryTextNeitherCrashesNorLoops) {
-    const QString alphabet = QStringLiteral("\t\t..-- ab\n\r\n");
-    quint32 seed = 12345;
-    const auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) & 0x7FFF;
-    };
+    RandomOutlineText random(12345);
     const auto parent = Add(root, QStringLiteral("P"), 300, 300);
     for (int round = 0; round < 60; ++round) {
-        QString text;
-        const int length = int(next() % 80);
-        for (int i = 0; i < length; ++i)
-            text += alphabet[int(next() % alphabet.size())];
+        const QString text = random.Next(80);
         QString tabText = text;
         parent->TextAdd(tabText, kTabPattern, nullptr, -2);
         QString dotText = text;
@@ -173,17 +187,9 @@ TEST_F(qnNodeOutline, ArbitraryTextNeitherCrashesNorLoops) {
 
 TEST_F(qnNodeOutline, ReadsAsCuttingEachEntryOutOfTheTextWould) {
     // Random text of markers, blanks, dashes, letters and line ends, read in both forms.
-    const QString alphabet = QStringLiteral("\t\t..-- ab\n\r\n");
-    quint32 seed = 4711;
-    const auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) & 0x7FFF;
-    };
+    RandomOutlineText random(4711);
     for (int round = 0; round < 400; ++round) {
-        QString text;
-        const int length = int(next() % 60);
-        for (int i = 0; i < length; ++i)
-            text += alphabet[int(next() % alphabet.size())];
+        const QString text = random.Next(60);
         for (const QString& pattern : {kTabPattern, kDotPattern}) {
             const auto parent = qnNode::New();
             QString source = text;
