@@ -101,11 +101,11 @@ inline QString GeneratedBody(int tops) {
 
 // Reads the body's tessels into the canvas as opening a document does, and lays them out.
 inline void ReadBody(qnMainCanvas& canvas, const framework::XmlNodePtr& body) {
-    canvas.isLoadingFile = true;
+    canvas.SetLoadingFile(true);
     for (int i = 0; i < body->ChildCount(); ++i)
-        canvas.rootNode->XmlAdd(body->Child(i), 0);
-    canvas.isLoadingFile = false;
-    canvas.rootNode->Update(0);
+        canvas.RootNode()->XmlAdd(body->Child(i), 0);
+    canvas.SetLoadingFile(false);
+    canvas.RootNode()->Update(0);
 }
 
 } // namespace generated

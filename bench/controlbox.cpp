@@ -28,7 +28,7 @@ struct Map {
             t->text = QStringLiteral("テッセル %1").arg(i);
             t->x = 100 + (i % 20) * 190;
             t->y = 40 + (i / 20) * 56;
-            canvas->rootNode->NodeAdd(t, nullptr);
+            canvas->RootNode()->NodeAdd(t, nullptr);
             tessels.push_back(t);
         }
         Select(tessels[0]);

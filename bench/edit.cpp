@@ -81,12 +81,12 @@ struct Document {
         canvas->Init();
         canvas->Stop();
         const framework::XmlNodePtr body = HwXML::HwNewXmlNode(DocumentBody());
-        canvas->isLoadingFile = true;
+        canvas->SetLoadingFile(true);
         for (auto e = body->FirstChild(); e; e = e->NextSibling())
-            canvas->rootNode->XmlAdd(e, 0);
-        canvas->isLoadingFile = false;
+            canvas->RootNode()->XmlAdd(e, 0);
+        canvas->SetLoadingFile(false);
         canvas->root->Update(0);
-        const HwRect& map = *canvas->rootNode->_boundsG;
+        const HwRect& map = *canvas->RootNode()->_boundsG;
         canvas->wholeArea = HwRect::New(map.left, map.top, std::max(map.right, map.left + kViewWidth),
                                         std::max(map.bottom, map.top + kViewHeight));
         canvas->drawArea = HwRect::New(map.left, map.top, map.left + kViewWidth, map.top + kViewHeight);
@@ -94,7 +94,7 @@ struct Document {
     }
     ~Document() { canvas->Destroy(); }
 
-    qnNodePtr Top(int t) const { return canvas->rootNode->_ndChildren[std::size_t(t)]; }
+    qnNodePtr Top(int t) const { return canvas->RootNode()->_ndChildren[std::size_t(t)]; }
     void Select(const std::vector<qnNodePtr>& tessels) {
         canvas->DoSelect(QStringLiteral("RemoveAll"));
         for (const auto& t : tessels)

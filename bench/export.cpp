@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     generated::ReadBody(*canvas, HwXML::HwNewXmlNode(generated::GeneratedBody(tops)));
     canvas->SetStageArea(HwRect::New(0, 0, kStageWidth, kStageHeight));
     std::vector<qnNodePtr> all;
-    canvas->rootNode->GetAllNodes(all);
+    canvas->RootNode()->GetAllNodes(all);
     std::printf("%zu tessels, stage %d x %d, resident %ld MB\n", all.size(), kStageWidth, kStageHeight,
                 bench::StatusKB("VmRSS:") / 1024);
 
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     std::printf("%d x %d picture: JPEG file %lld ms, image PDF file %lld ms\n", picture->Width(),
                 picture->Height(), jpegMs, pdfMs);
     framework::SetFileChooserStandIn({});
-    canvas->_isReverting = true;
+    canvas->SetReverting(true);
     window->Close();
     return failed == 0 ? 0 : 1;
 }

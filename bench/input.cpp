@@ -43,7 +43,7 @@ struct Document {
         canvas->Stop();
         generated::ReadBody(*canvas, HwXML::HwNewXmlNode(generated::GeneratedBody(tops)));
         canvas->root->Update(0);
-        const HwRect& map = *canvas->rootNode->_boundsG;
+        const HwRect& map = *canvas->RootNode()->_boundsG;
         canvas->wholeArea = HwRect::New(map.left, map.top, std::max(map.right, map.left + kViewWidth),
                                         std::max(map.bottom, map.top + kViewHeight));
         View(map.left, map.top, kViewWidth);
@@ -55,7 +55,7 @@ struct Document {
         canvas->drawArea = HwRect::New(left, top, left + width, top + width * kViewHeight / kViewWidth);
         canvas->Redraw(true, nullptr);
     }
-    qnNodePtr Top(int t) const { return canvas->rootNode->_ndChildren[std::size_t(t)]; }
+    qnNodePtr Top(int t) const { return canvas->RootNode()->_ndChildren[std::size_t(t)]; }
     void Select(const std::vector<qnNodePtr>& tessels) {
         canvas->DoSelect(QStringLiteral("RemoveAll"));
         for (const auto& t : tessels)
@@ -88,7 +88,7 @@ double Milliseconds(QElapsedTimer& timer) {
 // A drag of the selection from the first selected tessel, 20 steps of 10 units, then the drop.
 void TimeDrag(benchmark::State& state, Document& document) {
     constexpr int kSteps = 20;
-    const QPoint from = document.On(document.canvas->selNodes.front());
+    const QPoint from = document.On(document.canvas->SelNodes().front());
     QElapsedTimer timer;
     timer.start();
     document.Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
@@ -150,7 +150,7 @@ void BM_RubberBandOverAThousand(benchmark::State& state) {
         state.counters["step_with_frame_ms"] = Milliseconds(timer) / kSteps;
         document.Mouse(QEvent::MouseButtonRelease, at(11510, 2360), Qt::NoButton);
         state.counters["release_with_frame_ms"] = Milliseconds(timer);
-        state.counters["selected"] = double(document.canvas->selNodes.size());
+        state.counters["selected"] = double(document.canvas->SelNodes().size());
     }
 }
 BENCHMARK(BM_RubberBandOverAThousand)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -86,7 +86,7 @@ double Milliseconds(CpuTimer& timer) {
 
 // The scene rectangle of the map as the canvas's buffer holds it, and the view at its top left.
 void ShowMap(qnMainCanvas& canvas) {
-    const HwRect& map = *canvas.rootNode->_boundsG;
+    const HwRect& map = *canvas.RootNode()->_boundsG;
     canvas.wholeArea = HwRect::New(map.left, map.top, std::max(map.right, map.left + kViewWidth),
                                    std::max(map.bottom, map.top + kViewHeight));
     canvas.drawArea = HwRect::New(map.left, map.top, map.left + kViewWidth, map.top + kViewHeight);
@@ -94,7 +94,7 @@ void ShowMap(qnMainCanvas& canvas) {
 
 // The first leaf and the first top tessel inside the view.
 qnNodePtr FirstLeaf(qnMainCanvas& canvas) {
-    return canvas.rootNode->_ndChildren[0]->_ndChildren[0]->_ndChildren[0];
+    return canvas.RootNode()->_ndChildren[0]->_ndChildren[0]->_ndChildren[0];
 }
 
 void BM_Document(benchmark::State& state) {
@@ -131,7 +131,7 @@ void BM_Document(benchmark::State& state) {
         state.counters["idle_frame_ms"] = idle[idle.size() / 2];
 
         const qnNodePtr leaf = FirstLeaf(*canvas);
-        const qnNodePtr top = canvas->rootNode->_ndChildren[0];
+        const qnNodePtr top = canvas->RootNode()->_ndChildren[0];
         constexpr int kEdits = 5;
         for (int i = 0; i < kEdits; ++i) {
             // As the edit commands do: set the text, update the tessel, and the frame shows it.
@@ -178,7 +178,7 @@ void BM_IdleFrame(benchmark::State& state) {
 
 void BM_TopEditFrame(benchmark::State& state) {
     DrawnDocument document(int(state.range(0)));
-    const qnNodePtr top = document.canvas->rootNode->_ndChildren[0];
+    const qnNodePtr top = document.canvas->RootNode()->_ndChildren[0];
     int i = 0;
     for (auto _ : state) {
         top->text = Words(2 + i++ % 5);
@@ -191,7 +191,7 @@ void BM_TopEditFrame(benchmark::State& state) {
 // are painted anew rather than found among the shared renders.
 void BM_TopTypingFrame(benchmark::State& state) {
     DrawnDocument document(int(state.range(0)));
-    const qnNodePtr top = document.canvas->rootNode->_ndChildren[0];
+    const qnNodePtr top = document.canvas->RootNode()->_ndChildren[0];
     int i = 0;
     for (auto _ : state) {
         top->text = Words(1) + QString(i++ % 40, QLatin1Char('x'));
@@ -205,7 +205,7 @@ void BM_TopTypingFrame(benchmark::State& state) {
 // timed).
 void BM_AddTick(benchmark::State& state) {
     DrawnDocument document(int(state.range(0)));
-    const qnNodePtr branch = document.canvas->rootNode->_ndChildren[0]->_ndChildren[0];
+    const qnNodePtr branch = document.canvas->RootNode()->_ndChildren[0]->_ndChildren[0];
     for (auto _ : state) {
         const qnNodePtr leaf = qnNode::New();
         leaf->text = Words(3);
@@ -242,7 +242,7 @@ struct Document {
 void BM_IdleUpdate(benchmark::State& state) {
     Document document;
     for (auto _ : state)
-        document.canvas->rootNode->Update(0);
+        document.canvas->RootNode()->Update(0);
 }
 
 void BM_WriteXml(benchmark::State& state) {
@@ -250,7 +250,7 @@ void BM_WriteXml(benchmark::State& state) {
     for (auto _ : state) {
         const framework::XmlDocumentPtr out = framework::XmlDocument::Create();
         const framework::XmlNodePtr body = out->AppendChild(out->CreateElement(QStringLiteral("body")));
-        for (const auto& top : document.canvas->rootNode->_ndChildren)
+        for (const auto& top : document.canvas->RootNode()->_ndChildren)
             top->XmlGet(body);
         benchmark::DoNotOptimize(out->ToString());
     }
@@ -259,7 +259,7 @@ void BM_WriteXml(benchmark::State& state) {
 void BM_WriteOutlineText(benchmark::State& state) {
     Document document;
     for (auto _ : state)
-        benchmark::DoNotOptimize(document.canvas->rootNode->ToString(nullptr, 0));
+        benchmark::DoNotOptimize(document.canvas->RootNode()->ToString(nullptr, 0));
 }
 
 void Start(int tessels) {

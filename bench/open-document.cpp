@@ -105,7 +105,7 @@ int Generate(long count, const QString& path) {
 
 int CountTessels(qnMainCanvas& canvas) {
     std::vector<qnNodePtr> all;
-    canvas.rootNode->GetAllNodes(all);
+    canvas.RootNode()->GetAllNodes(all);
     return int(all.size());
 }
 
@@ -113,7 +113,7 @@ int CountTessels(qnMainCanvas& canvas) {
 // ordered by their left edge, each compared with those that start before it ends.
 long OverlappingPairs(qnMainCanvas& canvas) {
     std::vector<qnNodePtr> all;
-    canvas.rootNode->GetAllNodes(all);
+    canvas.RootNode()->GetAllNodes(all);
     std::vector<HwRect> boxes;
     for (const qnNodePtr& t : all) {
         if (t->IsVisible())
@@ -179,8 +179,8 @@ int main(int argc, char** argv) {
         }
         const long after = bench::StatusKB("VmRSS:");
         const int tessels = CountTessels(*canvas);
-        const qnMainCanvas::OpenPhases& phases = canvas->lastOpenPhases;
-        const HwRectPtr extent = canvas->rootNode->GetBounds(true);
+        const qnMainCanvas::OpenPhases& phases = canvas->LastOpenPhases();
+        const HwRectPtr extent = canvas->RootNode()->GetBounds(true);
         std::printf("%s: %d tessels, read %lld ms, build and layout %lld ms, first frame %lld ms, "
                     "resident %ld MB (+%.1f KB per tessel), peak %ld MB; %ld overlapping pairs, "
                     "map %s\n",

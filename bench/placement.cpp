@@ -74,10 +74,10 @@ void BM_FlatList(benchmark::State& state) {
     for (auto _ : state) {
         auto canvas = NewCanvas();
         const double start = CpuMs();
-        canvas->isLoadingFile = true;
+        canvas->SetLoadingFile(true);
         for (int i = 0; i < body->ChildCount(); ++i)
-            canvas->rootNode->XmlAdd(body->Child(i), 2);
-        canvas->isLoadingFile = false;
+            canvas->RootNode()->XmlAdd(body->Child(i), 2);
+        canvas->SetLoadingFile(false);
         canvas->root->Update(0);
         state.counters["read_ms"] = CpuMs() - start;
         state.counters["peak_MB"] = PeakMegabytes();
@@ -97,11 +97,11 @@ void BM_PushDown(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto canvas = NewCanvas();
-        canvas->isLoadingFile = true;
-        canvas->rootNode->XmlAdd(body->Child(0), 2);
-        canvas->isLoadingFile = false;
+        canvas->SetLoadingFile(true);
+        canvas->RootNode()->XmlAdd(body->Child(0), 2);
+        canvas->SetLoadingFile(false);
         canvas->root->Update(0);
-        const qnNodePtr first = canvas->rootNode->_ndChildren[0]->_ndChildren[0]->_ndChildren[0];
+        const qnNodePtr first = canvas->RootNode()->_ndChildren[0]->_ndChildren[0]->_ndChildren[0];
         state.ResumeTiming();
         const double start = CpuMs();
         first->text = QStringLiteral("three\rlines\rof text");
@@ -120,7 +120,7 @@ BENCHMARK(BM_PushDown)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMilli
 void BM_AddOne(benchmark::State& state) {
     auto canvas = NewCanvas();
     generated::ReadBody(*canvas, HwXML::HwNewXmlNode(generated::GeneratedBody(10000 / generated::kPerTop)));
-    const qnNodePtr top = canvas->rootNode->_ndChildren[0];
+    const qnNodePtr top = canvas->RootNode()->_ndChildren[0];
     const qnNodePtr branch = top->_ndChildren[0];
     const qnNodePtr leaf = branch->_ndChildren[0];
     const int kind = int(state.range(0));
@@ -141,7 +141,7 @@ void BM_AddOne(benchmark::State& state) {
             top->NodeAdd(t, nullptr);
             break;
         default:
-            canvas->rootNode->NodeAdd(t, top);
+            canvas->RootNode()->NodeAdd(t, top);
             break;
         }
         // The frame's update that follows the command.

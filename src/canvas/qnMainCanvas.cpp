@@ -17,7 +17,7 @@ qnMainCanvas::qnMainCanvas(QWidget* parentWidget) : HwSpriteCanvas(parentWidget)
 qnMainCanvas::~qnMainCanvas() = default;
 
 qnNode* qnMainCanvas::HostRootNode() const {
-    return rootNode.get();
+    return _document.Root().get();
 }
 
 bool qnMainCanvas::OperateEdit(const QString& type, const framework::Variant& first,
@@ -58,16 +58,17 @@ void qnMainCanvas::Init() {
     SetStageImg(QStringLiteral("Resources/StageThemes/Grid.pat.png"));
     SetStageMode(1);
 
-    Props = std::make_shared<HwDictionary>();
-    Props->Value(QStringLiteral("title"), QString());
-    Props->Value(QStringLiteral("author"), qnAppContext::Instance().PrefValue(QStringLiteral("userName")));
+    auto props = std::make_shared<HwDictionary>();
+    props->Value(QStringLiteral("title"), QString());
+    props->Value(QStringLiteral("author"), qnAppContext::Instance().PrefValue(QStringLiteral("userName")));
+    _document.SetProps(std::move(props));
 
     const auto black = framework::Color::RGB(0, 0, 0);
     root->AddSprite(std::make_shared<HwSprite>(
         QStringLiteral("Stage"), HwPicture::HwNewPicture(1, 1, 32, false, black, false, black), 0, 0));
     // The root must be the canvas's root before it is connected, so that it knows itself.
-    rootNode = qnNode::New(qnNode::kRootName);
-    root->AddSprite(rootNode);
+    _document.SetRoot(qnNode::New(qnNode::kRootName));
+    root->AddSprite(_document.Root());
     ControlBox = std::make_shared<qnControlBox>();
     root->AddSprite(ControlBox);
 
@@ -91,8 +92,8 @@ void qnMainCanvas::Destroy() {
         ControlBox->Destroy();
     Operator.reset();
     ControlBox.reset();
-    rootNode.reset();
-    selNodes.clear();
+    _document.SetRoot(nullptr);
+    _document.ClearSelection();
     _docWin = nullptr;
     HwSpriteCanvas::Destroy();
 }
@@ -117,16 +118,16 @@ HwRectPtr qnMainCanvas::_GetWindowFitStageRect(std::int32_t width, std::int32_t 
 
 void qnMainCanvas::DeclareReferences(framework::ReferenceVisitor& visitor) const {
     visitor.Field(QStringLiteral("root"), root.get());
-    visitor.Field(QStringLiteral("rootNode"), rootNode.get());
+    visitor.Field(QStringLiteral("rootNode"), _document.Root().get());
     std::vector<const framework::Object*> selected;
-    selected.reserve(selNodes.size());
-    for (const auto& tessel : selNodes)
+    selected.reserve(SelNodes().size());
+    for (const auto& tessel : SelNodes())
         selected.push_back(tessel.get());
     visitor.ArrayItems(QStringLiteral("selNodes"), selected);
     visitor.Field(QStringLiteral("ControlBox"), ControlBox.get());
     visitor.Field(QStringLiteral("Operator"), Operator.get());
-    visitor.Field(QStringLiteral("fileItem"), fileItem.get());
+    visitor.Field(QStringLiteral("fileItem"), FileItem().get());
     visitor.Field(QStringLiteral("_spDragOver"), _spDragOver.get());
-    visitor.Field(QStringLiteral("Props"), Props.get());
+    visitor.Field(QStringLiteral("Props"), Props().get());
     visitor.Field(QStringLiteral("x_eagleTimer"), _view.EagleTimer().get());
 }

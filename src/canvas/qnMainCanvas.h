@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/qnCanvasDocument.h"
 #include "canvas/qnCanvasStage.h"
 #include "canvas/qnCanvasView.h"
 #include "canvas/qnMainCanvasGestures.h"
@@ -45,29 +46,29 @@ public:
     ~qnMainCanvas() override;
     QString ClassName() const override { return QStringLiteral("qnMainCanvas"); }
 
-    std::shared_ptr<qnNode> rootNode;
-    std::vector<std::shared_ptr<qnNode>> selNodes;
     std::int32_t spaceX = 0; // horizontal gap between a tessel and its children
     std::int32_t spaceY = 0; // vertical gap kept when tessels are placed and pushed apart
     std::shared_ptr<qnControlBox> ControlBox;
     std::shared_ptr<qnMainCanvasOperator> Operator;
-    std::shared_ptr<framework::FolderItem> fileItem;
     // The document's file, nil while it has none.
-    const std::shared_ptr<framework::FolderItem>& FileItem() const { return fileItem; }
+    const std::shared_ptr<framework::FolderItem>& FileItem() const { return _document.File(); }
+    void SetFileItem(std::shared_ptr<framework::FolderItem> file) { _document.SetFile(std::move(file)); }
+    // The document's properties ("title", "author").
+    const std::shared_ptr<HwDictionary>& Props() const { return _document.Props(); }
     HwSpritePtr _spDragOver;
     qnMapWindow* _docWin = nullptr;
-    bool _isReverting = false;
     // The window closes to open its file again, without the save question.
-    void SetReverting(bool reverting) { _isReverting = reverting; }
+    void SetReverting(bool reverting) { _document.SetReverting(reverting); }
     // Gives the control box the design that the preferences now choose.
     void UpdateControlType();
-    std::shared_ptr<HwDictionary> Props;
     // Rectangles the canvas saw last, four sides from a named slot: the selected tessel's box
     // that the view was scrolled to show, and the pointer's box while a drag scrolls the view.
     enum OInts : std::size_t { kOldSelectionBox = 4, kOldDragBox = 8 };
     std::vector<std::int32_t> _oInts = std::vector<std::int32_t>(21, 0);
-    // True while the body of a document is read into the tree.
-    bool isLoadingFile = false;
+    // True while the body of a document is read into the tree (set by hand where a test or a
+    // benchmark reads tessels without a file).
+    bool IsLoadingFile() const { return _document.IsLoading(); }
+    void SetLoadingFile(bool loading) { _document.SetLoading(loading); }
 
     // Sets the canvas up once its base has made the scene root and the draw areas.
     void Init();
@@ -81,15 +82,17 @@ public:
     qnNode* HostRootNode() const override;
     std::int32_t HostSpaceX() const override { return spaceX; }
     std::int32_t HostSpaceY() const override { return spaceY; }
-    bool HostIsLoadingFile() const override { return isLoadingFile; }
+    bool HostIsLoadingFile() const override { return _document.IsLoading(); }
     bool OperateEdit(const QString& type, const framework::Variant& first = {},
                      const framework::Variant& second = {}, const framework::Variant& third = {}) override;
     framework::Window* HostWindow() const override;
     HwSpriteCanvas& Scene() override { return *this; }
-    std::shared_ptr<qnNode>& RootNode() override { return rootNode; }
-    const std::shared_ptr<qnNode>& RootNode() const override { return rootNode; }
-    std::vector<std::shared_ptr<qnNode>>& SelNodes() override { return selNodes; }
-    const std::vector<std::shared_ptr<qnNode>>& SelNodes() const override { return selNodes; }
+    const std::shared_ptr<qnNode>& RootNode() const override { return _document.Root(); }
+    const std::vector<std::shared_ptr<qnNode>>& SelNodes() const override { return _document.Selection(); }
+    // Puts tessels in the place of the selection as they are, without marking them (tests).
+    void SetSelNodes(std::vector<std::shared_ptr<qnNode>> tessels) {
+        _document.SetSelection(std::move(tessels));
+    }
     const HwRectPtr& StageArea() const override { return _stage.Area(); }
     void SetStageArea(HwRectPtr area) override { _stage.SetArea(std::move(area)); }
     const QString& StageImg() const override { return _stage.Image(); }
@@ -171,12 +174,8 @@ public:
     void FileNew();
     // What the last FileOpen spent, in milliseconds: reading and parsing the file, building the
     // tessels with their layout, and the stage and first frame (measured by bench/).
-    struct OpenPhases {
-        qint64 readMs = 0;
-        qint64 buildMs = 0;
-        qint64 frameMs = 0;
-    };
-    OpenPhases lastOpenPhases;
+    using OpenPhases = qnCanvasDocument::OpenPhases;
+    const OpenPhases& LastOpenPhases() const { return _document.LastOpenPhases(); }
 
     // --- progress ---
     // The canvas's own progress window, for the long work it does: "Start" (message, maximum),
@@ -272,6 +271,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The tessel tree, the selection, the file and the properties of the document.
+    qnCanvasDocument _document;
     // The zoom and Eagle View.
     qnCanvasView _view;
     // The stage's rectangle and picture, and the bounds of the tessels on it.

@@ -35,7 +35,7 @@ void qnMainCanvas::DoControl(const QString& command, const Variant& arg) {
         Operator->Operate(QStringLiteral("Move"), 15, 15, true);
         DoSelect(QStringLiteral("Update"));
     } else if (is(u"Detach")) {
-        Operator->Operate(QStringLiteral("MoveDepth"), Variant(rootNode), false, QStringLiteral("0,0"));
+        Operator->Operate(QStringLiteral("MoveDepth"), Variant(RootNode()), false, QStringLiteral("0,0"));
     } else if (is(u"Restore")) {
         Operator->Operate(QStringLiteral("Resize"), 0, 0, {});
     } else if (is(u"Resize")) {
@@ -45,9 +45,9 @@ void qnMainCanvas::DoControl(const QString& command, const Variant& arg) {
     } else if (is(u"InsertDataTessel")) {
         _InsertDataTessel(arg.StringValue());
     } else if (is(u"SelectSiblings")) {
-        if (selNodes.empty() || !selNodes.front()->ParentNode())
+        if (SelNodes().empty() || !SelNodes().front()->ParentNode())
             return;
-        const std::vector<qnNodePtr> siblings = selNodes.front()->ParentNode()->Children();
+        const std::vector<qnNodePtr> siblings = SelNodes().front()->ParentNode()->Children();
         DoSelect(QStringLiteral("RemoveAll"));
         for (const auto& child : siblings)
             DoSelect(QStringLiteral("Add"), child);
@@ -59,7 +59,7 @@ void qnMainCanvas::DoControl(const QString& command, const Variant& arg) {
     } else if (is(u"Align")) {
         Operator->Operate(QStringLiteral("Align"), arg, {}, {});
     } else if (is(u"Resolve")) {
-        for (const auto& tessel : std::vector<qnNodePtr>(selNodes))
+        for (const auto& tessel : std::vector<qnNodePtr>(SelNodes()))
             tessel->Arrange(tessel->IsTopNode(), false);
         DoSelect(QStringLiteral("Update"));
     } else if (is(u"Edit")) {
@@ -103,7 +103,7 @@ void qnMainCanvas::_InsertDataTessel(const QString& arg) {
         outline->SetAttribute(QStringLiteral("text"), QStringLiteral("New Text"));
         outline->SetAttribute(QStringLiteral("note"), value);
     }
-    const qnNodePtr parent = selNodes.empty() ? rootNode : selNodes.front();
+    const qnNodePtr parent = SelNodes().empty() ? RootNode() : SelNodes().front();
     Operator->Operate(QStringLiteral("AddXml"), Variant(parent), Variant(document), _PastePoint());
 }
 
@@ -116,7 +116,7 @@ Variant qnMainCanvas::_PastePoint() const {
 void qnMainCanvas::_LoadImage(const QString& arg) {
     // The picture types the program registers, as every picture chooser offers them.
     const std::shared_ptr<framework::FolderItem> file = framework::ChooseFileToOpen(
-        window(), HwFileType::HwGetFileTypeFilter(QStringLiteral("image")), {}, fileItem);
+        window(), HwFileType::HwGetFileTypeFilter(QStringLiteral("image")), {}, FileItem());
     if (!file)
         return;
     QStringList list = arg.split(QChar(0));

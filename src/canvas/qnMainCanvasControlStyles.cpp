@@ -65,15 +65,15 @@ bool qnMainCanvas::_DoStyleControl(const QString& command, const Variant& arg) {
     if (is(u"ApplyDefault")) {
         Operator->Operate(QStringLiteral("ApplyStyle"), {}, true, {});
     } else if (is(u"SetDefault")) {
-        if (selNodes.empty())
+        if (SelNodes().empty())
             return true;
-        const qnNodePtr first = selNodes.front();
+        const qnNodePtr first = SelNodes().front();
         qnAppContext::Instance().DoStyles(QStringLiteral("SetDefault"), Variant(first),
                                           Variant(first->XmlGetStyle(nullptr, true)));
     } else if (is(u"ResetDefault")) {
-        if (selNodes.empty())
+        if (SelNodes().empty())
             return true;
-        const qnNodePtr first = selNodes.front();
+        const qnNodePtr first = SelNodes().front();
         qnAppContext& app = qnAppContext::Instance();
         app.DoStyles(QStringLiteral("SetDefault"), Variant(first), {});
         const Variant style = app.DoStyles(QStringLiteral("GetDefault"), Variant(first), {});
@@ -87,9 +87,9 @@ bool qnMainCanvas::_DoStyleControl(const QString& command, const Variant& arg) {
     } else if (is(u"ChangeLineColor")) {
         QString text = arg.StringValue();
         if (text == QStringLiteral("-1")) {
-            if (selNodes.empty())
+            if (SelNodes().empty())
                 return true;
-            framework::Color colour = HwColor::HwColor(selNodes.front()->lineColor, kWhite);
+            framework::Color colour = HwColor::HwColor(SelNodes().front()->lineColor, kWhite);
             const bool confirmed = PickColour(*this, colour);
             if (!confirmed)
                 return true;

@@ -58,14 +58,14 @@ void qnMainCanvas::_Copy(std::int32_t kind) {
         window()->setCursor(shown);
         return;
     }
-    if (kind < 0 || kind > 2 || selNodes.empty())
+    if (kind < 0 || kind > 2 || SelNodes().empty())
         return;
     if (kind == 1) {
-        const auto style = selNodes.front()->XmlGetStyle(nullptr, false);
+        const auto style = SelNodes().front()->XmlGetStyle(nullptr, false);
         qnClipboard::SetData(QStringLiteral("Style"), style->OwnerDocument()->ToString());
         return;
     }
-    const std::vector<qnNodePtr> list = _RemoveDupNodes(selNodes);
+    const std::vector<qnNodePtr> list = _RemoveDupNodes(SelNodes());
     if (kind == 0) {
         const auto document = framework::XmlDocument::Create();
         const auto rootElement = document->AppendChild(document->CreateElement(QStringLiteral("root")));
@@ -90,7 +90,7 @@ void qnMainCanvas::_Copy(std::int32_t kind) {
 }
 
 void qnMainCanvas::_Cut() {
-    if (selNodes.empty() || !Operator)
+    if (SelNodes().empty() || !Operator)
         return;
     DoMenu(QStringLiteral("Edit_Copy"));
     Operator->Operate(QStringLiteral("Delete"), {}, {}, {});

@@ -88,7 +88,8 @@ std::int32_t qnMainCanvas::ClampStageSide(std::int32_t side, const QString& what
 bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
     QElapsedTimer phase;
     phase.start();
-    lastOpenPhases = {};
+    _document.SetLastOpenPhases({});
+    OpenPhases spent;
     framework::XmlDocumentPtr document = framework::XmlDocument::Create();
     HwXML::HwLoadXmlAsUTF8(document, file);
 
@@ -115,7 +116,7 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
     qnDocumentMemory::CheckFits(file, body ? HwXML::HwCountElements(body) : 0,
                                 availableMemory ? availableMemory() : HwAvailableMemory::Bytes());
 
-    lastOpenPhases.readMs = phase.restart();
+    spent.readMs = phase.restart();
     const bool own = IsOwnFormat(file);
     if (own && head)
         _RestoreFromHead(head, version);
@@ -132,10 +133,10 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
         DoProgress(QStringLiteral("GoTo"), extra * 0.3, {});
     }
     _ReadBody(body, own ? 0 : 2, file);
-    lastOpenPhases.buildMs = phase.restart();
+    spent.buildMs = phase.restart();
 
     if (!isTemplate) {
-        fileItem = file;
+        _document.SetFile(file);
         qnCanvasWindow::SetFile(this, file);
     }
     DoProgress(QStringLiteral("Full"), {}, {});
@@ -147,7 +148,8 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
     finishProgress.dismiss();
     DoProgress(QStringLiteral("Finish"), {}, {});
     Redraw(true, nullptr);
-    lastOpenPhases.frameMs = phase.elapsed();
+    spent.frameMs = phase.elapsed();
+    _document.SetLastOpenPhases(spent);
     return true;
 }
 
@@ -155,7 +157,8 @@ void qnMainCanvas::_ReadBody(const XmlNodePtr& body, std::int32_t mode, const Fo
     if (!body)
         return;
     qnAppContext& app = qnAppContext::Instance();
-    const QScopedValueRollback loading(isLoadingFile, true);
+    const auto loaded = qScopeGuard([this, was = _document.IsLoading()] { _document.SetLoading(was); });
+    _document.SetLoading(true);
     const QScopedValueRollback base(app.saveInfoBase, file);
     // The progress steps let the event loop run; the hidden canvas needs no frames meanwhile,
     // and each would update the whole growing tree.
@@ -170,13 +173,13 @@ void qnMainCanvas::_ReadBody(const XmlNodePtr& body, std::int32_t mode, const Fo
         // Blank text and comments between the outlines of a foreign file are no tessels.
         if (child->Type() != framework::XmlNodeType::Element)
             continue;
-        tops.push_back(rootNode->XmlAdd(child, mode));
+        tops.push_back(RootNode()->XmlAdd(child, mode));
         framework::LoopYield();
     }
     // Each top tessel of an outline without places is laid out in the middle of the view: the
     // trees are moved apart instead of lying over each other there.
     if (mode == 2)
-        rootNode->LocateTreesApart(tops);
+        RootNode()->LocateTreesApart(tops);
 }
 
 void qnMainCanvas::_RestoreFromHead(const XmlNodePtr& headElement, double version) {
@@ -214,7 +217,7 @@ void qnMainCanvas::_RestoreFromHead(const XmlNodePtr& headElement, double versio
                              ClampStageSide(IntOf(attribute(u"canvas_stageHt")), QStringLiteral("height"))));
     _view.SetAutoScroll(framework::TextEquals(attribute(u"canvas_isAutoScroll"), u"True"));
     if (const XmlNodePtr settings = HwXML::HwFindChild(headElement, QStringLiteral("settings")))
-        Props->XmlLoad(settings);
+        Props()->XmlLoad(settings);
 
     if (version <= 0.1) {
         const QRect screen = qnCanvasWindow::MainScreen();
@@ -249,11 +252,11 @@ void qnMainCanvas::FileSave(const FolderItemPtr& file) {
     head->SetAttribute(QStringLiteral("canvas_stageHt"), QString::number(StageArea()->height()));
     head->SetAttribute(QStringLiteral("canvas_isAutoScroll"),
                        _view.IsAutoScroll() ? QStringLiteral("True") : QStringLiteral("False"));
-    Props->XmlSave(head->AppendChild(document->CreateElement(QStringLiteral("settings"))));
+    Props()->XmlSave(head->AppendChild(document->CreateElement(QStringLiteral("settings"))));
 
     {
         const QScopedValueRollback base(qnAppContext::Instance().saveInfoBase, file);
-        for (const auto& tessel : rootNode->Children()) {
+        for (const auto& tessel : RootNode()->Children()) {
             tessel->XmlGet(body);
             framework::LoopYield();
         }
@@ -269,7 +272,7 @@ void qnMainCanvas::FileSave(const FolderItemPtr& file) {
     if (Operator)
         Operator->Reset();
     qnCanvasWindow::SetFile(this, file);
-    fileItem = file;
+    _document.SetFile(file);
 }
 
 void qnMainCanvas::FileNew() {

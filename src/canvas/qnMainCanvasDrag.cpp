@@ -53,10 +53,10 @@ bool qnMainCanvas::NodeDrag(std::int32_t phase) {
             return false;
         drag.spDrag = std::make_shared<HwSpriteGroup>(QStringLiteral("spDrag"), nullptr, 0, 0);
         root->AddSprite(drag.spDrag);
-        for (std::size_t i = 0; i < selNodes.size(); ++i) {
-            const HwRectPtr box = selNodes[i]->GetNodeBounds(true);
+        for (std::size_t i = 0; i < SelNodes().size(); ++i) {
+            const HwRectPtr box = SelNodes()[i]->GetNodeBounds(true);
             auto image = std::make_shared<HwSprite>(QStringLiteral("selNode_") + QString::number(i),
-                                                    selNodes[i]->GetImage(), 0, 0);
+                                                    SelNodes()[i]->GetImage(), 0, 0);
             image->x = box->left;
             image->y = box->top;
             image->alpha = 0.7;
@@ -77,10 +77,10 @@ bool qnMainCanvas::NodeDrag(std::int32_t phase) {
         drag.spIcon->y = eventMouseY + 2;
         if (mode != DragMode::Split) {
             const HwRectPtr pt = HwRect::New(eventMouseX, eventMouseY, eventMouseX + 1, eventMouseY + 1);
-            qnNode* hit = rootNode ? rootNode->GetCollideNode(pt, nullptr) : nullptr;
+            qnNode* hit = RootNode() ? RootNode()->GetCollideNode(pt, nullptr) : nullptr;
             drag.ndOver = hit ? std::static_pointer_cast<qnNode>(hit->shared_from_this()) : nullptr;
         }
-        if (drag.ndOver && IsRefused(*drag.ndOver, selNodes))
+        if (drag.ndOver && IsRefused(*drag.ndOver, SelNodes()))
             drag.ndOver.reset();
         if (drag.ndOver) {
             const HwRectPtr box = drag.ndOver->GetNodeBounds(true);
@@ -127,7 +127,7 @@ bool qnMainCanvas::NodeDrag(std::int32_t phase) {
         return false;
     const bool copy = mode == DragMode::Copy;
     if (mode == DragMode::Split)
-        Operator->Operate(QStringLiteral("MoveDepth"), Variant(rootNode), false,
+        Operator->Operate(QStringLiteral("MoveDepth"), Variant(RootNode()), false,
                           QString::number(dx) + u',' + QString::number(dy));
     else if (target)
         Operator->Operate(QStringLiteral("MoveDepth"), Variant(target), copy, {});

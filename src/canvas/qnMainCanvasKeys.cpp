@@ -49,8 +49,8 @@ bool qnMainCanvas::DoKeyDown(const QString& given) {
     const bool shift = framework::Keyboard::ShiftKey();
     switch (code) {
     case kSpace:
-        if (!selNodes.empty() && ControlBox && ControlBox->controlVisible) {
-            const HwRectPtr box = selNodes.back()->GetNodeBounds(true);
+        if (!SelNodes().empty() && ControlBox && ControlBox->controlVisible) {
+            const HwRectPtr box = SelNodes().back()->GetNodeBounds(true);
             const auto at = GetScreenXY(box->xCenter(), box->yCenter());
             const QPoint global = mapToGlobal(QPoint(at[0], at[1]));
             HwQlLib0805::HwMoveMouse(global.x(), global.y());
@@ -102,25 +102,25 @@ void qnMainCanvas::_Navigate(char16_t code) {
     qnNodePtr target;
     if (code == MacKey::Home || code == MacKey::End) {
         target = around(nullptr, code == MacKey::Home ? u"Top" : u"Last", nullptr);
-    } else if (selNodes.empty()) {
+    } else if (SelNodes().empty()) {
         target = around(nullptr, code == MacKey::Up || code == MacKey::Left ? u"Last" : u"Top", nullptr);
     } else {
-        const qnNodePtr o = selNodes.front();
+        const qnNodePtr o = SelNodes().front();
         const bool isTop = o->IsTopNode();
         const bool caseA = isTop && !o->isHideChildren && !o->Children().empty();
         if (isTop) {
             if (code == MacKey::Up)
-                target = around(o, u"North", rootNode);
+                target = around(o, u"North", RootNode());
             else if (code == MacKey::Down)
-                target = around(o, u"South", rootNode);
+                target = around(o, u"South", RootNode());
             else if (code == MacKey::Left)
                 target = caseA ? around(o, u"West", o) : nullptr;
             else
                 target = caseA ? around(o, u"Top", o) : nullptr;
             if (!target && code == MacKey::Left)
-                target = around(o, u"West", rootNode);
+                target = around(o, u"West", RootNode());
             if (!target && code == MacKey::Right)
-                target = around(o, u"East", rootNode);
+                target = around(o, u"East", RootNode());
             if (target == o)
                 target.reset();
         } else {

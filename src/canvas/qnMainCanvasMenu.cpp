@@ -89,12 +89,12 @@ bool qnMainCanvas::DoMenu(const QString& name, const Variant& index) {
 }
 
 bool qnMainCanvas::_Save() {
-    if (!fileItem)
+    if (!FileItem())
         return _SaveAs();
-    if (!HwString::HwContains(kDocumentExtensions, HwFile::HwGetNameExt(fileItem)))
+    if (!HwString::HwContains(kDocumentExtensions, HwFile::HwGetNameExt(FileItem())))
         return _SaveAs();
-    FileSave(fileItem);
-    qnAppContext::Instance().DoRecentMenu(QStringLiteral("Append"), fileItem->URLPath());
+    FileSave(FileItem());
+    qnAppContext::Instance().DoRecentMenu(QStringLiteral("Append"), FileItem()->URLPath());
     return true;
 }
 
@@ -104,7 +104,7 @@ bool qnMainCanvas::_SaveAs() {
     const QString suggested = HwQlLib0805::HwGetNameBody(title) + kDocumentExtensions.section(u';', 0, 0);
     // A name typed without an extension gets the suggested one, so that the desktop knows the file.
     const std::shared_ptr<framework::FolderItem> file =
-        framework::ChooseFileToSave(window(), kDocumentType, suggested, fileItem);
+        framework::ChooseFileToSave(window(), kDocumentType, suggested, FileItem());
     if (!file)
         return false;
     FileSave(file);
@@ -124,10 +124,10 @@ bool qnMainCanvas::_SaveBeforeClose() {
 
 void qnMainCanvas::_SelectAll() {
     DoSelect(QStringLiteral("RemoveAll"));
-    if (!rootNode)
+    if (!RootNode())
         return;
     std::vector<qnNodePtr> all;
-    rootNode->GetAllNodes(all);
+    RootNode()->GetAllNodes(all);
     for (const auto& tessel : all)
         DoSelect(QStringLiteral("Add"), tessel);
     DoSelect(QStringLiteral("Update"));

@@ -50,7 +50,7 @@ void qnMainCanvas::_EnableMenuItems(MenuItem& bar) {
         return Find(bar, QStringLiteral("Edit"), QString::fromUtf16(name));
     };
 
-    EnableItem(file(u"File_Revert"), fileItem && Operator && Operator->isModified);
+    EnableItem(file(u"File_Revert"), FileItem() && Operator && Operator->isModified);
     if (const auto exportItem = file(u"File_Export")) {
         exportItem->SetEnabled(true);
         exportItem->SetTag(true);
@@ -70,7 +70,7 @@ void qnMainCanvas::_EnableMenuItems(MenuItem& bar) {
             paste->SetEnabled(TextEquals(type, u"Text") || TextEquals(type, u"URL"));
         }
     } else {
-        const std::size_t n = selNodes.size();
+        const std::size_t n = SelNodes().size();
         EnableItem(edit(u"Edit_Undo"), Operator && Operator->isUndoable);
         EnableItem(edit(u"Edit_Redo"), Operator && Operator->isRedoable);
         EnableItem(edit(u"EditCut"), n >= 1);

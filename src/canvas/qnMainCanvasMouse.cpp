@@ -27,14 +27,14 @@ void qnMainCanvas::NodeEvent(const qnNodePtr& tessel, const QString& eventName) 
         click.isRightDown = framework::IsContextualClick();
         setCursor(Qt::ClosedHandCursor);
         const std::int32_t now = framework::Ticks();
-        if (now < click.dClickTime + kDoubleClickTicks && selNodes.size() == 1 &&
-            selNodes.front() == tessel) {
+        if (now < click.dClickTime + kDoubleClickTicks && SelNodes().size() == 1 &&
+            SelNodes().front() == tessel) {
             click.isDClick = true;
             return;
         }
         click.dClickTime = now;
         click.isShiftDown = framework::Keyboard::ShiftKey();
-        const bool selected = std::find(selNodes.begin(), selNodes.end(), tessel) != selNodes.end();
+        const bool selected = std::find(SelNodes().begin(), SelNodes().end(), tessel) != SelNodes().end();
         const auto bringForward = [&] {
             if (qnNode* parent = tessel->ParentNode())
                 parent->ChangeOrder(tessel, std::int32_t(parent->Children().size()) - 1);

@@ -117,9 +117,9 @@ qnNodePtr qnMainCanvas::NodeGetAround(const qnNodePtr& tessel, const QString& di
         return ChildIfVisible(*tessel, false);
     if (TextEquals(direction, u"Up")) {
         qnNode* parent = tessel->ParentNode();
-        return parent && parent != rootNode.get() ? parent->SharedNode() : nullptr;
+        return parent && parent != RootNode().get() ? parent->SharedNode() : nullptr;
     }
-    const qnNode& parentOfEnds = from ? *from : *rootNode;
+    const qnNode& parentOfEnds = from ? *from : *RootNode();
     if (TextEquals(direction, u"Top"))
         return ChildIfVisible(parentOfEnds, false);
     if (TextEquals(direction, u"Last"))
@@ -139,6 +139,6 @@ qnNodePtr qnMainCanvas::NodeGetAround(const qnNodePtr& tessel, const QString& di
     if (from)
         return PositionalSearch(*tessel, compass, from->Children());
     std::vector<qnNodePtr> everyTessel;
-    rootNode->GetAllNodes(everyTessel);
+    RootNode()->GetAllNodes(everyTessel);
     return PositionalSearch(*tessel, compass, everyTessel);
 }

@@ -102,10 +102,10 @@ framework::PicturePtr ReadBoundedPicture(std::int32_t maxSide) {
 } // namespace
 
 void qnMainCanvas::_Paste() {
-    if (!Operator || !rootNode)
+    if (!Operator || !RootNode())
         return;
     const QString type = qnClipboard::GetType();
-    const qnNodePtr parent = selNodes.empty() ? rootNode : selNodes.front();
+    const qnNodePtr parent = SelNodes().empty() ? RootNode() : SelNodes().front();
     qnAppContext& app = qnAppContext::Instance();
     if (TextEquals(type, u"Image")) {
         const std::int32_t max =
@@ -120,7 +120,7 @@ void qnMainCanvas::_Paste() {
         if (const QSize scaled = PastedSize(own, max); scaled != own)
             picture = HwPicture::HwResize(picture, scaled.width(), scaled.height(), true);
         const QString value = HwPicture::HwPictureToJpegString(picture, quality);
-        if (!selNodes.empty())
+        if (!SelNodes().empty())
             Operator->Operate(QStringLiteral("ChangeElement"), QStringLiteral("image"), value, {});
         else
             DoControl(QStringLiteral("InsertDataTessel"), QStringLiteral("image") + QChar(0) + value);
@@ -138,7 +138,7 @@ void qnMainCanvas::_Paste() {
         const std::int32_t mode = app.PrefValue(QStringLiteral("System_TextPasteMode")).IntegerValue();
         if (mode == 0)
             Operator->Operate(QStringLiteral("AddText"), Variant(parent), content, _PastePoint());
-        else if (mode == 1 && !selNodes.empty())
+        else if (mode == 1 && !SelNodes().empty())
             Operator->Operate(QStringLiteral("ChangeProp"), QStringLiteral("note"), content, {});
         else if (mode == 1)
             DoControl(QStringLiteral("InsertDataTessel"), QStringLiteral("note") + QChar(0) + content);
@@ -150,7 +150,7 @@ void qnMainCanvas::_Paste() {
                 return;
             link = file->URLPath();
         }
-        if (!selNodes.empty())
+        if (!SelNodes().empty())
             Operator->Operate(QStringLiteral("ChangeElement"), QStringLiteral("link"), link, {});
         else
             DoControl(QStringLiteral("InsertDataTessel"), QStringLiteral("link") + QChar(0) + link);

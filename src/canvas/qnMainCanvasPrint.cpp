@@ -84,7 +84,7 @@ void qnMainCanvas::DoPrint(const QString& command, framework::Graphics* g, const
         setup.MaxVerticalResolution = -1;
         const framework::Window* holder = GetWindow();
         const QString title = holder ? holder->Title() : QStringLiteral("Untitled.quor");
-        setup.PrintFileName = QDir(framework::StartFolder(fileItem))
+        setup.PrintFileName = QDir(framework::StartFolder(FileItem()))
                                   .filePath(HwQlLib0805::HwGetNameBody(title) + QStringLiteral(".pdf"));
         std::shared_ptr<framework::Graphics> page;
         try {
@@ -120,7 +120,7 @@ void qnMainCanvas::DoPrint(const QString& command, framework::Graphics* g, const
             const double r = setup.HorizontalResolution() / 72.0;
             page->SetTextSize(float(7 * r));
             page->SetForeColor(framework::Color::RGB(0, 0, 0));
-            const QString text = FooterText(*Props, holder ? holder->Title() : QString(), fileItem);
+            const QString text = FooterText(*Props(), holder ? holder->Title() : QString(), FileItem());
             const std::int32_t w = ToInt32(page->StringWidth(text));
             const std::int32_t m = ToInt32(2 * r);
             page->DrawString(text, page->Width() - w - m, ToInt32((page->Height() - page->TextSize()) - m));
@@ -144,7 +144,7 @@ void qnMainCanvas::_DrawImage(framework::Graphics& g, const HwRectPtr& rect, con
     const double s = areaPixels > 0 ? std::min(2.0, std::sqrt(kMaxPrintPixels / areaPixels)) : 2.0;
     const std::int32_t pw = ToInt32(area->width() * s);
     const std::int32_t ph = ToInt32(area->height() * s);
-    if (pw <= 0 || ph <= 0 || !root || !rootNode)
+    if (pw <= 0 || ph <= 0 || !root || !RootNode())
         return;
     const framework::PicturePtr picture = HwPicture::HwNewPicture(
         pw, ph, 32, false, framework::Color::RGB(0, 0, 0), false, framework::Color::RGB(0, 0, 0));
@@ -157,7 +157,7 @@ void qnMainCanvas::_DrawImage(framework::Graphics& g, const HwRectPtr& rect, con
 }
 
 void qnMainCanvas::PrintArea(framework::Picture& into, const HwRectPtr& area, double printScale) {
-    if (!root || !rootNode)
+    if (!root || !RootNode())
         return;
     // The screen waits for the print: the cooperative thread of an export lets events run
     // between sprites.
@@ -168,7 +168,7 @@ void qnMainCanvas::PrintArea(framework::Picture& into, const HwRectPtr& area, do
         Hold& operator=(const Hold&) = delete;
         int& held;
     } hold(_printHold);
-    const qnNodePtr tree = rootNode;
+    const qnNodePtr tree = RootNode();
     std::vector<qnNodePtr> made;
     PrintInto(into, area, [&](const HwRect& meets, const HwRect& before) {
         tree->SetPrintImageWithin(printScale, meets, before, made);

@@ -24,7 +24,7 @@ void qnMainCanvas::_DragSelBox(const QString& phase) {
     if (start && ControlBox) {
         band.x1 = eventMouseX;
         band.y1 = eventMouseY;
-        band.isEmpty = selNodes.empty();
+        band.isEmpty = SelNodes().empty();
         band.isCtrlVisible = ControlBox->controlVisible;
         ControlBox->isShowRootControl = false;
         if (!framework::Keyboard::ShiftKey()) {
@@ -45,12 +45,13 @@ void qnMainCanvas::_DragSelBox(const QString& phase) {
             ControlBox->boxVisible = true;
             ControlBox->controlVisible = false;
         }
-    } else if (TextEquals(phase, u"FinishDrag") && ControlBox && rootNode) {
+    } else if (TextEquals(phase, u"FinishDrag") && ControlBox && RootNode()) {
         if (band.isDragging) {
             std::vector<qnNodePtr> touched;
-            rootNode->GetIntersected(touched, ControlBox->boxRect);
+            RootNode()->GetIntersected(touched, ControlBox->boxRect);
             for (const auto& tessel : touched) {
-                const bool selected = std::find(selNodes.begin(), selNodes.end(), tessel) != selNodes.end();
+                const bool selected =
+                    std::find(SelNodes().begin(), SelNodes().end(), tessel) != SelNodes().end();
                 if (framework::Keyboard::ShiftKey() && selected)
                     DoSelect(QStringLiteral("Remove"), tessel);
                 else

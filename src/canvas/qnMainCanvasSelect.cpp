@@ -34,44 +34,39 @@ void qnMainCanvas::DoSelect(const QString& command, const Variant& arg1, const V
         _SelectUpdate();
     } else if (TextEquals(command, u"Add")) {
         const qnNodePtr tessel = SelectionOperand(arg1);
-        if (!tessel || std::find(selNodes.begin(), selNodes.end(), tessel) != selNodes.end())
-            return;
-        selNodes.push_back(tessel);
-        tessel->selected = true;
+        if (_document.Select(tessel))
+            tessel->selected = true;
     } else if (TextEquals(command, u"Remove")) {
         const qnNodePtr tessel = SelectionOperand(arg1);
-        const auto it = std::find(selNodes.begin(), selNodes.end(), tessel);
-        if (!tessel || it == selNodes.end())
-            return;
-        selNodes.erase(it);
-        tessel->selected = false;
-    } else if (TextEquals(command, u"RemoveAll")) {
-        for (const auto& tessel : selNodes)
+        if (_document.Deselect(tessel))
             tessel->selected = false;
-        selNodes.clear();
+    } else if (TextEquals(command, u"RemoveAll")) {
+        for (const auto& tessel : SelNodes())
+            tessel->selected = false;
+        _document.ClearSelection();
     } else if (TextEquals(command, u"DragSelBox")) {
         _DragSelBox(arg1.StringValue());
     }
 }
 
 void qnMainCanvas::_SelectUpdate() {
-    for (std::size_t i = selNodes.size(); i-- > 0;) {
-        if (!selNodes[i]->_visibleG)
-            DoSelect(QStringLiteral("Remove"), selNodes[i]);
+    for (std::size_t i = SelNodes().size(); i-- > 0;) {
+        if (!SelNodes()[i]->_visibleG)
+            DoSelect(QStringLiteral("Remove"), SelNodes()[i]);
     }
     if (!ControlBox)
         return;
     qnControlBox& box = *ControlBox;
-    if (selNodes.empty()) {
+    if (SelNodes().empty()) {
         box.controlState = -1;
         box.boxVisible = false;
         box.controlVisible = box.isShowRootControl;
         box.targetVisible = box.isShowRootControl;
     } else {
-        HwRectPtr frame = selNodes.front()->GetNodeBounds(true);
-        for (std::size_t i = 1; i < selNodes.size(); ++i)
-            frame = selNodes[i]->GetNodeBounds(true)->GetUnion(frame);
-        box.controlState = selNodes.size() >= 2 ? 1 : 0;
+        HwRectPtr frame = SelNodes().front()->GetNodeBounds(true);
+        for (std::size_t i = 1; i < SelNodes().size(); ++i)
+            frame = SelNodes()[i]->GetNodeBounds(true)->GetUnion(frame);
+        box.controlState = SelNodes().size() >= 2 ? 1 : 0;
         box.boxRect = frame;
         box.boxVisible = true;
         box.controlVisible = true;

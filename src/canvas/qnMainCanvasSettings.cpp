@@ -47,14 +47,14 @@ qnSettingsForm::Runner& qnMainCanvas::SettingsDialogRunner() {
 
 void qnMainCanvas::_ShowSettingsDialog(bool focusStageSize) {
     qnSettingsForm form;
-    form.title = Props->Value(QStringLiteral("title")).StringValue();
-    form.author = Props->Value(QStringLiteral("author")).StringValue();
-    if (fileItem) {
+    form.title = Props()->Value(QStringLiteral("title")).StringValue();
+    form.author = Props()->Value(QStringLiteral("author")).StringValue();
+    if (FileItem()) {
         const QLocale locale;
-        const QDateTime modified = fileItem->ModificationDate();
+        const QDateTime modified = FileItem()->ModificationDate();
         form.savedAt = locale.toString(modified.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
                        locale.toString(modified.time(), QLocale::ShortFormat);
-        form.filePath = fileItem->AbsolutePath();
+        form.filePath = FileItem()->AbsolutePath();
     } else {
         form.savedAt = QStringLiteral("--");
         form.filePath = QStringLiteral("--");
@@ -67,8 +67,8 @@ void qnMainCanvas::_ShowSettingsDialog(bool focusStageSize) {
 
     // Title and author change directly, outside the undo history; only a new stage size is an
     // edit of the document.
-    Props->Value(QStringLiteral("title"), form.title);
-    Props->Value(QStringLiteral("author"), form.author);
+    Props()->Value(QStringLiteral("title"), form.title);
+    Props()->Value(QStringLiteral("author"), form.author);
     const std::int32_t w = framework::ToInt32(framework::Val(form.stageWidth));
     const std::int32_t h = framework::ToInt32(framework::Val(form.stageHeight));
     if ((w != StageArea()->width() || h != StageArea()->height()) && Operator)

@@ -245,7 +245,7 @@ void qnMainCanvas::_ApplyThemeChoice(const MenuItemPtr& chosen) {
     const std::int32_t mode = framework::ToInt32(framework::Val(tag.section(kNul, 1)));
     if (framework::TextEquals(reference, u"%LoadImage%")) {
         const framework::FolderItemPtr file = framework::ChooseFileToOpen(
-            window(), HwFileType::HwGetFileTypeFilter(QStringLiteral("image")), {}, fileItem);
+            window(), HwFileType::HwGetFileTypeFilter(QStringLiteral("image")), {}, FileItem());
         if (file)
             Operator->Operate(QStringLiteral("ChangeStage"), file->URLPath(), mode, {});
         return;

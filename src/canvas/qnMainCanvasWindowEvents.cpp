@@ -66,9 +66,9 @@ void qnMainCanvas::DoEvent(const QString& command, const Variant& arg1, const Va
 }
 
 void qnMainCanvas::_UpdateCursor() {
-    if (!rootNode)
+    if (!RootNode())
         return;
-    if (rootNode->GetCollideNode(PointRect(eventMouseX, eventMouseY), nullptr))
+    if (RootNode()->GetCollideNode(PointRect(eventMouseX, eventMouseY), nullptr))
         setCursor(Qt::OpenHandCursor);
     else
         unsetCursor();
@@ -78,10 +78,10 @@ void qnMainCanvas::_DropFolderItems(const Variant& items) {
     const QPoint at = mapFromGlobal(QCursor::pos());
     _DoEvent(QStringLiteral("MouseMove"), at.x(), at.y(), 0);
     const auto dropped = items.ObjectAs<HwDictionary>();
-    if (!dropped || !rootNode)
+    if (!dropped || !RootNode())
         return;
     const HwRectPtr pt = PointRect(eventMouseX, eventMouseY);
-    qnNode* hit = rootNode->GetCollideNode(pt, nullptr);
+    qnNode* hit = RootNode()->GetCollideNode(pt, nullptr);
     const qnNodePtr target = hit ? std::static_pointer_cast<qnNode>(hit->shared_from_this()) : nullptr;
     for (int i = 0; i < dropped->Count(); ++i) {
         DoSelect(QStringLiteral("RemoveAll"));
@@ -108,7 +108,7 @@ void qnMainCanvas::_CancelClose() {
     if (editor && _docWin && editor->docWin == _docWin)
         editor->Finish();
     HwSystem::HwResult = false;
-    if (Operator && Operator->isModified && !_isReverting) {
+    if (Operator && Operator->isModified && !_document.IsReverting()) {
         const QString message = QStringLiteral("閉じる前に書類の変更内容を保存しますか？");
         const QString explanation = QStringLiteral("保存しないと、変更した内容は失われます。");
         const QString answer =
@@ -133,12 +133,12 @@ void qnMainCanvas::_NextFrame() {
     if (_docWin)
         _docWin->DoFullscreen(QStringLiteral("NextFrame"), {});
     const QWidget* holder = window();
-    if (!rootNode || !drawArea || !holder || holder->focusWidget() != this)
+    if (!RootNode() || !drawArea || !holder || holder->focusWidget() != this)
         return;
-    const HwRectPtr all = rootNode->GetBounds(true);
+    const HwRectPtr all = RootNode()->GetBounds(true);
     bool changed = all && _stage.FollowNodes(*all);
-    if (!selNodes.empty()) {
-        const HwRectPtr box = selNodes.back()->GetNodeBounds(true)->GetInflate(5, 5);
+    if (!SelNodes().empty()) {
+        const HwRectPtr box = SelNodes().back()->GetNodeBounds(true)->GetInflate(5, 5);
         if (box->Observe(_oInts, kOldSelectionBox) && ScrollToShow(*drawArea, *box))
             changed = true;
     }

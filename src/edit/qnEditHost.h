@@ -17,9 +17,9 @@ class qnEditHost : public qnElementHost {
 public:
     // The sprite scene the document is drawn in.
     virtual HwSpriteCanvas& Scene() = 0;
-    virtual std::shared_ptr<qnNode>& RootNode() = 0;
+    // The invisible root of the tessel tree, and the selected tessels in the order selected
+    // (changed through DoSelect).
     virtual const std::shared_ptr<qnNode>& RootNode() const = 0;
-    virtual std::vector<std::shared_ptr<qnNode>>& SelNodes() = 0;
     virtual const std::vector<std::shared_ptr<qnNode>>& SelNodes() const = 0;
     // The stage: its rectangle, picture and picture mode, and the bounds of every tessel. An
     // edit that changes the stage sets its parts and then asks for DoStage "Update".

@@ -16,7 +16,7 @@ TEST(AppClose, TheWindowGoesBeforeItsTesselsAreFreed) {
     qnMainCanvas* canvas = window->MainCanvas();
     ASSERT_TRUE(canvas);
     auto top = qnNode::New();
-    canvas->rootNode->NodeAdd(top, nullptr);
+    canvas->RootNode()->NodeAdd(top, nullptr);
     auto child = qnNode::New();
     top->NodeAdd(child, nullptr);
     std::weak_ptr<qnNode> topLeft = top, childLeft = child;

@@ -99,7 +99,7 @@ TEST_F(ControlCommands,
     if (HwFileType::HwGetFileTypeFilter(QStringLiteral("image")).isEmpty())
         HwFileType::Init();
     QTemporaryDir folder;
-    canvas->fileItem = framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("map.quor")));
+    canvas->SetFileItem(framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("map.quor"))));
     const auto file =
         framework::FolderItem::FromNativePath(QDir(folder.path()).filePath(QStringLiteral("a b.png")));
     QStringList offered;
@@ -228,7 +228,7 @@ TEST_F(ControlCommands, SelectSiblingsAndResolveChangeNoHistory) {
     auto second = modeltest::AddAt(root, 100, 110);
     canvas->root->Update(0);
     canvas->DoControl(QStringLiteral("SelectSiblings"), {});
-    EXPECT_EQ(canvas->selNodes, (std::vector<qnNodePtr>{tessel, second}));
+    EXPECT_EQ(canvas->SelNodes(), (std::vector<qnNodePtr>{tessel, second}));
     canvas->DoControl(QStringLiteral("Resolve"), {});
     EXPECT_TRUE(recorder->sent.empty());
     EXPECT_FALSE(second->GetNodeBounds(true)->IsIntersect(tessel->GetNodeBounds(true)))

@@ -46,7 +46,7 @@ QByteArray ReadBytes(const QString& path) {
 // The tessels of the canvas in pre-order.
 std::vector<qnNodePtr> AllTessels(qnMainCanvas& canvas) {
     std::vector<qnNodePtr> list;
-    canvas.rootNode->GetAllNodes(list);
+    canvas.RootNode()->GetAllNodes(list);
     return list;
 }
 
@@ -87,15 +87,15 @@ TEST(qnMainCanvasDocument, SavedDocumentReadsBackAttributeForAttribute) {
         EXPECT_EQ(d.canvas->StageArea()->width(), 1280);
         EXPECT_EQ(d.canvas->StageArea()->height(), 960);
         EXPECT_TRUE(d.canvas->IsAutoScroll());
-        EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("title")).StringValue(),
+        EXPECT_EQ(d.canvas->Props()->Value(QStringLiteral("title")).StringValue(),
                   QStringLiteral("計画 & 予定"));
-        EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("project")).StringValue(),
+        EXPECT_EQ(d.canvas->Props()->Value(QStringLiteral("project")).StringValue(),
                   QStringLiteral("Quorlane"));
         EXPECT_EQ(d.window.width(), 700);
         EXPECT_EQ(d.window.height(), 480);
-        EXPECT_FALSE(d.canvas->isLoadingFile);
+        EXPECT_FALSE(d.canvas->IsLoadingFile());
         d.canvas->FileSave(first);
-        EXPECT_EQ(d.canvas->fileItem, first);
+        EXPECT_EQ(d.canvas->FileItem(), first);
         EXPECT_EQ(d.window.windowTitle(), QStringLiteral("first.quor"));
     }
     const QByteArray written = ReadBytes(first->NativePath());
@@ -211,10 +211,10 @@ TEST(qnMainCanvasDocument, ANewerVersionIsRefusedAndLeftAsItWas) {
         DocumentCanvas d;
         const QString stageBefore = d.canvas->StageArea()->ToString();
         EXPECT_FALSE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
-        EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
-        EXPECT_FALSE(d.canvas->fileItem);
+        EXPECT_TRUE(d.canvas->RootNode()->_ndChildren.empty());
+        EXPECT_FALSE(d.canvas->FileItem());
         EXPECT_EQ(d.canvas->StageArea()->ToString(), stageBefore);
-        EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("title")).StringValue(), QString());
+        EXPECT_EQ(d.canvas->Props()->Value(QStringLiteral("title")).StringValue(), QString());
         EXPECT_EQ(ReadBytes(path), before);
         EXPECT_EQ(QFileInfo(path).lastModified(), modified);
     }
@@ -267,7 +267,7 @@ TEST(qnMainCanvasDocument, PlainOpmlFromOtherProgramsOpens) {
         // with, and saving it asks for a new file of the own format.
         EXPECT_EQ(d.canvas->StageArea()->ToString(), stageBefore);
         EXPECT_EQ(d.window.size(), QSize(916, 616));
-        EXPECT_EQ(d.canvas->fileItem, file);
+        EXPECT_EQ(d.canvas->FileItem(), file);
         EXPECT_FALSE(d.canvas->ControlBox->isShowRootControl);
     }
 }
@@ -350,7 +350,8 @@ TEST(qnMainCanvasDocument, SaveAsStartsBesideTheDocumentAndGivesANameTypedWithou
     QTemporaryDir folder;
     DocumentCanvas d;
     ASSERT_TRUE(d.canvas->FileOpen(Fixture(QStringLiteral("complete.quor")), true));
-    d.canvas->fileItem = framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("read.opml")));
+    d.canvas->SetFileItem(
+        framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("read.opml"))));
     QString offered;
     framework::SetFileChooserStandIn(
         [&](const QString& kind, const QString& types, const QString& suggested, const QString& start) {
@@ -361,8 +362,8 @@ TEST(qnMainCanvasDocument, SaveAsStartsBesideTheDocumentAndGivesANameTypedWithou
     framework::SetFileChooserStandIn(nullptr);
     EXPECT_TRUE(offered.startsWith(QStringLiteral("Save:Quorlane/Document:"))) << offered.toStdString();
     EXPECT_TRUE(offered.endsWith(u':' + folder.path())) << offered.toStdString();
-    ASSERT_TRUE(d.canvas->fileItem);
-    EXPECT_EQ(d.canvas->fileItem->Name(), QStringLiteral("plan.quor"));
+    ASSERT_TRUE(d.canvas->FileItem());
+    EXPECT_EQ(d.canvas->FileItem()->Name(), QStringLiteral("plan.quor"));
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("plan.quor"))));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("plan"))));
 }
@@ -402,17 +403,17 @@ TEST(qnMainCanvasDocument, AnEncodingThatCannotBeDecodedIsRefused) {
         } catch (const framework::XmlEncodingException& e) {
             EXPECT_EQ(e.Encoding(), QString::fromLatin1(name));
         }
-        EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
-        EXPECT_FALSE(d.canvas->fileItem);
+        EXPECT_TRUE(d.canvas->RootNode()->_ndChildren.empty());
+        EXPECT_FALSE(d.canvas->FileItem());
     }
 }
 
 TEST(qnMainCanvasDocument, ADamagedFileRaisesAndLeavesNothingBehind) {
     DocumentCanvas d;
     EXPECT_THROW(d.canvas->FileOpen(Fixture(QStringLiteral("damaged.quor")), false), framework::XmlException);
-    EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
-    EXPECT_FALSE(d.canvas->fileItem);
-    EXPECT_FALSE(d.canvas->isLoadingFile);
+    EXPECT_TRUE(d.canvas->RootNode()->_ndChildren.empty());
+    EXPECT_FALSE(d.canvas->FileItem());
+    EXPECT_FALSE(d.canvas->IsLoadingFile());
     EXPECT_FALSE(App::Instance().saveInfoBase);
     EXPECT_EQ(qnMainCanvas::CurrentProgressWindow(), nullptr);
 }
@@ -435,7 +436,7 @@ TEST(qnMainCanvasDocument, AFailedSaveLeavesTheOldFileAndTheDocument) {
         SCOPED_TRACE(target.toStdString());
         EXPECT_THROW(d.canvas->FileSave(framework::FolderItem::FromNativePath(target)),
                      framework::IOException);
-        EXPECT_FALSE(d.canvas->fileItem);
+        EXPECT_FALSE(d.canvas->FileItem());
         EXPECT_FALSE(App::Instance().saveInfoBase);
     }
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("folder.quor"))).isDir());
@@ -534,8 +535,8 @@ TEST(qnMainCanvasDocument, ANewDocumentHasTheDefaultStageAndTarget) {
     EXPECT_EQ(d.canvas->StageArea()->height(), 600);
     EXPECT_EQ(d.canvas->StageImg(), QStringLiteral("Resources/StageThemes/Grid.pat.png"));
     EXPECT_EQ(d.canvas->StageMode(), 1);
-    EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
-    EXPECT_FALSE(d.canvas->fileItem);
+    EXPECT_TRUE(d.canvas->RootNode()->_ndChildren.empty());
+    EXPECT_FALSE(d.canvas->FileItem());
     ASSERT_TRUE(d.canvas->ControlBox);
     EXPECT_TRUE(d.canvas->ControlBox->isShowRootControl);
     EXPECT_EQ(d.canvas->ControlBox->boxRect->ToString(), QStringLiteral("[450, 300, 451, 301] (1, 1)"));
@@ -638,10 +639,10 @@ TEST(qnMainCanvasDocument, ADocumentTooLargeForTheMemoryIsRefusedBeforeItIsBuilt
             EXPECT_TRUE(e.Message().contains(QStringLiteral("\"%1\" のテッセル 4 個").arg(file->Name())))
                 << qPrintable(e.Message());
         }
-        EXPECT_TRUE(d.canvas->rootNode->_ndChildren.empty());
-        EXPECT_FALSE(d.canvas->fileItem);
+        EXPECT_TRUE(d.canvas->RootNode()->_ndChildren.empty());
+        EXPECT_FALSE(d.canvas->FileItem());
         EXPECT_EQ(d.canvas->StageArea()->ToString(), stageBefore);
-        EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("title")).StringValue(), QString());
+        EXPECT_EQ(d.canvas->Props()->Value(QStringLiteral("title")).StringValue(), QString());
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 std::vector<qnNodePtr> AllTessels(qnMainCanvas& canvas) {
     std::vector<qnNodePtr> list;
-    canvas.rootNode->GetAllNodes(list);
+    canvas.RootNode()->GetAllNodes(list);
     return list;
 }
 

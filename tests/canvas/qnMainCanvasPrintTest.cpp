@@ -86,7 +86,7 @@ protected:
         top->text = QStringLiteral("印刷の中心");
         top->x = 400;
         top->y = 200;
-        canvas->rootNode->NodeAdd(top, nullptr);
+        canvas->RootNode()->NodeAdd(top, nullptr);
         UpdateNodesRect();
         canvas->DoScroll(QStringLiteral("Update"));
         canvas->Redraw(true, nullptr);
@@ -118,8 +118,8 @@ protected:
         App::Instance().ResetStyleTables();
     }
     void UpdateNodesRect() {
-        canvas->rootNode->Update(0);
-        canvas->SetNodesRect(canvas->rootNode->_boundsG->Duplicate());
+        canvas->RootNode()->Update(0);
+        canvas->SetNodesRect(canvas->RootNode()->_boundsG->Duplicate());
     }
     QImage PrintAndRender(int dpi = 40) {
         canvas->DoPrint(QStringLiteral("Print"));
@@ -163,7 +163,7 @@ TEST_F(qnMainCanvasPrint, StageFillsThePageWidthCentredWithItsBackground) {
 
 TEST_F(qnMainCanvasPrint, APrintToAFileIsOfferedBesideTheDocument) {
     QTemporaryDir folder;
-    canvas->fileItem = framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("plan.quor")));
+    canvas->SetFileItem(framework::FolderItem::FromNativePath(folder.filePath(QStringLiteral("plan.quor"))));
     printConfirmed = false;
     canvas->DoPrint(QStringLiteral("Print"));
     EXPECT_EQ(QFileInfo(offeredFile).absolutePath(), folder.path()) << offeredFile.toStdString();
@@ -183,7 +183,7 @@ TEST_F(qnMainCanvasPrint, WholeMapBeyondTheStageOnlyWhenAsked) {
     far->text = QStringLiteral("遠く");
     far->x = 1500;
     far->y = 600;
-    canvas->rootNode->NodeAdd(far, nullptr);
+    canvas->RootNode()->NodeAdd(far, nullptr);
     UpdateNodesRect();
     ASSERT_GT(canvas->NodesRect()->right, 800);
 
@@ -205,8 +205,8 @@ TEST_F(qnMainCanvasPrint, WholeMapBeyondTheStageOnlyWhenAsked) {
     EXPECT_LT(shownStage.width(), whole.width() / 2);
 
     // A map without tessels prints the stage whatever the preference says.
-    canvas->rootNode->NodeRemove(far);
-    canvas->rootNode->NodeRemove(top);
+    canvas->RootNode()->NodeRemove(far);
+    canvas->RootNode()->NodeRemove(top);
     canvas->SetNodesRect(HwRect::New(0, 0, 0, 0));
     const QImage empty = PrintAndRender();
     EXPECT_GE(Where(empty, IsStageColour).width(), empty.width() - 2);
@@ -242,10 +242,10 @@ TEST_F(qnMainCanvasPrint, FooterLineAndBorder) {
     EXPECT_LT(darkest, 200);
 
     // Title, author and a saved file.
-    canvas->Props->Value(QStringLiteral("title"), QStringLiteral("地図の題"));
-    canvas->Props->Value(QStringLiteral("author"), QStringLiteral("山田"));
-    canvas->fileItem =
-        std::make_shared<framework::FolderItem>(testsupport::FixturePath(QStringLiteral("files")));
+    canvas->Props()->Value(QStringLiteral("title"), QStringLiteral("地図の題"));
+    canvas->Props()->Value(QStringLiteral("author"), QStringLiteral("山田"));
+    canvas->SetFileItem(
+        std::make_shared<framework::FolderItem>(testsupport::FixturePath(QStringLiteral("files"))));
     PrintAndRender();
     text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("地図の題 by 山田 \\(.+\\)"))))

@@ -32,21 +32,21 @@ protected:
 
 TEST_F(Selection, AddAndRemoveKeepTheOrderAndTheFlags) {
     Select({a, b, bChild, b});
-    EXPECT_EQ(canvas->selNodes, (List{a, b, bChild})) << "adding a selected tessel changes nothing";
+    EXPECT_EQ(canvas->SelNodes(), (List{a, b, bChild})) << "adding a selected tessel changes nothing";
     EXPECT_TRUE(b->selected);
     canvas->DoSelect(QStringLiteral("remove"), b);
-    EXPECT_EQ(canvas->selNodes, (List{a, bChild}));
+    EXPECT_EQ(canvas->SelNodes(), (List{a, bChild}));
     EXPECT_FALSE(b->selected);
     canvas->DoSelect(QStringLiteral("Remove"), b);
     canvas->DoSelect(QStringLiteral("Add"), framework::Variant());
-    EXPECT_EQ(canvas->selNodes, (List{a, bChild}));
+    EXPECT_EQ(canvas->SelNodes(), (List{a, bChild}));
     EXPECT_THROW(canvas->DoSelect(QStringLiteral("Add"), canvas->ControlBox),
                  framework::TypeMismatchException);
 
     const qnControlBox& box = *canvas->ControlBox;
     const auto stateBefore = box.controlState;
     canvas->DoSelect(QStringLiteral("RemoveAll"));
-    EXPECT_TRUE(canvas->selNodes.empty());
+    EXPECT_TRUE(canvas->SelNodes().empty());
     EXPECT_FALSE(a->selected || bChild->selected);
     EXPECT_EQ(box.controlState, stateBefore) << "the control box waits for Update";
 }
@@ -82,7 +82,7 @@ TEST_F(Selection, UpdateDropsTheTesselsOfACollapsedBranch) {
     b->Update(0);
     canvas->root->Update(0);
     canvas->DoSelect(QStringLiteral("Update"));
-    EXPECT_EQ(canvas->selNodes, List{a});
+    EXPECT_EQ(canvas->SelNodes(), List{a});
     EXPECT_FALSE(bChild->selected || bGrandchild->selected);
     EXPECT_EQ(canvas->ControlBox->controlState, 0);
 }

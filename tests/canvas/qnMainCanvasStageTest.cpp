@@ -256,8 +256,8 @@ TEST(qnMainCanvasStage, TheSettingsChangeTitleAndAuthorDirectlyAndTheSizeAsAnEdi
         EXPECT_EQ(shown.stageHeight, QStringLiteral("768"));
         EXPECT_FALSE(shown.focusStageWidth);
         EXPECT_EQ(recorder->commands, c.commands);
-        EXPECT_EQ(d.canvas->Props->Value(QStringLiteral("title")).StringValue(), c.title);
-        EXPECT_EQ(d.canvas->Props->KeyAt(1), QStringLiteral("author"));
+        EXPECT_EQ(d.canvas->Props()->Value(QStringLiteral("title")).StringValue(), c.title);
+        EXPECT_EQ(d.canvas->Props()->KeyAt(1), QStringLiteral("author"));
     }
     qnMainCanvas::SettingsDialogRunner() = [](QWidget*, qnSettingsForm&) { return false; };
 }

@@ -22,11 +22,11 @@ TEST(qnMainCanvas, InitSetsUpTheDocument) {
     EXPECT_EQ(canvas.backColor, framework::Color::RGB(0xBB, 0xBB, 0xBB));
     ASSERT_GE(canvas.root->Count(), 2);
     EXPECT_EQ(canvas.root->Sprite(0)->name, QStringLiteral("Stage"));
-    EXPECT_EQ(canvas.root->Sprite(1), canvas.rootNode);
-    EXPECT_EQ(canvas.rootNode->_ndRoot, canvas.rootNode.get());
-    EXPECT_TRUE(canvas.rootNode->_ndChildren.empty());
-    EXPECT_EQ(canvas.Props->KeyAt(0), QStringLiteral("title"));
-    EXPECT_EQ(canvas.Props->KeyAt(1), QStringLiteral("author"));
+    EXPECT_EQ(canvas.root->Sprite(1), canvas.RootNode());
+    EXPECT_EQ(canvas.RootNode()->_ndRoot, canvas.RootNode().get());
+    EXPECT_TRUE(canvas.RootNode()->_ndChildren.empty());
+    EXPECT_EQ(canvas.Props()->KeyAt(0), QStringLiteral("title"));
+    EXPECT_EQ(canvas.Props()->KeyAt(1), QStringLiteral("author"));
     EXPECT_EQ(canvas.StageArea()->width(), 900);
     EXPECT_EQ(canvas.StageArea()->height(), 600);
 
@@ -36,6 +36,6 @@ TEST(qnMainCanvas, InitSetsUpTheDocument) {
     EXPECT_EQ(fit->height(), 1008);
 
     canvas.Destroy();
-    EXPECT_FALSE(canvas.rootNode);
-    EXPECT_TRUE(canvas.selNodes.empty());
+    EXPECT_FALSE(canvas.RootNode());
+    EXPECT_TRUE(canvas.SelNodes().empty());
 }

@@ -99,7 +99,7 @@ protected:
         modeltest::UsePlainDefaultStyles();
         canvas = MakeCanvas();
         box = canvas->ControlBox;
-        root = canvas->rootNode;
+        root = canvas->RootNode();
     }
     void TearDown() override {
         canvas->Destroy();

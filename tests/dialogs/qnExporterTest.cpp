@@ -76,7 +76,7 @@ protected:
         app.DoEvent(QStringLiteral("File_Open"), framework::FolderItem::FromNativePath(path));
         ASSERT_EQ(OpenWindows().size(), 1u);
         canvas = OpenWindows()[0]->MainCanvas();
-        auto top = canvas->rootNode->_ndChildren.front();
+        auto top = canvas->RootNode()->_ndChildren.front();
         top->text = QStringLiteral("Goals\rtwo\x01");
         top->note = QStringLiteral("Red\rBlue");
         framework::SetFileChooserStandIn(
@@ -89,7 +89,7 @@ protected:
     void TearDown() override {
         framework::SetFileChooserStandIn({});
         for (qnDocWindow* window : OpenWindows()) {
-            window->MainCanvas()->_isReverting = true;
+            window->MainCanvas()->SetReverting(true);
             window->Close();
         }
     }
@@ -118,7 +118,7 @@ TEST_F(Exporter, TheSubmenuHasItsEntriesTaggedByPosition) {
 
 TEST_F(Exporter, OpmlCarriesTextAndNotesOnlyAndReadsBack) {
     chosen = QStringLiteral("Plan.opml");
-    canvas->rootNode->_ndChildren.front()->note += QStringLiteral("\uFFFE\x1B");
+    canvas->RootNode()->_ndChildren.front()->note += QStringLiteral("\uFFFE\x1B");
     exporter->Opml_Export();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], QStringLiteral("Save:Quorlane/Opml:Plan.opml"))
@@ -146,8 +146,8 @@ TEST_F(Exporter, OpmlCarriesTextAndNotesOnlyAndReadsBack) {
     app.DoEvent(QStringLiteral("File_Open"), framework::FolderItem::FromNativePath(path));
     ASSERT_EQ(OpenWindows().size(), 2u);
     qnMainCanvas* reopened = OpenWindows()[0]->MainCanvas();
-    ASSERT_EQ(reopened->rootNode->_ndChildren.size(), canvas->rootNode->_ndChildren.size());
-    EXPECT_EQ(reopened->rootNode->_ndChildren.front()->text, QStringLiteral("Goalstwo"));
+    ASSERT_EQ(reopened->RootNode()->_ndChildren.size(), canvas->RootNode()->_ndChildren.size());
+    EXPECT_EQ(reopened->RootNode()->_ndChildren.front()->text, QStringLiteral("Goalstwo"));
 }
 
 TEST(ExporterOpml, AnEmptyMapHasAnEmptyBodyAndADeepChainNestsWithoutRecursion) {

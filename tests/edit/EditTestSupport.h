@@ -67,7 +67,7 @@ protected:
         canvas->InitCanvas();
         canvas->Init();
         canvas->Stop();
-        root = canvas->rootNode;
+        root = canvas->RootNode();
         op = canvas->Operator;
 
         using modeltest::AddAt;

@@ -17,7 +17,7 @@ protected:
     void Operate(const QString& type, const Variant& a = {}, const Variant& b = {}, const Variant& c = {}) {
         op->Operate(type, a, b, c);
     }
-    const List& Selected() const { return canvas->selNodes; }
+    const List& Selected() const { return canvas->SelNodes(); }
 };
 
 } // namespace

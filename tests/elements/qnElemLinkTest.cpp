@@ -290,7 +290,7 @@ TEST_F(Links, TheMenuSectionFollowsTheSharedLink) {
 TEST_F(Links, TheCommandsSetCopyAndOpenTheLink) {
     OpenedLinks desktop;
     const auto t = Tessel(QStringLiteral("https://example.org/"));
-    canvas->selNodes = {t};
+    canvas->SetSelNodes({t});
     auto sub = Section({t})->Item(1);
     const auto link = LinkOf(t);
 
@@ -365,7 +365,7 @@ TEST_F(Links, AClickOnTheIconOpensTheLinkAReleaseElsewhereDoesNot) {
     QTest::mouseRelease(canvas.get(), Qt::LeftButton, {}, OnIcon(t));
     EXPECT_EQ(desktop.urls, QStringList{"https://example.org/"});
     EXPECT_EQ(icon->image(), shown);
-    EXPECT_TRUE(canvas->selNodes.empty() || canvas->selNodes.front() != t) << "the icon never selects";
+    EXPECT_TRUE(canvas->SelNodes().empty() || canvas->SelNodes().front() != t) << "the icon never selects";
 
     QTest::mousePress(canvas.get(), Qt::LeftButton, {}, OnIcon(t));
     QTest::mouseRelease(canvas.get(), Qt::LeftButton, {}, QPoint(800, 550));

@@ -100,7 +100,7 @@ TEST_F(IconClicks, AClickOnTheIconTogglesThatTesselAlone) {
         const QString element = QString::fromLatin1(row.element);
         const auto other = Tessel(element, QString::fromLatin1(row.value));
         const auto t = Tessel(element, QString::fromLatin1(row.value));
-        canvas->selNodes = {other, t};
+        canvas->SetSelNodes({other, t});
         recorder->sent.clear();
         const auto icon = Icon(t, element);
         ASSERT_TRUE(icon && icon->_sp) << row.element;

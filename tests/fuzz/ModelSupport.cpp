@@ -17,7 +17,7 @@ qnMainCanvas& Canvas() {
 }
 
 void ClearCanvas() {
-    const qnNodePtr root = Canvas().rootNode;
+    const qnNodePtr root = Canvas().RootNode();
     while (!root->_ndChildren.empty())
         root->NodeRemove(root->_ndChildren.back());
 }

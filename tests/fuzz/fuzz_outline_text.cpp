@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     QString text = fuzzsupport::Text(data + 1, size - 1);
-    const qnNodePtr root = fuzzsupport::Canvas().rootNode;
+    const qnNodePtr root = fuzzsupport::Canvas().RootNode();
     try {
         root->TextAdd(text, data[0] % 2 ? kDotPattern : kTabPattern, nullptr, -2);
     } catch (const framework::RuntimeException&) {

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     element->SetAttribute(QStringLiteral("image"),
                           QString::fromLatin1(fuzzsupport::Bytes(data + 2, size - 2).toBase64()));
     element->SetAttribute(QStringLiteral("image.sizeType"), sizeType);
-    const qnNodePtr root = fuzzsupport::Canvas().rootNode;
+    const qnNodePtr root = fuzzsupport::Canvas().RootNode();
     const qnNodePtr tessel = root->XmlAdd(element, 0);
     root->Update(0);
     tessel->SetPrintImage(2);

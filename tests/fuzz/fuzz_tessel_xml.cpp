@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     qnMainCanvas& canvas = fuzzsupport::Canvas();
-    const qnNodePtr root = canvas.rootNode;
-    canvas.isLoadingFile = mode == 0;
+    const qnNodePtr root = canvas.RootNode();
+    canvas.SetLoadingFile(mode == 0);
     try {
         if (element->Name() == QStringLiteral("outline")) {
             root->XmlAdd(element, mode);
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const framework::XmlException&) {
     }
-    canvas.isLoadingFile = false;
+    canvas.SetLoadingFile(false);
     root->Update(0);
     for (const auto& top : root->_ndChildren)
         top->XmlGet(nullptr);

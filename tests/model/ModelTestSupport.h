@@ -76,7 +76,7 @@ protected:
     void SetUp() override {
         UsePlainDefaultStyles();
         canvas = MakeCanvas();
-        root = canvas->rootNode;
+        root = canvas->RootNode();
     }
     void TearDown() override {
         canvas->Destroy();

@@ -216,7 +216,7 @@ TEST_F(qnNodeDrawing, SmallMapDrawnToAPicture) {
     UseShippedDefaultStyles();
     canvas->Destroy();
     canvas = MakeCanvas();
-    root = canvas->rootNode;
+    root = canvas->RootNode();
 
     const auto top = qnNode::New();
     top->text = QStringLiteral("中心テーマ");

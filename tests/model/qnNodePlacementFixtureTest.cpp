@@ -66,18 +66,18 @@ QString Outline(Sequence& random, int tops, int depth, int wide) {
 // Reads an outline without stored places, as opening a foreign file does.
 void ReadOutline(qnMainCanvas& canvas, const QString& body) {
     const framework::XmlNodePtr xml = HwXML::HwNewXmlNode(body);
-    canvas.isLoadingFile = true;
+    canvas.SetLoadingFile(true);
     std::vector<qnNodePtr> tops;
     for (int i = 0; i < xml->ChildCount(); ++i)
-        tops.push_back(canvas.rootNode->XmlAdd(xml->Child(i), 2));
-    canvas.rootNode->LocateTreesApart(tops);
-    canvas.isLoadingFile = false;
+        tops.push_back(canvas.RootNode()->XmlAdd(xml->Child(i), 2));
+    canvas.RootNode()->LocateTreesApart(tops);
+    canvas.SetLoadingFile(false);
     canvas.root->Update(0);
 }
 
 std::vector<qnNodePtr> AllTessels(qnMainCanvas& canvas) {
     std::vector<qnNodePtr> all;
-    canvas.rootNode->GetAllNodes(all);
+    canvas.RootNode()->GetAllNodes(all);
     return all;
 }
 
@@ -136,7 +136,7 @@ void EditTexts(qnMainCanvas& canvas, Sequence& random, int n) {
 
 // "Resolve" on every top tessel: each is pushed clear of the other trees.
 void ResolveTops(qnMainCanvas& canvas) {
-    const std::vector<qnNodePtr> tops = canvas.rootNode->_ndChildren;
+    const std::vector<qnNodePtr> tops = canvas.RootNode()->_ndChildren;
     for (const qnNodePtr& top : tops)
         top->Arrange(true, false);
     canvas.root->Update(0);
@@ -147,7 +147,7 @@ protected:
     void SetUp() override {
         UseShippedDefaultStyles();
         canvas = MakeCanvas();
-        root = canvas->rootNode;
+        root = canvas->RootNode();
         canvas->drawArea = HwRect::New(0, 0, 900, 600);
     }
 

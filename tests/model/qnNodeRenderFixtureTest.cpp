@@ -194,7 +194,7 @@ protected:
         canvas->resize(kViewWidth, kViewHeight);
         canvas->show();
         QApplication::processEvents();
-        root = canvas->rootNode;
+        root = canvas->RootNode();
     }
     void TearDown() override {
         canvas->hide();

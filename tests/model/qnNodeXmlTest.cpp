@@ -135,9 +135,9 @@ TEST_F(qnNodeXml, ThreeLevelsWrittenAndReadBackAlike) {
     const XmlNodePtr saved = top->XmlGet(nullptr);
 
     root->NodeRemove(top);
-    canvas->isLoadingFile = true;
+    canvas->SetLoadingFile(true);
     const auto back = root->XmlAdd(HwXML::HwNewXmlNode(saved->ToString()), 0);
-    canvas->isLoadingFile = false;
+    canvas->SetLoadingFile(false);
     root->Update(0);
     EXPECT_EQ(back->XmlGet(nullptr)->ToString(), saved->ToString());
     EXPECT_EQ(back->lastLevel, 1);
@@ -231,12 +231,12 @@ TEST_F(qnNodeLevelStyles, StoredWithoutLevelTakesOnlyBoxStyleAndTextSize) {
 
 TEST_F(qnNodeLevelStyles, WhileLoadingStoredValuesStay) {
     const auto top = AddAt(root, 300, 300);
-    canvas->isLoadingFile = true;
+    canvas->SetLoadingFile(true);
     const auto t =
         top->XmlAdd(Element(QStringLiteral(
                         "<outline text='A' boxStyle='none' textSize='10' lastLevel='0' x='150' y='0'/>")),
                     0);
-    canvas->isLoadingFile = false;
+    canvas->SetLoadingFile(false);
     EXPECT_EQ(t->lastLevel, 2);
     EXPECT_EQ(t->textSize, 10);
 }

@@ -55,7 +55,7 @@ protected:
     qnNodePtr Add(int x, int y, const QString& text, const qnNodePtr& parent = nullptr,
                   qnMainCanvas* on = nullptr) {
         qnMainCanvas* c = on ? on : canvas;
-        auto t = modeltest::AddAt(parent ? parent : c->rootNode, x, y, 100, 24);
+        auto t = modeltest::AddAt(parent ? parent : c->RootNode(), x, y, 100, 24);
         t->text = text;
         t->Update(0);
         c->root->Update(0);
@@ -93,7 +93,7 @@ protected:
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers keys = {}) { QTest::keyClick(canvas, key, keys); }
 
-    std::vector<qnNodePtr> Selection() const { return canvas->selNodes; }
+    std::vector<qnNodePtr> Selection() const { return canvas->SelNodes(); }
     qnNodePtr Parent(const qnNodePtr& t) const {
         return t->_ndParent ? std::static_pointer_cast<qnNode>(t->_ndParent->shared_from_this()) : nullptr;
     }

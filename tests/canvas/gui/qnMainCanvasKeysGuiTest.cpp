@@ -60,9 +60,9 @@ TEST_F(Keys, ReturnAddsASiblingOrATesselAtTheTarget) {
     Select(a);
     Key(Qt::Key_Return);
     Editor()->Finish();
-    EXPECT_EQ(canvas->rootNode->_ndChildren.size(), 3u);
+    EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), 3u);
     Undo();
-    EXPECT_EQ(canvas->rootNode->_ndChildren.size(), 2u);
+    EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), 2u);
 
     canvas->DoSelect(QStringLiteral("RemoveAll"));
     canvas->ControlBox->isShowRootControl = true;
@@ -99,10 +99,10 @@ TEST_F(Keys, ArrowsMoveTheSelectionAndCommandArrowsNudgeIt) {
 TEST_F(Keys, BackspaceDeletesAndUndoRestores) {
     Select(b);
     Key(Qt::Key_Backspace);
-    EXPECT_EQ(canvas->rootNode->_ndChildren.size(), 1u);
+    EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), 1u);
     Undo();
-    ASSERT_EQ(canvas->rootNode->_ndChildren.size(), 2u);
-    EXPECT_EQ(canvas->rootNode->_ndChildren[1]->text, QStringLiteral("B"));
+    ASSERT_EQ(canvas->RootNode()->_ndChildren.size(), 2u);
+    EXPECT_EQ(canvas->RootNode()->_ndChildren[1]->text, QStringLiteral("B"));
 }
 
 TEST_F(Keys, ShiftReturnEditsTitleAndNoteWithTabEscapeAndReturn) {

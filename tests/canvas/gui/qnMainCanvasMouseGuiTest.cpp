@@ -94,7 +94,7 @@ TEST_F(Mouse, DroppingOnATesselMakesTheDraggedOnesItsChildren) {
     EXPECT_EQ(Parent(Selection()[0]), c);
     Undo();
     EXPECT_EQ(c->_ndChildren.size(), 0u);
-    EXPECT_EQ(Parent(a), canvas->rootNode);
+    EXPECT_EQ(Parent(a), canvas->RootNode());
 
     // The present parent is never a target: the drop is a plain move.
     Click(On(bChild));
@@ -107,15 +107,15 @@ TEST_F(Mouse, DroppingOnATesselMakesTheDraggedOnesItsChildren) {
 }
 
 TEST_F(Mouse, OptionCopiesAndCommandSplits) {
-    const std::size_t tops = canvas->rootNode->_ndChildren.size();
+    const std::size_t tops = canvas->RootNode()->_ndChildren.size();
     Press(On(a), Qt::AltModifier);
     DragTo(On(a), At(600, 250), Qt::AltModifier, 6);
     EXPECT_TRUE(canvas->root->Sprite(QStringLiteral("spIcon"))->visible) << "the copy badge shows";
     Release(At(600, 250), Qt::AltModifier);
-    EXPECT_EQ(canvas->rootNode->_ndChildren.size(), tops + 1);
-    EXPECT_EQ(Parent(a), canvas->rootNode) << "the copied tessel stays";
+    EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), tops + 1);
+    EXPECT_EQ(Parent(a), canvas->RootNode()) << "the copied tessel stays";
     Undo();
-    EXPECT_EQ(canvas->rootNode->_ndChildren.size(), tops);
+    EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), tops);
 
     QTest::qWait(500);
     Click(On(bChild));
@@ -125,7 +125,7 @@ TEST_F(Mouse, OptionCopiesAndCommandSplits) {
     EXPECT_EQ(canvas->root->Sprite(QStringLiteral("spIcon"))->visible, true) << "the split badge shows";
     Release(On(bChild, 0, 80), Qt::ControlModifier);
     ASSERT_EQ(Selection().size(), 1u);
-    EXPECT_EQ(Parent(Selection()[0]), canvas->rootNode) << "split off as a top tessel";
+    EXPECT_EQ(Parent(Selection()[0]), canvas->RootNode()) << "split off as a top tessel";
     EXPECT_TRUE(b->_ndChildren.empty());
     Undo();
     EXPECT_EQ(b->_ndChildren.size(), 1u);

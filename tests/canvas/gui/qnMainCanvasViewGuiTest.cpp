@@ -56,7 +56,7 @@ protected:
         top->text = QStringLiteral("表示のテスト");
         top->x = 640;
         top->y = 500;
-        canvas->rootNode->NodeAdd(top, nullptr);
+        canvas->RootNode()->NodeAdd(top, nullptr);
         for (const char* label :
              {"ズーム", "スクロール", "イーグルビュー", "印刷", "ステージ", "全体を表示"}) {
             const auto child = qnNode::New();
@@ -68,8 +68,8 @@ protected:
                 child->NodeAdd(leaf, nullptr);
             }
         }
-        canvas->rootNode->Update(0);
-        canvas->SetNodesRect(canvas->rootNode->_boundsG->Duplicate());
+        canvas->RootNode()->Update(0);
+        canvas->SetNodesRect(canvas->RootNode()->_boundsG->Duplicate());
         canvas->DoScroll(QStringLiteral("Update"));
         window->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -163,7 +163,7 @@ TEST_F(qnClipboardPaste, TesselsCopiedInOneMapArriveWhole) {
     ASSERT_EQ(qnClipboard::GetType(), QStringLiteral("Node"));
     auto pasted = framework::XmlDocument::Create(qnClipboard::GetData().StringValue());
     auto first = pasted->FirstChild()->FirstChild();
-    const auto copy = other->rootNode->XmlAdd(first, 0);
+    const auto copy = other->RootNode()->XmlAdd(first, 0);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->text, QStringLiteral("親"));
     EXPECT_EQ(copy->boxStyle, QStringLiteral("line"));

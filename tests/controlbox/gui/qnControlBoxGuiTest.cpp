@@ -41,7 +41,7 @@ protected:
                 return false;
         }
         DoSelect(QStringLiteral("RemoveAll"));
-        for (const auto& t : rootNode->_ndChildren) {
+        for (const auto& t : RootNode()->_ndChildren) {
             if (t->GetNodeBounds(true)->IsInside(px, py)) {
                 DoSelect(QStringLiteral("Add"), t);
                 DoSelect(QStringLiteral("Update"));
@@ -92,11 +92,11 @@ protected:
         t->text = text;
         t->x = x;
         t->y = y;
-        canvas->rootNode->NodeAdd(t, nullptr);
+        canvas->RootNode()->NodeAdd(t, nullptr);
         auto child = qnNode::New();
         child->text = QStringLiteral("子テッセル");
         t->NodeAdd(child, nullptr);
-        canvas->rootNode->Update(0);
+        canvas->RootNode()->Update(0);
         return t;
     }
     QPoint OnScreen(std::int32_t sceneX, std::int32_t sceneY) const {
@@ -151,8 +151,8 @@ TEST_F(ControlBoxGui, AClickSelectsATesselInEveryDesign) {
         EXPECT_TRUE(box->_spTarget->visible);
         const HwRectPtr bounds = first->GetNodeBounds(true);
         Click(OnScreen(bounds->xCenter(), bounds->yCenter()));
-        ASSERT_EQ(canvas->selNodes.size(), 1u);
-        EXPECT_EQ(canvas->selNodes.front(), first);
+        ASSERT_EQ(canvas->SelNodes().size(), 1u);
+        EXPECT_EQ(canvas->SelNodes().front(), first);
         EXPECT_EQ(box->controlState, 0);
         EXPECT_TRUE(box->_grBox->visible);
         EXPECT_TRUE(box->_grControl->visible);
@@ -185,7 +185,7 @@ TEST_F(ControlBoxGui, TheTargetAndTheFrameAtZoomTwo) {
     canvas->drawArea = HwRect::New(0, 0, 450, 300);
     const HwRectPtr bounds = t->GetNodeBounds(true);
     Click(OnScreen(bounds->xCenter(), bounds->yCenter()));
-    ASSERT_EQ(canvas->selNodes.size(), 1u);
+    ASSERT_EQ(canvas->SelNodes().size(), 1u);
     const QImage shot = Shot(QStringLiteral("controlbox-zoom2.png"));
     const HwRect& b = *box()->boxRect;
     EXPECT_TRUE(b.IsSame(bounds));
@@ -202,7 +202,7 @@ TEST_F(ControlBoxGui, TheSettingsMenuPopsUpWithShapeIcons) {
     t->boxStyle = QStringLiteral("Resources/Shapes/Round-Blue.box");
     const HwRectPtr bounds = t->GetNodeBounds(true);
     Click(OnScreen(bounds->xCenter(), bounds->yCenter()));
-    ASSERT_EQ(canvas->selNodes.size(), 1u);
+    ASSERT_EQ(canvas->SelNodes().size(), 1u);
 
     // The shape submenu as the menu shows it; the user leaves it with Escape.
     const framework::MenuItemPtr menu = box()->_GetControlMenu();

@@ -172,7 +172,7 @@ TEST(qnSettingDialog, ADocumentWindowClosedUnderTheDialogCancelsItAndOutlivesThe
         canvas = window->MainCanvas();
     } // the open window now holds itself
     ASSERT_FALSE(weak.expired());
-    const QString before = canvas->Props->Value(QStringLiteral("title")).StringValue();
+    const QString before = canvas->Props()->Value(QStringLiteral("title")).StringValue();
     AnswerNextModal([&](QWidget& modal) {
         auto& dialog = dynamic_cast<qnSettingDialog&>(modal);
         dialog.InfoFields(0)->setText(QStringLiteral("変更"));
@@ -181,7 +181,7 @@ TEST(qnSettingDialog, ADocumentWindowClosedUnderTheDialogCancelsItAndOutlivesThe
     });
     canvas->DoSettings(QStringLiteral("ShowDialog"));
     ASSERT_FALSE(weak.expired()) << "kept until the event that ran the dialog is over";
-    EXPECT_EQ(canvas->Props->Value(QStringLiteral("title")).StringValue(), before);
+    EXPECT_EQ(canvas->Props()->Value(QStringLiteral("title")).StringValue(), before);
     EXPECT_TRUE(WaitFor([&] { return weak.expired(); })) << "then let go";
 }
 
@@ -201,7 +201,7 @@ TEST(qnElemLinkUrlDlg, TheLinkMenuSetsTheTypedAddressOnlyOnOK) {
     const auto canvas = modeltest::MakeCanvas();
     auto recorder = std::make_shared<RecordingOperator>();
     canvas->Operator = recorder;
-    const auto t = modeltest::AddAt(canvas->rootNode, 100, 100);
+    const auto t = modeltest::AddAt(canvas->RootNode(), 100, 100);
     t->Update(0);
     auto link = t->Elements->Element(QStringLiteral("link"));
     framework::MenuItem append(QString(), QStringLiteral("link.DoMenu") + QChar(0) +

@@ -17,7 +17,7 @@ std::string DocumentXml(const qnMainCanvas& canvas) {
     canvas.root->Update(0);
     const auto document = framework::XmlDocument::Create();
     const auto body = document->AppendChild(document->CreateElement(QStringLiteral("body")));
-    for (const auto& top : canvas.rootNode->_ndChildren)
+    for (const auto& top : canvas.RootNode()->_ndChildren)
         top->XmlGet(body);
     return document->ToString().toStdString();
 }
@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         // The open event has set the canvas up with its operator.
         ASSERT_TRUE(canvas->Operator);
-        top = modeltest::AddAt(canvas->rootNode, 200, 200);
+        top = modeltest::AddAt(canvas->RootNode(), 200, 200);
         child = modeltest::AddAt(top, 150, 0);
         top->text = QStringLiteral("top");
         child->text = QStringLiteral("child");

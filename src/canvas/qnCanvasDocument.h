@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QtGlobal>
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class qnNode;
+class HwDictionary;
+namespace framework {
+class FolderItem;
+} // namespace framework
+
+// The document a canvas shows: the tessel tree under the invisible root, the selection, the
+// file it was read from or saved to, its properties (title, author), and whether it is being
+// read or closed to be read again.
+class qnCanvasDocument {
+public:
+    using TesselPtr = std::shared_ptr<qnNode>;
+    // What the last open spent, in milliseconds: reading and parsing the file, building the
+    // tessels with their layout, and the stage and first frame (measured by bench/).
+    struct OpenPhases {
+        qint64 readMs = 0;
+        qint64 buildMs = 0;
+        qint64 frameMs = 0;
+    };
+
+    const TesselPtr& Root() const { return _root; }
+    void SetRoot(TesselPtr root) { _root = std::move(root); }
+
+    // The selected tessels in the order they were selected.
+    const std::vector<TesselPtr>& Selection() const { return _selection; }
+    void SetSelection(std::vector<TesselPtr> tessels) { _selection = std::move(tessels); }
+    bool IsSelected(const TesselPtr& tessel) const {
+        return std::find(_selection.begin(), _selection.end(), tessel) != _selection.end();
+    }
+    // Adds tessel at the end of the selection; False when it is nil or selected already.
+    bool Select(const TesselPtr& tessel) {
+        if (!tessel || IsSelected(tessel))
+            return false;
+        _selection.push_back(tessel);
+        return true;
+    }
+    // Takes tessel out of the selection; False when it was not in it.
+    bool Deselect(const TesselPtr& tessel) {
+        const auto it = std::find(_selection.begin(), _selection.end(), tessel);
+        if (!tessel || it == _selection.end())
+            return false;
+        _selection.erase(it);
+        return true;
+    }
+    void ClearSelection() { _selection.clear(); }
+
+    // The document's file, nil while it has none.
+    const std::shared_ptr<framework::FolderItem>& File() const { return _file; }
+    void SetFile(std::shared_ptr<framework::FolderItem> file) { _file = std::move(file); }
+    // The document's properties ("title", "author").
+    const std::shared_ptr<HwDictionary>& Props() const { return _props; }
+    void SetProps(std::shared_ptr<HwDictionary> props) { _props = std::move(props); }
+
+    // True while the body of a document is read into the tree.
+    bool IsLoading() const { return _isLoading; }
+    void SetLoading(bool loading) { _isLoading = loading; }
+    // True when the window closes to open its file again, without the save question.
+    bool IsReverting() const { return _isReverting; }
+    void SetReverting(bool reverting) { _isReverting = reverting; }
+
+    const OpenPhases& LastOpenPhases() const { return _lastOpenPhases; }
+    void SetLastOpenPhases(const OpenPhases& phases) { _lastOpenPhases = phases; }
+
+private:
+    TesselPtr _root;
+    std::vector<TesselPtr> _selection;
+    std::shared_ptr<framework::FolderItem> _file;
+    std::shared_ptr<HwDictionary> _props;
+    bool _isLoading = false;
+    bool _isReverting = false;
+    OpenPhases _lastOpenPhases;
+};
