@@ -79,10 +79,9 @@ App& App::Instance() {
 
 void App::InstallMapParts() {
     qnElementGroup::InstallFactory();
-    // The map layers reach the application through its context; the object itself is made on
-    // the first call, as App::Instance() makes it.
+    // The map layers reach the application through its context, and the canvas its shell
+    // through the same object; it is made on the first call, as App::Instance() makes it.
     qnAppContext::SetProvider([]() -> qnAppContext& { return App::Instance(); });
-    qnCanvasShell::SetProvider([]() -> qnCanvasShell& { return App::Instance(); });
 }
 
 qnTesselEditor* App::EditWindow() {

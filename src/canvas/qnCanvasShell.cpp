@@ -1,18 +1,12 @@
 #include "canvas/qnCanvasShell.h"
 
-namespace {
-qnCanvasShell& (*installed)() = nullptr;
-} // namespace
+#include "model/qnAppContext.h"
 
 qnCanvasShell& qnCanvasShell::Instance() {
-    if (installed)
-        return installed();
+    if (auto* shell = dynamic_cast<qnCanvasShell*>(&qnAppContext::Instance()))
+        return *shell;
     static qnCanvasShell plain;
     return plain;
-}
-
-void qnCanvasShell::SetProvider(qnCanvasShell& (*provider)()) {
-    installed = provider;
 }
 
 qnTesselEditor* qnCanvasShell::EditWindow() {
