@@ -176,6 +176,10 @@ private:
     // Opens under way (a queued event, Init or File_Open): the queue waits until none is left.
     int _opensUnderWay = 0;
     bool _queueScheduled = false;
+    // Documents being read, which runs the event loop: a quit asked meanwhile waits until the
+    // last read is over.
+    int _readsUnderWay = 0;
+    bool _quitAfterRead = false;
     // Queues the files, or the event withoutFiles when there are none.
     bool Queue(const QStringList& files, QueuedDocument::Event withoutFiles);
     void ScheduleQueuedDocuments();

@@ -16,6 +16,7 @@
 #include "framework/MenuBar.h"
 #include "framework/Text.h"
 #include "framework/URLEncoding.h"
+#include "framework/UnhandledException.h"
 #include "framework/WaitCursorGuard.h"
 #include "framework/XmlEncoding.h"
 #include "services/alerts/HwSystem.h"
@@ -23,8 +24,11 @@
 #include "services/syscalls/HwQlLib0805.h"
 #include "sprites/HwGdiGraphics.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace {
 
@@ -135,6 +139,14 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
         std::shared_ptr<qnDocWindow> made = qnDocWindow::New();
         bool read = false;
         try {
+            ++_readsUnderWay;
+            const auto readOver = qScopeGuard([this] {
+                if (--_readsUnderWay == 0 && _quitAfterRead) {
+                    _quitAfterRead = false;
+                    QTimer::singleShot(0, qApp,
+                                       [this] { framework::CatchAtEventBoundary([this] { Quit(); }); });
+                }
+            });
             read = made->MainCanvas()->FileOpen(file, asTemplate);
         } catch (const qnDocumentMemory::TooLargeException& e) {
             // The reason is the user's to know: the file is sound, the memory too small.

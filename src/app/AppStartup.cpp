@@ -263,6 +263,12 @@ bool App::Event_UnhandledException(std::exception_ptr error) {
 bool App::Quit() {
     if (_quitting)
         return false;
+    // Asked while a document is read (the session ending, a signal), the quit comes once the
+    // read is over: the window closed now would take the tessels from under the reader.
+    if (_readsUnderWay > 0) {
+        _quitAfterRead = true;
+        return false;
+    }
     _quitting = true;
     // A quit that a window refuses, or that an error breaks off, can be asked for again.
     auto refused = qScopeGuard([this] {

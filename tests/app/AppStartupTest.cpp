@@ -76,9 +76,8 @@ void StartAsTheProgram(const QStringList& files = {}, const std::function<void()
         app.Event_OpenDocument(framework::FolderItem::FromNativePath(file));
 }
 
-// Quits, then leaves the preferences and the cache file where the parent looks.
-void QuitAndHandOver() {
-    ASSERT_TRUE(App::Instance().Quit());
+// Leaves the preferences and the cache file where the parent looks.
+void HandOver() {
     const QString out = qEnvironmentVariable(kOut);
     for (const char* name : {"quorlanePref.dat", "quorlaneCache.dat", "quorlanePref.dat.damaged"}) {
         const QString from =
@@ -86,6 +85,12 @@ void QuitAndHandOver() {
         if (QFile::exists(from))
             QFile::copy(from, QDir(out).filePath(QString::fromLatin1(name)));
     }
+}
+
+// Quits, then hands over.
+void QuitAndHandOver() {
+    ASSERT_TRUE(App::Instance().Quit());
+    HandOver();
 }
 
 bool IsCase(const char* name) {
@@ -182,6 +187,34 @@ TEST(StartupChild, Play) {
         if (!quit) {
             EXPECT_TRUE(app.EditWin) << "the editor is made again for the documents left open";
         }
+    } else if (IsCase("quit-during-read")) {
+        // Asked while a document is read (here as soon as its progress window shows), the quit
+        // waits until the read is over and then quits as asked.
+        QFile outline(QDir(qEnvironmentVariable(kOut)).filePath(QStringLiteral("large.opml")));
+        ASSERT_TRUE(outline.open(QIODevice::WriteOnly));
+        outline.write("<opml version=\"1.0\"><head/><body><outline text=\"top\">");
+        for (int i = 0; i < 400; ++i)
+            outline.write("<outline text=\"tessel " + QByteArray::number(i) + "\"/>");
+        outline.write("</outline></body></opml>");
+        outline.close();
+        bool askedDuringRead = false;
+        bool quitAtOnce = true;
+        QTimer ask;
+        QObject::connect(&ask, &QTimer::timeout, [&] {
+            if (!qnMainCanvas::CurrentProgressWindow())
+                return;
+            ask.stop();
+            askedDuringRead = true;
+            quitAtOnce = app.Quit();
+        });
+        ask.start(0);
+        StartAsTheProgram({outline.fileName()});
+        EXPECT_TRUE(askedDuringRead);
+        EXPECT_FALSE(quitAtOnce);
+        for (int i = 0; i < 250 && DocumentWindowCount() > 0; ++i)
+            QTest::qWait(20);
+        EXPECT_EQ(DocumentWindowCount(), 0) << "the quit came after the read";
+        HandOver();
     } else if (IsCase("last-window")) {
         // Closing the last document window quits as File > Quit does: the preferences are
         // written once the close is over.
@@ -337,6 +370,13 @@ TEST(AppStartup, StartUpActionsThatOpenNothingStillGiveAWindow) {
             << saved.toStdString();
         EXPECT_TRUE(saved.contains(QStringLiteral("version=\"0.5\"")));
     }
+}
+
+TEST(AppStartup, AQuitAskedDuringAReadComesOnceTheDocumentIsRead) {
+    QTemporaryDir dir;
+    const ChildRun run = Play("quit-during-read", dir, QString());
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_FALSE(ReadOut(dir, "quorlanePref.dat").isEmpty()) << "the quit saved the preferences";
 }
 
 TEST(AppStartup, ClosingTheLastWindowQuitsAndSavesThePreferences) {
