@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr qsizetype kMostAskedKeys = 4096;
+
 QString Folded(const QString& key) {
     return key.toCaseFolded();
 }
@@ -74,8 +76,15 @@ framework::Variant HwINIObject::Read(const QString& section, const QString& key,
 }
 
 framework::Variant HwINIObject::Read2(const QString& fullKey, const framework::Variant& def) const {
-    const auto found = _index.constFind(Folded(fullKey));
-    return found == _index.constEnd() ? def : _dict[*found].second;
+    auto asked = _asked.constFind(fullKey);
+    if (asked == _asked.constEnd()) {
+        // Keys made up at run time would otherwise grow the list without end.
+        if (_asked.size() >= kMostAskedKeys)
+            _asked.clear();
+        const auto found = _index.constFind(Folded(fullKey));
+        asked = _asked.insert(fullKey, found == _index.constEnd() ? -1 : std::ptrdiff_t(*found));
+    }
+    return *asked < 0 ? def : _dict[std::size_t(*asked)].second;
 }
 
 QStringList HwINIObject::GetKeysInSection(const QString& section) const {

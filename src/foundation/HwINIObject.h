@@ -39,4 +39,8 @@ private:
     QStringList _sections;
     std::vector<std::pair<QString, framework::Variant>> _dict;
     QHash<QString, std::size_t> _index; // folded full key -> position in _dict
+    // The full keys as they were asked for -> position in _dict, or -1 for none: the program
+    // asks for a few keys again and again (a preference read with every tessel drawn), and
+    // folding each would cost more than the lookup. The store never changes after the read.
+    mutable QHash<QString, std::ptrdiff_t> _asked;
 };

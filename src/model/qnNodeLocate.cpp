@@ -25,11 +25,13 @@ std::int32_t AlignedX(const qnNode& after, const HwRect& afterBox, const HwRect&
     return afterBox.left + newBox.xCenter() - newBox.left;
 }
 
-// The union of the scene boxes of t and of every tessel below it.
-HwRect SubtreeBoxes(const qnNode& t) {
-    HwRect boxes = t.NodeBoxG();
+// The union of the boxes of t and of every tessel below it, t's origin standing at (x, y): read
+// from the tessels' own frames, so that it needs no scene brought up to date.
+HwRect SubtreeBoxes(const qnNode& t, std::int32_t x, std::int32_t y) {
+    HwRect boxes = *t._nBounds;
+    boxes.Offset(x, y);
     for (const qnNodePtr& child : t._ndChildren)
-        boxes.Unite(SubtreeBoxes(*child));
+        boxes.Unite(SubtreeBoxes(*child, x + child->x, y + child->y));
     return boxes;
 }
 
@@ -195,12 +197,12 @@ void qnNode::LocateTreesApart(const std::vector<qnNodePtr>& tops) {
     // it in rows, left to right, each row below the tallest tree of the one above, spaceX apart.
     // Rows are about as wide as the trees need, so that a map of many trees stays near square
     // and within the places a document keeps.
-    // The read moved tessels without updating the scene.
-    UpdateWritten();
+    // The trees are measured and moved in the root's frame, and the scene, which the read left
+    // as it was, is brought up to date once they stand where they go.
     std::vector<HwRect> boxes;
     double area = 0;
     for (const qnNodePtr& top : tops) {
-        boxes.push_back(SubtreeBoxes(*top));
+        boxes.push_back(SubtreeBoxes(*top, top->x, top->y));
         area += double(boxes.back().width()) * double(boxes.back().height());
     }
     const std::int32_t gap = _host->HostSpaceX();
@@ -224,10 +226,11 @@ void qnNode::LocateTreesApart(const std::vector<qnNodePtr>& tops) {
         if (box.left != rowX || dy != 0) {
             top.x = top.x + (rowX - box.left);
             top.y = top.y + dy;
-            top.Update(0);
+            top.MarkChanged();
         }
         previousY = top.y;
         rowX += box.width() + gap;
         rowHeight = std::max(rowHeight, box.top + dy - rowTop + box.height());
     }
+    UpdateWritten();
 }

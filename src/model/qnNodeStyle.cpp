@@ -6,6 +6,10 @@
 #include "framework/XmlDocument.h"
 #include "model/qnAppContext.h"
 #include "model/qnMapHost.h"
+#include "services/alerts/HwSystem.h"
+
+#include <algorithm>
+#include <array>
 
 using framework::XmlNodePtr;
 
@@ -45,17 +49,14 @@ bool EqualsDefault(const QString& current, const XmlNodePtr& old, const QString&
     return framework::TextEquals(current, stored);
 }
 
-// A private copy of a default element, parsed from its text, so the shared one stays as it is.
-XmlNodePtr CopyOf(const XmlNodePtr& element) {
-    framework::XmlDocumentPtr document =
-        element ? framework::XmlDocument::Create(element->ToString()) : framework::XmlDocument::Create();
-    if (document->ChildCount() == 0)
-        document->AppendChild(document->CreateElement(QStringLiteral("untitled")));
-    for (int i = 0; i < document->ChildCount(); ++i) {
-        if (document->Child(i)->Type() == framework::XmlNodeType::Element)
-            return document->Child(i);
-    }
-    return document->FirstChild();
+// The number at the start of text, clamped to low..high with a log line, as a style read from
+// a file is.
+std::int32_t Bounded(const QString& text, const char16_t* name, std::int32_t low, std::int32_t high) {
+    const std::int32_t value = framework::ToInt32(framework::Val(text));
+    if (value >= low && value <= high)
+        return value;
+    HwSystem::HwLog(QStringLiteral("qnNode.XmlAdd: clamped out of range"), QString::fromUtf16(name), value);
+    return std::clamp(value, low, high);
 }
 
 } // namespace
@@ -69,10 +70,15 @@ void qnNode::XmlApplyDefaultStyle(std::int32_t level) {
     const XmlNodePtr old = qnAppContext::Instance().DefaultStyle(*this);
     lastLevel = level;
     MarkChanged();
-    const XmlNodePtr fresh = CopyOf(qnAppContext::Instance().DefaultStyle(*this));
+    // The level's default style is read where it stands (it is shared by every tessel of the
+    // level), each value taken from it or kept from the tessel as a style element read from a
+    // file would give it.
+    const XmlNodePtr fresh = qnAppContext::Instance().DefaultStyle(*this);
     const bool loading = _host ? _host->HostIsLoadingFile() : false;
 
-    for (const StyleValue& value : kLevelValues) {
+    std::array<QString, std::size(kLevelValues)> values;
+    for (std::size_t i = 0; i < std::size(kLevelValues); ++i) {
+        const StyleValue& value = kLevelValues[i];
         const QString attribute = QString::fromUtf16(value.name);
         const QString current = CurrentValue(*this, attribute);
         bool takesDefault = false;
@@ -84,10 +90,18 @@ void qnNode::XmlApplyDefaultStyle(std::int32_t level) {
             takesDefault = current.isEmpty();
         else if (previous == -2 && attribute == u"textSize")
             takesDefault = textSize == 0;
-        if (!takesDefault)
-            fresh->SetAttribute(attribute, current);
+        values[i] = !takesDefault ? current : fresh ? fresh->GetAttribute(attribute) : QString();
     }
-    fresh->SetAttribute(QStringLiteral("boxWd"), QString::number(boxWd));
-    fresh->SetAttribute(QStringLiteral("boxHt"), QString::number(boxHt));
-    XmlApplyStyle(fresh);
+    boxStyle = values[0];
+    lineSize = Bounded(values[2], u"lineSize", -1, kMaxReadLineSize);
+    lineColor = values[3];
+    textSize = Bounded(values[1], u"textSize", 0, kMaxReadTextSize);
+    textFont = values[4];
+    textColor = values[5];
+    boxWd = Bounded(QString::number(boxWd), u"boxWd", 0, kMaxReadBoxSize);
+    boxHt = Bounded(QString::number(boxHt), u"boxHt", 0, kMaxReadBoxSize);
+    if (fresh && fresh->HasAttribute(QStringLiteral("numberType"))) {
+        numberType = fresh->GetAttribute(QStringLiteral("numberType"));
+        Elements->XmlLoad(*fresh, QStringLiteral("Style"));
+    }
 }

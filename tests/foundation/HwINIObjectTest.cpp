@@ -72,6 +72,13 @@ TEST_P(HwINIObjectLineEnds, ReadsSectionsKeysAndValues) {
     // Full keys match without regard to case.
     EXPECT_EQ(ini.Read(QStringLiteral("box"), QStringLiteral("KIND"), {}).StringValue(),
               QStringLiteral("round"));
+    // Asked again, in any case, a key answers the same, and a missing one each time the default
+    // it is asked with.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(ini.Read2(QStringLiteral("BOX_kind"), {}).StringValue(), QStringLiteral("round"));
+        EXPECT_EQ(ini.Read2(QStringLiteral("box_KIND"), {}).StringValue(), QStringLiteral("round"));
+        EXPECT_EQ(ini.Read2(QStringLiteral("Slice_Missing"), i).IntegerValue(), i);
+    }
 
     EXPECT_EQ(ini.GetKeysInSection(QStringLiteral("Slice")),
               (QStringList{"Left", "Color", "Note", "name", "flag", "Zero", "Empty"}));
