@@ -11,6 +11,7 @@
 //   bench_edit [--tessels=N] [Google Benchmark options]   (N / 1,001 top tessels of 1,001
 //                                                         tessels each, at most 116 of them)
 #include "BenchMain.h"
+#include "DestroyDocument.h"
 #include "app/App.h"
 #include "canvas/qnMainCanvas.h"
 #include "edit/qnMainCanvasOperator.h"
@@ -92,7 +93,7 @@ struct Document {
         canvas->drawArea = HwRect::New(map.left, map.top, map.left + kViewWidth, map.top + kViewHeight);
         canvas->Redraw(true, nullptr);
     }
-    ~Document() { canvas->Destroy(); }
+    ~Document() { bench::DestroyDocument(*canvas); }
 
     qnNodePtr Top(int t) const { return canvas->RootNode()->_ndChildren[std::size_t(t)]; }
     void Select(const std::vector<qnNodePtr>& tessels) {

@@ -9,6 +9,7 @@
 //
 //   bench_input [--tessels=N] [Google Benchmark options]   (N / 50 top tessels instead of 200)
 #include "BenchMain.h"
+#include "DestroyDocument.h"
 #include "GeneratedDocument.h"
 #include "MapSize.h"
 
@@ -48,7 +49,7 @@ struct Document {
                                         std::max(map.bottom, map.top + kViewHeight));
         View(map.left, map.top, kViewWidth);
     }
-    ~Document() { canvas->Destroy(); }
+    ~Document() { bench::DestroyDocument(*canvas); }
 
     // The view at (left, top), width scene units wide (the zoom follows).
     void View(int left, int top, int width) {

@@ -13,6 +13,7 @@
 //   bench_model [--tessels=N] [Google Benchmark options]   (every measure at N tessels instead
 //                                                          of its default sizes)
 #include "BenchMain.h"
+#include "DestroyDocument.h"
 #include "GeneratedDocument.h"
 #include "MapSize.h"
 #include "app/App.h"
@@ -150,7 +151,7 @@ void BM_Document(benchmark::State& state) {
         }
         state.counters["peak_MB"] = PeakMegabytes();
         state.PauseTiming();
-        canvas->Destroy();
+        bench::DestroyDocument(*canvas);
         canvas.reset();
         state.ResumeTiming();
     }
@@ -166,7 +167,7 @@ struct DrawnDocument {
         canvas->Redraw(true, nullptr);
         canvas->Redraw(false, nullptr);
     }
-    ~DrawnDocument() { canvas->Destroy(); }
+    ~DrawnDocument() { bench::DestroyDocument(*canvas); }
 };
 
 void BM_IdleFrame(benchmark::State& state) {

@@ -11,6 +11,7 @@
 // Times are the main thread's CPU time; peak_MB is the process's peak (run one size per process
 // for a true peak).
 #include "BenchMain.h"
+#include "DestroyDocument.h"
 #include "GeneratedDocument.h"
 #include "app/App.h"
 #include "canvas/qnMainCanvas.h"
@@ -82,7 +83,7 @@ void BM_FlatList(benchmark::State& state) {
         state.counters["read_ms"] = CpuMs() - start;
         state.counters["peak_MB"] = PeakMegabytes();
         state.PauseTiming();
-        canvas->Destroy();
+        bench::DestroyDocument(*canvas);
         canvas.reset();
         state.ResumeTiming();
     }
@@ -110,7 +111,7 @@ void BM_PushDown(benchmark::State& state) {
         canvas->root->Update(0);
         state.counters["push_ms"] = CpuMs() - start;
         state.PauseTiming();
-        canvas->Destroy();
+        bench::DestroyDocument(*canvas);
         canvas.reset();
         state.ResumeTiming();
     }
@@ -150,7 +151,7 @@ void BM_AddOne(benchmark::State& state) {
         ++added;
     }
     state.counters["add_ms"] = total / added;
-    canvas->Destroy();
+    bench::DestroyDocument(*canvas);
 }
 BENCHMARK(BM_AddOne)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(20);
 
