@@ -51,7 +51,7 @@ BENCHMARK(BM_IdleFrameWithASelection)->Unit(benchmark::kMicrosecond);
 void BM_IdleControlBoxUpdate(benchmark::State& state) {
     Map map;
     for (auto _ : state)
-        map.canvas->ControlBox->Update(0);
+        map.canvas->ControlBox()->Update(0);
 }
 BENCHMARK(BM_IdleControlBoxUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -67,7 +67,7 @@ BENCHMARK(BM_SelectionMovedFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ResizeDragStep(benchmark::State& state) {
     Map map;
-    const qnControlBoxPtr box = map.canvas->ControlBox;
+    const qnControlBoxPtr box = map.canvas->ControlBox();
     map.canvas->eventMouseX = box->boxRect->right;
     map.canvas->eventMouseY = box->boxRect->bottom;
     box->_DragResizeBox(QStringLiteral("MouseDown"));

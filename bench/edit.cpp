@@ -113,8 +113,8 @@ double Milliseconds(QElapsedTimer& timer) {
 // Operate, Undo and Redo of one command, each followed by a frame, timed apart.
 void TimeCommand(benchmark::State& state, Document& document, const std::function<void()>& operate) {
     qnMainCanvas& canvas = *document.canvas;
-    const std::function<void()> steps[] = {operate, [&] { canvas.Operator->Undo(); },
-                                           [&] { canvas.Operator->Redo(); }};
+    const std::function<void()> steps[] = {operate, [&] { canvas.Operator()->Undo(); },
+                                           [&] { canvas.Operator()->Redo(); }};
     const char* names[] = {"operate", "undo", "redo"};
     QElapsedTimer timer;
     timer.start();
@@ -134,7 +134,7 @@ void TimeCommand(benchmark::State& state, Document& document, const std::functio
         state.counters[std::string(names[i]) + "_with_frame_ms"] = step + frame;
     }
     // The document as it was, for the next iteration.
-    canvas.Operator->Undo();
+    canvas.Operator()->Undo();
     canvas.Redraw(false, nullptr);
 }
 
@@ -143,7 +143,7 @@ void BM_Add(benchmark::State& state) {
     const qnNodePtr branch = document.Top(0)->_ndChildren[kBranches / 2];
     for (auto _ : state) {
         document.Select({branch});
-        TimeCommand(state, document, [&] { document.canvas->Operator->Operate(QStringLiteral("Add"), 2); });
+        TimeCommand(state, document, [&] { document.canvas->Operator()->Operate(QStringLiteral("Add"), 2); });
     }
 }
 BENCHMARK(BM_Add)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -152,7 +152,7 @@ void BM_DeleteTopTessel(benchmark::State& state) {
     Document document;
     for (auto _ : state) {
         document.Select({document.Top(0)});
-        TimeCommand(state, document, [&] { document.canvas->Operator->Operate(QStringLiteral("Delete")); });
+        TimeCommand(state, document, [&] { document.canvas->Operator()->Operate(QStringLiteral("Delete")); });
     }
 }
 BENCHMARK(BM_DeleteTopTessel)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -166,7 +166,7 @@ void BM_Move100(benchmark::State& state) {
     for (auto _ : state) {
         document.Select(leaves);
         TimeCommand(state, document,
-                    [&] { document.canvas->Operator->Operate(QStringLiteral("Move"), 10.0, 0.0); });
+                    [&] { document.canvas->Operator()->Operate(QStringLiteral("Move"), 10.0, 0.0); });
     }
 }
 BENCHMARK(BM_Move100)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -178,7 +178,8 @@ void BM_ChangeProp1000(benchmark::State& state) {
     for (auto _ : state) {
         document.Select(tessels);
         TimeCommand(state, document, [&] {
-            document.canvas->Operator->Operate(QStringLiteral("ChangeProp"), QStringLiteral("textSize"), 24);
+            document.canvas->Operator()->Operate(QStringLiteral("ChangeProp"), QStringLiteral("textSize"),
+                                                 24);
         });
     }
 }

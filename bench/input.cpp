@@ -102,9 +102,9 @@ void TimeDrag(benchmark::State& state, Document& document) {
     document.Mouse(QEvent::MouseButtonRelease, from + QPoint(10 * kSteps, 3 * kSteps), Qt::NoButton);
     document.canvas->Redraw(false, nullptr);
     state.counters["drop_with_frame_ms"] = Milliseconds(timer);
-    if (!document.canvas->Operator->isUndoable)
+    if (!document.canvas->Operator()->isUndoable)
         state.SkipWithError("the drag moved nothing");
-    document.canvas->Operator->Undo();
+    document.canvas->Operator()->Undo();
     document.canvas->Redraw(false, nullptr);
 }
 
@@ -168,7 +168,7 @@ void BM_ArrowKeys(benchmark::State& state) {
         document.Key(Qt::Key_Down, Qt::ControlModifier);
         document.canvas->Redraw(false, nullptr);
         state.counters["nudge_with_frame_ms"] = Milliseconds(timer);
-        document.canvas->Operator->Undo();
+        document.canvas->Operator()->Undo();
     }
 }
 BENCHMARK(BM_ArrowKeys)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -180,7 +180,7 @@ void BM_TypeAndFinishAnEdit(benchmark::State& state) {
         QElapsedTimer whole;
         whole.start();
         document.Select({leaf});
-        document.canvas->Operator->Operate(QStringLiteral("Input"), QStringLiteral("Tessel"));
+        document.canvas->Operator()->Operate(QStringLiteral("Input"), QStringLiteral("Tessel"));
         HwEditField* title = App::Instance().EditWin->ef(0);
         QElapsedTimer timer;
         timer.start();
@@ -190,7 +190,7 @@ void BM_TypeAndFinishAnEdit(benchmark::State& state) {
         App::Instance().EditWin->Finish();
         document.canvas->Redraw(false, nullptr);
         state.counters["finish_with_frame_ms"] = Milliseconds(timer);
-        document.canvas->Operator->Undo();
+        document.canvas->Operator()->Undo();
         document.canvas->Redraw(false, nullptr);
         state.counters["select_type_finish_undo_ms"] = Milliseconds(whole);
     }

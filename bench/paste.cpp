@@ -33,7 +33,7 @@ std::unique_ptr<qnMainCanvas> NewDocument(int tops) {
     canvas->root->Update(0);
     canvas->DoSelect(QStringLiteral("RemoveAll"));
     canvas->DoSelect(QStringLiteral("Update"));
-    canvas->ControlBox->isShowRootControl = false;
+    canvas->ControlBox()->isShowRootControl = false;
     return canvas;
 }
 
@@ -65,12 +65,12 @@ void TimePaste(benchmark::State& state, qnMainCanvas& canvas, int pasted) {
     state.counters["paste_ms"] = paste;
     state.counters["us_per_tessel"] = paste * 1e3 / pasted;
     double mark = bench::CpuMs();
-    canvas.Operator->Undo();
+    canvas.Operator()->Undo();
     state.counters["undo_ms"] = bench::CpuMs() - mark;
     mark = bench::CpuMs();
-    canvas.Operator->Redo();
+    canvas.Operator()->Redo();
     state.counters["redo_ms"] = bench::CpuMs() - mark;
-    canvas.Operator->Undo();
+    canvas.Operator()->Undo();
 }
 
 void BM_PasteText(benchmark::State& state) {

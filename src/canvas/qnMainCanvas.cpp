@@ -22,9 +22,9 @@ qnNode* qnMainCanvas::HostRootNode() const {
 
 bool qnMainCanvas::OperateEdit(const QString& type, const framework::Variant& first,
                                const framework::Variant& second, const framework::Variant& third) {
-    if (!Operator)
+    if (!_operator)
         return false;
-    Operator->Operate(type, first, second, third);
+    _operator->Operate(type, first, second, third);
     return true;
 }
 
@@ -46,14 +46,14 @@ void qnMainCanvas::Init() {
     SetNodesRect(HwRect::New(0, 0, 0, 0));
     SetStageArea(HwRect::New(0, 0, 0, 0));
 
-    Operator = std::make_shared<qnMainCanvasOperator>();
-    Operator->Constructor(this);
+    _operator = std::make_shared<qnMainCanvasOperator>();
+    _operator->Constructor(this);
     // The canvas is the operator's owner, so the callback refers to it without owning it.
     const HwCallbackListenerPtr self(std::shared_ptr<void>(), static_cast<HwCallbackListener*>(this));
-    Operator->SetModifyListener(std::make_shared<HwCallback>(self, QStringLiteral("Modified")));
+    _operator->SetModifyListener(std::make_shared<HwCallback>(self, QStringLiteral("Modified")));
 
-    spaceX = 30;
-    spaceY = 2;
+    _spaceX = 30;
+    _spaceY = 2;
     _view.SetAutoScroll(false);
     SetStageImg(QStringLiteral("Resources/StageThemes/Grid.pat.png"));
     SetStageMode(1);
@@ -69,8 +69,8 @@ void qnMainCanvas::Init() {
     // The root must be the canvas's root before it is connected, so that it knows itself.
     _document.SetRoot(qnNode::New(qnNode::kRootName));
     root->AddSprite(_document.Root());
-    ControlBox = std::make_shared<qnControlBox>();
-    root->AddSprite(ControlBox);
+    _controlBox = std::make_shared<qnControlBox>();
+    root->AddSprite(_controlBox);
 
     Run();
     // A provisional stage that fills the window as created; the document sets its own next.
@@ -85,13 +85,12 @@ void qnMainCanvas::Destroy() {
     _ForgetEditor();
     CancelGestures();
     DoEagle(QStringLiteral("Close"));
-    _spDragOver.reset();
-    if (Operator)
-        Operator->Destroy();
-    if (ControlBox)
-        ControlBox->Destroy();
-    Operator.reset();
-    ControlBox.reset();
+    if (_operator)
+        _operator->Destroy();
+    if (_controlBox)
+        _controlBox->Destroy();
+    _operator.reset();
+    _controlBox.reset();
     _document.SetRoot(nullptr);
     _document.ClearSelection();
     _docWin = nullptr;
@@ -124,10 +123,9 @@ void qnMainCanvas::DeclareReferences(framework::ReferenceVisitor& visitor) const
     for (const auto& tessel : SelNodes())
         selected.push_back(tessel.get());
     visitor.ArrayItems(QStringLiteral("selNodes"), selected);
-    visitor.Field(QStringLiteral("ControlBox"), ControlBox.get());
-    visitor.Field(QStringLiteral("Operator"), Operator.get());
+    visitor.Field(QStringLiteral("ControlBox"), _controlBox.get());
+    visitor.Field(QStringLiteral("Operator"), _operator.get());
     visitor.Field(QStringLiteral("fileItem"), FileItem().get());
-    visitor.Field(QStringLiteral("_spDragOver"), _spDragOver.get());
     visitor.Field(QStringLiteral("Props"), Props().get());
     visitor.Field(QStringLiteral("x_eagleTimer"), _view.EagleTimer().get());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/qnCanvasDocument.h"
+#include "canvas/qnCanvasPrinting.h"
 #include "canvas/qnCanvasStage.h"
 #include "canvas/qnCanvasView.h"
 #include "canvas/qnMainCanvasGestures.h"
@@ -46,25 +47,21 @@ public:
     ~qnMainCanvas() override;
     QString ClassName() const override { return QStringLiteral("qnMainCanvas"); }
 
-    std::int32_t spaceX = 0; // horizontal gap between a tessel and its children
-    std::int32_t spaceY = 0; // vertical gap kept when tessels are placed and pushed apart
-    std::shared_ptr<qnControlBox> ControlBox;
-    std::shared_ptr<qnMainCanvasOperator> Operator;
+    // The control box over the selection, nil before Init and after Destroy.
+    const std::shared_ptr<qnControlBox>& ControlBox() const { return _controlBox; }
+    // The undo operator that records and performs the document's edits, nil before Init and
+    // after Destroy; a test may put a recording one in its place.
+    const std::shared_ptr<qnMainCanvasOperator>& Operator() const { return _operator; }
+    void SetOperator(std::shared_ptr<qnMainCanvasOperator> edits) { _operator = std::move(edits); }
     // The document's file, nil while it has none.
     const std::shared_ptr<framework::FolderItem>& FileItem() const { return _document.File(); }
     void SetFileItem(std::shared_ptr<framework::FolderItem> file) { _document.SetFile(std::move(file)); }
     // The document's properties ("title", "author").
     const std::shared_ptr<HwDictionary>& Props() const { return _document.Props(); }
-    HwSpritePtr _spDragOver;
-    qnMapWindow* _docWin = nullptr;
     // The window closes to open its file again, without the save question.
     void SetReverting(bool reverting) { _document.SetReverting(reverting); }
     // Gives the control box the design that the preferences now choose.
     void UpdateControlType();
-    // Rectangles the canvas saw last, four sides from a named slot: the selected tessel's box
-    // that the view was scrolled to show, and the pointer's box while a drag scrolls the view.
-    enum OInts : std::size_t { kOldSelectionBox = 4, kOldDragBox = 8 };
-    std::vector<std::int32_t> _oInts = std::vector<std::int32_t>(21, 0);
     // True while the body of a document is read into the tree (set by hand where a test or a
     // benchmark reads tessels without a file).
     bool IsLoadingFile() const { return _document.IsLoading(); }
@@ -80,8 +77,8 @@ public:
     qnMainCanvas* HostCanvas() override { return this; }
     const framework::Object* HostObject() const override { return this; }
     qnNode* HostRootNode() const override;
-    std::int32_t HostSpaceX() const override { return spaceX; }
-    std::int32_t HostSpaceY() const override { return spaceY; }
+    std::int32_t HostSpaceX() const override { return _spaceX; }
+    std::int32_t HostSpaceY() const override { return _spaceY; }
     bool HostIsLoadingFile() const override { return _document.IsLoading(); }
     bool OperateEdit(const QString& type, const framework::Variant& first = {},
                      const framework::Variant& second = {}, const framework::Variant& third = {}) override;
@@ -164,8 +161,10 @@ public:
     // Raises XmlException for text that is not well-formed, and qnDocumentMemory's
     // TooLargeException, with the canvas unchanged, for more tessels than the memory holds.
     bool FileOpen(const std::shared_ptr<framework::FolderItem>& file, bool isTemplate);
-    // The memory that FileOpen may fill, in bytes (nullopt: not known); empty: the system's.
-    std::function<std::optional<std::int64_t>()> availableMemory;
+    // The memory that FileOpen may fill, in bytes (nullopt: not known); unset: the system's.
+    void SetAvailableMemory(std::function<std::optional<std::int64_t>()> available) {
+        _availableMemory = std::move(available);
+    }
     // Writes the document to the file in the own format and makes it the document's file.
     // Raises IOException when it cannot be written, leaving the old file and the document as
     // they were.
@@ -245,17 +244,17 @@ public:
     // and the click state are forgotten and no sprite keeps the mouse. Run when the mouse grab
     // is lost (the window is left in the middle of a gesture).
     void CancelGestures();
-    // The state of the mouse gesture on this canvas.
-    qnCanvasGestures _gestures;
 
     // The dialogs the commands ask; each answers in place of the user when set (tests).
     // The colour picker: starts at colour, answers whether the user confirmed it (changed).
-    std::function<bool(framework::Color&)> colorChooser;
+    void SetColorChooser(std::function<bool(framework::Color&)> chooser) {
+        _colorChooser = std::move(chooser);
+    }
     // (The file dialogs answer through the framework's stand-in, framework/FileChooser.h.)
     // The font chooser: the chosen font name, or "" when cancelled; unset, the shared font panel.
-    std::function<QString()> fontChooser;
+    void SetFontChooser(std::function<QString()> chooser) { _fontChooser = std::move(chooser); }
     // The save question before a modified window closes: the caption of the button pressed.
-    std::function<QString()> closeQuestion;
+    void SetCloseQuestion(std::function<QString()> question) { _closeQuestion = std::move(question); }
 
 protected:
     void OnOpen() override { Init(); }
@@ -273,6 +272,25 @@ protected:
 private:
     // The tessel tree, the selection, the file and the properties of the document.
     qnCanvasDocument _document;
+    std::shared_ptr<qnControlBox> _controlBox;
+    std::shared_ptr<qnMainCanvasOperator> _operator;
+    // The document window that holds the canvas, null outside one.
+    qnMapWindow* _docWin = nullptr;
+    std::int32_t _spaceX = 0; // horizontal gap between a tessel and its children
+    std::int32_t _spaceY = 0; // vertical gap kept when tessels are placed and pushed apart
+    // The state of the mouse gesture on this canvas.
+    qnCanvasGestures _gestures;
+    // Rectangles the canvas saw last, four sides from a named slot: the selected tessel's box
+    // that the view was scrolled to show, and the pointer's box while a drag scrolls the view.
+    enum OInts : std::size_t { kOldSelectionBox = 4, kOldDragBox = 8 };
+    std::vector<std::int32_t> _oInts = std::vector<std::int32_t>(21, 0);
+    // Whether a print holds the screen still.
+    qnCanvasPrinting _printing;
+    // The stand-ins for the dialogs and the memory probe, unset outside tests.
+    std::function<bool(framework::Color&)> _colorChooser;
+    std::function<QString()> _fontChooser;
+    std::function<QString()> _closeQuestion;
+    std::function<std::optional<std::int64_t>()> _availableMemory;
     // The zoom and Eagle View.
     qnCanvasView _view;
     // The stage's rectangle and picture, and the bounds of the tessels on it.
@@ -327,7 +345,6 @@ private:
     void _PaintZoomButton();
     void _PaintEagleButton();
     void _DrawImage(framework::Graphics& g, const HwRectPtr& rect, const HwRectPtr& area);
-    int _printHold = 0;
     // --- document ---
     void _RestoreFromHead(const std::shared_ptr<framework::XmlNode>& head, double version);
     void _ReadBody(const std::shared_ptr<framework::XmlNode>& body, std::int32_t mode,

@@ -21,27 +21,27 @@ using framework::TextEquals;
 using framework::Variant;
 
 void qnMainCanvas::UpdateControlType() {
-    if (ControlBox)
-        ControlBox->UpdateType();
+    if (_controlBox)
+        _controlBox->UpdateType();
 }
 
 void qnMainCanvas::DoControl(const QString& command, const Variant& arg) {
-    if (!Operator)
+    if (!_operator)
         return;
     if (_DoStyleControl(command, arg))
         return;
     const auto is = [&](std::u16string_view name) { return TextEquals(command, name); };
     if (is(u"Duplicate")) {
-        Operator->Operate(QStringLiteral("Move"), 15, 15, true);
+        _operator->Operate(QStringLiteral("Move"), 15, 15, true);
         DoSelect(QStringLiteral("Update"));
     } else if (is(u"Detach")) {
-        Operator->Operate(QStringLiteral("MoveDepth"), Variant(RootNode()), false, QStringLiteral("0,0"));
+        _operator->Operate(QStringLiteral("MoveDepth"), Variant(RootNode()), false, QStringLiteral("0,0"));
     } else if (is(u"Restore")) {
-        Operator->Operate(QStringLiteral("Resize"), 0, 0, {});
+        _operator->Operate(QStringLiteral("Resize"), 0, 0, {});
     } else if (is(u"Resize")) {
-        if (ControlBox)
-            Operator->Operate(QStringLiteral("Resize"), ControlBox->boxRect->width(),
-                              ControlBox->boxRect->height(), {});
+        if (_controlBox)
+            _operator->Operate(QStringLiteral("Resize"), _controlBox->boxRect->width(),
+                               _controlBox->boxRect->height(), {});
     } else if (is(u"InsertDataTessel")) {
         _InsertDataTessel(arg.StringValue());
     } else if (is(u"SelectSiblings")) {
@@ -57,22 +57,23 @@ void qnMainCanvas::DoControl(const QString& command, const Variant& arg) {
     } else if (is(u"ChooseColor")) {
         _ChooseColor(arg.StringValue());
     } else if (is(u"Align")) {
-        Operator->Operate(QStringLiteral("Align"), arg, {}, {});
+        _operator->Operate(QStringLiteral("Align"), arg, {}, {});
     } else if (is(u"Resolve")) {
         for (const auto& tessel : std::vector<qnNodePtr>(SelNodes()))
             tessel->Arrange(tessel->IsTopNode(), false);
         DoSelect(QStringLiteral("Update"));
     } else if (is(u"Edit")) {
-        Operator->Operate(QStringLiteral("Input"), QStringLiteral("Tessel"), {}, {});
+        _operator->Operate(QStringLiteral("Input"), QStringLiteral("Tessel"), {}, {});
     } else if (is(u"Add0")) {
-        if (ControlBox)
-            Operator->Operate(QStringLiteral("Add"), 0, ControlBox->boxRect->left, ControlBox->boxRect->top);
+        if (_controlBox)
+            _operator->Operate(QStringLiteral("Add"), 0, _controlBox->boxRect->left,
+                               _controlBox->boxRect->top);
     } else if (is(u"Add1")) {
-        Operator->Operate(QStringLiteral("Add"), 1, {}, {});
+        _operator->Operate(QStringLiteral("Add"), 1, {}, {});
     } else if (is(u"Add2")) {
-        Operator->Operate(QStringLiteral("Add"), 2, {}, {});
+        _operator->Operate(QStringLiteral("Add"), 2, {}, {});
     } else if (is(u"Delete")) {
-        Operator->Operate(QStringLiteral("Delete"), {}, {}, {});
+        _operator->Operate(QStringLiteral("Delete"), {}, {}, {});
     }
 }
 
@@ -104,13 +105,13 @@ void qnMainCanvas::_InsertDataTessel(const QString& arg) {
         outline->SetAttribute(QStringLiteral("note"), value);
     }
     const qnNodePtr parent = SelNodes().empty() ? RootNode() : SelNodes().front();
-    Operator->Operate(QStringLiteral("AddXml"), Variant(parent), Variant(document), _PastePoint());
+    _operator->Operate(QStringLiteral("AddXml"), Variant(parent), Variant(document), _PastePoint());
 }
 
 Variant qnMainCanvas::_PastePoint() const {
-    if (!ControlBox || !ControlBox->isShowRootControl)
+    if (!_controlBox || !_controlBox->isShowRootControl)
         return {};
-    return QString::number(ControlBox->boxRect->left) + u',' + QString::number(ControlBox->boxRect->top);
+    return QString::number(_controlBox->boxRect->left) + u',' + QString::number(_controlBox->boxRect->top);
 }
 
 void qnMainCanvas::_LoadImage(const QString& arg) {

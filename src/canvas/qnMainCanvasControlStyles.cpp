@@ -38,10 +38,11 @@ bool TakesColour(const QString& command) {
 }
 
 // The colour picker, started at colour; True when the user confirmed, colour then the choice.
-bool PickColour(qnMainCanvas& canvas, framework::Color& colour) {
-    if (canvas.colorChooser)
-        return canvas.colorChooser(colour);
-    const QColor chosen = QColorDialog::getColor(colour.ToQColor(), canvas.window());
+bool PickColour(const std::function<bool(framework::Color&)>& chooser, QWidget* parent,
+                framework::Color& colour) {
+    if (chooser)
+        return chooser(colour);
+    const QColor chosen = QColorDialog::getColor(colour.ToQColor(), parent);
     if (!chosen.isValid())
         return false;
     colour = framework::Color::RGB(chosen.red(), chosen.green(), chosen.blue());
@@ -58,12 +59,12 @@ bool qnMainCanvas::_DoStyleControl(const QString& command, const Variant& arg) {
     }
     for (const PropertyCommand& entry : kPropertyCommands) {
         if (is(entry.command)) {
-            Operator->Operate(QStringLiteral("ChangeProp"), QString::fromUtf16(entry.property), arg, {});
+            _operator->Operate(QStringLiteral("ChangeProp"), QString::fromUtf16(entry.property), arg, {});
             return true;
         }
     }
     if (is(u"ApplyDefault")) {
-        Operator->Operate(QStringLiteral("ApplyStyle"), {}, true, {});
+        _operator->Operate(QStringLiteral("ApplyStyle"), {}, true, {});
     } else if (is(u"SetDefault")) {
         if (SelNodes().empty())
             return true;
@@ -79,27 +80,27 @@ bool qnMainCanvas::_DoStyleControl(const QString& command, const Variant& arg) {
         const Variant style = app.DoStyles(QStringLiteral("GetDefault"), Variant(first), {});
         if (!style.ObjectAs<framework::XmlNode>())
             return true;
-        Operator->Operate(QStringLiteral("ApplyStyle"), style, {}, {});
+        _operator->Operate(QStringLiteral("ApplyStyle"), style, {}, {});
     } else if (is(u"ChangeElement")) {
         const QStringList parts = arg.StringValue().split(QChar(0));
         if (parts.size() == 2)
-            Operator->Operate(QStringLiteral("ChangeElement"), parts[0], parts[1], {});
+            _operator->Operate(QStringLiteral("ChangeElement"), parts[0], parts[1], {});
     } else if (is(u"ChangeLineColor")) {
         QString text = arg.StringValue();
         if (text == QStringLiteral("-1")) {
             if (SelNodes().empty())
                 return true;
             framework::Color colour = HwColor::HwColor(SelNodes().front()->lineColor, kWhite);
-            const bool confirmed = PickColour(*this, colour);
+            const bool confirmed = PickColour(_colorChooser, window(), colour);
             if (!confirmed)
                 return true;
             text = HwColor::HwToString(colour);
         }
-        Operator->Operate(QStringLiteral("ChangeProp"), QStringLiteral("lineColor"), text, {});
+        _operator->Operate(QStringLiteral("ChangeProp"), QStringLiteral("lineColor"), text, {});
     } else if (is(u"ChangeStage")) {
-        Operator->Operate(QStringLiteral("ChangeStage"), arg, StageMode(), {});
+        _operator->Operate(QStringLiteral("ChangeStage"), arg, StageMode(), {});
     } else if (is(u"ChangeStageMode")) {
-        Operator->Operate(QStringLiteral("ChangeStage"), StageImg(), arg, {});
+        _operator->Operate(QStringLiteral("ChangeStage"), StageImg(), arg, {});
     } else {
         return false;
     }
@@ -121,7 +122,7 @@ void qnMainCanvas::_ChooseColor(const QString& arg) {
         return;
     }
     framework::Color colour = HwColor::HwColor(list.join(QChar(0)), kWhite);
-    const bool confirmed = PickColour(*this, colour);
+    const bool confirmed = PickColour(_colorChooser, window(), colour);
     if (!confirmed)
         return;
     const QString next = command.takeFirst();
@@ -130,7 +131,7 @@ void qnMainCanvas::_ChooseColor(const QString& arg) {
 }
 
 void qnMainCanvas::_ChangeFontFromPanel() {
-    const QString font = fontChooser ? fontChooser() : qnCanvasShell::Instance().ChooseFont(GetWindow());
+    const QString font = _fontChooser ? _fontChooser() : qnCanvasShell::Instance().ChooseFont(GetWindow());
     if (font.isEmpty())
         return;
     DoControl(QStringLiteral("ChangeFont"), font);

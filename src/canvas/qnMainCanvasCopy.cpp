@@ -90,8 +90,8 @@ void qnMainCanvas::_Copy(std::int32_t kind) {
 }
 
 void qnMainCanvas::_Cut() {
-    if (SelNodes().empty() || !Operator)
+    if (SelNodes().empty() || !_operator)
         return;
     DoMenu(QStringLiteral("Edit_Copy"));
-    Operator->Operate(QStringLiteral("Delete"), {}, {}, {});
+    _operator->Operate(QStringLiteral("Delete"), {}, {}, {});
 }

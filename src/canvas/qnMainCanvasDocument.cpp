@@ -114,7 +114,7 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
     // Refused before anything is built: a document larger than the memory would otherwise grow
     // until the system ends the program.
     qnDocumentMemory::CheckFits(file, body ? HwXML::HwCountElements(body) : 0,
-                                availableMemory ? availableMemory() : HwAvailableMemory::Bytes());
+                                _availableMemory ? _availableMemory() : HwAvailableMemory::Bytes());
 
     spent.readMs = phase.restart();
     const bool own = IsOwnFormat(file);
@@ -141,8 +141,8 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
     }
     DoProgress(QStringLiteral("Full"), {}, {});
     DoStage(QStringLiteral("Update"));
-    if (ControlBox)
-        ControlBox->isShowRootControl = false;
+    if (_controlBox)
+        _controlBox->isShowRootControl = false;
     DoSelect(QStringLiteral("Update"));
     DoEvent(QStringLiteral("Resized"), {}, {});
     finishProgress.dismiss();
@@ -269,8 +269,8 @@ void qnMainCanvas::FileSave(const FolderItemPtr& file) {
                          type ? type->MacCreator : QString());
     // The Finder icon of the saved file and its Mac type and creator have no Linux counterpart:
     // the desktop finds the type by the extension.
-    if (Operator)
-        Operator->Reset();
+    if (_operator)
+        _operator->Reset();
     qnCanvasWindow::SetFile(this, file);
     _document.SetFile(file);
 }
@@ -300,11 +300,11 @@ void qnMainCanvas::FileNew() {
         qnCanvasWindow::SetBounds(this, bounds);
     }
     DoStage(QStringLiteral("Update"));
-    if (ControlBox) {
-        ControlBox->isShowRootControl = true;
+    if (_controlBox) {
+        _controlBox->isShowRootControl = true;
         const std::int32_t w2 = framework::ToInt32(StageArea()->width() / 2.0);
         const std::int32_t h2 = framework::ToInt32(StageArea()->height() / 2.0);
-        ControlBox->boxRect = HwRect::New(w2, h2, w2 + 1, h2 + 1);
+        _controlBox->boxRect = HwRect::New(w2, h2, w2 + 1, h2 + 1);
     }
     DoSelect(QStringLiteral("Update"));
     DoScroll(QStringLiteral("Update"));

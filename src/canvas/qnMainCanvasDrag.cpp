@@ -123,15 +123,15 @@ bool qnMainCanvas::NodeDrag(std::int32_t phase) {
     drag.spOver.reset();
     drag.spIcon.reset();
     drag.ndOver.reset();
-    if (!Operator)
+    if (!_operator)
         return false;
     const bool copy = mode == DragMode::Copy;
     if (mode == DragMode::Split)
-        Operator->Operate(QStringLiteral("MoveDepth"), Variant(RootNode()), false,
-                          QString::number(dx) + u',' + QString::number(dy));
+        _operator->Operate(QStringLiteral("MoveDepth"), Variant(RootNode()), false,
+                           QString::number(dx) + u',' + QString::number(dy));
     else if (target)
-        Operator->Operate(QStringLiteral("MoveDepth"), Variant(target), copy, {});
+        _operator->Operate(QStringLiteral("MoveDepth"), Variant(target), copy, {});
     else
-        Operator->Operate(QStringLiteral("Move"), dx, dy, copy);
+        _operator->Operate(QStringLiteral("Move"), dx, dy, copy);
     return true;
 }

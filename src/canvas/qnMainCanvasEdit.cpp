@@ -60,9 +60,9 @@ void qnMainCanvas::DoEdit(const QString& mode, const qnNodePtr& tessel, const Va
         tessel->Update(0);
         tessel->Arrange(false, false);
     }
-    if (const auto undo = command.ObjectAs<HwUndoCommand>(); undo && Operator) {
+    if (const auto undo = command.ObjectAs<HwUndoCommand>(); undo && _operator) {
         undo->Value(QStringLiteral("isInputFinished"), true);
-        Operator->Execute(QStringLiteral("Redo"), undo);
+        _operator->Execute(QStringLiteral("Redo"), undo);
     }
     DoSelect(QStringLiteral("Update"));
 }

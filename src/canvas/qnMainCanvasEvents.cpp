@@ -91,6 +91,6 @@ void qnMainCanvas::CancelGestures() {
     _gestures = qnCanvasGestures{};
     _mouseDownSprite.reset();
     // The frame showed the band: put it back around the selection.
-    if (bandShown && ControlBox)
+    if (bandShown && _controlBox)
         DoSelect(QStringLiteral("Update"));
 }

@@ -27,18 +27,18 @@ bool qnMainCanvas::DoKeyDown(const QString& given) {
         return false;
     const QString key = given == QStringLiteral("　") ? QStringLiteral(" ") : given;
     const char16_t code = key.isEmpty() ? 0 : key.at(0).unicode();
-    if (!Operator)
+    if (!_operator)
         return true;
     if (framework::Keyboard::MenuShortcutKey()) {
         const double step = HwMath::HwSwitchNum(1, shiftD, framework::Keyboard::AsyncShiftKey());
         if (code == MacKey::Left)
-            Operator->Operate(QStringLiteral("Move"), -step, 0, {});
+            _operator->Operate(QStringLiteral("Move"), -step, 0, {});
         else if (code == MacKey::Right)
-            Operator->Operate(QStringLiteral("Move"), step, 0, {});
+            _operator->Operate(QStringLiteral("Move"), step, 0, {});
         else if (code == MacKey::Up)
-            Operator->Operate(QStringLiteral("Move"), 0, -step, {});
+            _operator->Operate(QStringLiteral("Move"), 0, -step, {});
         else if (code == MacKey::Down)
-            Operator->Operate(QStringLiteral("Move"), 0, step, {});
+            _operator->Operate(QStringLiteral("Move"), 0, step, {});
         else if (code == MacKey::Backspace) {
             qnResManager::Init();
             HwSystem::HwAlert(QStringLiteral("Resource Cash has been reseted!"));
@@ -49,30 +49,31 @@ bool qnMainCanvas::DoKeyDown(const QString& given) {
     const bool shift = framework::Keyboard::ShiftKey();
     switch (code) {
     case kSpace:
-        if (!SelNodes().empty() && ControlBox && ControlBox->controlVisible) {
+        if (!SelNodes().empty() && _controlBox && _controlBox->controlVisible) {
             const HwRectPtr box = SelNodes().back()->GetNodeBounds(true);
             const auto at = GetScreenXY(box->xCenter(), box->yCenter());
             const QPoint global = mapToGlobal(QPoint(at[0], at[1]));
             HwQlLib0805::HwMoveMouse(global.x(), global.y());
-            ControlBox->DoMenu(true);
+            _controlBox->DoMenu(true);
         }
         break;
     case MacKey::Return:
     case MacKey::Enter:
         if (shift)
-            Operator->Operate(QStringLiteral("Input"), QStringLiteral("Tessel"), {}, {});
-        else if (ControlBox && ControlBox->isShowRootControl)
-            Operator->Operate(QStringLiteral("Add"), 0, ControlBox->boxRect->left, ControlBox->boxRect->top);
+            _operator->Operate(QStringLiteral("Input"), QStringLiteral("Tessel"), {}, {});
+        else if (_controlBox && _controlBox->isShowRootControl)
+            _operator->Operate(QStringLiteral("Add"), 0, _controlBox->boxRect->left,
+                               _controlBox->boxRect->top);
         else
-            Operator->Operate(QStringLiteral("Add"), 1, {}, {});
+            _operator->Operate(QStringLiteral("Add"), 1, {}, {});
         break;
     case MacKey::Tab:
         if (!shift)
-            Operator->Operate(QStringLiteral("Add"), 2, {}, {});
+            _operator->Operate(QStringLiteral("Add"), 2, {}, {});
         break;
     case MacKey::Backspace:
     case MacKey::ForwardDelete:
-        Operator->Operate(QStringLiteral("Delete"), {}, {}, {});
+        _operator->Operate(QStringLiteral("Delete"), {}, {}, {});
         break;
     case MacKey::Home:
     case MacKey::End:

@@ -71,11 +71,11 @@ bool qnMainCanvas::DoMenu(const QString& name, const Variant& index) {
     } else if (TextEquals(name, u"File_SaveAs")) {
         return _SaveAs();
     } else if (TextEquals(name, u"Edit_Undo")) {
-        if (Operator)
-            Operator->Undo();
+        if (_operator)
+            _operator->Undo();
     } else if (TextEquals(name, u"Edit_Redo")) {
-        if (Operator)
-            Operator->Redo();
+        if (_operator)
+            _operator->Redo();
     } else if (IsOneOf(name, u"Edit_Cut", u"EditCut")) {
         _Cut();
     } else if (IsOneOf(name, u"Edit_Copy", u"EditCopy")) {

@@ -50,7 +50,7 @@ void qnMainCanvas::_EnableMenuItems(MenuItem& bar) {
         return Find(bar, QStringLiteral("Edit"), QString::fromUtf16(name));
     };
 
-    EnableItem(file(u"File_Revert"), FileItem() && Operator && Operator->isModified);
+    EnableItem(file(u"File_Revert"), FileItem() && _operator && _operator->isModified);
     if (const auto exportItem = file(u"File_Export")) {
         exportItem->SetEnabled(true);
         exportItem->SetTag(true);
@@ -71,8 +71,8 @@ void qnMainCanvas::_EnableMenuItems(MenuItem& bar) {
         }
     } else {
         const std::size_t n = SelNodes().size();
-        EnableItem(edit(u"Edit_Undo"), Operator && Operator->isUndoable);
-        EnableItem(edit(u"Edit_Redo"), Operator && Operator->isRedoable);
+        EnableItem(edit(u"Edit_Undo"), _operator && _operator->isUndoable);
+        EnableItem(edit(u"Edit_Redo"), _operator && _operator->isRedoable);
         EnableItem(edit(u"EditCut"), n >= 1);
         EnableItem(edit(u"EditCopy"), n >= 1);
         if (copyMenu && copyMenu->Count() >= 2) {

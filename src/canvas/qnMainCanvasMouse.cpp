@@ -60,16 +60,16 @@ void qnMainCanvas::NodeEvent(const qnNodePtr& tessel, const QString& eventName) 
             NodeDrag(1);
     } else if (TextEquals(eventName, u"MouseUp")) {
         if (click.isRightDown) {
-            if (ControlBox)
-                ControlBox->DoBtEvent(nullptr, QStringLiteral("RightMouseDownOnNode"));
+            if (_controlBox)
+                _controlBox->DoBtEvent(nullptr, QStringLiteral("RightMouseDownOnNode"));
             return;
         }
         const bool dropped = NodeDrag(2);
-        if (click.isDClick && Operator) {
+        if (click.isDClick && _operator) {
             const bool onTitle =
                 !tessel->TextSprite() || eventMouseY < tessel->TextSprite()->GetBounds(true)->bottom;
-            Operator->Operate(QStringLiteral("Input"),
-                              onTitle ? QStringLiteral("Tessel") : QStringLiteral("Note"), {}, {});
+            _operator->Operate(QStringLiteral("Input"),
+                               onTitle ? QStringLiteral("Tessel") : QStringLiteral("Note"), {}, {});
         } else if (!dropped && !click.isShiftDown) {
             DoSelect(QStringLiteral("RemoveAll"));
             DoSelect(QStringLiteral("Add"), tessel);

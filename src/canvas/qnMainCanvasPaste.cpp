@@ -102,7 +102,7 @@ framework::PicturePtr ReadBoundedPicture(std::int32_t maxSide) {
 } // namespace
 
 void qnMainCanvas::_Paste() {
-    if (!Operator || !RootNode())
+    if (!_operator || !RootNode())
         return;
     const QString type = qnClipboard::GetType();
     const qnNodePtr parent = SelNodes().empty() ? RootNode() : SelNodes().front();
@@ -121,7 +121,7 @@ void qnMainCanvas::_Paste() {
             picture = HwPicture::HwResize(picture, scaled.width(), scaled.height(), true);
         const QString value = HwPicture::HwPictureToJpegString(picture, quality);
         if (!SelNodes().empty())
-            Operator->Operate(QStringLiteral("ChangeElement"), QStringLiteral("image"), value, {});
+            _operator->Operate(QStringLiteral("ChangeElement"), QStringLiteral("image"), value, {});
         else
             DoControl(QStringLiteral("InsertDataTessel"), QStringLiteral("image") + QChar(0) + value);
         return;
@@ -129,17 +129,17 @@ void qnMainCanvas::_Paste() {
     const QString content = qnClipboard::GetData().StringValue();
     if (TextEquals(type, u"Node")) {
         if (const auto tessels = ParseTesselXml(content, u"root"))
-            Operator->Operate(QStringLiteral("AddXml"), Variant(parent), Variant(tessels->OwnerDocument()),
-                              _PastePoint());
+            _operator->Operate(QStringLiteral("AddXml"), Variant(parent), Variant(tessels->OwnerDocument()),
+                               _PastePoint());
     } else if (TextEquals(type, u"Style")) {
         if (const auto style = ParseTesselXml(content, u"outline"))
-            Operator->Operate(QStringLiteral("ApplyStyle"), Variant(style), {}, {});
+            _operator->Operate(QStringLiteral("ApplyStyle"), Variant(style), {}, {});
     } else if (TextEquals(type, u"Text")) {
         const std::int32_t mode = app.PrefValue(QStringLiteral("System_TextPasteMode")).IntegerValue();
         if (mode == 0)
-            Operator->Operate(QStringLiteral("AddText"), Variant(parent), content, _PastePoint());
+            _operator->Operate(QStringLiteral("AddText"), Variant(parent), content, _PastePoint());
         else if (mode == 1 && !SelNodes().empty())
-            Operator->Operate(QStringLiteral("ChangeProp"), QStringLiteral("note"), content, {});
+            _operator->Operate(QStringLiteral("ChangeProp"), QStringLiteral("note"), content, {});
         else if (mode == 1)
             DoControl(QStringLiteral("InsertDataTessel"), QStringLiteral("note") + QChar(0) + content);
     } else if (TextEquals(type, u"URL") || TextEquals(type, u"File")) {
@@ -151,7 +151,7 @@ void qnMainCanvas::_Paste() {
             link = file->URLPath();
         }
         if (!SelNodes().empty())
-            Operator->Operate(QStringLiteral("ChangeElement"), QStringLiteral("link"), link, {});
+            _operator->Operate(QStringLiteral("ChangeElement"), QStringLiteral("link"), link, {});
         else
             DoControl(QStringLiteral("InsertDataTessel"), QStringLiteral("link") + QChar(0) + link);
     }

@@ -161,13 +161,7 @@ void qnMainCanvas::PrintArea(framework::Picture& into, const HwRectPtr& area, do
         return;
     // The screen waits for the print: the cooperative thread of an export lets events run
     // between sprites.
-    struct Hold {
-        explicit Hold(int& count) : held(count) { ++held; }
-        ~Hold() { --held; }
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-        int& held;
-    } hold(_printHold);
+    const auto hold = _printing.HoldScreen();
     const qnNodePtr tree = RootNode();
     std::vector<qnNodePtr> made;
     PrintInto(into, area, [&](const HwRect& meets, const HwRect& before) {
@@ -183,7 +177,7 @@ void qnMainCanvas::PrintArea(framework::Picture& into, const HwRectPtr& area, do
 
 void qnMainCanvas::Redraw(bool paint, const HwRectPtr& rect) {
     // The screen keeps what it shows; the next frame after the print brings it up to date.
-    if (_printHold > 0)
+    if (_printing.IsHoldingScreen())
         return;
     HwSpriteCanvas::Redraw(paint, rect);
 }

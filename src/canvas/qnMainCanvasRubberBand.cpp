@@ -21,34 +21,34 @@ constexpr std::int32_t kBandThreshold = 4;
 void qnMainCanvas::_DragSelBox(const QString& phase) {
     qnCanvasGestures::RubberBand& band = _gestures.band;
     const bool start = TextEquals(phase, u"StartDrag");
-    if (start && ControlBox) {
+    if (start && _controlBox) {
         band.x1 = eventMouseX;
         band.y1 = eventMouseY;
         band.isEmpty = SelNodes().empty();
-        band.isCtrlVisible = ControlBox->controlVisible;
-        ControlBox->isShowRootControl = false;
+        band.isCtrlVisible = _controlBox->controlVisible;
+        _controlBox->isShowRootControl = false;
         if (!framework::Keyboard::ShiftKey()) {
             DoSelect(QStringLiteral("RemoveAll"));
             DoSelect(QStringLiteral("Update"));
         }
         band.isDragging = false;
     }
-    if ((start || TextEquals(phase, u"Dragging")) && ControlBox) {
+    if ((start || TextEquals(phase, u"Dragging")) && _controlBox) {
         const std::int32_t x = eventMouseX;
         const std::int32_t y = eventMouseY;
         if (!band.isDragging &&
             (std::abs(x - band.x1) >= kBandThreshold || std::abs(y - band.y1) >= kBandThreshold))
             band.isDragging = true;
         if (band.isDragging) {
-            ControlBox->boxRect = HwRect::New(std::min(band.x1, x), std::min(band.y1, y),
-                                              std::max(band.x1, x), std::max(band.y1, y));
-            ControlBox->boxVisible = true;
-            ControlBox->controlVisible = false;
+            _controlBox->boxRect = HwRect::New(std::min(band.x1, x), std::min(band.y1, y),
+                                               std::max(band.x1, x), std::max(band.y1, y));
+            _controlBox->boxVisible = true;
+            _controlBox->controlVisible = false;
         }
-    } else if (TextEquals(phase, u"FinishDrag") && ControlBox && RootNode()) {
+    } else if (TextEquals(phase, u"FinishDrag") && _controlBox && RootNode()) {
         if (band.isDragging) {
             std::vector<qnNodePtr> touched;
-            RootNode()->GetIntersected(touched, ControlBox->boxRect);
+            RootNode()->GetIntersected(touched, _controlBox->boxRect);
             for (const auto& tessel : touched) {
                 const bool selected =
                     std::find(SelNodes().begin(), SelNodes().end(), tessel) != SelNodes().end();
@@ -59,8 +59,8 @@ void qnMainCanvas::_DragSelBox(const QString& phase) {
             }
         }
         if (band.isEmpty && !band.isCtrlVisible && !band.isDragging) {
-            ControlBox->isShowRootControl = true;
-            ControlBox->boxRect = HwRect::New(eventMouseX, eventMouseY, eventMouseX + 1, eventMouseY + 1);
+            _controlBox->isShowRootControl = true;
+            _controlBox->boxRect = HwRect::New(eventMouseX, eventMouseY, eventMouseX + 1, eventMouseY + 1);
         }
         DoSelect(QStringLiteral("Update"));
     }

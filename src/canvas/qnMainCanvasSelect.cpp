@@ -54,9 +54,9 @@ void qnMainCanvas::_SelectUpdate() {
         if (!SelNodes()[i]->_visibleG)
             DoSelect(QStringLiteral("Remove"), SelNodes()[i]);
     }
-    if (!ControlBox)
+    if (!_controlBox)
         return;
-    qnControlBox& box = *ControlBox;
+    qnControlBox& box = *_controlBox;
     if (SelNodes().empty()) {
         box.controlState = -1;
         box.boxVisible = false;

@@ -71,9 +71,9 @@ void qnMainCanvas::_ShowSettingsDialog(bool focusStageSize) {
     Props()->Value(QStringLiteral("author"), form.author);
     const std::int32_t w = framework::ToInt32(framework::Val(form.stageWidth));
     const std::int32_t h = framework::ToInt32(framework::Val(form.stageHeight));
-    if ((w != StageArea()->width() || h != StageArea()->height()) && Operator)
-        Operator->Operate(QStringLiteral("ChangeStageSize"), ClampStageSide(w, QStringLiteral("width")),
-                          ClampStageSide(h, QStringLiteral("height")), 0);
+    if ((w != StageArea()->width() || h != StageArea()->height()) && _operator)
+        _operator->Operate(QStringLiteral("ChangeStageSize"), ClampStageSide(w, QStringLiteral("width")),
+                           ClampStageSide(h, QStringLiteral("height")), 0);
 }
 
 void qnMainCanvas::_PaintSettingButton() {

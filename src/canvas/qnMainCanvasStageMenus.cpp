@@ -180,12 +180,12 @@ void qnMainCanvas::_ApplyStageSizeChoice(const MenuItemPtr& chosen) {
         return;
     }
     const QStringList fields = first.split(QLatin1Char(' '));
-    if (fields.size() < 3 || !Operator)
+    if (fields.size() < 3 || !_operator)
         return;
     const std::int32_t width = framework::ToInt32(framework::Val(fields[0]));
     const std::int32_t height = framework::ToInt32(framework::Val(fields[2]));
     const std::int32_t mode = framework::ToInt32(framework::Val(tag.section(kNul, 1)));
-    Operator->Operate(QStringLiteral("ChangeStageSize"), width, height, mode);
+    _operator->Operate(QStringLiteral("ChangeStageSize"), width, height, mode);
 }
 
 void qnMainCanvas::_HandleStageSizeMenu() {
@@ -238,7 +238,7 @@ MenuItemPtr qnMainCanvas::_BuildThemeMenu() const {
 }
 
 void qnMainCanvas::_ApplyThemeChoice(const MenuItemPtr& chosen) {
-    if (!chosen || !Operator || chosen->Tag().IsNil())
+    if (!chosen || !_operator || chosen->Tag().IsNil())
         return;
     const QString tag = chosen->Tag().StringValue();
     const QString reference = tag.section(kNul, 0, 0);
@@ -247,10 +247,10 @@ void qnMainCanvas::_ApplyThemeChoice(const MenuItemPtr& chosen) {
         const framework::FolderItemPtr file = framework::ChooseFileToOpen(
             window(), HwFileType::HwGetFileTypeFilter(QStringLiteral("image")), {}, FileItem());
         if (file)
-            Operator->Operate(QStringLiteral("ChangeStage"), file->URLPath(), mode, {});
+            _operator->Operate(QStringLiteral("ChangeStage"), file->URLPath(), mode, {});
         return;
     }
-    Operator->Operate(QStringLiteral("ChangeStage"), reference, mode, {});
+    _operator->Operate(QStringLiteral("ChangeStage"), reference, mode, {});
 }
 
 void qnMainCanvas::_HandleThemeMenu() {

@@ -43,8 +43,8 @@ HwRectPtr PointRect(std::int32_t x, std::int32_t y) {
 void qnMainCanvas::DoEvent(const QString& command, const Variant& arg1, const Variant& arg2) {
     (void)arg2;
     if (TextEquals(command, u"Activate")) {
-        if (!isInited && ControlBox) {
-            ControlBox->InitOnDocShowed();
+        if (!isInited && _controlBox) {
+            _controlBox->InitOnDocShowed();
             isInited = true;
         }
     } else if (TextEquals(command, u"UpdateCursor")) {
@@ -87,9 +87,9 @@ void qnMainCanvas::_DropFolderItems(const Variant& items) {
         DoSelect(QStringLiteral("RemoveAll"));
         if (target) {
             DoSelect(QStringLiteral("Add"), target);
-        } else if (ControlBox) {
-            ControlBox->isShowRootControl = true;
-            ControlBox->boxRect = HwRect::New(pt->left, pt->top, pt->right, pt->bottom);
+        } else if (_controlBox) {
+            _controlBox->isShowRootControl = true;
+            _controlBox->boxRect = HwRect::New(pt->left, pt->top, pt->right, pt->bottom);
         }
         const auto file = dropped->ValueAt(i).ObjectAs<framework::FolderItem>();
         if (!file)
@@ -108,12 +108,12 @@ void qnMainCanvas::_CancelClose() {
     if (editor && _docWin && editor->docWin == _docWin)
         editor->Finish();
     HwSystem::HwResult = false;
-    if (Operator && Operator->isModified && !_document.IsReverting()) {
+    if (_operator && _operator->isModified && !_document.IsReverting()) {
         const QString message = QStringLiteral("閉じる前に書類の変更内容を保存しますか？");
         const QString explanation = QStringLiteral("保存しないと、変更した内容は失われます。");
         const QString answer =
-            closeQuestion
-                ? closeQuestion()
+            _closeQuestion
+                ? _closeQuestion()
                 : HwWindow::HwDialogWithin(GetWindow(), message, explanation, QStringLiteral("保存する"),
                                            QStringLiteral("キャンセル"), QStringLiteral("保存しない"), 0);
         if (answer == QStringLiteral("保存する"))

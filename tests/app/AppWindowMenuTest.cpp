@@ -100,7 +100,7 @@ TEST(qnDocWindow, HoldsItsControlsWhereTheDesignPutsThem) {
     EXPECT_EQ(window->Width(), 916);
     EXPECT_EQ(window->Height(), 616);
     ASSERT_TRUE(window->MainCanvas());
-    EXPECT_EQ(window->MainCanvas()->_docWin, window.get());
+    EXPECT_EQ(window->MainCanvas()->HostWindow(), window.get());
     EXPECT_EQ(window->MainCanvas()->Width(), 900);
     EXPECT_EQ(window->MainCanvas()->Height(), 600);
     EXPECT_EQ(window->MainCanvas()->StageArea()->width(), 900) << "the window-fit stage below the menu bar";

@@ -29,7 +29,7 @@ class ControlCommands : public modeltest::MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
-        canvas->Operator = recorder;
+        canvas->SetOperator(recorder);
         tessel = modeltest::AddAt(root, 100, 100);
         canvas->root->Update(0);
         canvas->DoSelect(QStringLiteral("Add"), tessel);
@@ -65,10 +65,10 @@ TEST_F(ControlCommands, ChooseColorRunsOnlyTheColourCommandsWhateverTheColourHol
         SCOPED_TRACE(row.label);
         recorder->sent.clear();
         std::optional<Color> started;
-        canvas->colorChooser = [&](Color& colour) {
+        canvas->SetColorChooser([&](Color& colour) {
             started = colour;
             return true;
-        };
+        });
         canvas->DoControl(QStringLiteral("ChooseColor"), row.tag);
         EXPECT_EQ(started, row.pickerStart);
         if (row.type.isEmpty()) {
@@ -83,7 +83,7 @@ TEST_F(ControlCommands, ChooseColorRunsOnlyTheColourCommandsWhateverTheColourHol
 }
 
 TEST_F(ControlCommands, ACancelledPickerOrFileDialogSendsNothing) {
-    canvas->colorChooser = [](Color&) { return false; };
+    canvas->SetColorChooser([](Color&) { return false; });
     framework::SetFileChooserStandIn([](const QString&, const QString&, const QString&, const QString&) {
         return framework::FolderItemPtr();
     });
@@ -131,7 +131,7 @@ TEST_F(ControlCommands, ChangeElementNeedsExactlyTwoFields) {
 }
 
 TEST_F(ControlCommands, StructureCommandsSendTheirOperands) {
-    canvas->ControlBox->boxRect = HwRect::New(120, 85, 320, 145);
+    canvas->ControlBox()->boxRect = HwRect::New(120, 85, 320, 145);
     const struct {
         const char* command;
         QString type, first, second, third;
@@ -166,8 +166,8 @@ TEST_F(ControlCommands, StructureCommandsSendTheirOperands) {
 
 TEST_F(ControlCommands, InsertDataTesselWritesTheOutlineOfItsKind) {
     canvas->DoSelect(QStringLiteral("RemoveAll"));
-    canvas->ControlBox->isShowRootControl = true;
-    canvas->ControlBox->boxRect = HwRect::New(120, 85, 121, 86);
+    canvas->ControlBox()->isShowRootControl = true;
+    canvas->ControlBox()->boxRect = HwRect::New(120, 85, 121, 86);
     const struct {
         const char* label;
         QString arg, text, attribute, value;
@@ -211,12 +211,12 @@ TEST_F(ControlCommands, TheFontPanelKeepsTheRecentFontsNewestFirstWithinTheLimit
         SCOPED_TRACE(row.label);
         app.SetPrefValue(QStringLiteral("recentFonts"), row.before);
         app.SetPrefValue(QStringLiteral("System_FontMenuItems"), row.limit);
-        canvas->fontChooser = [&] { return row.chosen; };
+        canvas->SetFontChooser([&] { return row.chosen; });
         canvas->DoControl(QStringLiteral("ChangeFont_ShowPanel"), {});
         EXPECT_EQ(app.PrefValue(QStringLiteral("recentFonts")).StringValue(), row.after);
     }
     recorder->sent.clear();
-    canvas->fontChooser = [] { return QString(); };
+    canvas->SetFontChooser([] { return QString(); });
     canvas->DoControl(QStringLiteral("ChangeFont_ShowPanel"), {});
     canvas->DoControl(QStringLiteral("ChangeFont"), QStringLiteral("C"));
     ASSERT_EQ(recorder->sent.size(), 1u) << "cancelling the panel sends nothing";

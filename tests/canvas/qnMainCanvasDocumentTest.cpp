@@ -268,7 +268,7 @@ TEST(qnMainCanvasDocument, PlainOpmlFromOtherProgramsOpens) {
         EXPECT_EQ(d.canvas->StageArea()->ToString(), stageBefore);
         EXPECT_EQ(d.window.size(), QSize(916, 616));
         EXPECT_EQ(d.canvas->FileItem(), file);
-        EXPECT_FALSE(d.canvas->ControlBox->isShowRootControl);
+        EXPECT_FALSE(d.canvas->ControlBox()->isShowRootControl);
     }
 }
 
@@ -537,9 +537,9 @@ TEST(qnMainCanvasDocument, ANewDocumentHasTheDefaultStageAndTarget) {
     EXPECT_EQ(d.canvas->StageMode(), 1);
     EXPECT_TRUE(d.canvas->RootNode()->_ndChildren.empty());
     EXPECT_FALSE(d.canvas->FileItem());
-    ASSERT_TRUE(d.canvas->ControlBox);
-    EXPECT_TRUE(d.canvas->ControlBox->isShowRootControl);
-    EXPECT_EQ(d.canvas->ControlBox->boxRect->ToString(), QStringLiteral("[450, 300, 451, 301] (1, 1)"));
+    ASSERT_TRUE(d.canvas->ControlBox());
+    EXPECT_TRUE(d.canvas->ControlBox()->isShowRootControl);
+    EXPECT_EQ(d.canvas->ControlBox()->boxRect->ToString(), QStringLiteral("[450, 300, 451, 301] (1, 1)"));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(d.window.width(), std::min(916, available.width()));
     EXPECT_EQ(d.window.height(), std::min(616, available.height() - 21));
@@ -624,7 +624,7 @@ TEST(qnMainCanvasDocument, ADocumentTooLargeForTheMemoryIsRefusedBeforeItIsBuilt
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.available ? " " + std::to_string(*c.available) : " unknown"));
         DocumentCanvas d;
-        d.canvas->availableMemory = [&c] { return c.available; };
+        d.canvas->SetAvailableMemory([&c] { return c.available; });
         const QString stageBefore = d.canvas->StageArea()->ToString();
         const auto file = Fixture(QString::fromLatin1(c.file));
         if (c.opens) {

@@ -39,12 +39,12 @@ protected:
     // Opens the settings menu and chooses the item with that text whose tag holds part.
     void Choose(const QString& text, const QString& part) {
         bool found = false;
-        canvas->ControlBox->popUpMenu = [&](const framework::MenuItemPtr& menu) {
+        canvas->ControlBox()->popUpMenu = [&](const framework::MenuItemPtr& menu) {
             const auto item = FindItem(menu, text, part);
             found = item != nullptr;
             return item;
         };
-        canvas->ControlBox->DoMenu(false);
+        canvas->ControlBox()->DoMenu(false);
         EXPECT_TRUE(found) << qPrintable(text);
     }
     QString Label() const { return tessel->Elements->GetaProp(QStringLiteral("labelColor")); }
@@ -55,20 +55,20 @@ protected:
 
 TEST_F(ElementMenu, TheCustomLabelColourGoesThroughThePickerAndUndoes) {
     framework::Color started;
-    canvas->colorChooser = [&](framework::Color& colour) {
+    canvas->SetColorChooser([&](framework::Color& colour) {
         started = colour;
         colour = framework::Color::RGB(0, 128, 255);
         return true;
-    };
+    });
     Choose(QStringLiteral("カスタムカラー..."), QStringLiteral("labelColor"));
     EXPECT_EQ(started, framework::Color::RGB(255, 255, 255)) << "no label yet: the picker starts at white";
     EXPECT_EQ(Label(), QStringLiteral("0,128,255"));
-    canvas->Operator->Undo();
+    canvas->Operator()->Undo();
     EXPECT_TRUE(Label().isEmpty());
 
-    canvas->colorChooser = [](framework::Color&) { return false; };
+    canvas->SetColorChooser([](framework::Color&) { return false; });
     Choose(QStringLiteral("カスタムカラー..."), QStringLiteral("labelColor"));
-    EXPECT_FALSE(canvas->Operator->isUndoable) << "a cancelled picker records nothing";
+    EXPECT_FALSE(canvas->Operator()->isUndoable) << "a cancelled picker records nothing";
 }
 
 TEST_F(ElementMenu, AFixedLabelColourAndAPictureFileReachTheTessel) {

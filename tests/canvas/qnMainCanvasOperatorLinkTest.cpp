@@ -17,9 +17,9 @@ TEST(qnMainCanvasOperatorLink, TheWindowShowsTheModifiedStateAndDestroyUnlinks) 
     canvas.Init();
     canvas.Stop();
     ASSERT_EQ(canvas.root->Count(), 3);
-    EXPECT_EQ(canvas.root->Sprite(2), canvas.ControlBox);
-    EXPECT_EQ(canvas.ControlBox->name, QStringLiteral("selBox"));
-    const auto op = canvas.Operator;
+    EXPECT_EQ(canvas.root->Sprite(2), canvas.ControlBox());
+    EXPECT_EQ(canvas.ControlBox()->name, QStringLiteral("selBox"));
+    const auto op = canvas.Operator();
     ASSERT_TRUE(op);
     EXPECT_EQ(op->c, &canvas);
     EXPECT_EQ(op->maxUndo, 20);
@@ -33,8 +33,8 @@ TEST(qnMainCanvasOperatorLink, TheWindowShowsTheModifiedStateAndDestroyUnlinks) 
     EXPECT_FALSE(window.isWindowModified()) << "saving resets the history";
 
     canvas.Destroy();
-    EXPECT_FALSE(canvas.Operator);
-    EXPECT_FALSE(canvas.ControlBox);
+    EXPECT_FALSE(canvas.Operator());
+    EXPECT_FALSE(canvas.ControlBox());
     EXPECT_EQ(op->c, nullptr);
     EXPECT_FALSE(op->_modifyListener);
 }

@@ -40,10 +40,10 @@ TEST_F(Selection, AddAndRemoveKeepTheOrderAndTheFlags) {
     canvas->DoSelect(QStringLiteral("Remove"), b);
     canvas->DoSelect(QStringLiteral("Add"), framework::Variant());
     EXPECT_EQ(canvas->SelNodes(), (List{a, bChild}));
-    EXPECT_THROW(canvas->DoSelect(QStringLiteral("Add"), canvas->ControlBox),
+    EXPECT_THROW(canvas->DoSelect(QStringLiteral("Add"), canvas->ControlBox()),
                  framework::TypeMismatchException);
 
-    const qnControlBox& box = *canvas->ControlBox;
+    const qnControlBox& box = *canvas->ControlBox();
     const auto stateBefore = box.controlState;
     canvas->DoSelect(QStringLiteral("RemoveAll"));
     EXPECT_TRUE(canvas->SelNodes().empty());
@@ -52,7 +52,7 @@ TEST_F(Selection, AddAndRemoveKeepTheOrderAndTheFlags) {
 }
 
 TEST_F(Selection, UpdateSetsTheControlBoxFromTheSelection) {
-    qnControlBox& box = *canvas->ControlBox;
+    qnControlBox& box = *canvas->ControlBox();
     canvas->DoSelect(QStringLiteral("Update"));
     EXPECT_EQ(box.controlState, -1);
     EXPECT_TRUE(box.controlVisible && box.targetVisible) << "the root control while it is in force";
@@ -84,7 +84,7 @@ TEST_F(Selection, UpdateDropsTheTesselsOfACollapsedBranch) {
     canvas->DoSelect(QStringLiteral("Update"));
     EXPECT_EQ(canvas->SelNodes(), List{a});
     EXPECT_FALSE(bChild->selected || bGrandchild->selected);
-    EXPECT_EQ(canvas->ControlBox->controlState, 0);
+    EXPECT_EQ(canvas->ControlBox()->controlState, 0);
 }
 
 TEST_F(Selection, RemoveDupNodesKeepsTheHighestSelected) {

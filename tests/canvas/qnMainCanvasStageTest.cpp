@@ -32,7 +32,7 @@ struct RecordingOperator : qnMainCanvasOperator {
 
 std::shared_ptr<RecordingOperator> Record(qnMainCanvas& canvas) {
     auto recorder = std::make_shared<RecordingOperator>();
-    canvas.Operator = recorder;
+    canvas.SetOperator(recorder);
     return recorder;
 }
 
@@ -266,16 +266,16 @@ TEST(qnMainCanvasStage, AStageChangeIsAnEditThatASaveEnds) {
     QTemporaryDir folder;
     DocumentCanvas d;
     d.canvas->FileNew();
-    d.canvas->Operator->Operate(QStringLiteral("ChangeStage"),
-                                QStringLiteral("Resources/StageThemes/Sky.png"), 0);
+    d.canvas->Operator()->Operate(QStringLiteral("ChangeStage"),
+                                  QStringLiteral("Resources/StageThemes/Sky.png"), 0);
     EXPECT_EQ(d.canvas->StageImg(), QStringLiteral("Resources/StageThemes/Sky.png"));
     EXPECT_EQ(StageImage(*d.canvas).size(), QSize(900, 600));
-    EXPECT_TRUE(d.canvas->Operator->isModified);
+    EXPECT_TRUE(d.canvas->Operator()->isModified);
     const QString path = folder.filePath(QStringLiteral("sky.quor"));
     d.canvas->FileSave(framework::FolderItem::FromNativePath(path));
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(testsupport::XmlErrors(saved.readAll()), "");
-    EXPECT_FALSE(d.canvas->Operator->isModified);
-    EXPECT_FALSE(d.canvas->Operator->isUndoable);
+    EXPECT_FALSE(d.canvas->Operator()->isModified);
+    EXPECT_FALSE(d.canvas->Operator()->isUndoable);
 }

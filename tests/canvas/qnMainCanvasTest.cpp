@@ -16,8 +16,8 @@ TEST(qnMainCanvas, InitSetsUpTheDocument) {
     canvas.Init();
     EXPECT_EQ(canvas.fps, 10);
     EXPECT_EQ(canvas.alphaHitThreshold, 255);
-    EXPECT_EQ(canvas.spaceX, 30);
-    EXPECT_EQ(canvas.spaceY, 2);
+    EXPECT_EQ(canvas.HostSpaceX(), 30);
+    EXPECT_EQ(canvas.HostSpaceY(), 2);
     EXPECT_EQ(canvas.StageMode(), 1);
     EXPECT_EQ(canvas.backColor, framework::Color::RGB(0xBB, 0xBB, 0xBB));
     ASSERT_GE(canvas.root->Count(), 2);

@@ -98,7 +98,7 @@ protected:
         qnResManager::Init();
         modeltest::UsePlainDefaultStyles();
         canvas = MakeCanvas();
-        box = canvas->ControlBox;
+        box = canvas->ControlBox();
         root = canvas->RootNode();
     }
     void TearDown() override {

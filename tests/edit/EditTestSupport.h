@@ -44,7 +44,7 @@ public:
         edit.tessel->Update(0);
         if (edit.command) {
             edit.command->Value(QStringLiteral("isInputFinished"), true);
-            Operator->Execute(QStringLiteral("Redo"), edit.command);
+            Operator()->Execute(QStringLiteral("Redo"), edit.command);
         }
         DoSelect(QStringLiteral("Update"));
     }
@@ -68,7 +68,7 @@ protected:
         canvas->Init();
         canvas->Stop();
         root = canvas->RootNode();
-        op = canvas->Operator;
+        op = canvas->Operator();
 
         using modeltest::AddAt;
         A = Named(AddAt(root, 200, 150), "A");

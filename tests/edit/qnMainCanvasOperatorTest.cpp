@@ -124,7 +124,7 @@ TEST_F(Operator, DeleteClosesTheGapBelowTheOriginOnly) {
     Select({B1b});
     Operate(QStringLiteral("Delete"));
     EXPECT_EQ(B1a->y, aY) << "above the origin, nearer to it than the deleted";
-    EXPECT_EQ(B1c->y, cY - height - canvas->spaceY);
+    EXPECT_EQ(B1c->y, cY - height - canvas->HostSpaceY());
     op->Undo();
     EXPECT_EQ(B1c->y, cY);
     EXPECT_EQ(B1->_ndChildren, (List{B1a, B1b, B1c})) << "back at its own index";

@@ -80,7 +80,7 @@ class Links : public modeltest::MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
-        canvas->Operator = recorder;
+        canvas->SetOperator(recorder);
         ASSERT_TRUE(folder.isValid());
         for (const char* path : {"A/Maps/docs", "A/Other", "A/Maps/v1.2"})
             QDir(folder.path()).mkpath(QLatin1String(path));

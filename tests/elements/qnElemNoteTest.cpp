@@ -29,7 +29,7 @@ class Notes : public modeltest::MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
-        canvas->Operator = recorder;
+        canvas->SetOperator(recorder);
     }
     qnNodePtr Tessel(const QString& note, std::int32_t textSize = 12) {
         auto t = modeltest::AddAt(root, 100, 100 + 80 * int(root->_ndChildren.size()));

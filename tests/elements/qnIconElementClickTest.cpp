@@ -35,7 +35,7 @@ class IconClicks : public modeltest::MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
-        canvas->Operator = recorder;
+        canvas->SetOperator(recorder);
         // Control points and scene points differ only by the view's offset.
         ASSERT_EQ(canvas->drawArea->width(), canvas->Width());
         ASSERT_EQ(canvas->drawArea->height(), canvas->Height());

@@ -31,7 +31,7 @@ protected:
         App::Instance().DoEditWin(QStringLiteral("Finish"));
         App::Instance().DoEditWin(QStringLiteral("Close"));
         for (auto& w : windows) {
-            w->MainCanvas()->Operator->isModified = false;
+            w->MainCanvas()->Operator()->isModified = false;
             w->Close();
         }
         App::Instance().ResetStyleTables();

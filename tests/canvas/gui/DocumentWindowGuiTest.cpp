@@ -85,7 +85,7 @@ TEST(DocumentWindow, TheStageUnderEveryTheme) {
             name.isEmpty() ? QString() : QStringLiteral("Resources/StageThemes/") + name;
         const int mode =
             name.contains(QStringLiteral(".pat."), Qt::CaseInsensitive) || name.isEmpty() ? 1 : 0;
-        canvas->Operator->Operate(QStringLiteral("ChangeStage"), reference, mode);
+        canvas->Operator()->Operate(QStringLiteral("ChangeStage"), reference, mode);
         QTest::qWait(250);
         const QString shotName =
             name.isEmpty() ? QStringLiteral("none") : name.section(QLatin1Char('.'), 0, 0);

@@ -67,8 +67,8 @@ TEST_F(Clipboard, CopiedTesselsPasteIntoAnotherWindowAndUndoTakesThemOut) {
 
     auto second = Open();
     qnMainCanvas* other = second->MainCanvas();
-    other->ControlBox->isShowRootControl = true;
-    other->ControlBox->boxRect = HwRect::New(300, 200, 301, 201);
+    other->ControlBox()->isShowRootControl = true;
+    other->ControlBox()->boxRect = HwRect::New(300, 200, 301, 201);
     other->DoMenu(QStringLiteral("EditPaste"));
     ASSERT_EQ(other->RootNode()->_ndChildren.size(), 2u) << "a's child came once, inside a";
     EXPECT_EQ(other->RootNode()->_ndChildren[0]->text, QStringLiteral("A"));
@@ -87,11 +87,11 @@ TEST_F(Clipboard, CutDeletesOnceAndUndoBringsTheTesselsBack) {
     EXPECT_EQ(qnClipboard::GetType(), QStringLiteral("Node"));
     Undo();
     EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), 2u);
-    EXPECT_FALSE(canvas->Operator->isUndoable) << "cut made exactly one step";
+    EXPECT_FALSE(canvas->Operator()->isUndoable) << "cut made exactly one step";
 
     canvas->DoSelect(QStringLiteral("RemoveAll"));
     canvas->DoMenu(QStringLiteral("EditCut"));
-    EXPECT_FALSE(canvas->Operator->isUndoable) << "a cut of nothing records nothing";
+    EXPECT_FALSE(canvas->Operator()->isUndoable) << "a cut of nothing records nothing";
 }
 
 TEST_F(Clipboard, TextCopiesAsAnOutlineAndPlainTextPastesAsTessels) {
@@ -144,7 +144,7 @@ TEST_F(Clipboard, TesselDataThatIsNoTesselXmlIsRefusedWithAMessage) {
         EXPECT_TRUE(shown.startsWith(QStringLiteral("クリップボードの内容をペーストできません。")))
             << shown.toStdString();
         EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), 2u);
-        EXPECT_FALSE(canvas->Operator->isUndoable) << "nothing changed, nothing recorded";
+        EXPECT_FALSE(canvas->Operator()->isUndoable) << "nothing changed, nothing recorded";
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(Clipboard, APastedPictureIsReadNoLargerThanThePasteLimit) {
         Select({a, b});
         canvas->DoMenu(QStringLiteral("EditPaste"));
         const QString value = b->Elements->GetaProp(QStringLiteral("image"));
-        ASSERT_FALSE(value.isEmpty()) << canvas->Operator->isUndoable;
+        ASSERT_FALSE(value.isEmpty()) << canvas->Operator()->isUndoable;
         EXPECT_EQ(a->Elements->GetaProp(QStringLiteral("image")), value) << "both take the one picture";
         const QImage pasted = QImage::fromData(QByteArray::fromBase64(value.toLatin1()), "JPEG");
         EXPECT_EQ(pasted.width(), row.pastedWidth);
@@ -262,8 +262,8 @@ TEST_F(Clipboard, MenuEnablingFollowsTheSelectionTheClipboardAndTheEditor) {
 TEST_F(Clipboard, AModifiedWindowWhoseSaveFailsStaysOpenAndSaysWhy) {
     Select({a});
     canvas->DoMenu(QStringLiteral("EditCut"));
-    ASSERT_TRUE(canvas->Operator->isModified);
-    canvas->closeQuestion = [] { return QStringLiteral("保存する"); };
+    ASSERT_TRUE(canvas->Operator()->isModified);
+    canvas->SetCloseQuestion([] { return QStringLiteral("保存する"); });
     framework::SetFileChooserStandIn(
         [](const QString&, const QString&, const QString& suggested, const QString&) {
             EXPECT_EQ(suggested, QStringLiteral("Untitled.quor"));
@@ -277,9 +277,9 @@ TEST_F(Clipboard, AModifiedWindowWhoseSaveFailsStaysOpenAndSaysWhy) {
     window->Close();
     EXPECT_FALSE(window->IsClosed());
     EXPECT_TRUE(shown.startsWith(QStringLiteral("書類を保存できませんでした。"))) << shown.toStdString();
-    EXPECT_TRUE(canvas->Operator->isModified);
+    EXPECT_TRUE(canvas->Operator()->isModified);
 
-    canvas->closeQuestion = [] { return QStringLiteral("キャンセル"); };
+    canvas->SetCloseQuestion([] { return QStringLiteral("キャンセル"); });
     window->Close();
     EXPECT_FALSE(window->IsClosed());
     framework::SetFileChooserStandIn(nullptr);

@@ -65,8 +65,8 @@ TEST_F(Keys, ReturnAddsASiblingOrATesselAtTheTarget) {
     EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), 2u);
 
     canvas->DoSelect(QStringLiteral("RemoveAll"));
-    canvas->ControlBox->isShowRootControl = true;
-    canvas->ControlBox->boxRect = HwRect::New(500, 400, 501, 401);
+    canvas->ControlBox()->isShowRootControl = true;
+    canvas->ControlBox()->boxRect = HwRect::New(500, 400, 501, 401);
     Key(Qt::Key_Enter);
     Editor()->Finish();
     ASSERT_EQ(Selection().size(), 1u);

@@ -28,7 +28,7 @@ protected:
 TEST_F(Mouse, ClickSelectsOneAndShiftClickAddsOrTakesOut) {
     Click(On(a));
     EXPECT_EQ(Selection(), List{a});
-    EXPECT_EQ(canvas->ControlBox->controlState, 0);
+    EXPECT_EQ(canvas->ControlBox()->controlState, 0);
     Click(On(b), Qt::ShiftModifier);
     EXPECT_EQ(Selection(), (List{a, b}));
     Click(On(a), Qt::ShiftModifier);
@@ -51,7 +51,7 @@ TEST_F(Mouse, TheRubberBandSelectsTheTouchedTesselsAndShiftTogglesThem) {
     Press(At(50, 50));
     DragTo(At(50, 50), At(560, 200));
     EXPECT_TRUE(Selection().empty()) << "nothing is selected while the band is drawn";
-    EXPECT_TRUE(canvas->ControlBox->boxVisible);
+    EXPECT_TRUE(canvas->ControlBox()->boxVisible);
     Release(At(560, 200));
     EXPECT_EQ(Selection(), (List{a, b, bChild}));
 
@@ -63,9 +63,9 @@ TEST_F(Mouse, TheRubberBandSelectsTheTouchedTesselsAndShiftTogglesThem) {
     // A click without a band, nothing selected: the root control shows at the point.
     Click(At(700, 300));
     Click(At(700, 300));
-    EXPECT_TRUE(canvas->ControlBox->isShowRootControl);
-    EXPECT_EQ(canvas->ControlBox->boxRect->left, 700);
-    EXPECT_EQ(canvas->ControlBox->boxRect->top, 300);
+    EXPECT_TRUE(canvas->ControlBox()->isShowRootControl);
+    EXPECT_EQ(canvas->ControlBox()->boxRect->left, 700);
+    EXPECT_EQ(canvas->ControlBox()->boxRect->top, 300);
 }
 
 TEST_F(Mouse, DraggingMovesTheSelectionAndUndoPutsItBack) {
@@ -143,7 +143,7 @@ TEST_F(Mouse, AWindowSwitchInTheMiddleOfADragLeavesNoDragRunning) {
     Release(On(a, 80, 0));
     canvas->root->Update(0);
     EXPECT_EQ(a->GetNodeBounds(true)->left, before->left) << "the lost drag moved nothing";
-    EXPECT_FALSE(canvas->Operator->isUndoable);
+    EXPECT_FALSE(canvas->Operator()->isUndoable);
 }
 
 TEST_F(Mouse, ADoubleClickEditsTheTitleAndUndoBringsTheOldOneBack) {

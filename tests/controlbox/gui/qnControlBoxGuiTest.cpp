@@ -37,7 +37,7 @@ public:
 protected:
     bool OnMouseDown(std::int32_t px, std::int32_t py, const HwSpritePtr& sprite) override {
         for (HwSpritePtr s = sprite; s; s = s->Parent()) {
-            if (s == ControlBox)
+            if (s == ControlBox())
                 return false;
         }
         DoSelect(QStringLiteral("RemoveAll"));
@@ -48,8 +48,8 @@ protected:
                 return true;
             }
         }
-        ControlBox->isShowRootControl = true;
-        ControlBox->boxRect = HwRect::New(px, py, px + 1, py + 1);
+        ControlBox()->isShowRootControl = true;
+        ControlBox()->boxRect = HwRect::New(px, py, px + 1, py + 1);
         DoSelect(QStringLiteral("Update"));
         return true;
     }
@@ -77,7 +77,7 @@ protected:
         window.resize(900, 600);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(canvas->ControlBox);
+        ASSERT_TRUE(canvas->ControlBox());
         canvas->Stop();
         canvas->wholeArea = HwRect::New(0, 0, 1800, 1200);
     }
@@ -122,7 +122,7 @@ protected:
                std::abs(pixel.blue() - frame.blue()) < 90;
     }
 
-    qnControlBoxPtr box() const { return canvas->ControlBox; }
+    qnControlBoxPtr box() const { return canvas->ControlBox(); }
 
     QWidget window;
     ClickSelectCanvas* canvas = nullptr;

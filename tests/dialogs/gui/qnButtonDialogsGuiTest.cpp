@@ -200,7 +200,7 @@ TEST(qnElemLinkUrlDlg, TheLinkMenuSetsTheTypedAddressOnlyOnOK) {
     modeltest::UsePlainDefaultStyles();
     const auto canvas = modeltest::MakeCanvas();
     auto recorder = std::make_shared<RecordingOperator>();
-    canvas->Operator = recorder;
+    canvas->SetOperator(recorder);
     const auto t = modeltest::AddAt(canvas->RootNode(), 100, 100);
     t->Update(0);
     auto link = t->Elements->Element(QStringLiteral("link"));

@@ -33,7 +33,7 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         // The open event has set the canvas up with its operator.
-        ASSERT_TRUE(canvas->Operator);
+        ASSERT_TRUE(canvas->Operator());
         top = modeltest::AddAt(canvas->RootNode(), 200, 200);
         child = modeltest::AddAt(top, 150, 0);
         top->text = QStringLiteral("top");
@@ -67,10 +67,10 @@ TEST_F(ElementClick, ACheckBoxClickIsUndone) {
     ClickOn(QStringLiteral("check"));
     EXPECT_EQ(top->Elements->GetaProp(QStringLiteral("check")), QStringLiteral("2"));
     EXPECT_NE(DocumentXml(*canvas), before);
-    EXPECT_TRUE(canvas->Operator->isModified);
-    canvas->Operator->Undo();
+    EXPECT_TRUE(canvas->Operator()->isModified);
+    canvas->Operator()->Undo();
     EXPECT_EQ(DocumentXml(*canvas), before);
-    EXPECT_FALSE(canvas->Operator->isModified);
+    EXPECT_FALSE(canvas->Operator()->isModified);
 }
 
 TEST_F(ElementClick, HidingTheChildrenIsUndone) {
@@ -79,10 +79,10 @@ TEST_F(ElementClick, HidingTheChildrenIsUndone) {
     canvas->root->Update(0);
     EXPECT_FALSE(child->IsVisible());
     EXPECT_NE(DocumentXml(*canvas), before);
-    canvas->Operator->Undo();
+    canvas->Operator()->Undo();
     EXPECT_EQ(DocumentXml(*canvas), before);
     EXPECT_TRUE(child->IsVisible());
-    canvas->Operator->Redo();
+    canvas->Operator()->Redo();
     EXPECT_FALSE(child->IsVisible());
 }
 
@@ -91,10 +91,11 @@ TEST_F(ElementClick, AStatusChosenFromTheMenuIsUndone) {
     canvas->DoSelect(QStringLiteral("Add"), top);
     canvas->DoSelect(QStringLiteral("Update"));
     const std::string before = DocumentXml(*canvas);
-    canvas->Operator->Operate(QStringLiteral("ChangeElement"), QStringLiteral("status"), QStringLiteral("3"));
+    canvas->Operator()->Operate(QStringLiteral("ChangeElement"), QStringLiteral("status"),
+                                QStringLiteral("3"));
     EXPECT_EQ(top->Elements->GetaProp(QStringLiteral("status")), QStringLiteral("3"));
     canvas->Redraw(true, nullptr);
     EXPECT_TRUE(canvas->grab().save(testsupport::BuildPath(QStringLiteral("edit-status-element.png"))));
-    canvas->Operator->Undo();
+    canvas->Operator()->Undo();
     EXPECT_EQ(DocumentXml(*canvas), before);
 }
