@@ -3,9 +3,9 @@
 // them out and redo puts the very same tessels back.
 #include "edit/qnMainCanvasOperator.h"
 #include "edit/qnOperatorSupport.h"
-#include "foundation/keyarray/HwArrayObject.h"
 #include "foundation/strings/HwString2.h"
 #include "framework/XmlDocument.h"
+#include "model/qnMapHost.h"
 
 #include <unordered_set>
 
@@ -31,12 +31,63 @@ Positions PushScope(const qnEditHost& canvas, qnNode& parent) {
     return positions;
 }
 
-// Brings the pasted tessel up to date under its parent and pushes it and its neighbours apart:
-// over the whole map for a new top tessel.
-void ArrangePasted(qnNode& parent, const qnNodePtr& pasted) {
-    parent.UpdateAddedChild(*pasted);
-    pasted->Arrange(pasted->IsTopNode(), false);
-}
+// Arranges the tessels of one paste as each is added: brings the pasted tessel up to date under
+// its parent and pushes it and its neighbours apart, over the whole map for a new top tessel. A
+// new top tessel after the first starts below the box of the one pasted before it: from the
+// view's centre or the paste point it would be pushed down through every earlier one. Its tree
+// may then reach over the boxes of the top tessels pasted just before it, whose own arrangement
+// keeps them clear and pushes it on.
+class PasteArrangement {
+public:
+    explicit PasteArrangement(qnNode& parent) : _parent(parent) {}
+
+    void Add(const qnNodePtr& pasted) {
+        _parent.UpdateAddedChild(*pasted);
+        if (!pasted->IsTopNode()) {
+            pasted->Arrange(false, false);
+            return;
+        }
+        if (!_tops.empty()) {
+            const std::int32_t dy =
+                _tops.back()->NodeBoxG().bottom + pasted->Host()->HostSpaceY() - pasted->NodeBoxG().top;
+            if (dy > 0) {
+                pasted->y = pasted->y + dy;
+                pasted->Update(0);
+            }
+        }
+        pasted->Arrange(true, false);
+        // The boxes of the earlier ones stand one below the other: the latest first, down to the
+        // first that ends above the new tree, and again from the latest once one pushed it on.
+        for (bool pushed = true; pushed;) {
+            pushed = false;
+            const HwRect reach = SubtreeBoxes(*pasted);
+            const std::int32_t y = pasted->y;
+            for (auto it = _tops.rbegin(); it != _tops.rend() && (*it)->NodeBoxG().bottom > reach.top; ++it) {
+                if (!(*it)->NodeBoxG().Meets(reach))
+                    continue;
+                (*it)->Arrange(true, false);
+                if (pasted->y != y) {
+                    pushed = true;
+                    break;
+                }
+            }
+        }
+        _tops.push_back(pasted);
+    }
+
+private:
+    static HwRect SubtreeBoxes(qnNode& t) {
+        std::vector<qnNodePtr> tessels;
+        t.GetAllNodes(tessels);
+        HwRect boxes = t.NodeBoxG();
+        for (const qnNodePtr& each : tessels)
+            boxes.Unite(each->NodeBoxG());
+        return boxes;
+    }
+
+    qnNode& _parent;
+    std::vector<qnNodePtr> _tops;
+};
 
 void SelectPasted(qnEditHost& canvas, const HwUndoCommand& cmd) {
     SelectNone(canvas);
@@ -102,6 +153,7 @@ void qnMainCanvasOperator::AddXml_Redo(const HwUndoCommandPtr& command) {
         const QStringList point = cmd.Value(QStringLiteral("arg3")).StringValue().split(QLatin1Char(','));
         PasteWhole(*c, cmd, *parent, before, [&] {
             int i = 0;
+            PasteArrangement arrangement(*parent);
             for (auto element = FirstElement(FirstElement(document)); element;
                  element = element->NextSibling()) {
                 if (element->Type() != framework::XmlNodeType::Element)
@@ -114,7 +166,7 @@ void qnMainCanvasOperator::AddXml_Redo(const HwUndoCommandPtr& command) {
                 } else {
                     pasted = parent->XmlAdd(element, 1);
                 }
-                ArrangePasted(*parent, pasted);
+                arrangement.Add(pasted);
                 cmd.SetEntry(QStringLiteral("ndNew_"), i++, pasted);
                 Yield();
             }
@@ -139,26 +191,25 @@ void qnMainCanvasOperator::AddText_Redo(const HwUndoCommandPtr& command) {
         QString text = cmd.Value(QStringLiteral("arg2")).StringValue();
         const QString pattern =
             HwString2::HwRegSearch(text, QStringLiteral("^\\."), QString()) ? kDotForm : kTabForm;
-        auto collect = std::make_shared<HwArrayObject>();
-        PasteWhole(*c, cmd, *parent, before, [&] { parent->TextAdd(text, pattern, collect, -2); });
         std::int32_t px = 0;
         std::int32_t py = 0;
-        if (ReadPoint(cmd.Value(QStringLiteral("arg3")), px, py)) {
-            for (const auto& object : collect->objs) {
-                const auto t = std::static_pointer_cast<qnNode>(object);
-                t->x = px;
-                t->y = py;
+        const bool hasPoint = ReadPoint(cmd.Value(QStringLiteral("arg3")), px, py);
+        // Each entry is arranged as soon as its subtree is read, as each pasted tessel is: pushed
+        // only past the entries before it, never through the ones after it as well.
+        int i = 0;
+        PasteArrangement arrangement(*parent);
+        PasteWhole(*c, cmd, *parent, before, [&] {
+            parent->TextAdd(text, pattern, nullptr, -2, [&](const qnNodePtr& t) {
+                if (hasPoint) {
+                    t->x = px;
+                    t->y = py;
+                }
+                cmd.SetEntry(QStringLiteral("ndNew_"), i++, t);
+                arrangement.Add(t);
                 Yield();
-            }
-        }
-        const int bound = int(collect->objs.size()) - 1;
-        for (int i = 0; i <= bound; ++i) {
-            const auto t = std::static_pointer_cast<qnNode>(collect->objs[std::size_t(i)]);
-            cmd.SetEntry(QStringLiteral("ndNew_"), i, t);
-            ArrangePasted(*parent, t);
-            Yield();
-        }
-        cmd.Value(QStringLiteral("ndBound"), bound);
+            });
+        });
+        cmd.Value(QStringLiteral("ndBound"), i - 1);
         RecordPushed(cmd, before);
     } else {
         Reattach(*c, cmd, *parent);

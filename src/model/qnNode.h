@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -283,8 +284,10 @@ public:
     // The note text of a read outline entry: each line's leading blanks and the empty lines
     // removed (text without CR).
     static QString StripLineStartBlanks(const QString& text);
+    // Reads the entries of an outline text as children; entryRead, when given, is called with
+    // each entry of the first level once its subtree is read.
     void TextAdd(QString& source, const QString& pattern, const std::shared_ptr<HwArrayObject>& collect,
-                 std::int32_t level);
+                 std::int32_t level, const std::function<void(const qnNodePtr&)>& entryRead = {});
 
     // The level of the tessel's place in the tree: 0 a top tessel without children, 1 one with
     // children, 2 its child, 3 its grandchild, 4 deeper.
@@ -319,7 +322,8 @@ private:
     qnNodePtr XmlAddAtDepth(const framework::XmlNodePtr& element, std::int32_t mode, int depth,
                             HwRect* extent = nullptr);
     void TextAddAtDepth(QString& source, int& read, const QString& pattern,
-                        const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth);
+                        const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth,
+                        const std::function<void(const qnNodePtr&)>& entryRead = {});
     QString ChildAddress(const qnNode* child) const;
     HwSpritePtr BodySprite(const QString& spriteName) const;
     // The tessel's own print pictures: box and text, line, elements.

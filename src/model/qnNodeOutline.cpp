@@ -111,17 +111,18 @@ QString qnNode::ToString(const std::shared_ptr<HwDictionary>& givenOptions, std:
 }
 
 void qnNode::TextAdd(QString& source, const QString& pattern, const std::shared_ptr<HwArrayObject>& collect,
-                     std::int32_t level) {
+                     std::int32_t level, const std::function<void(const qnNodePtr&)>& entryRead) {
     source.replace(QChar(13), QChar(10));
     // The entries read are passed over rather than cut out one by one, which moved the rest of
     // the text each time; the text up to the last entry read leaves the source at the end.
     int read = 0;
     const auto leave = qScopeGuard([&] { source.remove(0, read); });
-    TextAddAtDepth(source, read, pattern, collect, level, 0);
+    TextAddAtDepth(source, read, pattern, collect, level, 0, entryRead);
 }
 
 void qnNode::TextAddAtDepth(QString& source, int& read, const QString& pattern,
-                            const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth) {
+                            const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth,
+                            const std::function<void(const qnNodePtr&)>& entryRead) {
     if (depth >= kMaxReadDepth)
         throw framework::RuntimeException(
             QStringLiteral("The outline is nested more than %1 levels deep.").arg(kMaxReadDepth));
@@ -145,8 +146,14 @@ void qnNode::TextAddAtDepth(QString& source, int& read, const QString& pattern,
         t->note = StripLineStartBlanks(noteText.trimmed()).replace(QChar(10), QChar(13));
         if (collect)
             collect->objs.push_back(t);
-        NodeAdd(t, nullptr);
+        // Added as NodeAdd adds it, but brought up to date by itself: a whole update of this
+        // tessel after every entry would visit the entries read before it again.
+        _NodeAdd(t, nullptr, false);
+        UpdateAddedChild(*t);
+        Arrange(false, false);
         t->TextAddAtDepth(source, read, pattern, nullptr, level + 1, depth + 1);
+        if (entryRead)
+            entryRead(t);
         m = regex->Search(source, read);
         framework::LoopYield();
     }

@@ -89,3 +89,42 @@ TEST_F(PasteFixtures, PlacesAndDocumentAsBefore) {
         op->Undo();
     }
 }
+
+// Several top-level entries pasted onto the stage at a point: the first stands at the point, each
+// later one below the one pasted before it, and no pasted top tessel's box meets another box.
+TEST_F(PasteFixtures, TopsPastedAtAPointStandBelowOneAnother) {
+    const auto tessels = [this] { return Variant(CopyOf({A, B1, A2, B})); };
+    const std::pair<QString, std::function<Variant()>> pastes[] = {
+        {QStringLiteral("AddText"), [] { return Variant(kOutline + QStringLiteral("\nlast\n\tleaf")); }},
+        {QStringLiteral("AddXml"), tessels},
+    };
+    for (const auto& [type, content] : pastes) {
+        SCOPED_TRACE(type.toStdString());
+        const std::size_t earlier = root->_ndChildren.size();
+        op->Operate(type, root, content(), QStringLiteral("450,300"));
+        Frame();
+        std::vector<qnNodePtr> pasted;
+        for (const auto& top : root->_ndChildren)
+            if (top != A && top != B)
+                pasted.push_back(top);
+        ASSERT_EQ(pasted.size(), 4u);
+        ASSERT_EQ(root->_ndChildren.size(), earlier + 4);
+        EXPECT_EQ(std::int32_t(pasted.front()->x), 450);
+        EXPECT_EQ(std::int32_t(pasted.front()->y), 300);
+        std::vector<qnNodePtr> all;
+        root->GetAllNodes(all);
+        for (std::size_t i = 0; i < pasted.size(); ++i) {
+            const HwRect box = pasted[i]->NodeBoxG();
+            if (i > 0) {
+                EXPECT_GT(box.top, pasted[i - 1]->NodeBoxG().bottom) << pasted[i]->text.toStdString();
+            }
+            for (const auto& t : all) {
+                if (t != pasted[i]) {
+                    EXPECT_FALSE(box.Meets(t->NodeBoxG()))
+                        << pasted[i]->text.toStdString() << " meets " << t->text.toStdString();
+                }
+            }
+        }
+        op->Undo();
+    }
+}
