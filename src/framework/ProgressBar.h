@@ -23,6 +23,8 @@ public:
 private:
     // Kept apart from the Qt value, which Qt resets when the range changes.
     int _value = 0;
+    // Hands the value to Qt, when forced or when it moves the bar.
+    void PassValue(bool force);
 };
 
 } // namespace framework

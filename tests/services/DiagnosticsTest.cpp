@@ -70,6 +70,17 @@ TEST(HwProgressDialog, StartsUntitledAndEmptyAndFollowsItsWidth) {
     EXPECT_EQ(dialog->Bar()->Value(), 5);
     dialog->Bar()->SetValue(dialog->Bar()->Maximum());
     EXPECT_EQ(dialog->Bar()->value(), 10);
+    // Stepped one by one through a long task, the bar shown stays within a thousandth of the
+    // range behind and shows the end.
+    dialog->Bar()->SetMaximum(100000);
+    int behind = 0;
+    for (int i = 0; i <= 100000; ++i) {
+        dialog->Bar()->SetValue(i);
+        behind = std::max(behind, i - dialog->Bar()->value());
+    }
+    EXPECT_LE(behind, 100);
+    EXPECT_EQ(dialog->Bar()->value(), 100000);
+    EXPECT_EQ(dialog->Bar()->Value(), 100000);
     dialog->Bar()->SetMaximum(0); // the export's bar without a range
     EXPECT_EQ(dialog->Bar()->Maximum(), 0);
 
