@@ -178,8 +178,11 @@ void qnMainCanvas::_ReadBody(const XmlNodePtr& body, std::int32_t mode, const Fo
     }
     // Each top tessel of an outline without places is laid out in the middle of the view: the
     // trees are moved apart instead of lying over each other there.
-    if (mode == 2)
+    if (mode == 2) {
         RootNode()->LocateTreesApart(tops);
+        // The tessels laid out anew were placed without the scene (a single tree is not moved).
+        RootNode()->UpdateWritten();
+    }
 }
 
 void qnMainCanvas::_RestoreFromHead(const XmlNodePtr& headElement, double version) {

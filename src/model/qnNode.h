@@ -183,7 +183,10 @@ public:
     HwRectPtr GetInnerBounds(bool isGlobal) const;
 
     // --- placement, collisions and joints on resize ---
-    void _LocateNewNode(const qnNodePtr& nextTo);
+    // With sceneLater (a document being read, its tessels laid out anew) the placed tessels
+    // take only what placing their siblings and children reads (their side and degree): the
+    // read brings the scene up to date once every tessel stands where it goes.
+    void _LocateNewNode(const qnNodePtr& nextTo, bool sceneLater = false);
     // Called on the root with top tessels laid out on one another (an outline read without
     // places): moves their trees apart, in rows after the first one.
     void LocateTreesApart(const std::vector<qnNodePtr>& tops);
@@ -314,6 +317,10 @@ private:
     void _UpdateTextInputs(bool force, bool& textChanged, bool& bodyChanged);
     void _UpdateLayout(bool force, bool& textChanged, bool& bodyChanged, bool& lineChanged);
     void _UpdateSideAndLine(bool& lineChanged);
+    // The side of its parent the tessel stands on, the first step of _UpdateSideAndLine.
+    void _UpdateSide();
+    // Of an update, only what placing a sibling or a child reads: the side and the degree.
+    void _UpdatePlaceOnly();
 
     // NodeAdd; a child placed anew is arranged only when `arrange` holds.
     void _NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, bool arrange);

@@ -37,7 +37,7 @@ HwRect SubtreeBoxes(const qnNode& t, std::int32_t x, std::int32_t y) {
 
 } // namespace
 
-void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
+void qnNode::_LocateNewNode(const qnNodePtr& nextTo, bool sceneLater) {
     if (_ndChildren.empty() || !_host)
         return;
     std::size_t jIndex = _ndChildren.size() - 1;
@@ -76,6 +76,12 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
         return;
     }
 
+    const auto placed = [sceneLater](qnNode& t) {
+        if (sceneLater)
+            t._UpdatePlaceOnly();
+        else
+            t.Update(0);
+    };
     if (branchMode == 0) {
         const HwRectPtr b = j->GetNodeBounds(false);
         qnNodePtr before = nextTo;
@@ -83,14 +89,14 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
             const HwRectPtr r = nextTo->GetNodeBounds(false);
             j->x = AlignedX(*nextTo, *r, *b);
             j->y = ToInt32(r->bottom + b->height() / 2.0 + spaceY);
-            j->Update(0);
+            placed(*j);
             const std::int32_t shift = j->y - nextTo->y;
             for (std::size_t k = jIndex + 1; k < _ndChildren.size(); ++k) {
                 const qnNodePtr& c = _ndChildren[k];
                 if (c->_isReverse != j->_isReverse)
                     continue;
                 c->y += shift;
-                c->Update(0);
+                placed(*c);
             }
         } else {
             const double s = _isReverse ? -1 : 1;
@@ -101,7 +107,7 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
                 before = _ndChildren[jIndex - 1];
                 j->y = ToInt32(before->GetNodeBounds(false)->bottom + b->height() / 2.0 + spaceY);
             }
-            j->Update(0);
+            placed(*j);
         }
         if (_ndChildren.size() <= 3 && before) {
             const std::int32_t d = ToInt32((before->y - j->y) / 2.0);
@@ -109,7 +115,7 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
                 if (c->_isReverse != j->_isReverse)
                     continue;
                 c->y += d;
-                c->Update(0);
+                placed(*c);
             }
         }
         return;
@@ -187,7 +193,7 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo) {
     };
     for (double out = length + spaceY; length > 0 && overParent(); out += spaceY)
         standAt(p[0] * out / length, p[1] * out / length);
-    j->Update(0);
+    placed(*j);
 }
 
 void qnNode::LocateTreesApart(const std::vector<qnNodePtr>& tops) {

@@ -2,6 +2,7 @@
 #include "model/qnNode.h"
 
 #include "framework/Exceptions.h"
+#include "model/qnMapHost.h"
 
 #include <algorithm>
 
@@ -40,7 +41,9 @@ void qnNode::_NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, bool arra
         const std::vector<HwRect> extents = child->_AncestorExtents();
         child->Update(0);
         child->_RestoreAncestorExtents(extents);
-        _LocateNewNode(nextTo);
+        // A read that lays its tessels out anew brings the scene up to date once it is over.
+        const bool sceneLater = !arrange && _host && _host->HostIsLoadingFile();
+        _LocateNewNode(nextTo, sceneLater);
         child->_GrowAncestorExtents();
         if (arrange)
             Arrange(false, false);

@@ -280,8 +280,14 @@ void qnNode::_UpdateLayout(bool force, bool& textChanged, bool& bodyChanged, boo
     }
 }
 
-void qnNode::_UpdateSideAndLine(bool& lineChanged) {
-    qnNode* p = _ndParent;
+void qnNode::_UpdatePlaceOnly() {
+    if (!IsRoot() && _spGrBody && _boxStyle && _ndTop != this)
+        _UpdateSide();
+    _UpdateRadialPlace();
+}
+
+void qnNode::_UpdateSide() {
+    const qnNode* p = _ndParent;
     bool side = x < 0;
     if (side != _oBooleans[kOldLeftOfParent] || !_oBooleans[kOldSideKnown]) {
         _oBooleans[kOldLeftOfParent] = side;
@@ -295,6 +301,11 @@ void qnNode::_UpdateSideAndLine(bool& lineChanged) {
         if (p->branchMode == 0)
             x = ToInt32(std::abs(double(x)) * HwMath::HwSwitchNum(1, -1, _isReverse));
     }
+}
+
+void qnNode::_UpdateSideAndLine(bool& lineChanged) {
+    const qnNode* p = _ndParent;
+    _UpdateSide();
 
     std::array<std::int32_t, 4> v{0, 0, 0, 0};
     _GetLineVector(v);
