@@ -33,6 +33,12 @@ const framework::PicturePtr& SelectionPlaceholder() {
 } // namespace
 
 qnNode::qnNode(const QString& nodeName) : HwSpriteGroup(NodeName(nodeName), nullptr, 0, 0) {
+    static const bool placed = [this] {
+        selected.Place(this);
+        isHideChildren.Place(this);
+        return true;
+    }();
+    (void)placed;
     Elements = qnNodeElements::Factory()();
 }
 

@@ -93,7 +93,8 @@ public:
     std::array<QString, 11> _oStrings{};
     std::array<bool, 11> _oBooleans{};
     HwSpriteGroupPtr _spGrBody;
-    HwTracked<bool> selected{this, false};
+    enum class TrackedField { kSelected, kIsHideChildren };
+    HwTracked<qnNode, TrackedField::kSelected, bool> selected{false};
     QString boxStyle; // "", "none", "line" or the resource path of a ".box" file
     bool _isRefresh = false;
     QString textColor; // "" for the box style's, "lineColor", or a colour text
@@ -111,7 +112,7 @@ public:
     std::int32_t _txFontSize = 0;
     std::array<std::int32_t, 2> _txSize{0, 0};
     qnLayout _layoutHts{};
-    HwTracked<bool> isHideChildren{this, false};
+    HwTracked<qnNode, TrackedField::kIsHideChildren, bool> isHideChildren{false};
     framework::Color _txColor = framework::Color::RGB(0, 0, 0);
     QString note;
     HwSpritePtr _spText;

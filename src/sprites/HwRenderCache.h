@@ -36,7 +36,9 @@ public:
     }
     HwRecipeKey& AddText(const QString& text);
     HwRecipeKey& AddColor(const framework::Color& color);
-    QByteArray Bytes() const { return _bytes; }
+    // The key in exactly the bytes it takes: a recipe keeps it for as long as its sprite shows it,
+    // so none of the room reserved for building it stays held.
+    QByteArray Bytes() const { return QByteArray(_bytes.constData(), _bytes.size()); }
 
 private:
     QByteArray _bytes;

@@ -48,6 +48,20 @@ int MaskLevelAt(framework::Picture& picture, std::int32_t px, std::int32_t py) {
 
 HwSprite::HwSprite(const QString& spriteName, framework::PicturePtr picture, std::int32_t px,
                    std::int32_t py) {
+    static const bool placed = [this] {
+        x.Place(this);
+        y.Place(this);
+        xReg.Place(this);
+        yReg.Place(this);
+        xScale.Place(this);
+        yScale.Place(this);
+        alpha.Place(this);
+        visible.Place(this);
+        foreColor.Place(this);
+        backColor.Place(this);
+        return true;
+    }();
+    (void)placed;
     _boundsG = HwRect::New(0, 0, 0, 0);
     name = spriteName;
     setImage(std::move(picture));

@@ -47,50 +47,55 @@ public:
     ~HwSprite() override;
     QString ClassName() const override { return QStringLiteral("HwSprite"); }
 
+    // The tracked fields, by name.
+    enum class Field { kX, kY, kXReg, kYReg, kXScale, kYScale, kAlpha, kVisible, kForeColor, kBackColor };
+    template <Field F, typename T> using Tracked = HwTracked<HwSprite, F, T>;
+
+    // The fields are grouped by size, so that the many sprites of a map hold no padding.
     HwSpriteCanvas* canvas = nullptr;
-    HwTracked<std::int32_t> x{this, 0};
-    HwTracked<std::int32_t> y{this, 0};
-    HwTracked<double> yScale{this, 1.0};
     HwRectPtr _boundsDrawed;
     std::weak_ptr<HwSpriteGroup> parent;
     QString name;
-    std::array<bool, 2> _hasEvents{false, false};
-    // The canvas's listener lists this sprite stands in; kept by the canvas.
-    std::uint8_t _inListeners = 0;
-    // The sprite's index among its parent's children, kept by the parent; checked where read.
-    std::int32_t _indexInParent = -1;
-    HwTracked<std::int32_t> xReg{this, 0};
-    HwTracked<std::int32_t> yReg{this, 0};
     HwRectPtr _boundsG;
-    std::int32_t _xG = 0;
-    std::int32_t _yG = 0;
-    HwTracked<double> xScale{this, 1.0};
-    double _yScaleG = 1.0;
-    double _xScaleG = 1.0;
-    HwTracked<bool> visible{this, true};
-    HwTracked<double> alpha{this, 1.0};
-    double _alphaG = 1.0;
-    bool _visibleG = true;
-    std::array<double, 3> _oDoubles{0, 0, 0};
-    std::array<std::int32_t, 4> _oIntegers{0, 0, 0, 0};
-    std::array<bool, 1> _oBooleans{false};
     framework::PicturePtr _imageBuffer;
-    bool _isNeedDraw = false;
-    bool _imageChanged = true;
-    // Connected since the last update: the place is taken from the new parent's frame, even where
-    // that frame itself did not change.
-    bool _placeAgain = true;
     std::vector<HwSpritePtr> _eListeners;
-    bool isTellEventsToParent = false;
-    bool isPrintable = true;
     // The print picture, or its recipe, painted when a print first draws the sprite. Prints
     // alone use it, never the screen; it goes once the last band that reaches the sprite
     // has drawn it, so a print holds the pictures of one band's sprites, not of every tessel.
     framework::PicturePtr printImage;
     HwPictureRecipePtr printRecipe;
-    HwTracked<framework::Color> foreColor{this, framework::Color::RGB(0, 0, 0)};
-    HwTracked<framework::Color> backColor{this, framework::Color::RGB(255, 255, 255)};
+    Tracked<Field::kYScale, double> yScale{1.0};
+    Tracked<Field::kXScale, double> xScale{1.0};
+    double _yScaleG = 1.0;
+    double _xScaleG = 1.0;
+    Tracked<Field::kAlpha, double> alpha{1.0};
+    double _alphaG = 1.0;
+    std::array<double, 3> _oDoubles{0, 0, 0};
+    Tracked<Field::kX, std::int32_t> x{0};
+    Tracked<Field::kY, std::int32_t> y{0};
+    Tracked<Field::kXReg, std::int32_t> xReg{0};
+    Tracked<Field::kYReg, std::int32_t> yReg{0};
+    std::int32_t _xG = 0;
+    std::int32_t _yG = 0;
+    // The sprite's index among its parent's children, kept by the parent; checked where read.
+    std::int32_t _indexInParent = -1;
+    std::array<std::int32_t, 4> _oIntegers{0, 0, 0, 0};
+    Tracked<Field::kForeColor, framework::Color> foreColor{framework::Color::RGB(0, 0, 0)};
+    Tracked<Field::kBackColor, framework::Color> backColor{framework::Color::RGB(255, 255, 255)};
     std::array<framework::Color, 2> _oColors{framework::Color::RGB(0, 0, 0), framework::Color::RGB(0, 0, 0)};
+    std::array<bool, 2> _hasEvents{false, false};
+    // The canvas's listener lists this sprite stands in; kept by the canvas.
+    std::uint8_t _inListeners = 0;
+    Tracked<Field::kVisible, bool> visible{true};
+    bool _visibleG = true;
+    std::array<bool, 1> _oBooleans{false};
+    bool _isNeedDraw = false;
+    bool _imageChanged = true;
+    // Connected since the last update: the place is taken from the new parent's frame, even where
+    // that frame itself did not change.
+    bool _placeAgain = true;
+    bool isTellEventsToParent = false;
+    bool isPrintable = true;
 
     // The picture; setting it always counts as a change of appearance at the next update. A
     // sprite given a recipe paints its picture when it is first drawn or asked for it.

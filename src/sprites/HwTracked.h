@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+#include <cstddef>
 #include <utility>
 
 class HwSprite;
@@ -10,9 +12,14 @@ void HwMarkSpriteChanged(HwSprite& sprite);
 // A public value of a sprite that reads and writes like a plain field, but whose every write of
 // a different value goes through one place: it marks the sprite and its ancestors changed, so
 // that a frame's update need only descend where something was written.
-template <typename T> class HwTracked {
+//
+// The field holds its value alone, no pointer to its sprite: one field of a class lies at the
+// same distance from the start of every object of that class (Owner, a sprite class), so the
+// sprite is found from the field's own address. The owner's constructor gives each field that
+// distance with Place; Field names the field among the owner's tracked fields.
+template <typename Owner, auto Field, typename T> class HwTracked {
 public:
-    HwTracked(HwSprite* owner, T value) : _value(std::move(value)), _owner(owner) {}
+    explicit HwTracked(T value) : _value(std::move(value)) {}
     HwTracked(const HwTracked&) = delete;
 
     operator const T&() const { return _value; }
@@ -21,7 +28,7 @@ public:
     HwTracked& operator=(const T& value) {
         if (!(_value == value)) {
             _value = value;
-            HwMarkSpriteChanged(*_owner);
+            HwMarkSpriteChanged(OwnerObject());
         }
         return *this;
     }
@@ -32,7 +39,19 @@ public:
     HwTracked& operator++() { return *this = T(_value + 1); }
     HwTracked& operator--() { return *this = T(_value - 1); }
 
+    // Records the field's distance from the start of owner, the same for every Owner.
+    void Place(const Owner* owner) {
+        const std::ptrdiff_t distance =
+            reinterpret_cast<const char*>(this) - reinterpret_cast<const char*>(owner);
+        // Two fields named alike would share one distance and find the wrong object.
+        if (_distance != 0 && _distance != distance)
+            qFatal("HwTracked: two tracked fields of one class share a name");
+        _distance = distance;
+    }
+
 private:
+    Owner& OwnerObject() { return *reinterpret_cast<Owner*>(reinterpret_cast<char*>(this) - _distance); }
+
+    static inline std::ptrdiff_t _distance = 0;
     T _value;
-    HwSprite* _owner;
 };

@@ -69,6 +69,45 @@ TEST(HwSprite, ChangeLevelsTellGeometryFromAppearance) {
     }
 }
 
+TEST(HwSprite, AWriteOfANewValueMarksItsOwnSpriteAndTheGroupsAboveIt) {
+    struct Row {
+        const char* field;
+        std::function<void(HwSprite&)> write;
+    };
+    const Row rows[] = {
+        {"x", [](HwSprite& s) { s.x = 4; }},
+        {"y", [](HwSprite& s) { s.y = -1; }},
+        {"xReg", [](HwSprite& s) { s.xReg = 2; }},
+        {"yReg", [](HwSprite& s) { s.yReg = 2; }},
+        {"xScale", [](HwSprite& s) { s.xScale = 2.0; }},
+        {"yScale", [](HwSprite& s) { s.yScale = 0.5; }},
+        {"alpha", [](HwSprite& s) { s.alpha = 0.5; }},
+        {"visible", [](HwSprite& s) { s.visible = false; }},
+        {"foreColor", [](HwSprite& s) { s.foreColor = kRed; }},
+        {"backColor", [](HwSprite& s) { s.backColor = kBlue; }},
+    };
+    for (const Row& row : rows) {
+        Scene scene;
+        auto first = scene.Add(QStringLiteral("first"), SolidPicture(4, 4, kRed), 0, 0);
+        auto second = scene.Add(QStringLiteral("second"), SolidPicture(4, 4, kRed), 0, 0);
+        const auto clearMarks = [&] {
+            for (HwSprite* s : {static_cast<HwSprite*>(scene.root.get()), first.get(), second.get()})
+                s->_markSelf = s->_markBelow = s->_markDraw = false;
+        };
+        clearMarks();
+        row.write(*second);
+        EXPECT_TRUE(second->_markSelf) << row.field;
+        EXPECT_FALSE(first->_markSelf) << row.field << ": the field found its own sprite";
+        EXPECT_TRUE(scene.root->_markBelow) << row.field;
+
+        clearMarks();
+        row.write(*first);
+        clearMarks();
+        row.write(*first);
+        EXPECT_FALSE(first->_markSelf) << row.field << ": the value it already has is no change";
+    }
+}
+
 TEST(HwSprite, OutOfRangeScaleAndOpacityAreClampedAtTheUpdate) {
     Scene scene;
     auto sprite = scene.Add(QStringLiteral("s"), SolidPicture(10, 10, kRed), 0, 0);
