@@ -15,7 +15,7 @@ void App::DoEditWin(const QString& command) {
         if (!EditWin)
             return;
         // An edit still open at quit is dropped: the closing must not hand a half-typed text on.
-        EditWin->cb.reset();
+        EditWin->SetEditCallback(nullptr);
         EditWin->DoResize(QStringLiteral("Get"));
         const auto size = HwSystem::HwResult.ObjectAs<HwDictionary>();
         if (size) {

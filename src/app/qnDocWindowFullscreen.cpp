@@ -25,24 +25,25 @@ QRect MainScreenAvailable() {
 void qnDocWindow::DoFullscreen(const QString& command, const framework::Variant& value) {
     if (framework::TextEquals(command, u"Set")) {
         if (value.BooleanValue()) {
-            fullScrBkupProps = std::make_shared<HwDictionary>();
-            fullScrBkupProps->Value(QStringLiteral("left"), Left());
-            fullScrBkupProps->Value(QStringLiteral("top"), Top());
-            fullScrBkupProps->Value(QStringLiteral("width"), Width());
-            fullScrBkupProps->Value(QStringLiteral("height"), Height());
+            auto bounds = std::make_shared<HwDictionary>();
+            bounds->Value(QStringLiteral("left"), Left());
+            bounds->Value(QStringLiteral("top"), Top());
+            bounds->Value(QStringLiteral("width"), Width());
+            bounds->Value(QStringLiteral("height"), Height());
+            SetFullScrBkupProps(std::move(bounds));
             SetFullScreen(true);
             SetMenuBarVisible(false);
             CarbonDeclares::SetWindowGrowTab(this, false);
-            isFullscreen = true;
+            SetFullscreen(true);
         } else {
             SetFullScreen(false);
             SetMenuBarVisible(true);
             CarbonDeclares::SetWindowGrowTab(this, true);
-            isFullscreen = false;
+            SetFullscreen(false);
         }
         return;
     }
-    if (!framework::TextEquals(command, u"NextFrame") || !isFullscreen)
+    if (!framework::TextEquals(command, u"NextFrame") || !IsFullscreen())
         return;
     const QPoint at = screen.pointer ? screen.pointer() : QPoint(MouseX(), MouseY());
     const int x = at.x();

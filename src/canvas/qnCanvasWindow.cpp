@@ -59,8 +59,8 @@ QRect NormalBounds(const QWidget* canvas) {
     if (!window)
         return QRect(QPoint(0, 0), canvas->size());
     const auto* document = dynamic_cast<const qnMapWindow*>(window);
-    if (document && document->isFullscreen && document->fullScrBkupProps) {
-        const HwDictionary& kept = *document->fullScrBkupProps;
+    if (document && document->IsFullscreen() && document->FullScrBkupProps()) {
+        const HwDictionary& kept = *document->FullScrBkupProps();
         return QRect(kept.Value(QStringLiteral("left")).IntegerValue(),
                      kept.Value(QStringLiteral("top")).IntegerValue(),
                      kept.Value(QStringLiteral("width")).IntegerValue(),
@@ -74,7 +74,7 @@ QRect NormalBounds(const QWidget* canvas) {
 bool IsWhiteboard(const QWidget* canvas) {
     const QWidget* window = Host(canvas);
     if (const auto* document = dynamic_cast<const qnMapWindow*>(window))
-        return document->isFullscreen;
+        return document->IsFullscreen();
     return window && window->isFullScreen();
 }
 

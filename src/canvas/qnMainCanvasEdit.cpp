@@ -29,14 +29,14 @@ void qnMainCanvas::DoEdit(const QString& mode, const qnNodePtr& tessel, const Va
             qnAppContext::Instance().DoEditWin(QStringLiteral("Open"));
         qnTesselEditor& editor = *shell.EditWindow();
         // An edit still open ends first, so that what was typed there is kept.
-        if (const HwCallbackPtr previous = std::move(editor.cb))
+        if (const HwCallbackPtr previous = editor.TakeEditCallback())
             previous->Callback({});
 
         const HwRectPtr inner = tessel->GetInnerBounds(true);
         const auto at = GetScreenXY(inner->left, inner->top + tessel->LayoutHeights()[1]);
         const HwCallbackListenerPtr self(std::shared_ptr<void>(), static_cast<HwCallbackListener*>(this));
-        editor.cb =
-            std::make_shared<HwCallback>(self, QStringLiteral("EditTessel"), Variant(tessel), command);
+        editor.SetEditCallback(
+            std::make_shared<HwCallback>(self, QStringLiteral("EditTessel"), Variant(tessel), command));
         editor.ef(0)->setText(tessel->text);
         editor.ef(1)->setText(tessel->note);
         editor.DoExpand(QStringLiteral("Set"), isTitle ? !tessel->note.isEmpty() : true);
@@ -71,9 +71,9 @@ void qnMainCanvas::_ForgetEditor() {
     // The editor's callback refers to this canvas without owning it: an edit open here ends
     // before the canvas goes.
     qnTesselEditor* editor = qnCanvasShell::Instance().EditWindow();
-    if (!editor || !editor->cb)
+    if (!editor || !editor->EditCallback())
         return;
-    const auto tessel = editor->cb->Argument(0).ObjectAs<qnNode>();
+    const auto tessel = editor->EditCallback()->Argument(0).ObjectAs<qnNode>();
     if (tessel && tessel->MainCanvas() == this)
         editor->Finish();
 }

@@ -62,7 +62,7 @@ bool qnMainCanvas::DoMenu(const QString& name, const Variant& index) {
         DoPrint(QStringLiteral("Print"));
     } else if (TextEquals(name, u"Window_Fullscreen")) {
         if (_docWin)
-            _docWin->DoFullscreen(QStringLiteral("Set"), !_docWin->isFullscreen);
+            _docWin->DoFullscreen(QStringLiteral("Set"), !_docWin->IsFullscreen());
     } else if (TextEquals(name, u"File_Close")) {
         if (framework::Window* holder = GetWindow())
             holder->Close();

@@ -103,7 +103,7 @@ void qnMainCanvas::_EnableMenuItems(MenuItem& bar) {
     }
 
     if (const auto item = Find(bar, QStringLiteral("Window"), QStringLiteral("Window_Fullscreen")))
-        item->SetChecked(_docWin && _docWin->isFullscreen);
+        item->SetChecked(_docWin && _docWin->IsFullscreen());
     if (const auto item = Find(bar, QStringLiteral("Window"), QStringLiteral("Window_EagleView")))
         item->SetChecked(_view.IsAutoScroll());
 }

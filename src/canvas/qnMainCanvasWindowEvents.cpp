@@ -105,7 +105,7 @@ void qnMainCanvas::_DropFolderItems(const Variant& items) {
 void qnMainCanvas::_CancelClose() {
     qnAppContext& app = qnAppContext::Instance();
     qnTesselEditor* editor = qnCanvasShell::Instance().EditWindow();
-    if (editor && _docWin && editor->docWin == _docWin)
+    if (editor && _docWin && editor->DocWindow() == _docWin)
         editor->Finish();
     HwSystem::HwResult = false;
     if (_operator && _operator->isModified && !_document.IsReverting()) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 
 class HwDictionary;
 class qnMainCanvas;
@@ -21,7 +22,16 @@ public:
     virtual qnMainCanvas* MainCanvas() const = 0;
     // Whiteboard mode: "Set" (on or off), "NextFrame".
     virtual void DoFullscreen(const QString& command, const framework::Variant& value) = 0;
-    bool isFullscreen = false;
-    // The window's bounds before the last switch-on: "left", "top", "width", "height".
-    std::shared_ptr<HwDictionary> fullScrBkupProps;
+    bool IsFullscreen() const { return _isFullscreen; }
+    // The window's bounds before the last switch-on: "left", "top", "width", "height"; nil before it.
+    const std::shared_ptr<HwDictionary>& FullScrBkupProps() const { return _fullScrBkupProps; }
+
+protected:
+    // Set by the window as DoFullscreen switches.
+    void SetFullscreen(bool on) { _isFullscreen = on; }
+    void SetFullScrBkupProps(std::shared_ptr<HwDictionary> bounds) { _fullScrBkupProps = std::move(bounds); }
+
+private:
+    bool _isFullscreen = false;
+    std::shared_ptr<HwDictionary> _fullScrBkupProps;
 };

@@ -10,18 +10,18 @@ TEST(qnDocWindowFullscreen, SwitchingOnKeepsTheBoundsAndHidesTheMenuBar) {
     auto window = qnDocWindow::New();
     window->SetSize(700, 500);
     window->DoFullscreen(QStringLiteral("set"), true);
-    EXPECT_TRUE(window->isFullscreen);
+    EXPECT_TRUE(window->IsFullscreen());
     EXPECT_FALSE(window->MenuBarVisible());
-    ASSERT_TRUE(window->fullScrBkupProps);
-    EXPECT_EQ(window->fullScrBkupProps->KeyAt(0), QStringLiteral("left"));
-    EXPECT_EQ(window->fullScrBkupProps->Value(QStringLiteral("width")).IntegerValue(), 700);
-    EXPECT_EQ(window->fullScrBkupProps->Value(QStringLiteral("height")).IntegerValue(), 500);
-    const auto kept = window->fullScrBkupProps;
+    ASSERT_TRUE(window->FullScrBkupProps());
+    EXPECT_EQ(window->FullScrBkupProps()->KeyAt(0), QStringLiteral("left"));
+    EXPECT_EQ(window->FullScrBkupProps()->Value(QStringLiteral("width")).IntegerValue(), 700);
+    EXPECT_EQ(window->FullScrBkupProps()->Value(QStringLiteral("height")).IntegerValue(), 500);
+    const auto kept = window->FullScrBkupProps();
 
     window->DoFullscreen(QStringLiteral("Set"), false);
-    EXPECT_FALSE(window->isFullscreen);
+    EXPECT_FALSE(window->IsFullscreen());
     EXPECT_TRUE(window->MenuBarVisible());
-    EXPECT_EQ(window->fullScrBkupProps, kept) << "switching off leaves the backup alone";
+    EXPECT_EQ(window->FullScrBkupProps(), kept) << "switching off leaves the backup alone";
 
     // Closing in the mode shows the menu bar again.
     window->DoFullscreen(QStringLiteral("Set"), true);

@@ -46,7 +46,7 @@ protected:
         window->Close();
     }
     void StartEdit(const QString& title) {
-        window->cb = std::make_shared<HwCallback>(listener, QStringLiteral("EditTessel"));
+        window->SetEditCallback(std::make_shared<HwCallback>(listener, QStringLiteral("EditTessel")));
         window->ef(0)->setText(title);
         window->Show(10, 10, nullptr);
     }
@@ -101,7 +101,7 @@ TEST_F(EditWindow, KeysFinishTheEditOrPassToTheField) {
         if (row.finishes) {
             EXPECT_EQ(listener->title, QStringLiteral("typed"))
                 << "the fields still hold the text when it fires";
-            EXPECT_FALSE(window->cb);
+            EXPECT_FALSE(window->EditCallback());
         }
         window->Finish();
     }
@@ -189,7 +189,7 @@ TEST(AppEditWin, OpenAppliesTheStoredSizeWithinItsLimitsAndCloseStoresIt) {
 
     // An edit open at quit is dropped; the size is kept for the next run.
     auto listener = std::make_shared<EditListener>();
-    app.EditWin->cb = std::make_shared<HwCallback>(listener, QStringLiteral("EditTessel"));
+    app.EditWin->SetEditCallback(std::make_shared<HwCallback>(listener, QStringLiteral("EditTessel")));
     app.EditWin->DoResize(QStringLiteral("Set"), 260, 0);
     app.DoEditWin(QStringLiteral("Finish"));
     EXPECT_TRUE(listener->commands.empty()) << "a hidden window has no edit to finish";

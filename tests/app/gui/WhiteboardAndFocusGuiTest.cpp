@@ -58,7 +58,7 @@ protected:
     bool KeyOpensTheEditor(const QString& key) {
         xdotool::Keys(key);
         qnEditWindow* editor = App::Instance().EditWin.get();
-        const bool opened = editor && editor->isVisible() && editor->cb;
+        const bool opened = editor && editor->isVisible() && editor->EditCallback();
         if (opened)
             xdotool::Keys(QStringLiteral("Escape"));
         return opened;
@@ -99,7 +99,7 @@ protected:
 
 TEST_F(WindowKeys, TheMenusShortcutsWorkWhileWhiteboardModeHidesTheBar) {
     xdotool::Keys(QStringLiteral("ctrl+f"));
-    ASSERT_TRUE(window->isFullscreen);
+    ASSERT_TRUE(window->IsFullscreen());
     EXPECT_FALSE(window->MenuBarVisible());
     // The pointer in the middle of the screen, away from the edges that bring the bar back.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -120,7 +120,7 @@ TEST_F(WindowKeys, TheMenusShortcutsWorkWhileWhiteboardModeHidesTheBar) {
     EXPECT_FALSE(window->MenuBarVisible());
 
     xdotool::Keys(QStringLiteral("ctrl+f"));
-    EXPECT_FALSE(window->isFullscreen);
+    EXPECT_FALSE(window->IsFullscreen());
     EXPECT_TRUE(window->MenuBarVisible());
     QTest::qWait(300);
     Shot(*window, QStringLiteral("whiteboard-left.png"));
