@@ -12,6 +12,7 @@
 #include "services/alerts/HwSystem.h"
 #include "sprites/HwGraphics2.h"
 #include "sprites/HwPicture.h"
+#include "sprites/HwPictureParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,13 +76,17 @@ struct LineShape {
     bool shadow = false;
 };
 
-// The line in black in the mask of a white picture, with its shadow.
-framework::PicturePtr LinePicture(const LineShape& s) {
+// The line in black in the mask of a white picture, with its shadow; or the part of that picture
+// within region (in its pixels), painted as it is there in the whole.
+framework::PicturePtr LinePicture(const LineShape& s, const HwRect& region) {
     const auto& [isWedge, p0, p1, p2, b0, b1, bend, lineWidth, width, height, shadowOffset, shadowBlur,
                  shadow] = s;
     double w = lineWidth;
-    const framework::PicturePtr picture =
-        HwPicture::HwNewPicture(width, height, 32, true, kWhite, true, kWhite);
+    // White, with a white mask.
+    const auto picture = std::make_shared<framework::Picture>(region.width(), region.height(), 32);
+    picture->SetMask(std::make_shared<framework::Picture>(region.width(), region.height(), 32));
+    const int dx = -region.left;
+    const int dy = -region.top;
     if (w == 1.0)
         w = 1.2;
     framework::Graphics& g = picture->Mask(true)->GetGraphics();
@@ -95,7 +100,7 @@ framework::PicturePtr LinePicture(const LineShape& s) {
         figure->Border = 100;
         figure->FillColor = kBlack;
         figure->Fill = 70;
-        HwGraphics2::HwDrawObject(g, figure, 0, 0);
+        HwGraphics2::HwDrawObject(g, figure, dx, dy);
     } else {
         const framework::CurveShapePtr& cs = BranchCurve();
         cs->X = p0.x;
@@ -110,7 +115,7 @@ framework::PicturePtr LinePicture(const LineShape& s) {
         cs->BorderColor = kBlack;
         cs->Border = 100;
         cs->Order = 2;
-        HwGraphics2::HwDrawObject(g, cs, 0, 0);
+        HwGraphics2::HwDrawObject(g, cs, dx, dy);
         if (p1.x != p2.x) {
             const framework::CurveShapePtr& run = StraightRun();
             run->X = p1.x;
@@ -120,13 +125,71 @@ framework::PicturePtr LinePicture(const LineShape& s) {
             run->BorderWidth = w;
             run->BorderColor = kBlack;
             run->Border = 100;
-            HwGraphics2::HwDrawObject(g, run, 0, 0);
+            HwGraphics2::HwDrawObject(g, run, dx, dy);
         }
     }
     if (shadow)
         HwPicture::HwDropShadow(picture, 0, shadowOffset, 0.7, shadowBlur);
 
     return picture;
+}
+
+// How far the shadow's blur and offset carry a pixel of the line, at most.
+std::int32_t ShadowReach(const LineShape& s) {
+    return s.shadow ? s.shadowBlur + std::abs(s.shadowOffset) + 1 : 0;
+}
+
+// The part of the line's picture in part: painted with what the shadow's reach around it holds,
+// so that the blur there sees what it sees in the whole picture, and then cut out.
+framework::PicturePtr LinePart(const LineShape& s, const HwRect& part) {
+    const std::int32_t reach = ShadowReach(s);
+    const HwRect grown(std::max(part.left - reach, 0), std::max(part.top - reach, 0),
+                       std::min(part.right + reach, s.width), std::min(part.bottom + reach, s.height));
+    const framework::PicturePtr painted = LinePicture(s, grown);
+    const QRect within(part.left - grown.left, part.top - grown.top, part.width(), part.height());
+    auto cut = std::make_shared<framework::Picture>(0, 0, 32);
+    cut->MutableImage() = painted->Image().copy(within);
+    auto mask = std::make_shared<framework::Picture>(0, 0, 32);
+    mask->MutableImage() = painted->Mask(true)->Image().copy(within);
+    cut->SetMask(std::move(mask));
+    return cut;
+}
+
+// A line's picture this large or larger is drawn in parts where they paint at most half of it.
+constexpr std::int64_t kPartsFrom = std::int64_t(256) * 256;
+
+// Where the line paints, for a line whose picture is large: its stroke and smoothing and its
+// shadow around the curves and runs (the wedge: what lies between its two sides, and the mitre of
+// its tip).
+std::shared_ptr<HwPictureParts> LineParts(const LineShape& s) {
+    if (std::int64_t(s.width) * s.height < kPartsFrom)
+        return nullptr;
+    const double stroke = s.w == 1.0 ? 1.2 : s.w;
+    // The blur reaches half its taps either way; one pixel each for the smoothing and the
+    // flattening of the curves, whose gentle joins reach little beyond half the stroke.
+    const double shadow = s.shadow ? s.shadowBlur / 2 + std::abs(s.shadowOffset) + 1 : 0;
+    HwPartsCover cover(s.width, s.height, 0.75 * stroke + 2 + shadow);
+    const auto at = [](Point p) { return QPointF(p.x, p.y); };
+    if (s.isWedge) {
+        const QPointF control(s.p2.x - 2 * s.bend, s.p2.y);
+        cover.AddSweep({at(s.b0), control, at(s.p2)}, {at(s.b1), control, at(s.p2)});
+        // A mitre reaches at most twice the stroke from its corner.
+        const QPointF tip = at(s.p2);
+        const QPointF reach(2 * stroke, 2 * stroke);
+        cover.AddCurve({tip - reach, tip + reach});
+    } else {
+        cover.AddCurve(
+            {at(s.p0), QPointF(s.p0.x + s.bend, s.p0.y), QPointF(s.p1.x - s.bend, s.p1.y), at(s.p1)});
+        if (s.p1.x != s.p2.x)
+            cover.AddCurve({at(s.p1), at(s.p2)});
+    }
+    auto parts = std::make_shared<HwPictureParts>();
+    parts->height = s.height;
+    parts->rows = cover.TakeRows();
+    if (2 * parts->PaintedPixels() >= std::int64_t(s.width) * s.height)
+        return nullptr;
+    parts->paint = [s](const HwRect& part) { return LinePart(s, part); };
+    return parts;
 }
 
 } // namespace
@@ -216,16 +279,6 @@ void qnNode::_DrawLine(double scale) {
         shadowBlur = ToInt32(4 * scale);
     }
 
-    if (std::int64_t(width) * height > kMaxLinePixels) {
-        HwSystem::HwLog(QStringLiteral("qnNode._DrawLine: line too large to draw"), width, height);
-        if (scale == 0) {
-            _spLine->setImage(TransparentPixel());
-            _spLine->visible = false;
-        } else {
-            _spLine->printImage = TransparentPixel();
-        }
-        return;
-    }
     LineShape shape{isWedge,
                     p0,
                     p1,
@@ -239,7 +292,21 @@ void qnNode::_DrawLine(double scale) {
                     shadowOffset,
                     shadowBlur,
                     qnAppContext::IsUseShadow()};
+    if (std::int64_t(width) * height > kMaxLinePixels) {
+        HwSystem::HwLog(QStringLiteral("qnNode._DrawLine: line too large to draw"), width, height);
+        if (scale == 0) {
+            _spLine->setImage(TransparentPixel());
+            _spLine->visible = false;
+        } else {
+            _spLine->printImage = TransparentPixel();
+        }
+        return;
+    }
     auto recipe = std::make_shared<HwPictureRecipe>();
+    // On the screen a large line is drawn in parts, as far as they are shown; a print paints it
+    // whole.
+    if (scale == 0)
+        recipe->parts = LineParts(shape);
     recipe->width = std::max(width, 0);
     recipe->height = std::max(height, 0);
     HwRecipeKey key('c');
@@ -248,7 +315,7 @@ void qnNode::_DrawLine(double scale) {
     for (const Point& q : {shape.p0, shape.p1, shape.p2, shape.b0, shape.b1})
         key.Add(q.x).Add(q.y);
     recipe->key = key.Bytes();
-    recipe->make = [shape] { return LinePicture(shape); };
+    recipe->make = [shape] { return LinePicture(shape, HwRect(0, 0, shape.width, shape.height)); };
 
     if (scale == 0) {
         _spLine->setImageRecipe(std::move(recipe));

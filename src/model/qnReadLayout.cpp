@@ -98,10 +98,9 @@ bool SweepDown(const HwRect& own, const std::vector<const qnReadChild*>& order, 
 }
 
 // Around a top tessel whose children meet: a long column of them below one another would take
-// each connecting line, drawn from the parent's centre, far down, and a line's picture costs
-// most by its height. Each side's children are set instead in rows beside the parent, outwards
-// from its box, the rows one below the other around the parent's height, in the order of their
-// height: a block about as wide as it is high keeps the lines short.
+// each connecting line, drawn from the parent's centre, far down. Each side's children are set instead in
+// rows beside the parent, outwards from its box, the rows one below the other around the parent's height, in
+// the order of their height: a block about as wide as it is high keeps the lines short.
 void SetInRows(const HwRect& own, const std::vector<const qnReadChild*>& order, std::int32_t spaceX,
                std::int32_t spaceY) {
     for (const int side : {1, -1}) {
@@ -157,11 +156,7 @@ HwRect qnLayOutReadChildren(const qnNode& parent, const std::vector<qnReadChild>
     std::stable_sort(order.begin(), order.end(),
                      [](const qnReadChild* a, const qnReadChild* b) { return a->tessel->y < b->tessel->y; });
     if (parent.branchMode == 1) {
-        // Each connecting line of a top tessel is a picture as large as the rectangle from the
-        // parent's centre to its child, so spread apart, the lines of a fan of thousands of
-        // children would take minutes to draw: such a fan stays around the parent as placed.
-        constexpr std::size_t kMostSpreadAround = 1000;
-        if (children.size() <= kMostSpreadAround && SweepDown(own, order, spaceY, false))
+        if (SweepDown(own, order, spaceY, false))
             SetInRows(own, order, spaceX, spaceY);
     } else {
         SweepDown(own, order, spaceY, true);

@@ -182,6 +182,7 @@ void Clear() {
         DropDrawn(cache, *entry);
     cache.drawn.clear();
     cache.drawnAtLastSweep = 0;
+    HwPictureParts::DropAll();
 }
 
 } // namespace HwRenderCache

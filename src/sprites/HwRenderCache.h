@@ -2,6 +2,7 @@
 
 #include "framework/Color.h"
 #include "framework/Picture.h"
+#include "sprites/HwPictureParts.h"
 
 #include <QByteArray>
 #include <cstddef>
@@ -18,6 +19,8 @@ struct HwPictureRecipe {
     // Everything the picture depends on, in bytes; equal keys paint equal pictures.
     QByteArray key;
     std::function<framework::PicturePtr()> make;
+    // For a large, mostly clear picture: its cells, which the screen draws instead of the whole.
+    HwPicturePartsPtr parts;
 };
 using HwPictureRecipePtr = std::shared_ptr<const HwPictureRecipe>;
 
@@ -72,7 +75,7 @@ std::size_t HeldBytes();
 // The same for the drawn pictures.
 void SetDrawnBudget(std::size_t bytes);
 std::size_t DrawnBytes();
-// Drops every painted and drawn picture.
+// Drops every painted and drawn picture, drawn cells of parts too.
 void Clear();
 
 } // namespace HwRenderCache

@@ -278,7 +278,13 @@ framework::PicturePtr HwSprite::_MakeBuffer(const framework::PicturePtr& picture
 
 void HwSprite::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) {
     if (_visibleG && _alphaG > 0) {
-        _DrawPicture(g, *ScreenPicture(), *rect, sx, sy);
+        // A picture in parts drawn at its own size draws the cells under the rectangle alone.
+        const HwRect& b = *_boundsG;
+        if (_recipe && _recipe->parts && sx == 1.0 && sy == 1.0 && b.width() == _recipe->width &&
+            b.height() == _recipe->height)
+            _recipe->parts->Draw(g, _recipe->key, foreColor, backColor, _alphaG, b, *rect);
+        else
+            _DrawPicture(g, *ScreenPicture(), *rect, sx, sy);
         _boundsDrawed = _boundsG->Duplicate();
     }
     _isNeedDraw = false;

@@ -63,6 +63,15 @@ QString FanOutOutline(int count) {
            QStringLiteral("</body></opml>");
 }
 
+// One top tessel with `children` children and nothing else, as long flat lists come.
+QString OneFan(int children) {
+    QString xml = QStringLiteral("<outline text=\"the list\">");
+    for (int i = 0; i < children; ++i)
+        xml += QStringLiteral("<outline text=\"item %1\"/>").arg(i);
+    return QStringLiteral("<?xml version=\"1.0\"?><opml version=\"2.0\"><head/><body>") + xml +
+           QStringLiteral("</outline></body></opml>");
+}
+
 void Write(const QString& path, const QString& text) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -75,6 +84,8 @@ TEST(qnMainCanvasOpenLayout, OutlinesWithoutPlacesOpenWithNoTesselsOverEachOther
     QTemporaryDir folder;
     const QString generated = folder.filePath(QStringLiteral("fan-out.opml"));
     Write(generated, FanOutOutline(1111));
+    const QString fan = folder.filePath(QStringLiteral("one fan.opml"));
+    Write(fan, OneFan(2000));
     const struct {
         QString path;
         std::size_t tessels;
@@ -84,6 +95,8 @@ TEST(qnMainCanvasOpenLayout, OutlinesWithoutPlacesOpenWithNoTesselsOverEachOther
         // Several top-level entries, as exported feed lists are.
         {testsupport::FixturePath(QStringLiteral("documents/several-tops.opml")), 15},
         {generated, 1111},
+        // A top tessel of thousands of children.
+        {fan, 2001},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

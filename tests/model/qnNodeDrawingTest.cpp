@@ -7,6 +7,8 @@
 #include "framework/Picture.h"
 #include "framework/PictureFile.h"
 #include "resources/qnBoxStyle.h"
+#include "sprites/HwPictureParts.h"
+#include "sprites/HwRenderCache.h"
 
 #include <QColor>
 #include <QDir>
@@ -67,6 +69,78 @@ TEST_F(qnNodeDrawing, BranchCurveWithAStraightRunAndItsPrintForm) {
     EXPECT_EQ(print->Height(), 84);
     EXPECT_EQ(leaf->_spLine->image(), screen);
     EXPECT_EQ(leaf->_spLine->xReg, 111);
+}
+
+// A long line is drawn in cells of its picture alone: each cell holds the whole picture's pixels
+// there, outside the cells the whole picture is clear, and drawing the cells is drawing the whole.
+TEST_F(qnNodeDrawing, ALongLineIsDrawnInCellsOfItsPicture) {
+    App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), true);
+    const auto top = AddAt(root, 0, 0, 100, 20);
+    const auto branch = AddAt(top, 250, -30, 100, 20);
+    branch->lineSize = 3;
+    struct Case {
+        const char* name;
+        qnNodePtr tessel;
+    };
+    const std::vector<Case> cases = {
+        {"a wedge down to the right", AddAt(top, 900, 700)},
+        {"a wedge up to the left", AddAt(top, -700, -900)},
+        {"a flat wedge", AddAt(top, 1500, 260)},
+        {"a steep wedge", AddAt(top, 250, -1400)},
+        {"a branch curve with its run", AddAt(branch, 700, 1100)},
+        {"a steep branch curve", AddAt(branch, 150, -1300)},
+    };
+    root->Update(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HwSprite& line = *c.tessel->_spLine;
+        const HwPictureRecipePtr recipe = line.imageRecipe();
+        ASSERT_TRUE(recipe && recipe->parts);
+        const HwPictureParts& parts = *recipe->parts;
+        const framework::PicturePtr whole = recipe->make();
+        const QImage colour = whole->Image();
+        const QImage mask = whole->Mask(false)->Image();
+        EXPECT_LT(parts.PaintedPixels() * 4, std::int64_t(colour.width()) * colour.height());
+
+        std::vector<bool> covered(std::size_t(colour.width()) * colour.height(), false);
+        int cells = 0;
+        parts.EachCell(HwRect(0, 0, colour.width(), colour.height()), [&](std::int32_t, std::int32_t,
+                                                                          const HwRect& cell) {
+            ++cells;
+            const framework::PicturePtr part = parts.paint(cell);
+            const QRect area(cell.left, cell.top, cell.width(), cell.height());
+            EXPECT_EQ(part->Image(), colour.copy(area)) << cell.ToString().toStdString();
+            EXPECT_EQ(part->Mask(false)->Image(), mask.copy(area)) << cell.ToString().toStdString();
+            for (int y = cell.top; y < cell.bottom; ++y)
+                for (int x = cell.left; x < cell.right; ++x)
+                    covered[std::size_t(y) * colour.width() + x] = true;
+        });
+        EXPECT_GT(cells, 10);
+        int uncoveredInk = 0;
+        for (int y = 0; y < colour.height(); ++y)
+            for (int x = 0; x < colour.width(); ++x)
+                uncoveredInk +=
+                    !covered[std::size_t(y) * colour.width() + x] && mask.pixel(x, y) != 0xFFFFFFFFu;
+        EXPECT_EQ(uncoveredInk, 0);
+
+        // The screen draws the cells; the same sprite with the whole picture draws the same.
+        const HwRect bounds = *line._boundsG;
+        for (const HwRect& rect :
+             {bounds, HwRect(bounds.left + 317, bounds.top + 211, bounds.left + 1029, bounds.top + 733)}) {
+            const auto drawn = [&] {
+                auto buffer = std::make_shared<framework::Picture>(rect.width(), rect.height(), 32);
+                line._DoDraw(buffer->GetGraphics(), HwRect::New(rect.left, rect.top, rect.right, rect.bottom),
+                             1.0, 1.0);
+                return buffer->Image();
+            };
+            const QImage inCells = drawn();
+            auto plain = std::make_shared<HwPictureRecipe>(*recipe);
+            plain->parts.reset();
+            line.setImageRecipe(plain);
+            EXPECT_EQ(drawn(), inCells) << rect.ToString().toStdString();
+            line.setImageRecipe(recipe);
+        }
+    }
 }
 
 TEST_F(qnNodeDrawing, NoLineBelowLineSizeMinusOne) {
