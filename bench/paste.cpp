@@ -7,6 +7,10 @@
 // onto the stage with nothing selected (into 0), or into the first branch of the first top
 // tessel, selected (into 1). For each the time of the paste, its undo and its redo. Run at N and
 // 2N: the time per pasted tessel should stay the same. Times are the main thread's CPU time.
+//   bench_paste [--tessels=N] [Google Benchmark options]   (a document of N / 50 top tessels of
+//                                                          50 tessels each: the paste should
+//                                                          cost the same in a larger map)
+#include "BenchMain.h"
 #include "CpuTime.h"
 #include "GeneratedDocument.h"
 #include "canvas/qnMainCanvas.h"
@@ -16,12 +20,13 @@
 #include "model/qnNode.h"
 #include "resources/qnClipboard.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
-constexpr int kDocumentTops = 20;
+int documentTops = 20;
 
 std::unique_ptr<qnMainCanvas> NewDocument(int tops) {
     auto canvas = std::make_unique<qnMainCanvas>();
@@ -75,7 +80,7 @@ void TimePaste(benchmark::State& state, qnMainCanvas& canvas, int pasted) {
 
 void BM_PasteText(benchmark::State& state) {
     const int lines = int(state.range(0));
-    auto canvas = NewDocument(kDocumentTops);
+    auto canvas = NewDocument(documentTops);
     qnClipboard::SetData(QStringLiteral("Text"), OutlineText(lines));
     for (auto _ : state)
         TimePaste(state, *canvas, lines);
@@ -97,7 +102,7 @@ void BM_PasteTessels(benchmark::State& state) {
         source->DoMenu(QStringLiteral("Edit_Copy"), 0);
         source->Destroy();
     }
-    auto canvas = NewDocument(kDocumentTops);
+    auto canvas = NewDocument(documentTops);
     for (auto _ : state)
         TimePaste(state, *canvas, tops * generated::kPerTop);
     canvas->Destroy();
@@ -107,5 +112,12 @@ BENCHMARK(BM_PasteTessels)
     ->ArgNames({"", "into"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+void Start(int tessels) {
+    if (tessels > 0)
+        documentTops = std::max(1, tessels / generated::kPerTop);
+}
+
+const bench::ProgramSetup kSetup(Start);
 
 } // namespace

@@ -25,20 +25,19 @@ int ChildIndex(const qnNode& parent, const qnNode& child) {
 void Positions::AddSubtree(qnNode* node) {
     if (!node)
         return;
-    std::vector<qnNodePtr> nodes;
-    node->GetAllNodes(nodes);
-    entries.reserve(entries.size() + nodes.size());
-    for (auto& t : nodes) {
-        const std::int32_t x = t->x;
-        const std::int32_t y = t->y;
-        entries.push_back({std::move(t), x, y});
-    }
+    const auto add = [this](const auto& self, qnNode& t) -> void {
+        if (!t.IsRoot())
+            entries.push_back({&t, t.x, t.y});
+        for (const qnNodePtr& child : t.Children())
+            self(self, *child);
+    };
+    add(add, *node);
 }
 
 void Positions::AddWithChildren(const qnNodePtr& node) {
-    entries.push_back({node, node->x, node->y});
+    entries.push_back({node.get(), node->x, node->y});
     for (const auto& child : node->Children())
-        entries.push_back({child, child->x, child->y});
+        entries.push_back({child.get(), child->x, child->y});
 }
 
 void RecordPushed(HwUndoCommand& command, const Positions& before) {
@@ -48,7 +47,7 @@ void RecordPushed(HwUndoCommand& command, const Positions& before) {
         if (t.x == entry.x && t.y == entry.y)
             continue;
         ++k;
-        command.SetEntry(QStringLiteral("ndPush_"), k, entry.node);
+        command.SetEntry(QStringLiteral("ndPush_"), k, entry.node->SharedNode());
         command.SetEntry(QStringLiteral("pushX0_"), k, entry.x);
         command.SetEntry(QStringLiteral("pushY0_"), k, entry.y);
         command.SetEntry(QStringLiteral("pushX1_"), k, t.x);

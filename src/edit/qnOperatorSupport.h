@@ -64,8 +64,10 @@ public:
     // node and its direct children.
     void AddWithChildren(const qnNodePtr& node);
 
+    // The tree holds every tessel while the command runs: a snapshot of a map of 100,000
+    // tessels need not take a share in each.
     struct Entry {
-        qnNodePtr node;
+        qnNode* node;
         std::int32_t x;
         std::int32_t y;
     };

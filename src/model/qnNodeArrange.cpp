@@ -147,8 +147,12 @@ void qnNode::Arrange(bool wholeMap, bool skipNone) {
     if (!_ndTop || !_visibleG || !_host)
         return;
     // The search passes over subtrees by their group bounds and extents, which only an update
-    // brings up to date: tessels added or moved since the last frame would be passed over.
-    _ndRoot->UpdateWritten();
+    // brings up to date: tessels added or moved since the last frame would be passed over. A
+    // search in the top tessel's tree needs only that tree current: the root's own update visits
+    // every top tessel, which beside a paste of many tessels into a map of many trees cost more
+    // than the paste.
+    qnNode& searched = wholeMap ? *_ndRoot : *_ndTop;
+    searched.UpdateWritten();
     for (;;) {
         const auto pair = _CheckCollideDown(skipNone ? nullptr : this, wholeMap);
         qnNode* s = pair[0];
@@ -186,8 +190,9 @@ void qnNode::Arrange(bool wholeMap, bool skipNone) {
         mover->y = mover->y + PushDistance(*mover, aMoves ? *b : *a, k, _host->HostSpaceY());
         mover->Update(0);
         mover->Arrange(wholeMap, false);
-        // Every scene box current again: the move and its own arrangement marked all they wrote.
-        _ndRoot->UpdateWritten();
+        // Every box searched current again: the move and its own arrangement marked all they
+        // wrote, inside the top tessel's tree when that is where the pair was found.
+        searched.UpdateWritten();
         framework::LoopYield();
     }
 }

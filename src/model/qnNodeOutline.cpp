@@ -58,6 +58,48 @@ bool Flag(const HwDictionary& options, const QString& key) {
 
 } // namespace
 
+namespace {
+
+// Appends t's entry, indented by indent, and the entries below it to out, as ToString writes
+// them: each entry is copied once, where the text of a subtree was copied again at every level
+// above it.
+void AppendEntries(qnNode& t, const HwDictionary& options, const QString& indent, QString& out) {
+    QString body = t.text;
+    body.remove(QChar(13));
+    body.remove(QChar(10));
+    QString noteText = t.note;
+    QString pre;
+    QString post;
+    const bool hasElements = Flag(options, QStringLiteral("hasElements"));
+    if (hasElements)
+        t.Elements->ToString(pre, body, post, noteText);
+    if (hasElements && options.KeyPos(QStringLiteral("prefix")) >= 0)
+        pre = options.Value(QStringLiteral("prefix")).StringValue() + QStringLiteral(" ") + pre;
+
+    QString noteLines;
+    if (!noteText.isEmpty()) {
+        const QString noteIndent =
+            Flag(options, QStringLiteral("isIndentNote")) ? indent + QStringLiteral(" ") : QString();
+        for (const QString& line : noteText.split(QChar(13)))
+            noteLines += kEol + noteIndent + line;
+    }
+    const QString entry =
+        (pre.trimmed() + QStringLiteral(" ") + body.trimmed() + QStringLiteral(" ") + post.trimmed())
+            .trimmed();
+    out += indent;
+    out += entry;
+    out += noteLines;
+    out += kEol;
+    const QString below = indent + options.Value(QStringLiteral("indentChr")).StringValue();
+    for (const auto& child : t.Children()) {
+        out += kEol;
+        AppendEntries(*child, options, below, out);
+        framework::LoopYield();
+    }
+}
+
+} // namespace
+
 QString qnNode::ToString(const std::shared_ptr<HwDictionary>& givenOptions, std::int32_t depth) {
     std::shared_ptr<HwDictionary> options = givenOptions;
     if (!options) {
@@ -66,47 +108,21 @@ QString qnNode::ToString(const std::shared_ptr<HwDictionary>& givenOptions, std:
             QStringLiteral("isIndentRoot"), false, QStringLiteral("isIndentNote"), true,
             QStringLiteral("hasElements"), true);
     }
+    const QString unit = options->Value(QStringLiteral("indentChr")).StringValue();
+    QString indent = Flag(*options, QStringLiteral("isIndentRoot")) ? unit : QString();
+    QString s;
     if (IsRoot()) {
-        QString s;
-        for (const auto& child : _ndChildren)
-            s += kEol + child->ToString(options, 0);
+        for (const auto& child : _ndChildren) {
+            s += kEol;
+            AppendEntries(*child, *options, indent, s);
+        }
         if (s.startsWith(kEol))
             s.remove(0, kEol.size());
         return s;
     }
-
-    QString body = text;
-    body.remove(QChar(13));
-    body.remove(QChar(10));
-    QString noteText = note;
-    QString pre;
-    QString post;
-    const bool hasElements = Flag(*options, QStringLiteral("hasElements"));
-    if (hasElements)
-        Elements->ToString(pre, body, post, noteText);
-    if (hasElements && options->KeyPos(QStringLiteral("prefix")) >= 0)
-        pre = options->Value(QStringLiteral("prefix")).StringValue() + QStringLiteral(" ") + pre;
-
-    const QString unit = options->Value(QStringLiteral("indentChr")).StringValue();
-    QString indent = Flag(*options, QStringLiteral("isIndentRoot")) ? unit : QString();
     for (std::int32_t i = 0; i < depth; ++i)
         indent += unit;
-
-    QString noteLines;
-    if (!noteText.isEmpty()) {
-        const QString noteIndent =
-            Flag(*options, QStringLiteral("isIndentNote")) ? indent + QStringLiteral(" ") : QString();
-        for (const QString& line : noteText.split(QChar(13)))
-            noteLines += kEol + noteIndent + line;
-    }
-    const QString entry =
-        (pre.trimmed() + QStringLiteral(" ") + body.trimmed() + QStringLiteral(" ") + post.trimmed())
-            .trimmed();
-    QString s = indent + entry + noteLines + kEol;
-    for (const auto& child : _ndChildren) {
-        s += kEol + child->ToString(options, depth + 1);
-        framework::LoopYield();
-    }
+    AppendEntries(*this, *options, indent, s);
     return s;
 }
 
