@@ -35,6 +35,13 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+namespace {
+
+// How often a quit that waits for a dialog to close looks again.
+constexpr int kModalRecheckMs = 100;
+
+} // namespace
+
 std::shared_ptr<HwCallbackListener> App::Listener() {
     // The application object lives for the whole run; holders never own it.
     static const std::shared_ptr<HwCallbackListener> listener(&Instance(), [](HwCallbackListener*) {});
@@ -302,7 +309,9 @@ void App::QuitWhenNoWindowIsLeft() {
         if (_quitting || !DocWindows().empty())
             return;
         if (QApplication::activeModalWidget()) {
-            QuitWhenNoWindowIsLeft();
+            // Looked at again a little later: asked again at once, the event loop would spin
+            // for as long as the dialog is up.
+            QTimer::singleShot(kModalRecheckMs, qApp, [this] { QuitWhenNoWindowIsLeft(); });
             return;
         }
         Quit();

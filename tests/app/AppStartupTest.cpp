@@ -19,7 +19,9 @@
 #include "services/alerts/HwSystem.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -28,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -215,6 +218,31 @@ TEST(StartupChild, Play) {
             QTest::qWait(20);
         EXPECT_EQ(DocumentWindowCount(), 0) << "the quit came after the read";
         HandOver();
+    } else if (IsCase("last-window-under-a-dialog")) {
+        // The last window closed while a dialog is up: the quit waits for the dialog without
+        // keeping the processor busy, and comes once it is closed.
+        StartAsTheProgram();
+        QDialog dialog; // not a message box: those are answered at once here
+        QTimer::singleShot(0, [] {
+            for (int i = 0; i < framework::Window::WindowCount(); ++i)
+                if (auto* window = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(i))) {
+                    window->Close();
+                    break;
+                }
+        });
+        QTimer::singleShot(600, &dialog, [&dialog] { dialog.accept(); });
+        QElapsedTimer wall;
+        wall.start();
+        const std::clock_t before = std::clock();
+        dialog.exec();
+        const double busy = double(std::clock() - before) / CLOCKS_PER_SEC * 1000;
+        EXPECT_LT(busy, 0.15 * double(wall.elapsed()))
+            << busy << " ms of the processor in " << wall.elapsed() << " ms";
+        const QString prefs =
+            QDir(framework::SpecialFolder::PreferencesPath()).filePath(QStringLiteral("quorlanePref.dat"));
+        for (int i = 0; i < 100 && !QFile::exists(prefs); ++i)
+            QTest::qWait(20);
+        EXPECT_TRUE(QFile::exists(prefs)) << "the quit came after the dialog";
     } else if (IsCase("last-window")) {
         // Closing the last document window quits as File > Quit does: the preferences are
         // written once the close is over.
@@ -382,6 +410,12 @@ TEST(AppStartup, AQuitAskedDuringAReadComesOnceTheDocumentIsRead) {
 TEST(AppStartup, ClosingTheLastWindowQuitsAndSavesThePreferences) {
     QTemporaryDir dir;
     const ChildRun run = Play("last-window", dir, QString());
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+}
+
+TEST(AppStartup, TheLastWindowClosedUnderADialogQuitsOnceItIsClosedWithoutSpinning) {
+    QTemporaryDir dir;
+    const ChildRun run = Play("last-window-under-a-dialog", dir, QString());
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
 }
 
