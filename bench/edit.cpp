@@ -95,7 +95,7 @@ struct Document {
     }
     ~Document() { bench::DestroyDocument(*canvas); }
 
-    qnNodePtr Top(int t) const { return canvas->RootNode()->_ndChildren[std::size_t(t)]; }
+    qnNodePtr Top(int t) const { return canvas->RootNode()->Children()[std::size_t(t)]; }
     void Select(const std::vector<qnNodePtr>& tessels) {
         canvas->DoSelect(QStringLiteral("RemoveAll"));
         for (const auto& t : tessels)
@@ -140,7 +140,7 @@ void TimeCommand(benchmark::State& state, Document& document, const std::functio
 
 void BM_Add(benchmark::State& state) {
     Document document;
-    const qnNodePtr branch = document.Top(0)->_ndChildren[kBranches / 2];
+    const qnNodePtr branch = document.Top(0)->Children()[kBranches / 2];
     for (auto _ : state) {
         document.Select({branch});
         TimeCommand(state, document, [&] { document.canvas->Operator()->Operate(QStringLiteral("Add"), 2); });
@@ -162,7 +162,7 @@ void BM_Move100(benchmark::State& state) {
     std::vector<qnNodePtr> leaves;
     for (int b = 0; b < 10; ++b)
         for (int l = 0; l < 10; ++l)
-            leaves.push_back(document.Top(0)->_ndChildren[std::size_t(b)]->_ndChildren[std::size_t(l)]);
+            leaves.push_back(document.Top(0)->Children()[std::size_t(b)]->Children()[std::size_t(l)]);
     for (auto _ : state) {
         document.Select(leaves);
         TimeCommand(state, document,

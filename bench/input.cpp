@@ -56,7 +56,7 @@ struct Document {
         canvas->drawArea = HwRect::New(left, top, left + width, top + width * kViewHeight / kViewWidth);
         canvas->Redraw(true, nullptr);
     }
-    qnNodePtr Top(int t) const { return canvas->RootNode()->_ndChildren[std::size_t(t)]; }
+    qnNodePtr Top(int t) const { return canvas->RootNode()->Children()[std::size_t(t)]; }
     void Select(const std::vector<qnNodePtr>& tessels) {
         canvas->DoSelect(QStringLiteral("RemoveAll"));
         for (const auto& t : tessels)
@@ -158,7 +158,7 @@ BENCHMARK(BM_RubberBandOverAThousand)->Unit(benchmark::kMillisecond)->Iterations
 
 void BM_ArrowKeys(benchmark::State& state) {
     Document document;
-    const qnNodePtr leaf = document.Top(0)->_ndChildren[3]->_ndChildren[2];
+    const qnNodePtr leaf = document.Top(0)->Children()[3]->Children()[2];
     for (auto _ : state) {
         document.Select({leaf});
         QElapsedTimer timer;
@@ -175,7 +175,7 @@ BENCHMARK(BM_ArrowKeys)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_TypeAndFinishAnEdit(benchmark::State& state) {
     Document document;
-    const qnNodePtr leaf = document.Top(0)->_ndChildren[3]->_ndChildren[2];
+    const qnNodePtr leaf = document.Top(0)->Children()[3]->Children()[2];
     for (auto _ : state) {
         QElapsedTimer whole;
         whole.start();

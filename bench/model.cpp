@@ -95,7 +95,7 @@ void ShowMap(qnMainCanvas& canvas) {
 
 // The first leaf and the first top tessel inside the view.
 qnNodePtr FirstLeaf(qnMainCanvas& canvas) {
-    return canvas.RootNode()->_ndChildren[0]->_ndChildren[0]->_ndChildren[0];
+    return canvas.RootNode()->Children()[0]->Children()[0]->Children()[0];
 }
 
 void BM_Document(benchmark::State& state) {
@@ -132,7 +132,7 @@ void BM_Document(benchmark::State& state) {
         state.counters["idle_frame_ms"] = idle[idle.size() / 2];
 
         const qnNodePtr leaf = FirstLeaf(*canvas);
-        const qnNodePtr top = canvas->RootNode()->_ndChildren[0];
+        const qnNodePtr top = canvas->RootNode()->Children()[0];
         constexpr int kEdits = 5;
         for (int i = 0; i < kEdits; ++i) {
             // As the edit commands do: set the text, update the tessel, and the frame shows it.
@@ -179,7 +179,7 @@ void BM_IdleFrame(benchmark::State& state) {
 
 void BM_TopEditFrame(benchmark::State& state) {
     DrawnDocument document(int(state.range(0)));
-    const qnNodePtr top = document.canvas->RootNode()->_ndChildren[0];
+    const qnNodePtr top = document.canvas->RootNode()->Children()[0];
     int i = 0;
     for (auto _ : state) {
         top->text = Words(2 + i++ % 5);
@@ -192,7 +192,7 @@ void BM_TopEditFrame(benchmark::State& state) {
 // are painted anew rather than found among the shared renders.
 void BM_TopTypingFrame(benchmark::State& state) {
     DrawnDocument document(int(state.range(0)));
-    const qnNodePtr top = document.canvas->RootNode()->_ndChildren[0];
+    const qnNodePtr top = document.canvas->RootNode()->Children()[0];
     int i = 0;
     for (auto _ : state) {
         top->text = Words(1) + QString(i++ % 40, QLatin1Char('x'));
@@ -206,7 +206,7 @@ void BM_TopTypingFrame(benchmark::State& state) {
 // timed).
 void BM_AddTick(benchmark::State& state) {
     DrawnDocument document(int(state.range(0)));
-    const qnNodePtr branch = document.canvas->RootNode()->_ndChildren[0]->_ndChildren[0];
+    const qnNodePtr branch = document.canvas->RootNode()->Children()[0]->Children()[0];
     for (auto _ : state) {
         const qnNodePtr leaf = qnNode::New();
         leaf->text = Words(3);
@@ -251,7 +251,7 @@ void BM_WriteXml(benchmark::State& state) {
     for (auto _ : state) {
         const framework::XmlDocumentPtr out = framework::XmlDocument::Create();
         const framework::XmlNodePtr body = out->AppendChild(out->CreateElement(QStringLiteral("body")));
-        for (const auto& top : document.canvas->RootNode()->_ndChildren)
+        for (const auto& top : document.canvas->RootNode()->Children())
             top->XmlGet(body);
         benchmark::DoNotOptimize(out->ToString());
     }

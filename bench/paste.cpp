@@ -57,7 +57,7 @@ QString OutlineText(int lines) {
 void SelectTarget(qnMainCanvas& canvas, bool intoTessel) {
     canvas.DoSelect(QStringLiteral("RemoveAll"));
     if (intoTessel)
-        canvas.DoSelect(QStringLiteral("Add"), canvas.RootNode()->_ndChildren.front()->_ndChildren.front());
+        canvas.DoSelect(QStringLiteral("Add"), canvas.RootNode()->Children().front()->Children().front());
     canvas.DoSelect(QStringLiteral("Update"));
 }
 
@@ -96,7 +96,7 @@ void BM_PasteTessels(benchmark::State& state) {
     const int tops = int(state.range(0)) / generated::kPerTop;
     {
         auto source = NewDocument(tops);
-        for (const auto& top : source->RootNode()->_ndChildren)
+        for (const auto& top : source->RootNode()->Children())
             source->DoSelect(QStringLiteral("Add"), top);
         source->DoSelect(QStringLiteral("Update"));
         source->DoMenu(QStringLiteral("Edit_Copy"), 0);

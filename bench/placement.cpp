@@ -102,7 +102,7 @@ void BM_PushDown(benchmark::State& state) {
         canvas->RootNode()->XmlAdd(body->Child(0), 2);
         canvas->SetLoadingFile(false);
         canvas->root->Update(0);
-        const qnNodePtr first = canvas->RootNode()->_ndChildren[0]->_ndChildren[0]->_ndChildren[0];
+        const qnNodePtr first = canvas->RootNode()->Children()[0]->Children()[0]->Children()[0];
         state.ResumeTiming();
         const double start = CpuMs();
         first->text = QStringLiteral("three\rlines\rof text");
@@ -121,9 +121,9 @@ BENCHMARK(BM_PushDown)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMilli
 void BM_AddOne(benchmark::State& state) {
     auto canvas = NewCanvas();
     generated::ReadBody(*canvas, HwXML::HwNewXmlNode(generated::GeneratedBody(10000 / generated::kPerTop)));
-    const qnNodePtr top = canvas->RootNode()->_ndChildren[0];
-    const qnNodePtr branch = top->_ndChildren[0];
-    const qnNodePtr leaf = branch->_ndChildren[0];
+    const qnNodePtr top = canvas->RootNode()->Children()[0];
+    const qnNodePtr branch = top->Children()[0];
+    const qnNodePtr leaf = branch->Children()[0];
     const int kind = int(state.range(0));
     double total = 0;
     int added = 0;

@@ -20,7 +20,7 @@ void ReadOutline(benchmark::State& state, const QString& text) {
         const auto parent = qnNode::New();
         QString source = text;
         parent->TextAdd(source, kTabPattern, nullptr, -2);
-        benchmark::DoNotOptimize(parent->_ndChildren.size());
+        benchmark::DoNotOptimize(parent->Children().size());
     }
 }
 

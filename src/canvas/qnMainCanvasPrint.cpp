@@ -168,10 +168,10 @@ void qnMainCanvas::PrintArea(framework::Picture& into, const HwRectPtr& area, do
         tree->SetPrintImageWithin(printScale, meets, before, made);
     });
     for (const qnNodePtr& t : made) {
-        if (t->_spLine)
-            DropPrintImages(*t->_spLine);
-        if (t->_spGrBody)
-            DropPrintImages(*t->_spGrBody);
+        if (t->LineSprite())
+            DropPrintImages(*t->LineSprite());
+        if (t->BodyGroup())
+            DropPrintImages(*t->BodyGroup());
     }
 }
 

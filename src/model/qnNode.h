@@ -57,17 +57,10 @@ public:
     void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
 
     // --- fields, in record order ---
-    std::vector<qnNodePtr> _ndChildren;
-    HwSpritePtr _spLine;
     QString text; // lines separated by CR
     std::shared_ptr<qnBoxStyle> _boxStyle;
     std::int32_t textSize = 0;
     QString textFont;
-    qnMainCanvas* _main = nullptr;
-    qnMapHost* _host = nullptr; // what the tessel asks of its canvas
-    qnNode* _ndParent = nullptr;
-    qnNode* _ndTop = nullptr;
-    qnNode* _ndRoot = nullptr;
     std::int32_t branchMode = 0; // 1 for a top tessel, whose children stand around it
     HwRectPtr _nBounds;          // the box in the tessel's own frame, centred on its origin
     HwRectPtr _nBoundsInside;    // the box less the shape's margins
@@ -92,7 +85,6 @@ public:
     std::array<std::int32_t, 11> _oIntegers{};
     std::array<QString, 11> _oStrings{};
     std::array<bool, 11> _oBooleans{};
-    HwSpriteGroupPtr _spGrBody;
     enum class TrackedField { kSelected, kIsHideChildren };
     HwTracked<qnNode, TrackedField::kSelected, bool> selected{false};
     QString boxStyle; // "", "none", "line" or the resource path of a ".box" file
@@ -115,7 +107,6 @@ public:
     HwTracked<qnNode, TrackedField::kIsHideChildren, bool> isHideChildren{false};
     framework::Color _txColor = framework::Color::RGB(0, 0, 0);
     QString note;
-    HwSpritePtr _spText;
     std::int32_t lastLevel = -1;
     std::int32_t boxWd = 0; // 0 sizes the box to its content
     std::int32_t boxHt = 0;
@@ -143,6 +134,8 @@ public:
     std::int32_t TextFontSize() const { return _txFontSize; }
     const HwSpritePtr& TextSprite() const { return _spText; }
     const HwSpriteGroupPtr& BodyGroup() const { return _spGrBody; }
+    // The line to the parent; null for the root and before the tessel was first on a canvas.
+    const HwSpritePtr& LineSprite() const { return _spLine; }
     // The line colour as drawn.
     const framework::Color& DrawnLineColor() const { return _lineColor; }
     // The number before the title, and its width with the gap after it.
@@ -306,6 +299,21 @@ protected:
     }
 
 private:
+    // --- links of the tree, and the canvas ---
+    std::vector<qnNodePtr> _ndChildren;
+    qnMainCanvas* _main = nullptr;
+    qnMapHost* _host = nullptr; // what the tessel asks of its canvas
+    qnNode* _ndParent = nullptr;
+    qnNode* _ndTop = nullptr;
+    qnNode* _ndRoot = nullptr;
+    // --- the sprites: connecting line, body group and text ---
+    HwSpritePtr _spLine;
+    HwSpriteGroupPtr _spGrBody;
+    HwSpritePtr _spText;
+
+    // What the children read of the tessel in their update.
+    struct SeenByChildren;
+
     void _NodeConnect();
     void _NodeDisconnect();
     void _ListenEvent(const HwSpritePtr& source, const QString& eventName, std::int32_t px, std::int32_t py);

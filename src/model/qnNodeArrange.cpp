@@ -34,7 +34,7 @@ qnNode* FirstCollide(qnNode& t, const HwRect& rect, const qnNode* skip, const qn
         }
         return nullptr;
     }
-    for (const auto& child : t._ndChildren) {
+    for (const auto& child : t.Children()) {
         if (qnNode* hit = FirstCollide(*child, rect, skip, below))
             return hit;
     }
@@ -54,7 +54,7 @@ template <typename Visit> void EachChildNear(qnNode& t, const HwRect& rect, cons
         }
         return;
     }
-    for (const auto& child : t._ndChildren)
+    for (const auto& child : t.Children())
         visit(*child);
 }
 

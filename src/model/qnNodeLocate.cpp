@@ -30,7 +30,7 @@ std::int32_t AlignedX(const qnNode& after, const HwRect& afterBox, const HwRect&
 HwRect SubtreeBoxes(const qnNode& t, std::int32_t x, std::int32_t y) {
     HwRect boxes = *t._nBounds;
     boxes.Offset(x, y);
-    for (const qnNodePtr& child : t._ndChildren)
+    for (const qnNodePtr& child : t.Children())
         boxes.Unite(SubtreeBoxes(*child, x + child->x, y + child->y));
     return boxes;
 }

@@ -36,11 +36,9 @@ bool SameCells(const qnLayout& a, const qnLayout& b) {
 
 } // namespace
 
-namespace {
-
 // What a tessel's children read of it in their own update: when any of it changes, each child
 // looks at its own values again.
-struct SeenByChildren {
+struct qnNode::SeenByChildren {
     qnNode* top = nullptr;
     std::int32_t branchMode = 0;
     HwRect inside;
@@ -61,8 +59,6 @@ struct SeenByChildren {
                lineSize == o.lineSize && lineColor == o.lineColor && lineColour == o.lineColour;
     }
 };
-
-} // namespace
 
 void qnNode::Update(std::int32_t level) {
     // A frame's update descends only where something was written. A direct call, which follows

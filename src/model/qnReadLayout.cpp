@@ -44,7 +44,7 @@ template <typename Visit> void EachBox(const qnNode& t, std::int32_t x, std::int
     HwRect box = *t._nBounds;
     box.Offset(x, y);
     visit(box);
-    for (const qnNodePtr& child : t._ndChildren)
+    for (const qnNodePtr& child : t.Children())
         EachBox(*child, x + child->x, y + child->y, visit);
 }
 

@@ -30,8 +30,8 @@ TEST(AppClose, TheWindowGoesBeforeItsTesselsAreFreed) {
     const auto stillThere = childLeft.lock();
     ASSERT_TRUE(stillThere) << "the tessels wait for the event loop";
     EXPECT_EQ(stillThere->canvas, nullptr);
-    EXPECT_EQ(stillThere->_ndParent, nullptr);
-    EXPECT_EQ(stillThere->_main, nullptr);
+    EXPECT_EQ(stillThere->ParentNode(), nullptr);
+    EXPECT_EQ(stillThere->MainCanvas(), nullptr);
     EXPECT_TRUE(stillThere->parent.expired());
     window.reset();
 

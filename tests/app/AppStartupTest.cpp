@@ -175,7 +175,7 @@ TEST(StartupChild, Play) {
         StartAsTheProgram({file});
         auto* window = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(0));
         ASSERT_TRUE(window && window->MainCanvas());
-        window->MainCanvas()->RootNode()->_ndChildren.front()->text = QStringLiteral("Changed at quit");
+        window->MainCanvas()->RootNode()->Children().front()->text = QStringLiteral("Changed at quit");
         window->MainCanvas()->Operator()->isModified = true;
         const QString answer = IsCase("quit-save")      ? QStringLiteral("保存する")
                                : IsCase("quit-discard") ? QStringLiteral("保存しない")

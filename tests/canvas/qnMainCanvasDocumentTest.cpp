@@ -62,7 +62,7 @@ std::vector<int> Depths(qnMainCanvas& canvas) {
     std::vector<int> depths;
     for (const auto& tessel : AllTessels(canvas)) {
         int depth = 0;
-        for (qnNode* up = tessel->_ndParent; up && !up->IsRoot(); up = up->_ndParent)
+        for (qnNode* up = tessel->ParentNode(); up && !up->IsRoot(); up = up->ParentNode())
             ++depth;
         depths.push_back(depth);
     }
@@ -211,7 +211,7 @@ TEST(qnMainCanvasDocument, ANewerVersionIsRefusedAndLeftAsItWas) {
         DocumentCanvas d;
         const QString stageBefore = d.canvas->StageArea()->ToString();
         EXPECT_FALSE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
-        EXPECT_TRUE(d.canvas->RootNode()->_ndChildren.empty());
+        EXPECT_TRUE(d.canvas->RootNode()->Children().empty());
         EXPECT_FALSE(d.canvas->FileItem());
         EXPECT_EQ(d.canvas->StageArea()->ToString(), stageBefore);
         EXPECT_EQ(d.canvas->Props()->Value(QStringLiteral("title")).StringValue(), QString());
@@ -403,7 +403,7 @@ TEST(qnMainCanvasDocument, AnEncodingThatCannotBeDecodedIsRefused) {
         } catch (const framework::XmlEncodingException& e) {
             EXPECT_EQ(e.Encoding(), QString::fromLatin1(name));
         }
-        EXPECT_TRUE(d.canvas->RootNode()->_ndChildren.empty());
+        EXPECT_TRUE(d.canvas->RootNode()->Children().empty());
         EXPECT_FALSE(d.canvas->FileItem());
     }
 }
@@ -411,7 +411,7 @@ TEST(qnMainCanvasDocument, AnEncodingThatCannotBeDecodedIsRefused) {
 TEST(qnMainCanvasDocument, ADamagedFileRaisesAndLeavesNothingBehind) {
     DocumentCanvas d;
     EXPECT_THROW(d.canvas->FileOpen(Fixture(QStringLiteral("damaged.quor")), false), framework::XmlException);
-    EXPECT_TRUE(d.canvas->RootNode()->_ndChildren.empty());
+    EXPECT_TRUE(d.canvas->RootNode()->Children().empty());
     EXPECT_FALSE(d.canvas->FileItem());
     EXPECT_FALSE(d.canvas->IsLoadingFile());
     EXPECT_FALSE(App::Instance().saveInfoBase);
@@ -535,7 +535,7 @@ TEST(qnMainCanvasDocument, ANewDocumentHasTheDefaultStageAndTarget) {
     EXPECT_EQ(d.canvas->StageArea()->height(), 600);
     EXPECT_EQ(d.canvas->StageImg(), QStringLiteral("Resources/StageThemes/Grid.pat.png"));
     EXPECT_EQ(d.canvas->StageMode(), 1);
-    EXPECT_TRUE(d.canvas->RootNode()->_ndChildren.empty());
+    EXPECT_TRUE(d.canvas->RootNode()->Children().empty());
     EXPECT_FALSE(d.canvas->FileItem());
     ASSERT_TRUE(d.canvas->ControlBox());
     EXPECT_TRUE(d.canvas->ControlBox()->isShowRootControl);
@@ -639,7 +639,7 @@ TEST(qnMainCanvasDocument, ADocumentTooLargeForTheMemoryIsRefusedBeforeItIsBuilt
             EXPECT_TRUE(e.Message().contains(QStringLiteral("\"%1\" のテッセル 4 個").arg(file->Name())))
                 << qPrintable(e.Message());
         }
-        EXPECT_TRUE(d.canvas->RootNode()->_ndChildren.empty());
+        EXPECT_TRUE(d.canvas->RootNode()->Children().empty());
         EXPECT_FALSE(d.canvas->FileItem());
         EXPECT_EQ(d.canvas->StageArea()->ToString(), stageBefore);
         EXPECT_EQ(d.canvas->Props()->Value(QStringLiteral("title")).StringValue(), QString());

@@ -307,8 +307,8 @@ TEST_F(qnMainCanvasPrint, PrintPictureIsTheSceneAsItStandsWhateverFramesRun) {
     EXPECT_EQ(busy, quiet);
     EXPECT_EQ(canvas->GetImage()->Image(), screenBefore);
     // No print picture is left for the screen to show.
-    EXPECT_FALSE(top->_spText->printRecipe);
-    EXPECT_FALSE(child->_spText->printRecipe);
+    EXPECT_FALSE(top->TextSprite()->printRecipe);
+    EXPECT_FALSE(child->TextSprite()->printRecipe);
 }
 
 // The whole of a large map renders within a picture budget instead of asking for a picture

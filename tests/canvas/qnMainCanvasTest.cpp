@@ -23,8 +23,8 @@ TEST(qnMainCanvas, InitSetsUpTheDocument) {
     ASSERT_GE(canvas.root->Count(), 2);
     EXPECT_EQ(canvas.root->Sprite(0)->name, QStringLiteral("Stage"));
     EXPECT_EQ(canvas.root->Sprite(1), canvas.RootNode());
-    EXPECT_EQ(canvas.RootNode()->_ndRoot, canvas.RootNode().get());
-    EXPECT_TRUE(canvas.RootNode()->_ndChildren.empty());
+    EXPECT_EQ(canvas.RootNode()->Root(), canvas.RootNode().get());
+    EXPECT_TRUE(canvas.RootNode()->Children().empty());
     EXPECT_EQ(canvas.Props()->KeyAt(0), QStringLiteral("title"));
     EXPECT_EQ(canvas.Props()->KeyAt(1), QStringLiteral("author"));
     EXPECT_EQ(canvas.StageArea()->width(), 900);

@@ -62,7 +62,7 @@ protected:
     // A tessel with these settings, under parent (a top tessel when nil).
     qnNodePtr Styled(const QString& shape, int lineSize, const QString& lineColor, const QString& font,
                      int size, const QString& textColor, const qnNodePtr& parent = nullptr) {
-        auto t = modeltest::AddAt(parent ? parent : root, 200, 100 + 40 * int(root->_ndChildren.size()));
+        auto t = modeltest::AddAt(parent ? parent : root, 200, 100 + 40 * int(root->Children().size()));
         t->Update(0);
         t->boxStyle = shape;
         t->lineSize = lineSize;

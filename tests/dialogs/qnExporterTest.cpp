@@ -76,7 +76,7 @@ protected:
         app.DoEvent(QStringLiteral("File_Open"), framework::FolderItem::FromNativePath(path));
         ASSERT_EQ(OpenWindows().size(), 1u);
         canvas = OpenWindows()[0]->MainCanvas();
-        auto top = canvas->RootNode()->_ndChildren.front();
+        auto top = canvas->RootNode()->Children().front();
         top->text = QStringLiteral("Goals\rtwo\x01");
         top->note = QStringLiteral("Red\rBlue");
         framework::SetFileChooserStandIn(
@@ -118,7 +118,7 @@ TEST_F(Exporter, TheSubmenuHasItsEntriesTaggedByPosition) {
 
 TEST_F(Exporter, OpmlCarriesTextAndNotesOnlyAndReadsBack) {
     chosen = QStringLiteral("Plan.opml");
-    canvas->RootNode()->_ndChildren.front()->note += QStringLiteral("\uFFFE\x1B");
+    canvas->RootNode()->Children().front()->note += QStringLiteral("\uFFFE\x1B");
     exporter->Opml_Export();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], QStringLiteral("Save:Quorlane/Opml:Plan.opml"))
@@ -146,8 +146,8 @@ TEST_F(Exporter, OpmlCarriesTextAndNotesOnlyAndReadsBack) {
     app.DoEvent(QStringLiteral("File_Open"), framework::FolderItem::FromNativePath(path));
     ASSERT_EQ(OpenWindows().size(), 2u);
     qnMainCanvas* reopened = OpenWindows()[0]->MainCanvas();
-    ASSERT_EQ(reopened->RootNode()->_ndChildren.size(), canvas->RootNode()->_ndChildren.size());
-    EXPECT_EQ(reopened->RootNode()->_ndChildren.front()->text, QStringLiteral("Goalstwo"));
+    ASSERT_EQ(reopened->RootNode()->Children().size(), canvas->RootNode()->Children().size());
+    EXPECT_EQ(reopened->RootNode()->Children().front()->text, QStringLiteral("Goalstwo"));
 }
 
 TEST(ExporterOpml, AnEmptyMapHasAnEmptyBodyAndADeepChainNestsWithoutRecursion) {
@@ -160,7 +160,7 @@ TEST(ExporterOpml, AnEmptyMapHasAnEmptyBodyAndADeepChainNestsWithoutRecursion) {
     for (int i = 0; i < 3000; ++i) {
         auto child = qnNode::New(QStringLiteral("n"));
         child->text = QString::number(i);
-        parent->_ndChildren.push_back(child);
+        parent->NodeAdd(child, nullptr);
         parent = child.get();
     }
     const QString deep = qnExporter::OpmlText(*root, QStringLiteral("T"), QDateTime::currentDateTime());

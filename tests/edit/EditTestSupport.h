@@ -114,7 +114,7 @@ protected:
         body->SetAttribute(QStringLiteral("stageImg"), canvas->StageImg());
         body->SetAttribute(QStringLiteral("stageMode"), QString::number(canvas->StageMode()));
         body->SetAttribute(QStringLiteral("stageArea"), canvas->StageArea()->ToString());
-        for (const auto& top : root->_ndChildren)
+        for (const auto& top : root->Children())
             top->XmlGet(body);
         return document->ToString().replace(QStringLiteral("><"), QStringLiteral(">\n<")).toStdString();
     }

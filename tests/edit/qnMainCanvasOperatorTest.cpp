@@ -48,14 +48,14 @@ TEST_F(Operator, AddOpensTheEditorOnceAndTheTesselKeepsWhatWasTyped) {
     const qnNodePtr added = canvas->edits[0].tessel;
     EXPECT_EQ(canvas->edits[0].mode, QStringLiteral("Tessel"));
     EXPECT_FALSE(canvas->edits[0].command) << "the text typed forms no command of its own";
-    EXPECT_EQ(added->_ndParent, A3.get());
+    EXPECT_EQ(added->ParentNode(), A3.get());
     EXPECT_EQ(Selected(), List{added});
     canvas->FinishEdit(QStringLiteral("typed"), QString());
 
     op->Undo();
     EXPECT_EQ(Selected(), List{A3}) << "the parent, which had no children";
     op->Redo();
-    EXPECT_EQ(A3->_ndChildren, List{added});
+    EXPECT_EQ(A3->Children(), List{added});
     EXPECT_EQ(added->text, QStringLiteral("typed"));
     EXPECT_EQ(canvas->edits.size(), 1u) << "redo opens no editor";
 
@@ -127,31 +127,31 @@ TEST_F(Operator, DeleteClosesTheGapBelowTheOriginOnly) {
     EXPECT_EQ(B1c->y, cY - height - canvas->HostSpaceY());
     op->Undo();
     EXPECT_EQ(B1c->y, cY);
-    EXPECT_EQ(B1->_ndChildren, (List{B1a, B1b, B1c})) << "back at its own index";
+    EXPECT_EQ(B1->Children(), (List{B1a, B1b, B1c})) << "back at its own index";
 }
 
 TEST_F(Operator, DuplicateSelectsTheCopyAndRedoBringsTheSameObjectBack) {
     Select({B1, B1c});
     Operate(QStringLiteral("Move"), 15, 15, true);
-    ASSERT_EQ(B->_ndChildren.size(), 2u);
-    const qnNodePtr copy = B->_ndChildren.back() == B1 ? B->_ndChildren.front() : B->_ndChildren.back();
+    ASSERT_EQ(B->Children().size(), 2u);
+    const qnNodePtr copy = B->Children().back() == B1 ? B->Children().front() : B->Children().back();
     EXPECT_EQ(Selected(), List{copy}) << "the descendant is copied inside its ancestor";
     EXPECT_EQ(copy->x, B1->x + 15);
-    EXPECT_EQ(copy->_ndChildren.size(), 3u);
+    EXPECT_EQ(copy->Children().size(), 3u);
     op->Undo();
     EXPECT_TRUE(Selected().empty());
     Select({A});
     op->Redo();
     EXPECT_EQ(Selected(), List{copy}) << "the recorded copy, whatever is selected";
-    EXPECT_EQ(copy->_ndParent, B.get());
+    EXPECT_EQ(copy->ParentNode(), B.get());
 }
 
 TEST_F(Operator, MoveDepthCopyLeavesNothingSelectedOnUndo) {
     Select({A1});
     Operate(QStringLiteral("MoveDepth"), B1, true);
     ASSERT_EQ(Selected().size(), 1u);
-    EXPECT_EQ(Selected()[0]->_ndParent, B1.get());
-    EXPECT_EQ(A1->_ndParent, A.get()) << "the source stays";
+    EXPECT_EQ(Selected()[0]->ParentNode(), B1.get());
+    EXPECT_EQ(A1->ParentNode(), A.get()) << "the source stays";
     op->Undo();
     EXPECT_TRUE(Selected().empty());
 
@@ -169,7 +169,7 @@ TEST_F(Operator, InputWithoutATesselChangesNothingEvenWhenUndoneAndRedone) {
     Operate(QStringLiteral("Input"), QStringLiteral("Tessel"));
     EXPECT_TRUE(canvas->edits.empty()) << "no editor for two tessels";
     Select({});
-    for (const auto& t : List(root->_ndChildren))
+    for (const auto& t : List(root->Children()))
         root->NodeRemove(t);
     Operate(QStringLiteral("Input"), QStringLiteral("Tessel"));
     op->Undo();

@@ -37,10 +37,10 @@ protected:
                          .arg(box.top)
                          .arg(box.right)
                          .arg(box.bottom);
-            for (const auto& child : t._ndChildren)
+            for (const auto& child : t.Children())
                 self(self, *child, depth + 1);
         };
-        for (const auto& top : root->_ndChildren)
+        for (const auto& top : root->Children())
             add(add, *top, 0);
         return lines.join(QLatin1Char('\n'));
     }
@@ -100,15 +100,15 @@ TEST_F(PasteFixtures, TopsPastedAtAPointStandBelowOneAnother) {
     };
     for (const auto& [type, content] : pastes) {
         SCOPED_TRACE(type.toStdString());
-        const std::size_t earlier = root->_ndChildren.size();
+        const std::size_t earlier = root->Children().size();
         op->Operate(type, root, content(), QStringLiteral("450,300"));
         Frame();
         std::vector<qnNodePtr> pasted;
-        for (const auto& top : root->_ndChildren)
+        for (const auto& top : root->Children())
             if (top != A && top != B)
                 pasted.push_back(top);
         ASSERT_EQ(pasted.size(), 4u);
-        ASSERT_EQ(root->_ndChildren.size(), earlier + 4);
+        ASSERT_EQ(root->Children().size(), earlier + 4);
         EXPECT_EQ(std::int32_t(pasted.front()->x), 450);
         EXPECT_EQ(std::int32_t(pasted.front()->y), 300);
         std::vector<qnNodePtr> all;

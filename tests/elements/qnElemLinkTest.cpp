@@ -101,7 +101,7 @@ protected:
     }
 
     qnNodePtr Tessel(const QString& link, const QString& check = {}) {
-        auto t = modeltest::AddAt(root, 100, 100 + 40 * int(root->_ndChildren.size()));
+        auto t = modeltest::AddAt(root, 100, 100 + 40 * int(root->Children().size()));
         t->text = QStringLiteral("tessel");
         if (!check.isEmpty())
             t->Elements->SetaProp(QStringLiteral("check"), check);

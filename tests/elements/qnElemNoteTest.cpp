@@ -32,7 +32,7 @@ protected:
         canvas->SetOperator(recorder);
     }
     qnNodePtr Tessel(const QString& note, std::int32_t textSize = 12) {
-        auto t = modeltest::AddAt(root, 100, 100 + 80 * int(root->_ndChildren.size()));
+        auto t = modeltest::AddAt(root, 100, 100 + 80 * int(root->Children().size()));
         t->text = QStringLiteral("title");
         t->textSize = textSize;
         t->note = note;
@@ -109,7 +109,7 @@ TEST_F(Notes, TwoQuickPressesOnOneNoteOpenTheEditor) {
     EXPECT_TRUE(recorder->sent.isEmpty());
     EXPECT_TRUE(press(a, spriteA));
     EXPECT_EQ(recorder->sent, QStringList{QStringLiteral("Input Note 1")});
-    EXPECT_FALSE(NoteOf(a)->DoMouseEvent(a->_spText.get(), QStringLiteral("MouseDown"), 0, 0))
+    EXPECT_FALSE(NoteOf(a)->DoMouseEvent(a->TextSprite().get(), QStringLiteral("MouseDown"), 0, 0))
         << "another sprite is not the note's";
 
     recorder->sent.clear();

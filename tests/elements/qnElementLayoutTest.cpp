@@ -129,8 +129,8 @@ TEST_F(ElementLayout, NumbersFollowThePositionAmongAllSiblings) {
     EXPECT_EQ(prefix, QStringLiteral("3 "));
 
     // Moved to the front, it shows "1" at its next update.
-    parent->_ndChildren.erase(parent->_ndChildren.begin() + 2);
-    parent->_ndChildren.insert(parent->_ndChildren.begin(), third);
+    parent->NodeRemove(third);
+    parent->NodeInsert(third, 0);
     third->Update(0);
     EXPECT_EQ(third->_txNumStr, QStringLiteral("1"));
 
@@ -152,15 +152,15 @@ TEST_F(ElementLayout, LabelSitsAboveTheBoxAndPicksTheTextColour) {
     const auto t = AddTessel(root, {"labelColor=255,255,255"});
     const auto label = ElementOf<qnElemLabel>(t, "labelColor");
     ASSERT_TRUE(label->_sp);
-    EXPECT_EQ(t->_spGrBody->SpritePos(label->_sp), 1);
-    EXPECT_EQ(t->_spGrBody->Sprite(0)->name, QStringLiteral("body"));
-    EXPECT_EQ(t->_spText->backColor, framework::Color::RGB(0, 0, 0));
+    EXPECT_EQ(t->BodyGroup()->SpritePos(label->_sp), 1);
+    EXPECT_EQ(t->BodyGroup()->Sprite(0)->name, QStringLiteral("body"));
+    EXPECT_EQ(t->TextSprite()->backColor, framework::Color::RGB(0, 0, 0));
     const int width = label->_sp->image()->Width();
     EXPECT_EQ(width, t->_layoutWds[2] + t->_layoutWds[3] + t->_layoutWds[4] + 2);
 
     t->Elements->SetaProp(QStringLiteral("labelColor"), QStringLiteral("0,255,255"));
     t->Update(0);
-    EXPECT_EQ(t->_spText->backColor, framework::Color::RGB(255, 255, 255));
+    EXPECT_EQ(t->TextSprite()->backColor, framework::Color::RGB(255, 255, 255));
 
     t->SetPrintImage(2);
     ASSERT_TRUE(label->_sp->printImage);
@@ -170,7 +170,7 @@ TEST_F(ElementLayout, LabelSitsAboveTheBoxAndPicksTheTextColour) {
     t->Elements->SetaProp(QStringLiteral("labelColor"), QString());
     t->Update(0);
     EXPECT_EQ(label->_sp, nullptr);
-    EXPECT_EQ(t->_spText->backColor, t->_txColor);
+    EXPECT_EQ(t->TextSprite()->backColor, t->_txColor);
 }
 
 TEST_F(ElementLayout, PictureSizesFollowTheSizeRule) {
@@ -232,13 +232,13 @@ TEST_F(ElementLayout, ALineColourLabelFollowsTheLine) {
     t->Update(0);
     const auto label = ElementOf<qnElemLabel>(t, "labelColor");
     EXPECT_EQ(label->_sp->backColor, t->_lineColor);
-    EXPECT_EQ(t->_spText->backColor, qnElemLabel::TextColorOn(t->_lineColor));
+    EXPECT_EQ(t->TextSprite()->backColor, qnElemLabel::TextColorOn(t->_lineColor));
 
     t->lineColor = QStringLiteral("0,0,128");
     t->Update(0);
     t->Update(0);
     EXPECT_EQ(label->_sp->backColor, t->_lineColor);
-    EXPECT_EQ(t->_spText->backColor, framework::Color::RGB(255, 255, 255));
+    EXPECT_EQ(t->TextSprite()->backColor, framework::Color::RGB(255, 255, 255));
 }
 
 TEST_F(ElementLayout, RecentPictureFilesKeepTheTenLatest) {
@@ -319,7 +319,7 @@ TEST_F(ElementLayout, ADocumentsHiddenChildrenFlagDecidesTheButton) {
         t->Update(0);
         EXPECT_EQ(t->Elements->GetaProp(QStringLiteral("isHidden")), QLatin1String(row.shown))
             << row.isHidden;
-        ASSERT_EQ(t->_ndChildren.size(), 1u);
-        EXPECT_EQ(t->_ndChildren[0]->visible, row.childVisible) << row.isHidden;
+        ASSERT_EQ(t->Children().size(), 1u);
+        EXPECT_EQ(t->Children()[0]->visible, row.childVisible) << row.isHidden;
     }
 }

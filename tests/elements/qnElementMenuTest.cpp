@@ -120,9 +120,13 @@ TEST(qnElementMenu, ItemsCarryTheirTags) {
     EXPECT_EQ(custom->Tag().StringValue(), Tag({"ChooseColor", "-1", "ChangeElement", "labelColor"}));
 }
 
-TEST(qnElementMenu, ShowAndHideAllNeedOneSelectedTesselWithChildren) {
-    const auto parent = Tessel({"isHidden=1"});
-    parent->_ndChildren.push_back(Tessel({}));
+// Children are only added on a canvas.
+class qnElementMenuOnMap : public modeltest::MapTest {};
+
+TEST_F(qnElementMenuOnMap, ShowAndHideAllNeedOneSelectedTesselWithChildren) {
+    const auto parent = modeltest::AddAt(root, 100, 100);
+    parent->Elements->SetaProp(QStringLiteral("isHidden"), QStringLiteral("1"));
+    modeltest::AddAt(parent, 250, 100);
     struct Row {
         qnNodeList selection;
         bool enabled;
@@ -136,7 +140,6 @@ TEST(qnElementMenu, ShowAndHideAllNeedOneSelectedTesselWithChildren) {
         EXPECT_EQ(showAll->Enabled(), row.enabled);
         EXPECT_EQ(submenu->Item(6)->Enabled(), row.enabled);
     }
-    parent->_ndChildren.clear();
 }
 
 TEST(qnElementMenu, PictureBlockTitlesItsTwoSubmenus) {

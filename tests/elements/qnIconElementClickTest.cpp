@@ -43,7 +43,7 @@ protected:
 
     // A top tessel (or a child of parent) with the element set to value, laid out on the canvas.
     qnNodePtr Tessel(const QString& element, const QString& value, const qnNodePtr& parent = nullptr) {
-        auto t = modeltest::AddAt(parent ? parent : root, 100, 100 + 40 * int(root->_ndChildren.size()));
+        auto t = modeltest::AddAt(parent ? parent : root, 100, 100 + 40 * int(root->Children().size()));
         t->text = QStringLiteral("tessel");
         if (!value.isEmpty())
             t->Elements->SetaProp(element, value);

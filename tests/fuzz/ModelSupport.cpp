@@ -18,8 +18,8 @@ qnMainCanvas& Canvas() {
 
 void ClearCanvas() {
     const qnNodePtr root = Canvas().RootNode();
-    while (!root->_ndChildren.empty())
-        root->NodeRemove(root->_ndChildren.back());
+    while (!root->Children().empty())
+        root->NodeRemove(root->Children().back());
 }
 
 } // namespace fuzzsupport

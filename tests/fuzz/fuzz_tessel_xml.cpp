@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     canvas.SetLoadingFile(false);
     root->Update(0);
-    for (const auto& top : root->_ndChildren)
+    for (const auto& top : root->Children())
         top->XmlGet(nullptr);
     root->ToString(nullptr, 0);
     fuzzsupport::ClearCanvas();

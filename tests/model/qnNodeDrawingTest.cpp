@@ -31,13 +31,13 @@ TEST_F(qnNodeDrawing, WedgeUnderATopTessel) {
     const auto child = AddAt(top, 100, 0, 80, 20);
     root->Update(0);
     EXPECT_EQ(child->_lineVec, (std::array<std::int32_t, 4>{-100, 0, -39, 0}));
-    const auto picture = child->_spLine->image();
+    const auto picture = child->LineSprite()->image();
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 101);
     EXPECT_EQ(picture->Height(), 40);
-    EXPECT_EQ(child->_spLine->xReg, 120);
-    EXPECT_EQ(child->_spLine->yReg, 20);
-    EXPECT_TRUE(child->_spLine->visible);
+    EXPECT_EQ(child->LineSprite()->xReg, 120);
+    EXPECT_EQ(child->LineSprite()->yReg, 20);
+    EXPECT_TRUE(child->LineSprite()->visible);
     // The shape is in the mask only: opaque at the joint, clear far from the wedge.
     const auto mask = picture->Mask(false);
     ASSERT_TRUE(mask);
@@ -53,22 +53,22 @@ TEST_F(qnNodeDrawing, BranchCurveWithAStraightRunAndItsPrintForm) {
     root->Update(0);
     leaf->_lineVec = {-100, -20, -40, 0};
     leaf->_DrawLine(0);
-    EXPECT_EQ(leaf->_spLine->image()->Width(), 82);
-    EXPECT_EQ(leaf->_spLine->image()->Height(), 42);
-    EXPECT_EQ(leaf->_spLine->xReg, 111);
-    EXPECT_EQ(leaf->_spLine->yReg, 31);
-    const auto mask = leaf->_spLine->image()->Mask(false);
+    EXPECT_EQ(leaf->LineSprite()->image()->Width(), 82);
+    EXPECT_EQ(leaf->LineSprite()->image()->Height(), 42);
+    EXPECT_EQ(leaf->LineSprite()->xReg, 111);
+    EXPECT_EQ(leaf->LineSprite()->yReg, 31);
+    const auto mask = leaf->LineSprite()->image()->Mask(false);
     EXPECT_GT(framework::Picture::OpacityOfMaskPixel(mask->Image().pixel(60, 31)), 100); // the straight run
     EXPECT_EQ(framework::Picture::OpacityOfMaskPixel(mask->Image().pixel(60, 15)), 0);
 
-    const auto screen = leaf->_spLine->image();
+    const auto screen = leaf->LineSprite()->image();
     leaf->_DrawLine(2);
-    ASSERT_TRUE(leaf->_spLine->printRecipe);
-    const auto print = leaf->_spLine->printRecipe->make();
+    ASSERT_TRUE(leaf->LineSprite()->printRecipe);
+    const auto print = leaf->LineSprite()->printRecipe->make();
     EXPECT_EQ(print->Width(), 164);
     EXPECT_EQ(print->Height(), 84);
-    EXPECT_EQ(leaf->_spLine->image(), screen);
-    EXPECT_EQ(leaf->_spLine->xReg, 111);
+    EXPECT_EQ(leaf->LineSprite()->image(), screen);
+    EXPECT_EQ(leaf->LineSprite()->xReg, 111);
 }
 
 // A long line is drawn in cells of its picture alone: each cell holds the whole picture's pixels
@@ -93,7 +93,7 @@ TEST_F(qnNodeDrawing, ALongLineIsDrawnInCellsOfItsPicture) {
     root->Update(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HwSprite& line = *c.tessel->_spLine;
+        HwSprite& line = *c.tessel->LineSprite();
         const HwPictureRecipePtr recipe = line.imageRecipe();
         ASSERT_TRUE(recipe && recipe->parts);
         const HwPictureParts& parts = *recipe->parts;
@@ -155,8 +155,8 @@ TEST_F(qnNodeDrawing, NoLineBelowLineSizeMinusOne) {
     root->Update(0);
     EXPECT_EQ(branch->_lineSize, -1);
     EXPECT_EQ(leaf->_lineSize, -1);
-    EXPECT_FALSE(leaf->_spLine->visible);
-    EXPECT_EQ(leaf->_spLine->image()->Width(), 1);
+    EXPECT_FALSE(leaf->LineSprite()->visible);
+    EXPECT_EQ(leaf->LineSprite()->image()->Width(), 1);
 }
 
 TEST_F(qnNodeDrawing, LineSizeFollowsTheParent) {
@@ -180,7 +180,7 @@ TEST_F(qnNodeDrawing, AutomaticColoursFollowTheDirectionAndAreInherited) {
     EXPECT_NEAR(HueOf(right->_lineColor), 0.5, 0.01);
     EXPECT_NEAR(std::fmod(HueOf(left->_lineColor) + 1.0, 1.0), 0.0, 0.01);
     EXPECT_EQ(rightChild->_lineColor, right->_lineColor);
-    EXPECT_EQ(right->_spLine->backColor, right->_lineColor);
+    EXPECT_EQ(right->LineSprite()->backColor, right->_lineColor);
 
     right->lineColor = QStringLiteral("255,0,0");
     root->Update(0);
@@ -207,10 +207,10 @@ TEST_F(qnNodeDrawing, SelectionFrameAndTextColour) {
     top->textColor = QStringLiteral("lineColor");
     top->lineColor = QStringLiteral("0,0,255");
     root->Update(0);
-    const auto selBox = top->_spGrBody->Sprite(QStringLiteral("selBox"));
+    const auto selBox = top->BodyGroup()->Sprite(QStringLiteral("selBox"));
     EXPECT_TRUE(selBox->visible);
     EXPECT_EQ(selBox->image()->Width(), 100);
-    EXPECT_EQ(top->_spText->backColor, top->_lineColor);
+    EXPECT_EQ(top->TextSprite()->backColor, top->_lineColor);
     EXPECT_EQ(top->_txColor, framework::Color::RGB(0, 0, 0));
 }
 
@@ -229,7 +229,7 @@ TEST_F(qnNodeDrawing, MissingShapeFallsBackAndLineBoxTakesTheLineColour) {
     child->boxStyle = QStringLiteral("line");
     root->Update(0);
     EXPECT_TRUE(child->_boxStyle->isLine);
-    EXPECT_EQ(child->_spGrBody->Sprite(QStringLiteral("body"))->backColor, child->_lineColor);
+    EXPECT_EQ(child->BodyGroup()->Sprite(QStringLiteral("body"))->backColor, child->_lineColor);
 }
 
 TEST_F(qnNodeDrawing, DragImageShowsTheFrameAndPrintPicturesAreScaled) {
@@ -244,12 +244,12 @@ TEST_F(qnNodeDrawing, DragImageShowsTheFrameAndPrintPicturesAreScaled) {
     EXPECT_LT(qGreen(edge), 150);
 
     root->SetPrintImage(2);
-    const auto box = top->_spGrBody->Sprite(QStringLiteral("body"));
+    const auto box = top->BodyGroup()->Sprite(QStringLiteral("body"));
     ASSERT_TRUE(box->printRecipe);
     EXPECT_EQ(box->printRecipe->make()->Width(), 200);
-    EXPECT_FALSE(top->_spLine->printRecipe);
-    ASSERT_TRUE(child->_spLine->printRecipe);
-    EXPECT_TRUE(child->_spText->printRecipe);
+    EXPECT_FALSE(top->LineSprite()->printRecipe);
+    ASSERT_TRUE(child->LineSprite()->printRecipe);
+    EXPECT_TRUE(child->TextSprite()->printRecipe);
 }
 
 TEST_F(qnNodeDrawing, TextIsDrawnIntoTheMaskAndTintedByTheTextColour) {
@@ -257,7 +257,7 @@ TEST_F(qnNodeDrawing, TextIsDrawnIntoTheMaskAndTintedByTheTextColour) {
     top->text = QStringLiteral("WWWW");
     top->textColor = QStringLiteral("0,128,0");
     root->Update(0);
-    const auto text = top->_spText->image();
+    const auto text = top->TextSprite()->image();
     ASSERT_TRUE(text);
     EXPECT_EQ(text->Width(), top->_layoutWds[3] - 4);
     int opaque = 0;
@@ -266,7 +266,7 @@ TEST_F(qnNodeDrawing, TextIsDrawnIntoTheMaskAndTintedByTheTextColour) {
         for (int x = 0; x < mask.width(); ++x)
             opaque += framework::Picture::OpacityOfMaskPixel(mask.pixel(x, y)) > 128;
     EXPECT_GT(opaque, 20);
-    EXPECT_EQ(top->_spText->backColor, framework::Color::RGB(0, 128, 0));
+    EXPECT_EQ(top->TextSprite()->backColor, framework::Color::RGB(0, 128, 0));
 }
 
 TEST_F(qnNodeDrawing, DummyShapeDrawsATransparentBox) {
@@ -280,7 +280,7 @@ TEST_F(qnNodeDrawing, DummyShapeDrawsATransparentBox) {
     top->boxStyle = relative;
     top->Update(0);
     file.remove();
-    const auto box = top->_spGrBody->Sprite(QStringLiteral("body"))->image();
+    const auto box = top->BodyGroup()->Sprite(QStringLiteral("body"))->image();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->Width(), top->_nBounds->width());
     EXPECT_EQ(framework::Picture::OpacityOfMaskPixel(box->Mask(false)->Image().pixel(5, 5)), 0);
@@ -301,7 +301,7 @@ TEST_F(qnNodeDrawing, SmallMapDrawnToAPicture) {
         child->text = label;
         top->NodeAdd(child, nullptr);
     }
-    const auto branch = top->_ndChildren[1];
+    const auto branch = top->Children()[1];
     for (const QString& label :
          {QStringLiteral("枝 1"), QStringLiteral("枝 2\r二行目"), QStringLiteral("枝 3")}) {
         const auto leaf = qnNode::New();
@@ -310,8 +310,8 @@ TEST_F(qnNodeDrawing, SmallMapDrawnToAPicture) {
     }
     const auto deeper = qnNode::New();
     deeper->text = QStringLiteral("第4階層");
-    branch->_ndChildren[0]->NodeAdd(deeper, nullptr);
-    top->_ndChildren[0]->selected = true;
+    branch->Children()[0]->NodeAdd(deeper, nullptr);
+    top->Children()[0]->selected = true;
     root->Update(0);
 
     const auto picture = framework::NewPicture(900, 600, 32);

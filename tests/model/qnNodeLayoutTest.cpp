@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::int32_t> Ys(const qnNodePtr& parent) {
     std::vector<std::int32_t> ys;
-    for (const auto& c : parent->_ndChildren)
+    for (const auto& c : parent->Children())
         ys.push_back(c->y);
     return ys;
 }
@@ -38,7 +38,7 @@ TEST_F(qnNodeLayout, ChildrenAreOrderedClockwiseAroundATopAndDownwardsInABranch)
     const auto right = AddAt(top, 50, 0, 20, 20);
     const auto up = AddAt(top, 0, -50, 20, 20);
     root->Update(0);
-    EXPECT_EQ(top->_ndChildren, (std::vector<qnNodePtr>{up, right, down, left, last}));
+    EXPECT_EQ(top->Children(), (std::vector<qnNodePtr>{up, right, down, left, last}));
 
     const auto branch = AddAt(top, 300, 300, 20, 20);
     for (const std::int32_t y : {40, -10, 15})
@@ -177,14 +177,14 @@ TEST_F(qnNodeLayout, KeptDegreeCountFollowsMovesRemovalsAndResizes) {
         top->NodeAdd(Box(40 + i % 7 * 10, 20), nullptr);
     const auto freshCount = [&] {
         std::array<std::int32_t, 360> standing{};
-        for (const auto& c : top->_ndChildren)
+        for (const auto& c : top->Children())
             ++standing[std::size_t(c->_RadialDegree())];
         return standing;
     };
     const auto first = top->_ChildrenByDegree(nullptr);
     ASSERT_EQ(first, freshCount());
 
-    const auto children = top->_ndChildren;
+    const auto children = top->Children();
     children[3]->y = children[3]->y + 400; // written, not yet updated
     children[5]->x = -children[5]->x;      // to the other side: the facing edge changes in the update
     children[5]->Update(0);
@@ -231,7 +231,7 @@ TEST_F(qnNodeLayout, AroundATopTesselTheLowerSiblingMoves) {
     const auto c1 = AddAt(top, 150, -215, 100, 30);
     const auto c2 = AddAt(top, 150, -235, 100, 30);
     root->Update(0);
-    ASSERT_EQ(top->_ndChildren.front(), c2); // ordered clockwise from twelve o'clock
+    ASSERT_EQ(top->Children().front(), c2); // ordered clockwise from twelve o'clock
     c1->Arrange(false, false);
     ExpectRect(c1->GetNodeBounds(true), 250, 82, 350, 112);
     ExpectRect(c2->GetNodeBounds(true), 250, 50, 350, 80);

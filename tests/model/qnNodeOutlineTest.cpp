@@ -33,7 +33,7 @@ QString Describe(const qnNodePtr& t, int depth = 0) {
         s += QStringLiteral(" [") + QString(t->note).replace(QChar(13), QLatin1Char('|')) +
              QStringLiteral("]");
     s += QLatin1Char('\n');
-    for (const auto& c : t->_ndChildren)
+    for (const auto& c : t->Children())
         s += Describe(c, depth + 1);
     return s;
 }
@@ -195,7 +195,7 @@ TEST_F(qnNodeOutline, ReadsAsCuttingEachEntryOutOfTheTextWould) {
             QString source = text;
             parent->TextAdd(source, pattern, nullptr, -2);
             QString read;
-            for (const auto& child : parent->_ndChildren)
+            for (const auto& child : parent->Children())
                 read += Describe(child);
             QString reference = text;
             ASSERT_EQ(read, CutOutRead(reference, pattern, -2, 0))
@@ -217,7 +217,7 @@ TEST_F(qnNodeOutline, LongOutlinesAndLongNotesReadWhole) {
     EXPECT_EQ(all.size(), 20001u);
     QString note = QStringLiteral("N\n") + QStringLiteral(" a note line of the outline\n").repeated(110000);
     parent->TextAdd(note, kTabPattern, nullptr, -2);
-    EXPECT_EQ(parent->_ndChildren.back()->note.size(), 110000 * 27 - 1);
+    EXPECT_EQ(parent->Children().back()->note.size(), 110000 * 27 - 1);
 }
 
 TEST(qnNodeOutlineNotes, LineStartBlanksGoAsTheRepeatedReplacementTakesThem) {

@@ -83,7 +83,7 @@ std::vector<qnNodePtr> AllTessels(qnMainCanvas& canvas) {
 
 int Depth(const qnNode& t) {
     int depth = 0;
-    for (const qnNode* p = t._ndParent; p && p->_ndParent; p = p->_ndParent)
+    for (const qnNode* p = t.ParentNode(); p && p->ParentNode(); p = p->ParentNode())
         ++depth;
     return depth;
 }
@@ -114,7 +114,7 @@ void AddTessels(qnMainCanvas& canvas, Sequence& random, int n) {
         const qnNodePtr t = qnNode::New();
         t->text = random.Words();
         if (random.Next(2) == 0)
-            pick->_ndParent->NodeAdd(t, pick);
+            pick->ParentNode()->NodeAdd(t, pick);
         else
             pick->NodeAdd(t, nullptr);
         canvas.root->Update(0);
@@ -136,7 +136,7 @@ void EditTexts(qnMainCanvas& canvas, Sequence& random, int n) {
 
 // "Resolve" on every top tessel: each is pushed clear of the other trees.
 void ResolveTops(qnMainCanvas& canvas) {
-    const std::vector<qnNodePtr> tops = canvas.RootNode()->_ndChildren;
+    const std::vector<qnNodePtr> tops = canvas.RootNode()->Children();
     for (const qnNodePtr& top : tops)
         top->Arrange(true, false);
     canvas.root->Update(0);
@@ -186,16 +186,15 @@ TEST_F(PlacementFixtures, ManyChildrenOfOneParent) {
                              QStringLiteral("<outline text='branch'>") + leaves +
                              QStringLiteral("</outline></outline></body>"));
     ExpectPlaces(QStringLiteral("many-read"));
-    const qnNodePtr top = root->_ndChildren[0];
+    const qnNodePtr top = root->Children()[0];
     for (int i = 0; i < 40; ++i) {
         const qnNodePtr t = qnNode::New();
         t->text = random.Words();
-        const qnNodePtr nextTo = top->_ndChildren[std::size_t(random.Next(int(top->_ndChildren.size())))];
+        const qnNodePtr nextTo = top->Children()[std::size_t(random.Next(int(top->Children().size())))];
         if (i % 2 == 0) {
             top->NodeAdd(t, nextTo);
-        } else if (!nextTo->_ndChildren.empty()) {
-            nextTo->NodeAdd(t,
-                            nextTo->_ndChildren[std::size_t(random.Next(int(nextTo->_ndChildren.size())))]);
+        } else if (!nextTo->Children().empty()) {
+            nextTo->NodeAdd(t, nextTo->Children()[std::size_t(random.Next(int(nextTo->Children().size())))]);
         } else {
             top->NodeAdd(t, nullptr);
         }
@@ -212,7 +211,7 @@ TEST_F(PlacementFixtures, HiddenChildren) {
     std::vector<qnNodePtr> all = AllTessels(*canvas);
     std::vector<qnNodePtr> folded;
     for (std::size_t i = 0; i < all.size(); i += 4) {
-        if (!all[i]->_ndChildren.empty() && !all[i]->IsTopNode()) {
+        if (!all[i]->Children().empty() && !all[i]->IsTopNode()) {
             all[i]->isHideChildren = true;
             folded.push_back(all[i]);
         }

@@ -31,29 +31,29 @@ TEST(qnNodeNames, UnnamedTesselsCountUpAndNamedOnesKeepTheirName) {
     EXPECT_EQ(named->name, QStringLiteral("Custom"));
     const auto second = qnNode::New();
     EXPECT_EQ(second->name, QStringLiteral("Node%1").arg(number + 1));
-    EXPECT_FALSE(first->_spLine);
+    EXPECT_FALSE(first->LineSprite());
     EXPECT_TRUE(first->Elements);
 }
 
 class qnNodeTree : public MapTest {};
 
 TEST_F(qnNodeTree, ConnectionSetsTheLinksOfEachKind) {
-    EXPECT_EQ(root->_ndRoot, root.get());
-    EXPECT_EQ(root->_ndParent, nullptr);
-    EXPECT_EQ(root->_ndTop, nullptr);
-    EXPECT_FALSE(root->_spLine);
+    EXPECT_EQ(root->Root(), root.get());
+    EXPECT_EQ(root->ParentNode(), nullptr);
+    EXPECT_EQ(root->Top(), nullptr);
+    EXPECT_FALSE(root->LineSprite());
 
     const auto top = AddAt(root, 300, 200);
     const auto child = AddAt(top, 150, 0);
     const auto grandchild = AddAt(child, 150, 0);
-    EXPECT_EQ(top->_ndTop, top.get());
+    EXPECT_EQ(top->Top(), top.get());
     EXPECT_EQ(top->branchMode, 1);
     EXPECT_TRUE(top->IsTopNode());
-    EXPECT_EQ(child->_ndTop, top.get());
+    EXPECT_EQ(child->Top(), top.get());
     EXPECT_EQ(child->branchMode, 0);
-    EXPECT_EQ(grandchild->_ndTop, top.get());
-    EXPECT_EQ(grandchild->_ndParent, child.get());
-    EXPECT_EQ(grandchild->_main, canvas.get());
+    EXPECT_EQ(grandchild->Top(), top.get());
+    EXPECT_EQ(grandchild->ParentNode(), child.get());
+    EXPECT_EQ(grandchild->MainCanvas(), canvas.get());
     EXPECT_FALSE(root->IsTopNode());
 }
 
@@ -62,14 +62,14 @@ TEST_F(qnNodeTree, SpritesAreBuiltOnceInTheirOrder) {
     const auto child = AddAt(top, 150, 0);
     EXPECT_EQ(SpriteNames(*child), (QStringList{"line", "body"}));
     // The selection frame comes with the first selection: most tessels never have one.
-    EXPECT_EQ(SpriteNames(*child->_spGrBody), (QStringList{"body", "text"}));
+    EXPECT_EQ(SpriteNames(*child->BodyGroup()), (QStringList{"body", "text"}));
 
-    const HwSpritePtr line = child->_spLine;
+    const HwSpritePtr line = child->LineSprite();
     top->NodeRemove(child);
-    EXPECT_EQ(child->_main, nullptr);
-    EXPECT_EQ(child->_ndTop, nullptr);
+    EXPECT_EQ(child->MainCanvas(), nullptr);
+    EXPECT_EQ(child->Top(), nullptr);
     top->NodeAdd(child, nullptr);
-    EXPECT_EQ(child->_spLine, line);
+    EXPECT_EQ(child->LineSprite(), line);
     EXPECT_EQ(SpriteNames(*child), (QStringList{"line", "body"}));
     // Child tessels stand below the parent's own line and body.
     EXPECT_EQ(SpriteNames(*top).mid(0, 1), QStringList{child->name});
@@ -90,18 +90,18 @@ TEST_F(qnNodeTree, TheSelectionFrameIsMadeAtTheFirstSelectionBetweenTheBoxAndThe
     for (const Case& c : {Case{plain, {"body", "text"}, {"body", "selBox", "text"}},
                           Case{checked, {"body", "text", "check"}, {"body", "selBox", "text", "check"}},
                           Case{labelled, {"body", "label", "text"}, {"body", "label", "selBox", "text"}}}) {
-        EXPECT_EQ(SpriteNames(*c.tessel->_spGrBody), c.before);
+        EXPECT_EQ(SpriteNames(*c.tessel->BodyGroup()), c.before);
         c.tessel->selected = true;
         root->Update(0);
-        EXPECT_EQ(SpriteNames(*c.tessel->_spGrBody), c.after);
-        const auto selBox = c.tessel->_spGrBody->Sprite(QStringLiteral("selBox"));
+        EXPECT_EQ(SpriteNames(*c.tessel->BodyGroup()), c.after);
+        const auto selBox = c.tessel->BodyGroup()->Sprite(QStringLiteral("selBox"));
         EXPECT_TRUE(selBox->visible);
         EXPECT_FALSE(selBox->isPrintable);
         EXPECT_EQ(selBox->image()->Width(), c.tessel->_nBounds->width());
         // Once made, it stays and only hides.
         c.tessel->selected = false;
         root->Update(0);
-        EXPECT_EQ(c.tessel->_spGrBody->Sprite(QStringLiteral("selBox")), selBox);
+        EXPECT_EQ(c.tessel->BodyGroup()->Sprite(QStringLiteral("selBox")), selBox);
         EXPECT_FALSE(selBox->visible);
     }
 }
@@ -150,8 +150,8 @@ TEST_F(qnNodeTree, NodeAddPlacesAfterNextToAndCopiesItsStyle) {
     a->boxWd = 140;
     const auto c = Box(100, 20);
     top->NodeAdd(c, a);
-    EXPECT_EQ(top->_ndChildren[1], c);
-    EXPECT_EQ(top->_ndChildren[2], b);
+    EXPECT_EQ(top->Children()[1], c);
+    EXPECT_EQ(top->Children()[2], b);
     EXPECT_EQ(c->textColor, QStringLiteral("255,0,0"));
     EXPECT_EQ(c->boxWd, 140);
 }
@@ -173,8 +173,8 @@ TEST_F(qnNodeTree, MovingATopTesselBelowAnotherMakesItABranch) {
     second->x = 150;
     first->NodeAdd(second, nullptr);
     EXPECT_EQ(second->branchMode, 0);
-    EXPECT_EQ(second->_ndTop, first.get());
-    EXPECT_EQ(inner->_ndTop, first.get());
+    EXPECT_EQ(second->Top(), first.get());
+    EXPECT_EQ(inner->Top(), first.get());
 }
 
 TEST_F(qnNodeTree, RemovingAChildThatIsNotOneFails) {
@@ -195,7 +195,7 @@ TEST_F(qnNodeTree, NumbersFollowTopTesselsAddedRemovedAndReordered) {
     const auto frame = [&] { canvas->root->Update(0); };
     const auto numbers = [&] {
         QStringList shown;
-        for (const auto& t : root->_ndChildren)
+        for (const auto& t : root->Children())
             shown << (t->_txNumStr.isEmpty() ? QStringLiteral("-") : t->_txNumStr);
         return shown.join(QLatin1Char(' '));
     };
@@ -208,12 +208,12 @@ TEST_F(qnNodeTree, NumbersFollowTopTesselsAddedRemovedAndReordered) {
 
     tops[3]->y = 50; // above the others: the root puts it first
     frame();
-    EXPECT_EQ(root->_ndChildren.front(), tops[3]);
+    EXPECT_EQ(root->Children().front(), tops[3]);
     EXPECT_EQ(numbers(), QStringLiteral("1 - 3"));
 
     const auto added = AddAt(root, 300, 10);
     frame();
-    EXPECT_EQ(root->_ndChildren.front(), added);
+    EXPECT_EQ(root->Children().front(), added);
     EXPECT_EQ(numbers(), QStringLiteral("- 2 - 4"));
 
     // Below a top tessel the children are kept in order of their place around it.
@@ -225,6 +225,6 @@ TEST_F(qnNodeTree, NumbersFollowTopTesselsAddedRemovedAndReordered) {
     later->y = -60;
     later->x = 150;
     frame();
-    EXPECT_EQ(branchTop->_ndChildren.front(), later);
+    EXPECT_EQ(branchTop->Children().front(), later);
     EXPECT_EQ(later->_txNumStr, QStringLiteral("1"));
 }

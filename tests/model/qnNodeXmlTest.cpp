@@ -90,15 +90,15 @@ TEST_F(qnNodeXml, ReadingModesReadTheirAttributes) {
         EXPECT_EQ(t->boxWd, row.boxWd);
         EXPECT_EQ(t->isHideChildren, row.hidden);
         EXPECT_EQ(t->boxStyle, row.boxStyle);
-        ASSERT_EQ(t->_ndChildren.size(), 1u);
-        const auto child = t->_ndChildren[0];
+        ASSERT_EQ(t->Children().size(), 1u);
+        const auto child = t->Children()[0];
         if (row.childX != -1)
             EXPECT_EQ(child->x, row.childX);
         else
             EXPECT_NE(child->x, 77); // laid out anew
         EXPECT_EQ(child->boxWd, row.childBoxWd);
         EXPECT_EQ(t->lastLevel, 2);
-        parent->NodeRemove(parent->_ndChildren[0]);
+        parent->NodeRemove(parent->Children()[0]);
         root->NodeRemove(parent);
     }
 }
@@ -255,7 +255,7 @@ TEST_F(qnNodeXml, MalformedNumbersAndForeignNodesReadSafely) {
     EXPECT_EQ(t->textSize, 0);
     EXPECT_EQ(t->boxWd, 0);
     EXPECT_FALSE(t->isHideChildren);
-    ASSERT_EQ(t->_ndChildren.size(), 2u);
+    ASSERT_EQ(t->Children().size(), 2u);
     root->Update(0);
 }
 
@@ -274,9 +274,9 @@ TEST_F(qnNodeXml, SizesAndPositionsOutOfRangeAreClampedBeforeTheyAreDrawn) {
     EXPECT_EQ(big->lineSize, qnNode::kMaxReadLineSize);
     EXPECT_EQ(big->textSize, qnNode::kMaxReadTextSize);
     // The line to a child 20000 pixels away both ways is not drawn.
-    const auto far = big->_ndChildren.at(0);
-    EXPECT_FALSE(far->_spLine->visible);
-    EXPECT_LE(qint64(far->_spLine->image()->Width()) * far->_spLine->image()->Height(), 1);
+    const auto far = big->Children().at(0);
+    EXPECT_FALSE(far->LineSprite()->visible);
+    EXPECT_LE(qint64(far->LineSprite()->image()->Width()) * far->LineSprite()->image()->Height(), 1);
 
     // 200,000 characters on one line: the text is kept, its block is cut at the largest size.
     const auto t =
@@ -284,5 +284,5 @@ TEST_F(qnNodeXml, SizesAndPositionsOutOfRangeAreClampedBeforeTheyAreDrawn) {
     root->Update(0);
     EXPECT_EQ(t->text.size(), 200000);
     EXPECT_LE(t->_txSize[0], qnNode::kMaxTextSide + 4);
-    EXPECT_LE(t->_spText->image()->Width(), qnNode::kMaxTextSide + 4);
+    EXPECT_LE(t->TextSprite()->image()->Width(), qnNode::kMaxTextSide + 4);
 }

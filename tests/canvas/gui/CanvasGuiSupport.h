@@ -95,7 +95,8 @@ protected:
 
     std::vector<qnNodePtr> Selection() const { return canvas->SelNodes(); }
     qnNodePtr Parent(const qnNodePtr& t) const {
-        return t->_ndParent ? std::static_pointer_cast<qnNode>(t->_ndParent->shared_from_this()) : nullptr;
+        return t->ParentNode() ? std::static_pointer_cast<qnNode>(t->ParentNode()->shared_from_this())
+                               : nullptr;
     }
     void Undo() { canvas->DoMenu(QStringLiteral("Edit_Undo")); }
     void Save(const QString& name) { window->grab().save(testsupport::BuildPath(name)); }

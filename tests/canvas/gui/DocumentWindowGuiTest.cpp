@@ -63,7 +63,7 @@ TEST(DocumentWindow, ADocumentOpensInARealWindow) {
     qnMainCanvas* canvas = window->MainCanvas();
     ASSERT_TRUE(canvas);
     EXPECT_EQ(canvas->FileItem()->NativePath(), file->NativePath());
-    EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), 2u);
+    EXPECT_EQ(canvas->RootNode()->Children().size(), 2u);
     EXPECT_EQ(window->Title(), QStringLiteral("complete.quor"));
     EXPECT_EQ(window->Width(), 700);
     EXPECT_TRUE(Shot(*window).save(testsupport::BuildPath(QStringLiteral("document-open.png"))));

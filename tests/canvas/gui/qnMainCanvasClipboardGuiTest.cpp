@@ -70,23 +70,23 @@ TEST_F(Clipboard, CopiedTesselsPasteIntoAnotherWindowAndUndoTakesThemOut) {
     other->ControlBox()->isShowRootControl = true;
     other->ControlBox()->boxRect = HwRect::New(300, 200, 301, 201);
     other->DoMenu(QStringLiteral("EditPaste"));
-    ASSERT_EQ(other->RootNode()->_ndChildren.size(), 2u) << "a's child came once, inside a";
-    EXPECT_EQ(other->RootNode()->_ndChildren[0]->text, QStringLiteral("A"));
-    EXPECT_EQ(other->RootNode()->_ndChildren[0]->_ndChildren.size(), 1u);
-    EXPECT_EQ(other->RootNode()->_ndChildren[0]->x, 300);
-    EXPECT_EQ(other->RootNode()->_ndChildren[1]->note, QStringLiteral("n"));
+    ASSERT_EQ(other->RootNode()->Children().size(), 2u) << "a's child came once, inside a";
+    EXPECT_EQ(other->RootNode()->Children()[0]->text, QStringLiteral("A"));
+    EXPECT_EQ(other->RootNode()->Children()[0]->Children().size(), 1u);
+    EXPECT_EQ(other->RootNode()->Children()[0]->x, 300);
+    EXPECT_EQ(other->RootNode()->Children()[1]->note, QStringLiteral("n"));
     EXPECT_EQ(other->SelNodes().size(), 2u);
     other->DoMenu(QStringLiteral("Edit_Undo"));
-    EXPECT_TRUE(other->RootNode()->_ndChildren.empty());
+    EXPECT_TRUE(other->RootNode()->Children().empty());
 }
 
 TEST_F(Clipboard, CutDeletesOnceAndUndoBringsTheTesselsBack) {
     Select({b});
     canvas->DoMenu(QStringLiteral("EditCut"));
-    EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), 1u);
+    EXPECT_EQ(canvas->RootNode()->Children().size(), 1u);
     EXPECT_EQ(qnClipboard::GetType(), QStringLiteral("Node"));
     Undo();
-    EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), 2u);
+    EXPECT_EQ(canvas->RootNode()->Children().size(), 2u);
     EXPECT_FALSE(canvas->Operator()->isUndoable) << "cut made exactly one step";
 
     canvas->DoSelect(QStringLiteral("RemoveAll"));
@@ -103,16 +103,16 @@ TEST_F(Clipboard, TextCopiesAsAnOutlineAndPlainTextPastesAsTessels) {
     QGuiApplication::clipboard()->setText(QStringLiteral("Plan\n\tStep one\n\tStep two\n"));
     canvas->DoSelect(QStringLiteral("RemoveAll"));
     canvas->DoMenu(QStringLiteral("EditPaste"));
-    ASSERT_EQ(canvas->RootNode()->_ndChildren.size(), 3u);
+    ASSERT_EQ(canvas->RootNode()->Children().size(), 3u);
     // The new top tessel goes where none stands, so not always last in the order of height.
     const auto pasted =
-        std::find_if(canvas->RootNode()->_ndChildren.begin(), canvas->RootNode()->_ndChildren.end(),
+        std::find_if(canvas->RootNode()->Children().begin(), canvas->RootNode()->Children().end(),
                      [](const qnNodePtr& t) { return t->text == QStringLiteral("Plan"); });
-    ASSERT_NE(pasted, canvas->RootNode()->_ndChildren.end());
+    ASSERT_NE(pasted, canvas->RootNode()->Children().end());
     const qnNodePtr plan = *pasted;
-    EXPECT_EQ(plan->_ndChildren.size(), 2u);
+    EXPECT_EQ(plan->Children().size(), 2u);
     Undo();
-    EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), 2u);
+    EXPECT_EQ(canvas->RootNode()->Children().size(), 2u);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("https://example.org/page"));
     Select({b});
@@ -143,7 +143,7 @@ TEST_F(Clipboard, TesselDataThatIsNoTesselXmlIsRefusedWithAMessage) {
         canvas->DoMenu(QStringLiteral("EditPaste"));
         EXPECT_TRUE(shown.startsWith(QStringLiteral("クリップボードの内容をペーストできません。")))
             << shown.toStdString();
-        EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), 2u);
+        EXPECT_EQ(canvas->RootNode()->Children().size(), 2u);
         EXPECT_FALSE(canvas->Operator()->isUndoable) << "nothing changed, nothing recorded";
     }
 }

@@ -35,8 +35,8 @@ protected:
 TEST_F(Keys, TabAddsAChildAndTheEditorTakesItsTitle) {
     Select(a);
     Key(Qt::Key_Tab);
-    ASSERT_EQ(a->_ndChildren.size(), 1u);
-    const qnNodePtr child = a->_ndChildren[0];
+    ASSERT_EQ(a->Children().size(), 1u);
+    const qnNodePtr child = a->Children()[0];
     EXPECT_EQ(Selection(), List{child});
     ASSERT_TRUE(Editor() && Editor()->Visible()) << "a new tessel opens the editor";
     // Japanese arrives from the input method: composed first, then committed.
@@ -53,16 +53,16 @@ TEST_F(Keys, TabAddsAChildAndTheEditorTakesItsTitle) {
     QTest::keyClick(Editor()->ef(0), Qt::Key_Return);
     EXPECT_EQ(child->text, QStringLiteral("子ども"));
     Undo();
-    EXPECT_TRUE(a->_ndChildren.empty());
+    EXPECT_TRUE(a->Children().empty());
 }
 
 TEST_F(Keys, ReturnAddsASiblingOrATesselAtTheTarget) {
     Select(a);
     Key(Qt::Key_Return);
     Editor()->Finish();
-    EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), 3u);
+    EXPECT_EQ(canvas->RootNode()->Children().size(), 3u);
     Undo();
-    EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), 2u);
+    EXPECT_EQ(canvas->RootNode()->Children().size(), 2u);
 
     canvas->DoSelect(QStringLiteral("RemoveAll"));
     canvas->ControlBox()->isShowRootControl = true;
@@ -99,10 +99,10 @@ TEST_F(Keys, ArrowsMoveTheSelectionAndCommandArrowsNudgeIt) {
 TEST_F(Keys, BackspaceDeletesAndUndoRestores) {
     Select(b);
     Key(Qt::Key_Backspace);
-    EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), 1u);
+    EXPECT_EQ(canvas->RootNode()->Children().size(), 1u);
     Undo();
-    ASSERT_EQ(canvas->RootNode()->_ndChildren.size(), 2u);
-    EXPECT_EQ(canvas->RootNode()->_ndChildren[1]->text, QStringLiteral("B"));
+    ASSERT_EQ(canvas->RootNode()->Children().size(), 2u);
+    EXPECT_EQ(canvas->RootNode()->Children()[1]->text, QStringLiteral("B"));
 }
 
 TEST_F(Keys, ShiftReturnEditsTitleAndNoteWithTabEscapeAndReturn) {
@@ -134,6 +134,6 @@ TEST_F(Keys, AKeyWhileTheButtonIsHeldIsNotUsed) {
     Press(At(700, 500));
     EXPECT_FALSE(canvas->DoKeyDown(QString(QChar(9))));
     Release(At(700, 500));
-    EXPECT_TRUE(a->_ndChildren.empty());
+    EXPECT_TRUE(a->Children().empty());
     EXPECT_TRUE(canvas->DoKeyDown(QStringLiteral("j"))) << "a key without a command is used all the same";
 }

@@ -93,7 +93,7 @@ TEST_F(Mouse, DroppingOnATesselMakesTheDraggedOnesItsChildren) {
     ASSERT_EQ(Selection().size(), 1u);
     EXPECT_EQ(Parent(Selection()[0]), c);
     Undo();
-    EXPECT_EQ(c->_ndChildren.size(), 0u);
+    EXPECT_EQ(c->Children().size(), 0u);
     EXPECT_EQ(Parent(a), canvas->RootNode());
 
     // The present parent is never a target: the drop is a plain move.
@@ -107,15 +107,15 @@ TEST_F(Mouse, DroppingOnATesselMakesTheDraggedOnesItsChildren) {
 }
 
 TEST_F(Mouse, OptionCopiesAndCommandSplits) {
-    const std::size_t tops = canvas->RootNode()->_ndChildren.size();
+    const std::size_t tops = canvas->RootNode()->Children().size();
     Press(On(a), Qt::AltModifier);
     DragTo(On(a), At(600, 250), Qt::AltModifier, 6);
     EXPECT_TRUE(canvas->root->Sprite(QStringLiteral("spIcon"))->visible) << "the copy badge shows";
     Release(At(600, 250), Qt::AltModifier);
-    EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), tops + 1);
+    EXPECT_EQ(canvas->RootNode()->Children().size(), tops + 1);
     EXPECT_EQ(Parent(a), canvas->RootNode()) << "the copied tessel stays";
     Undo();
-    EXPECT_EQ(canvas->RootNode()->_ndChildren.size(), tops);
+    EXPECT_EQ(canvas->RootNode()->Children().size(), tops);
 
     QTest::qWait(500);
     Click(On(bChild));
@@ -126,9 +126,9 @@ TEST_F(Mouse, OptionCopiesAndCommandSplits) {
     Release(On(bChild, 0, 80), Qt::ControlModifier);
     ASSERT_EQ(Selection().size(), 1u);
     EXPECT_EQ(Parent(Selection()[0]), canvas->RootNode()) << "split off as a top tessel";
-    EXPECT_TRUE(b->_ndChildren.empty());
+    EXPECT_TRUE(b->Children().empty());
     Undo();
-    EXPECT_EQ(b->_ndChildren.size(), 1u);
+    EXPECT_EQ(b->Children().size(), 1u);
 }
 
 TEST_F(Mouse, AWindowSwitchInTheMiddleOfADragLeavesNoDragRunning) {

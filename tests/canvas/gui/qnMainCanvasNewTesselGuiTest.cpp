@@ -41,7 +41,7 @@ TEST_F(NewTessel, ReturnAfterAClickOnTheEmptyCanvasPutsTheTopTesselBesideTheOthe
     ASSERT_TRUE(Selection().empty());
     Key(Qt::Key_Return);
     Name(QStringLiteral("second"));
-    ASSERT_EQ(canvas->RootNode()->_ndChildren.size(), 2u);
+    ASSERT_EQ(canvas->RootNode()->Children().size(), 2u);
     const qnNodePtr second = Selection().at(0);
     EXPECT_FALSE(second->NodeBoxG().Meets(first->NodeBoxG()))
         << second->NodeBoxG().ToString().toStdString() << " over "

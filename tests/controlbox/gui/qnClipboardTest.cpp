@@ -134,15 +134,15 @@ TEST_F(qnClipboardPaste, AnIndentedTextFromAnEditorBecomesATree) {
     const QString tabForm =
         QStringLiteral("^(\\t*)(?:-\\s|(?=\\S))(.+?)(?:\\n|\\Z)(.*?)(?=(^(\\t*)\\S|\\Z))");
     root->TextAdd(text, tabForm, nullptr, -2);
-    ASSERT_EQ(root->_ndChildren.size(), 1u);
-    const auto top = root->_ndChildren[0];
+    ASSERT_EQ(root->Children().size(), 1u);
+    const auto top = root->Children()[0];
     EXPECT_EQ(top->text, QStringLiteral("買い物"));
-    ASSERT_EQ(top->_ndChildren.size(), 2u);
-    EXPECT_EQ(top->_ndChildren[0]->text, QStringLiteral("野菜"));
-    ASSERT_EQ(top->_ndChildren[0]->_ndChildren.size(), 1u);
-    EXPECT_EQ(top->_ndChildren[0]->_ndChildren[0]->text, QStringLiteral("にんじん"));
-    EXPECT_EQ(top->_ndChildren[0]->_ndChildren[0]->note, QStringLiteral("冷蔵庫を見る"));
-    EXPECT_EQ(top->_ndChildren[1]->text, QStringLiteral("果物"));
+    ASSERT_EQ(top->Children().size(), 2u);
+    EXPECT_EQ(top->Children()[0]->text, QStringLiteral("野菜"));
+    ASSERT_EQ(top->Children()[0]->Children().size(), 1u);
+    EXPECT_EQ(top->Children()[0]->Children()[0]->text, QStringLiteral("にんじん"));
+    EXPECT_EQ(top->Children()[0]->Children()[0]->note, QStringLiteral("冷蔵庫を見る"));
+    EXPECT_EQ(top->Children()[1]->text, QStringLiteral("果物"));
 }
 
 TEST_F(qnClipboardPaste, TesselsCopiedInOneMapArriveWhole) {
@@ -168,7 +168,7 @@ TEST_F(qnClipboardPaste, TesselsCopiedInOneMapArriveWhole) {
     EXPECT_EQ(copy->text, QStringLiteral("親"));
     EXPECT_EQ(copy->boxStyle, QStringLiteral("line"));
     EXPECT_EQ(copy->lineColor, QStringLiteral("255,0,0"));
-    ASSERT_EQ(copy->_ndChildren.size(), 1u);
-    EXPECT_EQ(copy->_ndChildren[0]->text, QStringLiteral("子"));
+    ASSERT_EQ(copy->Children().size(), 1u);
+    EXPECT_EQ(copy->Children()[0]->text, QStringLiteral("子"));
     other->Destroy();
 }

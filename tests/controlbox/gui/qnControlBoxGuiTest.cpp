@@ -41,7 +41,7 @@ protected:
                 return false;
         }
         DoSelect(QStringLiteral("RemoveAll"));
-        for (const auto& t : RootNode()->_ndChildren) {
+        for (const auto& t : RootNode()->Children()) {
             if (t->GetNodeBounds(true)->IsInside(px, py)) {
                 DoSelect(QStringLiteral("Add"), t);
                 DoSelect(QStringLiteral("Update"));

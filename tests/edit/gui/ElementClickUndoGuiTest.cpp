@@ -17,7 +17,7 @@ std::string DocumentXml(const qnMainCanvas& canvas) {
     canvas.root->Update(0);
     const auto document = framework::XmlDocument::Create();
     const auto body = document->AppendChild(document->CreateElement(QStringLiteral("body")));
-    for (const auto& top : canvas.RootNode()->_ndChildren)
+    for (const auto& top : canvas.RootNode()->Children())
         top->XmlGet(body);
     return document->ToString().toStdString();
 }
