@@ -62,10 +62,6 @@ public:
     std::int32_t textSize = 0;
     QString textFont;
     std::int32_t branchMode = 0; // 1 for a top tessel, whose children stand around it
-    HwRectPtr _nBounds;          // the box in the tessel's own frame, centred on its origin
-    HwRectPtr _nBoundsInside;    // the box less the shape's margins
-    std::array<std::int32_t, 3> _jointYLR{0, 0, 0}; // joint y, left joint x, right joint x
-    bool _isReverse = false;                        // lies to the left of its parent
     // What the last update saw of its inputs, to tell what changed since; by named slot.
     enum OInt : std::size_t { kOldTextSize = 4, kOldLineSize = 6 };
     enum OString : std::size_t {
@@ -92,18 +88,13 @@ public:
     QString textColor; // "" for the box style's, "lineColor", or a colour text
     QString numberType;
     QString _txNumStr;
-    QString _txBody;
     std::array<std::int32_t, 4> _lineVec{0, 0, 0, 0};
     QString lineColor; // "" for the automatic colour
     framework::Color _lineColor = framework::Color::RGB(0, 0, 0);
     std::int32_t lineSize = 0; // 0 as the parent, -1 no line
     std::int32_t _lineSize = 0;
     qnNodeElementsPtr Elements;
-    qnLayout _layoutWds{};
     std::int32_t _txNumWd = 0;
-    std::int32_t _txFontSize = 0;
-    std::array<std::int32_t, 2> _txSize{0, 0};
-    qnLayout _layoutHts{};
     HwTracked<qnNode, TrackedField::kIsHideChildren, bool> isHideChildren{false};
     framework::Color _txColor = framework::Color::RGB(0, 0, 0);
     QString note;
@@ -132,6 +123,8 @@ public:
     const qnLayout& LayoutHeights() const { return _layoutHts; }
     // The text's font size as drawn, its sprite, and the group of the body's sprites.
     std::int32_t TextFontSize() const { return _txFontSize; }
+    // The width and height of the text block as measured.
+    const std::array<std::int32_t, 2>& TextBlockSize() const { return _txSize; }
     const HwSpritePtr& TextSprite() const { return _spText; }
     const HwSpriteGroupPtr& BodyGroup() const { return _spGrBody; }
     // The line to the parent; null for the root and before the tessel was first on a canvas.
@@ -299,6 +292,9 @@ protected:
     }
 
 private:
+    // Tests set a step's inputs through it to check that step alone.
+    friend struct qnNodeTestAccess;
+
     // --- links of the tree, and the canvas ---
     std::vector<qnNodePtr> _ndChildren;
     qnMainCanvas* _main = nullptr;
@@ -310,6 +306,16 @@ private:
     HwSpritePtr _spLine;
     HwSpriteGroupPtr _spGrBody;
     HwSpritePtr _spText;
+    // --- the box and its layout ---
+    HwRectPtr _nBounds;       // the box in the tessel's own frame, centred on its origin
+    HwRectPtr _nBoundsInside; // the box less the shape's margins
+    std::array<std::int32_t, 3> _jointYLR{0, 0, 0}; // joint y, left joint x, right joint x
+    bool _isReverse = false;                        // lies to the left of its parent
+    QString _txBody;
+    qnLayout _layoutWds{};
+    std::int32_t _txFontSize = 0;
+    std::array<std::int32_t, 2> _txSize{0, 0};
+    qnLayout _layoutHts{};
 
     // What the children read of the tessel in their update.
     struct SeenByChildren;

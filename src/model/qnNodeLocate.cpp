@@ -20,7 +20,7 @@ constexpr double kFullTurn = 6.283185307179586;
 
 // x that aligns the new box's edge with the edge of `after` on the same side.
 std::int32_t AlignedX(const qnNode& after, const HwRect& afterBox, const HwRect& newBox) {
-    if (after._isReverse)
+    if (after.IsReverse())
         return afterBox.right + newBox.xCenter() - newBox.right;
     return afterBox.left + newBox.xCenter() - newBox.left;
 }
@@ -28,7 +28,7 @@ std::int32_t AlignedX(const qnNode& after, const HwRect& afterBox, const HwRect&
 // The union of the boxes of t and of every tessel below it, t's origin standing at (x, y): read
 // from the tessels' own frames, so that it needs no scene brought up to date.
 HwRect SubtreeBoxes(const qnNode& t, std::int32_t x, std::int32_t y) {
-    HwRect boxes = *t._nBounds;
+    HwRect boxes = t.OwnBounds();
     boxes.Offset(x, y);
     for (const qnNodePtr& child : t.Children())
         boxes.Unite(SubtreeBoxes(*child, x + child->x, y + child->y));

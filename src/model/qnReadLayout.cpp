@@ -41,7 +41,7 @@ private:
 
 // Calls visit with every box of t's subtree, t's origin standing at (x, y).
 template <typename Visit> void EachBox(const qnNode& t, std::int32_t x, std::int32_t y, const Visit& visit) {
-    HwRect box = *t._nBounds;
+    HwRect box = t.OwnBounds();
     box.Offset(x, y);
     visit(box);
     for (const qnNodePtr& child : t.Children())
@@ -147,7 +147,7 @@ void SetInRows(const HwRect& own, const std::vector<const qnReadChild*>& order, 
 
 HwRect qnLayOutReadChildren(const qnNode& parent, const std::vector<qnReadChild>& children,
                             std::int32_t spaceX, std::int32_t spaceY) {
-    const HwRect own = *parent._nBounds;
+    const HwRect own = parent.OwnBounds();
     std::vector<const qnReadChild*> order;
     order.reserve(children.size());
     for (const qnReadChild& c : children)

@@ -164,14 +164,14 @@ TEST_F(Links, ALinkAddsItsIconRightOfTheCheckBoxAndClearingItTakesItAway) {
     const auto link = LinkOf(t);
     ASSERT_TRUE(link->_sp);
     EXPECT_EQ(link->_sp->name, QStringLiteral("LinkIcon"));
-    EXPECT_EQ(t->_layoutWds[2], plain->_layoutWds[2] + 18);
+    EXPECT_EQ(t->LayoutWidths()[2], plain->LayoutWidths()[2] + 18);
     const auto check =
         std::dynamic_pointer_cast<qnIconElement>(t->Elements->Element(QStringLiteral("check")));
     EXPECT_GT(link->_sp->x, check->_sp->x) << "the link icon stands right of the check box";
 
     t->Elements->SetaProp(QStringLiteral("link"), QString());
     EXPECT_FALSE(link->_sp) << "cleared at once";
-    EXPECT_EQ(t->_layoutWds[2], plain->_layoutWds[2]);
+    EXPECT_EQ(t->LayoutWidths()[2], plain->LayoutWidths()[2]);
 
     // "FILE://" in capitals is a file link too; a missing file shows the generic file icon.
     const auto file = Tessel(QStringLiteral("FILE:///nowhere/x.txt"));

@@ -60,8 +60,9 @@ TEST_F(Notes, ANoteAddsABlockUnderTheTitleInASmallerText) {
         ASSERT_TRUE(note->_sp);
         EXPECT_EQ(note->_sp->name, QStringLiteral("Note"));
         EXPECT_EQ(note->textSize, c.noteSize) << c.titleSize;
-        EXPECT_EQ(t->_layoutHts[5] - without->_layoutHts[5], c.noteSize + 8) << c.titleSize;
-        EXPECT_EQ(note->_sp->y, t->_layoutHts[0] + t->_layoutHts[7] + t->_layoutHts[1] + t->_layoutHts[2])
+        EXPECT_EQ(t->LayoutHeights()[5] - without->LayoutHeights()[5], c.noteSize + 8) << c.titleSize;
+        EXPECT_EQ(note->_sp->y, t->LayoutHeights()[0] + t->LayoutHeights()[7] + t->LayoutHeights()[1] +
+                                    t->LayoutHeights()[2])
             << "right under the content line";
     }
 
@@ -70,7 +71,7 @@ TEST_F(Notes, ANoteAddsABlockUnderTheTitleInASmallerText) {
     t->note.clear();
     t->Update(0);
     EXPECT_FALSE(NoteOf(t)->_sp);
-    EXPECT_EQ(t->_layoutHts[5], plain->_layoutHts[5]);
+    EXPECT_EQ(t->LayoutHeights()[5], plain->LayoutHeights()[5]);
 }
 
 TEST_F(Notes, ALongNoteShowsThreeLinesEndingInDots) {

@@ -66,8 +66,8 @@ TEST_F(ElementLayout, IconsClaimTheirColumnsInRegistryOrder) {
     EXPECT_EQ(check->_spX, 0);
     EXPECT_EQ(status->_spX, 0);
     EXPECT_EQ(button->_spX, 20);
-    EXPECT_EQ(both->_layoutWds[2], 15);
-    EXPECT_EQ(both->_layoutWds[4], 40);
+    EXPECT_EQ(both->LayoutWidths()[2], 15);
+    EXPECT_EQ(both->LayoutWidths()[4], 40);
     EXPECT_NEAR(CentreX(*button->_sp) - CentreX(*status->_sp), 20, 1);
     // The screen icons are quarter-size copies of the resource pictures.
     EXPECT_EQ(check->_sp->image()->Width(), check->_imgs->at(2)->Width() / 4);
@@ -77,9 +77,9 @@ TEST_F(ElementLayout, IconsClaimTheirColumnsInRegistryOrder) {
     const auto alone = AddTessel(root, {"isHidden=2"});
     const auto aloneButton = ElementOf<qnElemVisible>(alone, "isHidden");
     EXPECT_EQ(aloneButton->_spX, 0);
-    EXPECT_EQ(alone->_layoutWds[4], 20);
+    EXPECT_EQ(alone->LayoutWidths()[4], 20);
     EXPECT_EQ(ElementOf<qnElemCheck>(alone, "check")->_sp, nullptr);
-    EXPECT_EQ(alone->_layoutWds[2], 0);
+    EXPECT_EQ(alone->LayoutWidths()[2], 0);
 }
 
 TEST_F(ElementLayout, IconValuesOutsideTheirTablesShowNothingOrKeepTheirPicture) {
@@ -87,7 +87,7 @@ TEST_F(ElementLayout, IconValuesOutsideTheirTablesShowNothingOrKeepTheirPicture)
         const auto t = AddTessel(root, {QStringLiteral("status=") + QLatin1String(value)});
         const auto status = ElementOf<qnElemStatus>(t, "status");
         EXPECT_EQ(status->_sp, nullptr) << value;
-        EXPECT_EQ(t->_layoutWds[4], 0) << value;
+        EXPECT_EQ(t->LayoutWidths()[4], 0) << value;
         t->SetPrintImage(2);
     }
     // A check value other than "1" and "2" shows the sprite with its placeholder picture.
@@ -95,7 +95,7 @@ TEST_F(ElementLayout, IconValuesOutsideTheirTablesShowNothingOrKeepTheirPicture)
     const auto check = ElementOf<qnElemCheck>(odd, "check");
     ASSERT_TRUE(check->_sp);
     EXPECT_EQ(check->_sp->image()->Width(), 1);
-    EXPECT_EQ(odd->_layoutWds[2], 15);
+    EXPECT_EQ(odd->LayoutWidths()[2], 15);
 }
 
 TEST_F(ElementLayout, PrintingGivesTheFullSizePictures) {
@@ -123,7 +123,7 @@ TEST_F(ElementLayout, NumbersFollowThePositionAmongAllSiblings) {
     const auto third = children[2];
     third->Update(0);
     EXPECT_EQ(third->_txNumStr, QStringLiteral("3"));
-    EXPECT_GT(third->_txNumWd, third->_txFontSize / 2);
+    EXPECT_GT(third->_txNumWd, third->TextFontSize() / 2);
     QString prefix, title, suffix, note;
     third->Elements->ToString(prefix, title, suffix, note);
     EXPECT_EQ(prefix, QStringLiteral("3 "));
@@ -140,12 +140,12 @@ TEST_F(ElementLayout, NumbersFollowThePositionAmongAllSiblings) {
     third->Update(0);
     EXPECT_GT(third->_txNumWd, narrow);
 
-    const std::int32_t numbered = third->_layoutWds[3];
+    const std::int32_t numbered = third->LayoutWidths()[3];
     third->Elements->SetaProp(QStringLiteral("number"), QString());
     third->Update(0);
     EXPECT_EQ(third->_txNumStr, QString());
     EXPECT_EQ(third->_txNumWd, 0);
-    EXPECT_LT(third->_layoutWds[3], numbered);
+    EXPECT_LT(third->LayoutWidths()[3], numbered);
 }
 
 TEST_F(ElementLayout, LabelSitsAboveTheBoxAndPicksTheTextColour) {
@@ -156,7 +156,7 @@ TEST_F(ElementLayout, LabelSitsAboveTheBoxAndPicksTheTextColour) {
     EXPECT_EQ(t->BodyGroup()->Sprite(0)->name, QStringLiteral("body"));
     EXPECT_EQ(t->TextSprite()->backColor, framework::Color::RGB(0, 0, 0));
     const int width = label->_sp->image()->Width();
-    EXPECT_EQ(width, t->_layoutWds[2] + t->_layoutWds[3] + t->_layoutWds[4] + 2);
+    EXPECT_EQ(width, t->LayoutWidths()[2] + t->LayoutWidths()[3] + t->LayoutWidths()[4] + 2);
 
     t->Elements->SetaProp(QStringLiteral("labelColor"), QStringLiteral("0,255,255"));
     t->Update(0);
@@ -193,7 +193,7 @@ TEST_F(ElementLayout, PictureSizesFollowTheSizeRule) {
             << row.width << "x" << row.height << " " << row.sizeType;
         // Three pixels of room right and below for the shadow.
         EXPECT_EQ(image->_sp->image()->Width(), image->size[0] + 3);
-        EXPECT_EQ(t->_layoutHts[1], image->size[1] + 3);
+        EXPECT_EQ(t->LayoutHeights()[1], image->size[1] + 3);
     }
 }
 
@@ -212,7 +212,7 @@ TEST_F(ElementLayout, HideChildrenButtonAndFlagFollowEachOther) {
 
     parent->Elements->SetaProp(QStringLiteral("isHidden"), QString());
     EXPECT_EQ(ElementOf<qnElemVisible>(parent, "isHidden")->_sp, nullptr);
-    EXPECT_EQ(parent->_layoutWds[4], 0);
+    EXPECT_EQ(parent->LayoutWidths()[4], 0);
 
     // Set before the tessel is on a canvas: kept, and pushed into the flag on connection.
     auto early = qnNode::New();

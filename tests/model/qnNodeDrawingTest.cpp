@@ -195,9 +195,9 @@ TEST_F(qnNodeDrawing, DraggingABranchAcrossMirrorsItsSubtree) {
     root->Update(0);
     branch->x = -150;
     root->Update(0);
-    EXPECT_TRUE(branch->_isReverse);
+    EXPECT_TRUE(branch->IsReverse());
     EXPECT_EQ(branch->x, -150);
-    EXPECT_TRUE(leaf->_isReverse);
+    EXPECT_TRUE(leaf->IsReverse());
     EXPECT_EQ(leaf->x, -150);
 }
 
@@ -259,7 +259,7 @@ TEST_F(qnNodeDrawing, TextIsDrawnIntoTheMaskAndTintedByTheTextColour) {
     root->Update(0);
     const auto text = top->TextSprite()->image();
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->Width(), top->_layoutWds[3] - 4);
+    EXPECT_EQ(text->Width(), top->LayoutWidths()[3] - 4);
     int opaque = 0;
     const QImage mask = text->Mask(false)->Image();
     for (int y = 0; y < mask.height(); ++y)
@@ -282,7 +282,7 @@ TEST_F(qnNodeDrawing, DummyShapeDrawsATransparentBox) {
     file.remove();
     const auto box = top->BodyGroup()->Sprite(QStringLiteral("body"))->image();
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->Width(), top->_nBounds->width());
+    EXPECT_EQ(box->Width(), top->OwnBounds().width());
     EXPECT_EQ(framework::Picture::OpacityOfMaskPixel(box->Mask(false)->Image().pixel(5, 5)), 0);
 }
 
@@ -322,6 +322,6 @@ TEST_F(qnNodeDrawing, SmallMapDrawnToAPicture) {
     ASSERT_TRUE(framework::PictureFile::Write(path, picture->ToImage(), "PNG"));
 
     // Something of the top tessel's box was drawn where it stands.
-    const QRgb centre = picture->Image().pixel(top->_xG, top->_yG + top->_nBounds->top + 2);
+    const QRgb centre = picture->Image().pixel(top->_xG, top->_yG + top->OwnBounds().top + 2);
     EXPECT_NE(centre & 0xFFFFFF, 0xFFFFFFu);
 }

@@ -1,5 +1,6 @@
 // Text size, bounds, placement of new tessels, collision push-down and joints on resize.
 #include "ModelTestSupport.h"
+#include "qnNodeTestAccess.h"
 
 #include "foundation/strings/HwMath.h"
 #include "framework/Numbers.h"
@@ -18,12 +19,17 @@ std::vector<std::int32_t> Ys(const qnNodePtr& parent) {
     return ys;
 }
 
+void ExpectRect(const HwRect& r, std::int32_t left, std::int32_t top, std::int32_t right,
+                std::int32_t bottom) {
+    EXPECT_EQ(r.left, left);
+    EXPECT_EQ(r.top, top);
+    EXPECT_EQ(r.right, right);
+    EXPECT_EQ(r.bottom, bottom);
+}
+
 void ExpectRect(const HwRectPtr& r, std::int32_t left, std::int32_t top, std::int32_t right,
                 std::int32_t bottom) {
-    EXPECT_EQ(r->left, left);
-    EXPECT_EQ(r->top, top);
-    EXPECT_EQ(r->right, right);
-    EXPECT_EQ(r->bottom, bottom);
+    ExpectRect(*r, left, top, right, bottom);
 }
 
 } // namespace
@@ -49,52 +55,44 @@ TEST_F(qnNodeLayout, ChildrenAreOrderedClockwiseAroundATopAndDownwardsInABranch)
 
 TEST_F(qnNodeLayout, TextBlockIsWidestLinePlusFourByLineHeight) {
     const auto t = AddAt(root, 300, 200);
-    t->_txFontSize = 12;
-    t->_txBody.clear();
-    t->_UpdateTextSize();
-    EXPECT_EQ(t->_txSize, (std::array<std::int32_t, 2>{34, ToInt32(12 * 1.4)}));
+    const auto measure = [&](const QString& text, std::int32_t size) {
+        t->text = text;
+        t->textSize = size;
+        t->Update(0);
+        return t->TextBlockSize();
+    };
+    EXPECT_EQ(measure(QString(), 12), (std::array<std::int32_t, 2>{34, ToInt32(12 * 1.4)}));
+    EXPECT_EQ(measure(QStringLiteral("\r"), 12), (std::array<std::int32_t, 2>{34, 2 * ToInt32(12 * 1.4)}));
 
-    t->_txBody = QStringLiteral("\r");
-    t->_UpdateTextSize();
-    EXPECT_EQ(t->_txSize, (std::array<std::int32_t, 2>{34, 2 * ToInt32(12 * 1.4)}));
-
-    t->_txFontSize = 10;
-    t->_txBody = QStringLiteral("ab\rmuch wider line");
-    t->_UpdateTextSize();
-    t->_txBody = QStringLiteral("much wider line");
-    const auto twoLines = t->_txSize;
-    t->_UpdateTextSize();
-    EXPECT_EQ(twoLines[0], t->_txSize[0]);
+    const auto twoLines = measure(QStringLiteral("ab\rmuch wider line"), 10);
+    EXPECT_EQ(twoLines[0], measure(QStringLiteral("much wider line"), 10)[0]);
     EXPECT_EQ(twoLines[1], 28);
 }
 
 TEST_F(qnNodeLayout, BoundsComeFromTheGrid) {
     const auto t = AddAt(root, 200, 50);
-    t->_layoutWds = {5, 100, 0, 100, 0, 100, 7, 3};
-    t->_layoutHts = {4, 0, 20, 20, 20, 0, 6, 2};
-    t->_UpdateBounds();
-    ExpectRect(t->_nBounds, -59, -17, 59, 17);
-    ExpectRect(t->_nBoundsInside, -54, -13, 52, 11);
+    qnNodeTestAccess::SetGrid(*t, {5, 100, 0, 100, 0, 100, 7, 3}, {4, 0, 20, 20, 20, 0, 6, 2});
+    ExpectRect(t->OwnBounds(), -59, -17, 59, 17);
+    ExpectRect(t->OwnInnerBounds(), -54, -13, 52, 11);
     ExpectRect(t->GetNodeBounds(false), 141, 33, 259, 67);
     ExpectRect(root->GetNodeBounds(false), 0, 0, 0, 0);
     ExpectRect(root->GetInnerBounds(true), 0, 0, 0, 0);
 
-    t->_layoutWds = {0, 101, 0, 101, 0, 101, 0, 0};
-    t->_UpdateBounds();
-    EXPECT_EQ(t->_nBounds->left, ToInt32(-50.5));
-    EXPECT_EQ(t->_nBounds->width(), 101);
+    qnNodeTestAccess::SetGrid(*t, {0, 101, 0, 101, 0, 101, 0, 0}, t->LayoutHeights());
+    EXPECT_EQ(t->OwnBounds().left, ToInt32(-50.5));
+    EXPECT_EQ(t->OwnBounds().width(), 101);
 }
 
 TEST_F(qnNodeLayout, FixedBoxSizeOnlyEnlarges) {
     const auto t = AddAt(root, 300, 200, 200, 60);
-    EXPECT_EQ(t->_nBounds->width(), 200);
-    EXPECT_EQ(t->_nBounds->height(), 60);
+    EXPECT_EQ(t->OwnBounds().width(), 200);
+    EXPECT_EQ(t->OwnBounds().height(), 60);
     // The extra height goes into the note row, not the text row.
-    EXPECT_EQ(t->_layoutHts[3], ToInt32(10 * 1.4));
-    EXPECT_EQ(t->_layoutHts[5], 60 - 4 - ToInt32(10 * 1.4));
+    EXPECT_EQ(t->LayoutHeights()[3], ToInt32(10 * 1.4));
+    EXPECT_EQ(t->LayoutHeights()[5], 60 - 4 - ToInt32(10 * 1.4));
     t->boxWd = 20;
     t->Update(0);
-    EXPECT_EQ(t->_nBounds->width(), 34 + 8);
+    EXPECT_EQ(t->OwnBounds().width(), 34 + 8);
 }
 
 TEST_F(qnNodeLayout, NewTopTesselIsCentredInTheViewOrBelowItsPredecessor) {
@@ -143,7 +141,7 @@ TEST_F(qnNodeLayout, ReversedBranchGrowsToTheLeft) {
     const auto top = AddAt(root, 400, 300, 100, 20);
     const auto branch = AddAt(top, -200, 0, 120, 20);
     root->Update(0);
-    ASSERT_TRUE(branch->_isReverse);
+    ASSERT_TRUE(branch->IsReverse());
     const auto a = Box(80, 20);
     branch->NodeAdd(a, nullptr);
     EXPECT_EQ(a->x, -130);

@@ -97,7 +97,7 @@ TEST_F(qnNodeTree, TheSelectionFrameIsMadeAtTheFirstSelectionBetweenTheBoxAndThe
         const auto selBox = c.tessel->BodyGroup()->Sprite(QStringLiteral("selBox"));
         EXPECT_TRUE(selBox->visible);
         EXPECT_FALSE(selBox->isPrintable);
-        EXPECT_EQ(selBox->image()->Width(), c.tessel->_nBounds->width());
+        EXPECT_EQ(selBox->image()->Width(), c.tessel->OwnBounds().width());
         // Once made, it stays and only hides.
         c.tessel->selected = false;
         root->Update(0);
@@ -110,9 +110,9 @@ TEST_F(qnNodeTree, NewChildTakesItsParentsSide) {
     const auto top = AddAt(root, 300, 200);
     const auto left = AddAt(top, -150, 0);
     root->Update(0);
-    EXPECT_TRUE(left->_isReverse);
+    EXPECT_TRUE(left->IsReverse());
     const auto leftChild = AddAt(left, -150, 0);
-    EXPECT_TRUE(leftChild->_isReverse);
+    EXPECT_TRUE(leftChild->IsReverse());
 }
 
 TEST_F(qnNodeTree, HasParentCountsAncestorsBelowTheRoot) {

@@ -283,6 +283,6 @@ TEST_F(qnNodeXml, SizesAndPositionsOutOfRangeAreClampedBeforeTheyAreDrawn) {
         root->XmlAdd(Element(QStringLiteral("<outline text='%1'/>").arg(QString(200000, QChar(u'あ')))), 0);
     root->Update(0);
     EXPECT_EQ(t->text.size(), 200000);
-    EXPECT_LE(t->_txSize[0], qnNode::kMaxTextSide + 4);
+    EXPECT_LE(t->TextBlockSize()[0], qnNode::kMaxTextSide + 4);
     EXPECT_LE(t->TextSprite()->image()->Width(), qnNode::kMaxTextSide + 4);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/qnNode.h"
+
+#include <array>
+#include <cstdint>
+
+// Sets the inputs of one step of a tessel's update and runs that step alone, for the tests of
+// the step that no setting reaches exactly.
+struct qnNodeTestAccess {
+    // The box from a layout grid of column widths and row heights.
+    static void SetGrid(qnNode& t, const qnLayout& widths, const qnLayout& heights) {
+        t._layoutWds = widths;
+        t._layoutHts = heights;
+        t._UpdateBounds();
+    }
+};
