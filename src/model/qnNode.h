@@ -58,7 +58,6 @@ public:
 
     // --- fields, in record order ---
     QString text; // lines separated by CR
-    std::shared_ptr<qnBoxStyle> _boxStyle;
     std::int32_t textSize = 0;
     QString textFont;
     std::int32_t branchMode = 0; // 1 for a top tessel, whose children stand around it
@@ -87,16 +86,10 @@ public:
     bool _isRefresh = false;
     QString textColor; // "" for the box style's, "lineColor", or a colour text
     QString numberType;
-    QString _txNumStr;
-    std::array<std::int32_t, 4> _lineVec{0, 0, 0, 0};
-    QString lineColor; // "" for the automatic colour
-    framework::Color _lineColor = framework::Color::RGB(0, 0, 0);
+    QString lineColor;         // "" for the automatic colour
     std::int32_t lineSize = 0; // 0 as the parent, -1 no line
-    std::int32_t _lineSize = 0;
     qnNodeElementsPtr Elements;
-    std::int32_t _txNumWd = 0;
     HwTracked<qnNode, TrackedField::kIsHideChildren, bool> isHideChildren{false};
-    framework::Color _txColor = framework::Color::RGB(0, 0, 0);
     QString note;
     std::int32_t lastLevel = -1;
     std::int32_t boxWd = 0; // 0 sizes the box to its content
@@ -129,8 +122,14 @@ public:
     const HwSpriteGroupPtr& BodyGroup() const { return _spGrBody; }
     // The line to the parent; null for the root and before the tessel was first on a canvas.
     const HwSpritePtr& LineSprite() const { return _spLine; }
-    // The line colour as drawn.
+    // The box style, the text colour and the line's colour and width as drawn (the width -1
+    // for no line), and the line from the parent's joint to the tessel's: start x and y, end x
+    // and y, in the tessel's own frame.
+    const std::shared_ptr<qnBoxStyle>& DrawnBoxStyle() const { return _boxStyle; }
+    const framework::Color& DrawnTextColor() const { return _txColor; }
     const framework::Color& DrawnLineColor() const { return _lineColor; }
+    std::int32_t DrawnLineSize() const { return _lineSize; }
+    const std::array<std::int32_t, 4>& LineVector() const { return _lineVec; }
     // The number before the title, and its width with the gap after it.
     const QString& NumberText() const { return _txNumStr; }
     std::int32_t NumberWidth() const { return _txNumWd; }
@@ -316,6 +315,14 @@ private:
     std::int32_t _txFontSize = 0;
     std::array<std::int32_t, 2> _txSize{0, 0};
     qnLayout _layoutHts{};
+    // --- the style, colours, line and number as drawn ---
+    std::shared_ptr<qnBoxStyle> _boxStyle;
+    QString _txNumStr;
+    std::array<std::int32_t, 4> _lineVec{0, 0, 0, 0};
+    framework::Color _lineColor = framework::Color::RGB(0, 0, 0);
+    std::int32_t _lineSize = 0;
+    std::int32_t _txNumWd = 0;
+    framework::Color _txColor = framework::Color::RGB(0, 0, 0);
 
     // What the children read of the tessel in their update.
     struct SeenByChildren;

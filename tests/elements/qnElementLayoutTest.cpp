@@ -122,8 +122,8 @@ TEST_F(ElementLayout, NumbersFollowThePositionAmongAllSiblings) {
     }
     const auto third = children[2];
     third->Update(0);
-    EXPECT_EQ(third->_txNumStr, QStringLiteral("3"));
-    EXPECT_GT(third->_txNumWd, third->TextFontSize() / 2);
+    EXPECT_EQ(third->NumberText(), QStringLiteral("3"));
+    EXPECT_GT(third->NumberWidth(), third->TextFontSize() / 2);
     QString prefix, title, suffix, note;
     third->Elements->ToString(prefix, title, suffix, note);
     EXPECT_EQ(prefix, QStringLiteral("3 "));
@@ -132,19 +132,19 @@ TEST_F(ElementLayout, NumbersFollowThePositionAmongAllSiblings) {
     parent->NodeRemove(third);
     parent->NodeInsert(third, 0);
     third->Update(0);
-    EXPECT_EQ(third->_txNumStr, QStringLiteral("1"));
+    EXPECT_EQ(third->NumberText(), QStringLiteral("1"));
 
     // A larger text widens the number's room at the next update.
-    const std::int32_t narrow = third->_txNumWd;
+    const std::int32_t narrow = third->NumberWidth();
     third->textSize = third->textSize * 2;
     third->Update(0);
-    EXPECT_GT(third->_txNumWd, narrow);
+    EXPECT_GT(third->NumberWidth(), narrow);
 
     const std::int32_t numbered = third->LayoutWidths()[3];
     third->Elements->SetaProp(QStringLiteral("number"), QString());
     third->Update(0);
-    EXPECT_EQ(third->_txNumStr, QString());
-    EXPECT_EQ(third->_txNumWd, 0);
+    EXPECT_EQ(third->NumberText(), QString());
+    EXPECT_EQ(third->NumberWidth(), 0);
     EXPECT_LT(third->LayoutWidths()[3], numbered);
 }
 
@@ -170,7 +170,7 @@ TEST_F(ElementLayout, LabelSitsAboveTheBoxAndPicksTheTextColour) {
     t->Elements->SetaProp(QStringLiteral("labelColor"), QString());
     t->Update(0);
     EXPECT_EQ(label->_sp, nullptr);
-    EXPECT_EQ(t->TextSprite()->backColor, t->_txColor);
+    EXPECT_EQ(t->TextSprite()->backColor, t->DrawnTextColor());
 }
 
 TEST_F(ElementLayout, PictureSizesFollowTheSizeRule) {
@@ -231,13 +231,13 @@ TEST_F(ElementLayout, ALineColourLabelFollowsTheLine) {
     t->Update(0);
     t->Update(0);
     const auto label = ElementOf<qnElemLabel>(t, "labelColor");
-    EXPECT_EQ(label->_sp->backColor, t->_lineColor);
-    EXPECT_EQ(t->TextSprite()->backColor, qnElemLabel::TextColorOn(t->_lineColor));
+    EXPECT_EQ(label->_sp->backColor, t->DrawnLineColor());
+    EXPECT_EQ(t->TextSprite()->backColor, qnElemLabel::TextColorOn(t->DrawnLineColor()));
 
     t->lineColor = QStringLiteral("0,0,128");
     t->Update(0);
     t->Update(0);
-    EXPECT_EQ(label->_sp->backColor, t->_lineColor);
+    EXPECT_EQ(label->_sp->backColor, t->DrawnLineColor());
     EXPECT_EQ(t->TextSprite()->backColor, framework::Color::RGB(255, 255, 255));
 }
 

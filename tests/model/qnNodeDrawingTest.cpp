@@ -1,5 +1,6 @@
 // Connecting lines, line colours and sizes, body pictures, and a small map drawn to a PNG.
 #include "ModelTestSupport.h"
+#include "qnNodeTestAccess.h"
 
 #include "TestSupport.h"
 #include "framework/ColorHSV.h"
@@ -30,7 +31,7 @@ TEST_F(qnNodeDrawing, WedgeUnderATopTessel) {
     const auto top = AddAt(root, 300, 300, 100, 20);
     const auto child = AddAt(top, 100, 0, 80, 20);
     root->Update(0);
-    EXPECT_EQ(child->_lineVec, (std::array<std::int32_t, 4>{-100, 0, -39, 0}));
+    EXPECT_EQ(child->LineVector(), (std::array<std::int32_t, 4>{-100, 0, -39, 0}));
     const auto picture = child->LineSprite()->image();
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 101);
@@ -51,8 +52,7 @@ TEST_F(qnNodeDrawing, BranchCurveWithAStraightRunAndItsPrintForm) {
     const auto branch = AddAt(top, 150, 0, 100, 20);
     const auto leaf = AddAt(branch, 150, 0, 80, 20);
     root->Update(0);
-    leaf->_lineVec = {-100, -20, -40, 0};
-    leaf->_DrawLine(0);
+    qnNodeTestAccess::DrawLine(*leaf, {-100, -20, -40, 0}, 0);
     EXPECT_EQ(leaf->LineSprite()->image()->Width(), 82);
     EXPECT_EQ(leaf->LineSprite()->image()->Height(), 42);
     EXPECT_EQ(leaf->LineSprite()->xReg, 111);
@@ -62,7 +62,7 @@ TEST_F(qnNodeDrawing, BranchCurveWithAStraightRunAndItsPrintForm) {
     EXPECT_EQ(framework::Picture::OpacityOfMaskPixel(mask->Image().pixel(60, 15)), 0);
 
     const auto screen = leaf->LineSprite()->image();
-    leaf->_DrawLine(2);
+    qnNodeTestAccess::DrawLine(*leaf, {-100, -20, -40, 0}, 2);
     ASSERT_TRUE(leaf->LineSprite()->printRecipe);
     const auto print = leaf->LineSprite()->printRecipe->make();
     EXPECT_EQ(print->Width(), 164);
@@ -153,8 +153,8 @@ TEST_F(qnNodeDrawing, NoLineBelowLineSizeMinusOne) {
     const auto leaf = AddAt(branch, 150, 0, 80, 20);
     leaf->lineSize = 0;
     root->Update(0);
-    EXPECT_EQ(branch->_lineSize, -1);
-    EXPECT_EQ(leaf->_lineSize, -1);
+    EXPECT_EQ(branch->DrawnLineSize(), -1);
+    EXPECT_EQ(leaf->DrawnLineSize(), -1);
     EXPECT_FALSE(leaf->LineSprite()->visible);
     EXPECT_EQ(leaf->LineSprite()->image()->Width(), 1);
 }
@@ -167,8 +167,8 @@ TEST_F(qnNodeDrawing, LineSizeFollowsTheParent) {
     const auto leaf = AddAt(branch, 150, 0, 80, 20);
     leaf->lineSize = 0;
     root->Update(0);
-    EXPECT_EQ(top->_lineSize, 1);
-    EXPECT_EQ(leaf->_lineSize, 3);
+    EXPECT_EQ(top->DrawnLineSize(), 1);
+    EXPECT_EQ(leaf->DrawnLineSize(), 3);
 }
 
 TEST_F(qnNodeDrawing, AutomaticColoursFollowTheDirectionAndAreInherited) {
@@ -177,15 +177,15 @@ TEST_F(qnNodeDrawing, AutomaticColoursFollowTheDirectionAndAreInherited) {
     const auto left = AddAt(top, -150, 0, 80, 20);
     const auto rightChild = AddAt(right, 150, 0, 80, 20);
     root->Update(0);
-    EXPECT_NEAR(HueOf(right->_lineColor), 0.5, 0.01);
-    EXPECT_NEAR(std::fmod(HueOf(left->_lineColor) + 1.0, 1.0), 0.0, 0.01);
-    EXPECT_EQ(rightChild->_lineColor, right->_lineColor);
-    EXPECT_EQ(right->LineSprite()->backColor, right->_lineColor);
+    EXPECT_NEAR(HueOf(right->DrawnLineColor()), 0.5, 0.01);
+    EXPECT_NEAR(std::fmod(HueOf(left->DrawnLineColor()) + 1.0, 1.0), 0.0, 0.01);
+    EXPECT_EQ(rightChild->DrawnLineColor(), right->DrawnLineColor());
+    EXPECT_EQ(right->LineSprite()->backColor, right->DrawnLineColor());
 
     right->lineColor = QStringLiteral("255,0,0");
     root->Update(0);
-    EXPECT_EQ(right->_lineColor, framework::HSV(0, 1, 0.9));
-    EXPECT_EQ(rightChild->_lineColor, framework::HSV(0, 1, 0.9));
+    EXPECT_EQ(right->DrawnLineColor(), framework::HSV(0, 1, 0.9));
+    EXPECT_EQ(rightChild->DrawnLineColor(), framework::HSV(0, 1, 0.9));
 }
 
 TEST_F(qnNodeDrawing, DraggingABranchAcrossMirrorsItsSubtree) {
@@ -210,26 +210,26 @@ TEST_F(qnNodeDrawing, SelectionFrameAndTextColour) {
     const auto selBox = top->BodyGroup()->Sprite(QStringLiteral("selBox"));
     EXPECT_TRUE(selBox->visible);
     EXPECT_EQ(selBox->image()->Width(), 100);
-    EXPECT_EQ(top->TextSprite()->backColor, top->_lineColor);
-    EXPECT_EQ(top->_txColor, framework::Color::RGB(0, 0, 0));
+    EXPECT_EQ(top->TextSprite()->backColor, top->DrawnLineColor());
+    EXPECT_EQ(top->DrawnTextColor(), framework::Color::RGB(0, 0, 0));
 }
 
 TEST_F(qnNodeDrawing, MissingShapeFallsBackAndLineBoxTakesTheLineColour) {
     const auto top = AddAt(root, 400, 300, 100, 20);
     top->boxStyle = QStringLiteral("Resources/Shapes/NoSuchShape.box");
     top->Update(0);
-    ASSERT_TRUE(top->_boxStyle);
-    EXPECT_EQ(top->_boxStyle->marginL, 3); // NoShape.box
+    ASSERT_TRUE(top->DrawnBoxStyle());
+    EXPECT_EQ(top->DrawnBoxStyle()->marginL, 3); // NoShape.box
     top->boxStyle = QStringLiteral("NONE");
     top->Update(0);
-    EXPECT_EQ(top->_boxStyle->marginL, 0);
-    EXPECT_FALSE(top->_boxStyle->isLine);
+    EXPECT_EQ(top->DrawnBoxStyle()->marginL, 0);
+    EXPECT_FALSE(top->DrawnBoxStyle()->isLine);
 
     const auto child = AddAt(top, 150, 0, 80, 20);
     child->boxStyle = QStringLiteral("line");
     root->Update(0);
-    EXPECT_TRUE(child->_boxStyle->isLine);
-    EXPECT_EQ(child->BodyGroup()->Sprite(QStringLiteral("body"))->backColor, child->_lineColor);
+    EXPECT_TRUE(child->DrawnBoxStyle()->isLine);
+    EXPECT_EQ(child->BodyGroup()->Sprite(QStringLiteral("body"))->backColor, child->DrawnLineColor());
 }
 
 TEST_F(qnNodeDrawing, DragImageShowsTheFrameAndPrintPicturesAreScaled) {

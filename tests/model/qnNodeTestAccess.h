@@ -14,4 +14,9 @@ struct qnNodeTestAccess {
         t._layoutHts = heights;
         t._UpdateBounds();
     }
+    // The line drawn at scale along vector (start x and y, end x and y in the tessel's frame).
+    static void DrawLine(qnNode& t, const std::array<std::int32_t, 4>& vector, double scale) {
+        t._lineVec = vector;
+        t._DrawLine(scale);
+    }
 };

@@ -196,7 +196,7 @@ TEST_F(qnNodeTree, NumbersFollowTopTesselsAddedRemovedAndReordered) {
     const auto numbers = [&] {
         QStringList shown;
         for (const auto& t : root->Children())
-            shown << (t->_txNumStr.isEmpty() ? QStringLiteral("-") : t->_txNumStr);
+            shown << (t->NumberText().isEmpty() ? QStringLiteral("-") : t->NumberText());
         return shown.join(QLatin1Char(' '));
     };
     frame();
@@ -221,10 +221,10 @@ TEST_F(qnNodeTree, NumbersFollowTopTesselsAddedRemovedAndReordered) {
     const auto later = AddAt(branchTop, 150, 60);
     later->Elements->SetaProp(QStringLiteral("number"), QStringLiteral("a"));
     frame();
-    EXPECT_EQ(later->_txNumStr, QStringLiteral("2"));
+    EXPECT_EQ(later->NumberText(), QStringLiteral("2"));
     later->y = -60;
     later->x = 150;
     frame();
     EXPECT_EQ(branchTop->Children().front(), later);
-    EXPECT_EQ(later->_txNumStr, QStringLiteral("1"));
+    EXPECT_EQ(later->NumberText(), QStringLiteral("1"));
 }
