@@ -28,8 +28,8 @@ using qnNodePtr = std::shared_ptr<qnNode>;
 // their positions are relative to the parent. The links up and across the tree (_main, _ndRoot,
 // _ndParent, _ndTop) do not own and are set only while the tessel is on a canvas.
 //
-// Fields without a leading underscore are the settings other code sets before calling
-// Update(0); fields with one are links, sprites and values the tessel computes.
+// The public fields are the settings other code sets before calling Update(0); the links,
+// sprites and values the tessel computes are private and read through the methods below.
 class qnNode : public HwSpriteGroup {
 public:
     // The name of the canvas's root tessel.
@@ -56,34 +56,14 @@ public:
     QString ClassName() const override { return QStringLiteral("qnNode"); }
     void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
 
-    // --- fields, in record order ---
+    // --- the settings, in record order ---
     QString text; // lines separated by CR
     std::int32_t textSize = 0;
     QString textFont;
     std::int32_t branchMode = 0; // 1 for a top tessel, whose children stand around it
-    // What the last update saw of its inputs, to tell what changed since; by named slot.
-    enum OInt : std::size_t { kOldTextSize = 4, kOldLineSize = 6 };
-    enum OString : std::size_t {
-        kOldBody = 0,
-        kOldBoxStyle = 1,
-        kOldTextColor = 2,
-        kOldTextFont = 3,
-        kOldLineColor = 6
-    };
-    enum OBool : std::size_t {
-        kOldLeftOfParent = 0, // the side the tessel was on (x < 0)
-        kOldAcrossParent = 1, // that side differs from the parent's
-        kOldSideKnown = 2,    // the two above are set
-        kOldSelected = 3,
-        kOldHideChildren = 4
-    };
-    std::array<std::int32_t, 11> _oIntegers{};
-    std::array<QString, 11> _oStrings{};
-    std::array<bool, 11> _oBooleans{};
     enum class TrackedField { kSelected, kIsHideChildren };
     HwTracked<qnNode, TrackedField::kSelected, bool> selected{false};
-    QString boxStyle; // "", "none", "line" or the resource path of a ".box" file
-    bool _isRefresh = false;
+    QString boxStyle;  // "", "none", "line" or the resource path of a ".box" file
     QString textColor; // "" for the box style's, "lineColor", or a colour text
     QString numberType;
     QString lineColor;         // "" for the automatic colour
@@ -116,10 +96,10 @@ public:
     const qnLayout& LayoutHeights() const { return _layoutHts; }
     // The text's font size as drawn, its sprite, and the group of the body's sprites.
     std::int32_t TextFontSize() const { return _txFontSize; }
-    // The width and height of the text block as measured.
-    const std::array<std::int32_t, 2>& TextBlockSize() const { return _txSize; }
     const HwSpritePtr& TextSprite() const { return _spText; }
     const HwSpriteGroupPtr& BodyGroup() const { return _spGrBody; }
+    // The width and height of the text block as measured.
+    const std::array<std::int32_t, 2>& TextBlockSize() const { return _txSize; }
     // The line to the parent; null for the root and before the tessel was first on a canvas.
     const HwSpritePtr& LineSprite() const { return _spLine; }
     // The box style, the text colour and the line's colour and width as drawn (the width -1
@@ -189,8 +169,7 @@ public:
     HwRect NodeBoxG() const;
     // Holds the scene boxes of the whole subtree (it may be larger), so that the collision search
     // can pass over a subtree whose extent meets nothing. Inverted while nothing is held.
-    HwRect _extentG{HwSpriteGroup::MAXINT, HwSpriteGroup::MAXINT, HwSpriteGroup::MININT,
-                    HwSpriteGroup::MININT};
+    const HwRect& SubtreeExtent() const { return _extentG; }
     // Recomputes the extent from the own box and the children's at the end of an update, the one
     // place where a box changes (its bounds or its scene position).
     void _UpdateExtent();
@@ -211,17 +190,6 @@ public:
     // How many children stand at each degree, `except` left out. A tessel with many children
     // keeps the count, which each child corrects when it is written or updated.
     std::array<std::int32_t, 360> _ChildrenByDegree(const qnNode* except);
-    // The degree with the facing edge x and the y it was found from (-1 until it is), and
-    // whether the parent's kept count holds it.
-    struct RadialPlace {
-        std::int32_t edgeX = 0;
-        std::int32_t y = 0;
-        std::int32_t degree = -1;
-        bool counted = false;
-    };
-    RadialPlace _radialPlace;
-    struct RadialCount;
-    std::shared_ptr<RadialCount> _radialCount;
     // Takes the tessel out of its parent's kept count, to be counted again when next asked.
     void _UncountRadial();
     // After an update: the count is corrected when the edge or the height moved.
@@ -238,8 +206,6 @@ public:
     // children were added, removed or reordered.
     const qnChildBlocks* _ChildBlocks();
     void _ChildrenChanged() { _childBlocks.reset(); }
-    std::shared_ptr<qnChildBlocks> _childBlocks;
-    std::size_t _blockSlot = 0; // the tessel's index in its parent's blocks
     // After the extent changed: the parent's block takes it in.
     void _GrowBlockBounds();
 
@@ -323,6 +289,42 @@ private:
     std::int32_t _lineSize = 0;
     std::int32_t _txNumWd = 0;
     framework::Color _txColor = framework::Color::RGB(0, 0, 0);
+    // What the last update saw of its inputs, to tell what changed since; by named slot.
+    enum OInt : std::size_t { kOldTextSize = 4, kOldLineSize = 6 };
+    enum OString : std::size_t {
+        kOldBody = 0,
+        kOldBoxStyle = 1,
+        kOldTextColor = 2,
+        kOldTextFont = 3,
+        kOldLineColor = 6
+    };
+    enum OBool : std::size_t {
+        kOldLeftOfParent = 0, // the side the tessel was on (x < 0)
+        kOldAcrossParent = 1, // that side differs from the parent's
+        kOldSideKnown = 2,    // the two above are set
+        kOldSelected = 3,
+        kOldHideChildren = 4
+    };
+    std::array<std::int32_t, 11> _oIntegers{};
+    std::array<QString, 11> _oStrings{};
+    std::array<bool, 11> _oBooleans{};
+    bool _isRefresh = false; // the next update redoes all, as after the sprites were built
+    // --- the subtree's extent, the place around the parent and the blocks of children ---
+    HwRect _extentG{HwSpriteGroup::MAXINT, HwSpriteGroup::MAXINT, HwSpriteGroup::MININT,
+                    HwSpriteGroup::MININT};
+    // The degree with the facing edge x and the y it was found from (-1 until it is), and
+    // whether the parent's kept count holds it.
+    struct RadialPlace {
+        std::int32_t edgeX = 0;
+        std::int32_t y = 0;
+        std::int32_t degree = -1;
+        bool counted = false;
+    };
+    RadialPlace _radialPlace;
+    struct RadialCount;
+    std::shared_ptr<RadialCount> _radialCount;
+    std::shared_ptr<qnChildBlocks> _childBlocks;
+    std::size_t _blockSlot = 0; // the tessel's index in its parent's blocks
 
     // What the children read of the tessel in their update.
     struct SeenByChildren;

@@ -61,7 +61,7 @@ template <typename Visit> void EachChildNear(qnNode& t, const HwRect& rect, cons
 // Raises depth to the largest (bottom of a shown box of o's subtree - top of box) over the boxes
 // that meet box.
 void DeepestBelow(qnNode& o, const HwRect& box, std::int32_t& depth) {
-    if (!o._visibleG || !o._extentG.Meets(box))
+    if (!o._visibleG || !o.SubtreeExtent().Meets(box))
         return;
     if (const HwRect own = o.NodeBoxG(); own.Meets(box))
         depth = std::max(depth, own.bottom - box.top);
@@ -70,14 +70,14 @@ void DeepestBelow(qnNode& o, const HwRect& box, std::int32_t& depth) {
 
 // The same for every shown box of m's subtree moved down by dy, against o's subtree.
 void DeepestOverlap(qnNode& m, qnNode& o, std::int32_t dy, std::int32_t& depth) {
-    HwRect extent = m._extentG;
+    HwRect extent = m.SubtreeExtent();
     extent.Offset(0, dy);
-    if (!m._visibleG || !extent.Meets(o._extentG))
+    if (!m._visibleG || !extent.Meets(o.SubtreeExtent()))
         return;
     HwRect box = m.NodeBoxG();
     box.Offset(0, dy);
     DeepestBelow(o, box, depth);
-    HwRect near = o._extentG;
+    HwRect near = o.SubtreeExtent();
     near.Offset(0, -dy);
     EachChildNear(m, near, [&](qnNode& child) { DeepestOverlap(child, o, dy, depth); });
 }
@@ -96,7 +96,7 @@ std::int32_t PushDistance(qnNode& mover, qnNode& other, std::int32_t k, std::int
             return dy;
         dy += depth + spaceY;
     }
-    return std::max(dy, other._extentG.bottom - mover._extentG.top + spaceY);
+    return std::max(dy, other.SubtreeExtent().bottom - mover.SubtreeExtent().top + spaceY);
 }
 
 } // namespace

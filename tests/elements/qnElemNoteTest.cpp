@@ -36,7 +36,6 @@ protected:
         t->text = QStringLiteral("title");
         t->textSize = textSize;
         t->note = note;
-        t->_isRefresh = true;
         t->Update(0);
         return t;
     }
