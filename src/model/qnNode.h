@@ -142,27 +142,17 @@ public:
     // last), as NodeAdd would with the sibling before it, without taking that sibling's style.
     void NodeInsert(const qnNodePtr& child, int index);
 
-    // --- text size, bounds and joints ---
-    void _UpdateTextSize();
-    void _UpdateBounds();
+    // --- bounds ---
     HwRectPtr GetNodeBounds(bool isGlobal) const;
     HwRectPtr GetInnerBounds(bool isGlobal) const;
 
     // --- placement, collisions and joints on resize ---
-    // With sceneLater (a document being read, its tessels laid out anew) the placed tessels
-    // take only what placing their siblings and children reads (their side and degree): the
-    // read brings the scene up to date once every tessel stands where it goes.
-    void _LocateNewNode(const qnNodePtr& nextTo, bool sceneLater = false);
     // Called on the root with top tessels laid out on one another (an outline read without
     // places): moves their trees apart, in rows after the first one.
     void LocateTreesApart(const std::vector<qnNodePtr>& tops);
     qnNode* GetCollideNode(const HwRectPtr& rect, const qnNode* skip);
     void GetIntersected(std::vector<qnNodePtr>& list, const HwRectPtr& rect);
-    // The first entry is null when nothing collides.
-    std::array<qnNode*, 2> _CheckCollideDown(const qnNode* skip, bool wholeMap);
     void Arrange(bool wholeMap, bool skipNone);
-    QString _GetNodeAddress() const;
-    void _UpdateAlign(const HwRectPtr& o);
 
     // --- subtree extents for the collision search ---
     // The box in scene coordinates, as GetNodeBounds(True) answers it, without a new rectangle.
@@ -170,33 +160,11 @@ public:
     // Holds the scene boxes of the whole subtree (it may be larger), so that the collision search
     // can pass over a subtree whose extent meets nothing. Inverted while nothing is held.
     const HwRect& SubtreeExtent() const { return _extentG; }
-    // Recomputes the extent from the own box and the children's at the end of an update, the one
-    // place where a box changes (its bounds or its scene position).
-    void _UpdateExtent();
-    // Widens the ancestors' extents to hold this one.
-    void _GrowAncestorExtents();
-    // The ancestors' extents, nearest first, to put back after the tessel was at a passing place.
-    std::vector<HwRect> _AncestorExtents() const;
-    void _RestoreAncestorExtents(const std::vector<HwRect>& extents);
 
     // --- the angles of children around a top tessel ---
     // The angle of the first child, 30 degrees above the right; computed from the 60-degree
     // step as written: a literal -pi/3 differs in the last bits.
     static constexpr double kFirstRadialAngle = 1.0471975511965976 / 2 - 1.5707963267948966;
-    // The x of the inner-box edge that faces the parent.
-    std::int32_t _FacingEdgeX() const;
-    // The angle around the parent in whole degrees, 0 to 359, clockwise from the first child's.
-    std::int32_t _RadialDegree();
-    // How many children stand at each degree, `except` left out. A tessel with many children
-    // keeps the count, which each child corrects when it is written or updated.
-    std::array<std::int32_t, 360> _ChildrenByDegree(const qnNode* except);
-    // Takes the tessel out of its parent's kept count, to be counted again when next asked.
-    void _UncountRadial();
-    // After an update: the count is corrected when the edge or the height moved.
-    void _UpdateRadialPlace();
-    // When the tessel is connected under its parent, and before it leaves it.
-    void _JoinRadialCount();
-    void _LeaveRadialCount();
     void MarkChanged() override;
     // Forgets the canvas and the links of the tree as well, without the disconnect events.
     void _Detach() override;
@@ -204,21 +172,11 @@ public:
     // --- children in blocks for the collision search ---
     // Null while the tessel has fewer than qnChildBlocks::kFrom children; made again after the
     // children were added, removed or reordered.
-    const qnChildBlocks* _ChildBlocks();
-    void _ChildrenChanged() { _childBlocks.reset(); }
-    // After the extent changed: the parent's block takes it in.
-    void _GrowBlockBounds();
+    const qnChildBlocks* ChildrenInBlocks();
 
-    // --- lines and body pictures ---
-    void _GetLineVector(std::array<std::int32_t, 4>& vector) const;
-    void _DrawLine(double scale);
-    void _DrawBody(double scale);
-    // The selection frame, made at the tessel's first selection (most tessels never are); null
-    // while the tessel has none and is not on a canvas.
-    HwSpritePtr _SelectionBox();
+    // --- body pictures ---
     // Moves a sprite just appended to the body group to index, the others above it moving up.
     void MoveAppendedBodySprite(const HwSpritePtr& sprite, std::int32_t index);
-    void _DrawSelectionBox(HwSprite& selBox);
     void SetPrintImage(double scale);
     // The print pictures at the scale of each tessel of the subtree whose own sprites (box,
     // text, elements, line) meet the scene rectangle meets but not before, which get them the
@@ -328,6 +286,56 @@ private:
 
     // What the children read of the tessel in their update.
     struct SeenByChildren;
+
+    // --- text size, bounds and joints ---
+    void _UpdateTextSize();
+    void _UpdateBounds();
+
+    // --- placement, collisions and joints on resize ---
+    // With sceneLater (a document being read, its tessels laid out anew) the placed tessels
+    // take only what placing their siblings and children reads (their side and degree): the
+    // read brings the scene up to date once every tessel stands where it goes.
+    void _LocateNewNode(const qnNodePtr& nextTo, bool sceneLater = false);
+    // The first entry is null when nothing collides.
+    std::array<qnNode*, 2> _CheckCollideDown(const qnNode* skip, bool wholeMap);
+    QString _GetNodeAddress() const;
+    void _UpdateAlign(const HwRectPtr& o);
+
+    // --- subtree extents, the angles around a top tessel and the blocks of children ---
+    // Recomputes the extent from the own box and the children's at the end of an update, the one
+    // place where a box changes (its bounds or its scene position).
+    void _UpdateExtent();
+    // Widens the ancestors' extents to hold this one.
+    void _GrowAncestorExtents();
+    // The ancestors' extents, nearest first, to put back after the tessel was at a passing place.
+    std::vector<HwRect> _AncestorExtents() const;
+    void _RestoreAncestorExtents(const std::vector<HwRect>& extents);
+    // The x of the inner-box edge that faces the parent.
+    std::int32_t _FacingEdgeX() const;
+    // The angle around the parent in whole degrees, 0 to 359, clockwise from the first child's.
+    std::int32_t _RadialDegree();
+    // How many children stand at each degree, `except` left out. A tessel with many children
+    // keeps the count, which each child corrects when it is written or updated.
+    std::array<std::int32_t, 360> _ChildrenByDegree(const qnNode* except);
+    // Takes the tessel out of its parent's kept count, to be counted again when next asked.
+    void _UncountRadial();
+    // After an update: the count is corrected when the edge or the height moved.
+    void _UpdateRadialPlace();
+    // When the tessel is connected under its parent, and before it leaves it.
+    void _JoinRadialCount();
+    void _LeaveRadialCount();
+    void _ChildrenChanged() { _childBlocks.reset(); }
+    // After the extent changed: the parent's block takes it in.
+    void _GrowBlockBounds();
+
+    // --- lines and body pictures ---
+    void _GetLineVector(std::array<std::int32_t, 4>& vector) const;
+    void _DrawLine(double scale);
+    void _DrawBody(double scale);
+    // The selection frame, made at the tessel's first selection (most tessels never are); null
+    // while the tessel has none and is not on a canvas.
+    HwSpritePtr _SelectionBox();
+    void _DrawSelectionBox(HwSprite& selBox);
 
     void _NodeConnect();
     void _NodeDisconnect();

@@ -22,7 +22,7 @@ qnNode* FirstCollide(qnNode& t, const HwRect& rect, const qnNode* skip, const qn
         return nullptr;
     if (t.NodeBoxG().Meets(rect) && !(below && below->HasParent(&t)))
         return &t;
-    if (const qnChildBlocks* blocks = t._ChildBlocks()) {
+    if (const qnChildBlocks* blocks = t.ChildrenInBlocks()) {
         for (std::size_t k = 0; k < blocks->bounds.size(); ++k) {
             if (!blocks->bounds[k].Meets(rect))
                 continue;
@@ -44,7 +44,7 @@ qnNode* FirstCollide(qnNode& t, const HwRect& rect, const qnNode* skip, const qn
 // Calls visit for each child of t whose extent may meet rect: all of them, or those of the
 // blocks whose rectangle meets it.
 template <typename Visit> void EachChildNear(qnNode& t, const HwRect& rect, const Visit& visit) {
-    if (const qnChildBlocks* blocks = t._ChildBlocks()) {
+    if (const qnChildBlocks* blocks = t.ChildrenInBlocks()) {
         for (std::size_t k = 0; k < blocks->bounds.size(); ++k) {
             if (!blocks->bounds[k].Meets(rect))
                 continue;

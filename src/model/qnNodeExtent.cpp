@@ -46,7 +46,7 @@ void qnNode::_RestoreAncestorExtents(const std::vector<HwRect>& extents) {
         p->_extentG = extents[i++];
 }
 
-const qnChildBlocks* qnNode::_ChildBlocks() {
+const qnChildBlocks* qnNode::ChildrenInBlocks() {
     if (_ndChildren.size() < qnChildBlocks::kFrom) {
         _childBlocks.reset();
         return nullptr;

@@ -176,10 +176,10 @@ TEST_F(qnNodeLayout, KeptDegreeCountFollowsMovesRemovalsAndResizes) {
     const auto freshCount = [&] {
         std::array<std::int32_t, 360> standing{};
         for (const auto& c : top->Children())
-            ++standing[std::size_t(c->_RadialDegree())];
+            ++standing[std::size_t(qnNodeTestAccess::RadialDegree(*c))];
         return standing;
     };
-    const auto first = top->_ChildrenByDegree(nullptr);
+    const auto first = qnNodeTestAccess::ChildrenByDegree(*top, nullptr);
     ASSERT_EQ(first, freshCount());
 
     const auto children = top->Children();
@@ -196,18 +196,18 @@ TEST_F(qnNodeLayout, KeptDegreeCountFollowsMovesRemovalsAndResizes) {
     children[11]->y = 500; // written while away
     top->NodeAdd(children[11], nullptr);
     // The kept count first: finding a degree afresh also corrects the count.
-    const auto kept = top->_ChildrenByDegree(nullptr);
-    const auto keptWithout = top->_ChildrenByDegree(children[3].get());
+    const auto kept = qnNodeTestAccess::ChildrenByDegree(*top, nullptr);
+    const auto keptWithout = qnNodeTestAccess::ChildrenByDegree(*top, children[3].get());
     auto fresh = freshCount();
     EXPECT_EQ(kept, fresh);
-    --fresh[std::size_t(children[3]->_RadialDegree())];
+    --fresh[std::size_t(qnNodeTestAccess::RadialDegree(*children[3]))];
     EXPECT_EQ(keptWithout, fresh);
 
     // A new child goes where the fresh count puts it: in the widest gap.
     root->Update(0);
     const auto placed = Box(40, 20);
     top->NodeAdd(placed, nullptr);
-    const auto keptAfter = top->_ChildrenByDegree(nullptr);
+    const auto keptAfter = qnNodeTestAccess::ChildrenByDegree(*top, nullptr);
     EXPECT_EQ(keptAfter, freshCount());
 }
 
@@ -297,7 +297,7 @@ TEST_F(qnNodeLayout, AddressesArePaddedChildIndexes) {
     for (int i = 0; i < 11; ++i)
         eleventh = AddAt(second, 200, 40 * i);
     root->Update(0);
-    EXPECT_EQ(eleventh->_GetNodeAddress(), QStringLiteral("0001/0010/"));
+    EXPECT_EQ(qnNodeTestAccess::Address(*eleventh), QStringLiteral("0001/0010/"));
 }
 
 TEST_F(qnNodeLayout, ResizeKeepsTheEdgeFacingTheParent) {

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-// Sets the inputs of one step of a tessel's update and runs that step alone, for the tests of
-// the step that no setting reaches exactly.
+// The steps of a tessel's update that tests check alone: runs a step on inputs that no setting
+// reaches exactly, and answers what a step computes.
 struct qnNodeTestAccess {
     // The box from a layout grid of column widths and row heights.
     static void SetGrid(qnNode& t, const qnLayout& widths, const qnLayout& heights) {
@@ -19,4 +19,11 @@ struct qnNodeTestAccess {
         t._lineVec = vector;
         t._DrawLine(scale);
     }
+    // The tessel's degree around its parent, and how many children stand at each degree.
+    static std::int32_t RadialDegree(qnNode& t) { return t._RadialDegree(); }
+    static std::array<std::int32_t, 360> ChildrenByDegree(qnNode& t, const qnNode* except) {
+        return t._ChildrenByDegree(except);
+    }
+    // The address of the tessel by its places among its siblings.
+    static QString Address(const qnNode& t) { return t._GetNodeAddress(); }
 };
