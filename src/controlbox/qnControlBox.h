@@ -26,17 +26,23 @@ public:
     qnControlBox();
     QString ClassName() const override { return QStringLiteral("qnControlBox"); }
 
-    HwSpriteGroupPtr _grBox;     // the frame: eight slice sprites, the handle, the pin
-    HwSpriteGroupPtr _grControl; // the bar: its background and the buttons
-    std::shared_ptr<HwSlicePicture> _boxSlice;
+    // The frame (eight slice sprites, the handle, the pin), the bar (its background and the
+    // buttons) and the target arrow; null before Init and after Destroy.
+    const HwSpriteGroupPtr& FrameGroup() const { return _grBox; }
+    const HwSpriteGroupPtr& BarGroup() const { return _grControl; }
+    const HwSpritePtr& TargetSprite() const { return _spTarget; }
+    // The slice pictures of the design in use: the frame, the bar's background and a
+    // tessel's selection frame.
+    const std::shared_ptr<HwSlicePicture>& FrameSlice() const { return _boxSlice; }
+    const std::shared_ptr<HwSlicePicture>& BarSlice() const { return _backSlice; }
+    const std::shared_ptr<HwSlicePicture>& SelectionSlice() const { return _nodeSelBox; }
+
     // The inner rectangle of the frame in scene coordinates; with nothing selected its left
     // and top are the target point. Replaced by the canvas, changed in place only by a drag.
     HwRectPtr boxRect = HwRect::New(0, 0, 0, 0);
     bool boxVisible = false;
     bool controlVisible = false;
-    HwRectPtr _oBoxRect = HwRect::New(0, 0, 0, 0); // boxRect at the last layout of the frame
-    std::int32_t _oControlState = 0;               // controlState at the last layout of the bar
-    qnControlBoxHost* c = nullptr;                 // the canvas that owns the control box
+    qnControlBoxHost* c = nullptr; // the canvas that owns the control box
     // The target point is in force: with nothing selected the bar and the arrow show there and
     // new top tessels go there.
     bool isShowRootControl = true;
@@ -44,10 +50,7 @@ public:
     // selection update, when the bar holds every button.
     static constexpr std::int32_t kStateBeforeUpdate = -100000;
     std::int32_t controlState = kStateBeforeUpdate;
-    std::shared_ptr<HwSlicePicture> _backSlice;
-    HwSpritePtr _spTarget;
     bool targetVisible = false;
-    std::shared_ptr<HwSlicePicture> _nodeSelBox;
 
     // Level 3 places the bar anew even when nothing changed; the children are then updated
     // with level 0.
@@ -96,6 +99,17 @@ protected:
                            std::int32_t py) override;
 
 private:
+    // Tests put pictures of their own in place of the design's through it.
+    friend struct qnControlBoxTestAccess;
+
+    HwSpriteGroupPtr _grBox;
+    HwSpriteGroupPtr _grControl;
+    std::shared_ptr<HwSlicePicture> _boxSlice;
+    HwRectPtr _oBoxRect = HwRect::New(0, 0, 0, 0); // boxRect at the last layout of the frame
+    std::int32_t _oControlState = 0;               // controlState at the last layout of the bar
+    std::shared_ptr<HwSlicePicture> _backSlice;
+    HwSpritePtr _spTarget;
+    std::shared_ptr<HwSlicePicture> _nodeSelBox;
     // A new design's bar is placed again at the next update pass.
     bool _isBarDue = false;
     // The press in progress on this box: the pressed sprite and its picture before it was

@@ -122,17 +122,17 @@ protected:
             canvas->DoSelect(QStringLiteral("Add"), t);
         canvas->DoSelect(QStringLiteral("Update"));
     }
-    HwSpritePtr Bar(const QString& name) const { return box->_grControl->Sprite(name); }
+    HwSpritePtr Bar(const QString& name) const { return box->BarGroup()->Sprite(name); }
     // The names of the bar's shown sprites, in drawing order.
     QStringList ShownInBar() const {
         QStringList shown;
-        for (int i = 0; i < box->_grControl->Count(); ++i) {
-            if (box->_grControl->Sprite(i)->visible)
-                shown << box->_grControl->Sprite(i)->name;
+        for (int i = 0; i < box->BarGroup()->Count(); ++i) {
+            if (box->BarGroup()->Sprite(i)->visible)
+                shown << box->BarGroup()->Sprite(i)->name;
         }
         return shown;
     }
-    HwSpritePtr Frame(int index) const { return box->_grBox->Sprite(index); }
+    HwSpritePtr Frame(int index) const { return box->FrameGroup()->Sprite(index); }
 
     std::unique_ptr<RecordingCanvas> canvas;
     qnControlBoxPtr box;

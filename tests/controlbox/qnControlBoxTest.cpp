@@ -1,6 +1,7 @@
 // The control box: its sprite tree, the frame around the selection, the button bar and its
 // place, the resize drag, the buttons' commands and the switch of designs.
 #include "ControlBoxTestSupport.h"
+#include "qnControlBoxTestAccess.h"
 #include "sprites/AlertRecorder.h"
 
 #include "controlbox/qnControlBoxDesign.h"
@@ -39,17 +40,18 @@ protected:
     // The frame picture of the examples: margins of 4, corners of 8 x 8, edges 1 thick, and
     // a 12 x 12 handle.
     void UseExampleFrame() {
-        box->_boxSlice = files.Slice(QStringLiteral("frame"), 17, 17,
-                                     QStringLiteral("x1=8\nx2=9\ny1=8\ny2=9\nmarginLeft=4\nmarginTop=4\n"
-                                                    "marginRight=4\nmarginBottom=4"));
+        qnControlBoxTestAccess::SetFrameSlice(
+            *box, files.Slice(QStringLiteral("frame"), 17, 17,
+                              QStringLiteral("x1=8\nx2=9\ny1=8\ny2=9\nmarginLeft=4\nmarginTop=4\n"
+                                             "marginRight=4\nmarginBottom=4")));
         Frame(8)->setImage(qnResManager::GetPicture(files.Picture(QStringLiteral("handle.png"), 12, 12)));
     }
     // The bar of the examples: background margins 10, 4, 10, 30 high; buttons 24 x 20.
     void UseExampleBar() {
-        box->_backSlice =
-            files.Slice(QStringLiteral("back"), 40, 30,
-                        QStringLiteral("x1=12\nx2=28\ny1=10\ny2=20\nmarginLeft=10\nmarginTop=4\n"
-                                       "marginRight=10\nmarginBottom=4"));
+        qnControlBoxTestAccess::SetBarSlice(
+            *box, files.Slice(QStringLiteral("back"), 40, 30,
+                              QStringLiteral("x1=12\nx2=28\ny1=10\ny2=20\nmarginLeft=10\nmarginTop=4\n"
+                                             "marginRight=10\nmarginBottom=4")));
         const auto button = qnResManager::GetPicture(files.Picture(QStringLiteral("button.png"), 24, 20));
         for (const QString& name : box->GetButtons(qnControlBox::kStateBeforeUpdate))
             Bar(name)->setImage(button);
@@ -70,22 +72,22 @@ TEST_F(ControlBox, TheCanvasMakesItAboveEveryTessel) {
     EXPECT_EQ(box->c, canvas.get());
     EXPECT_FALSE(box->isPrintable);
     EXPECT_EQ(ChildNames(*box), (QStringList{"target", "selBox", "control"}));
-    EXPECT_EQ(ChildNames(*box->_grBox),
+    EXPECT_EQ(ChildNames(*box->FrameGroup()),
               (QStringList{"slice_0", "slice_1", "slice_2", "slice_3", "slice_4", "slice_5", "slice_6",
                            "slice_7", "resizeBox", "resizePin"}));
-    EXPECT_EQ(ChildNames(*box->_grControl),
+    EXPECT_EQ(ChildNames(*box->BarGroup()),
               (QStringList{"back", "Add0Bt", "Add1Bt", "Add2Bt", "DeleteBt", "SettingBt"}));
     EXPECT_EQ(box->controlState, qnControlBox::kStateBeforeUpdate);
     EXPECT_TRUE(box->isShowRootControl);
-    EXPECT_TRUE(box->_nodeSelBox);
+    EXPECT_TRUE(box->SelectionSlice());
     // The handle, the pin and the buttons are mouse listeners that report to the control box.
     for (const HwSpritePtr& sprite : {Frame(8), Frame(9), Bar("Add0Bt"), Bar("SettingBt")}) {
         EXPECT_TRUE(sprite->hasEvents(QStringLiteral("Mouse"))) << sprite->name.toStdString();
         EXPECT_TRUE(sprite->isTellEventsToParent);
     }
     EXPECT_FALSE(Bar("back")->hasEvents(QStringLiteral("Mouse")));
-    EXPECT_FALSE(box->_spTarget->visible);
-    EXPECT_EQ(box->_spTarget->xReg, box->_spTarget->image()->Width() / 2);
+    EXPECT_FALSE(box->TargetSprite()->visible);
+    EXPECT_EQ(box->TargetSprite()->xReg, box->TargetSprite()->image()->Width() / 2);
 }
 
 TEST_F(ControlBox, ItFollowsTheSelection) {
@@ -109,9 +111,9 @@ TEST_F(ControlBox, ItFollowsTheSelection) {
         box->isShowRootControl = row.rootControl;
         Select(row.selection);
         EXPECT_EQ(box->controlState, row.state) << row.what;
-        EXPECT_EQ(box->_grBox->visible, row.frame) << row.what;
-        EXPECT_EQ(box->_grControl->visible, row.bar) << row.what;
-        EXPECT_EQ(box->_spTarget->visible, row.target) << row.what;
+        EXPECT_EQ(box->FrameGroup()->visible, row.frame) << row.what;
+        EXPECT_EQ(box->BarGroup()->visible, row.bar) << row.what;
+        EXPECT_EQ(box->TargetSprite()->visible, row.target) << row.what;
         EXPECT_EQ(ShownInBar(), row.buttons) << row.what;
         if (!row.selection.empty()) {
             EXPECT_FALSE(box->isShowRootControl) << row.what;
@@ -126,8 +128,8 @@ TEST_F(ControlBox, ItFollowsTheSelection) {
 TEST_F(ControlBox, TheFrameLiesAroundTheSelection) {
     UseExampleFrame();
     Show(0, HwRect::New(100, 50, 200, 90));
-    EXPECT_EQ(box->_grBox->x, 96);
-    EXPECT_EQ(box->_grBox->y, 46);
+    EXPECT_EQ(box->FrameGroup()->x, 96);
+    EXPECT_EQ(box->FrameGroup()->y, 46);
     struct Row {
         int sprite;
         int x, y;
@@ -143,7 +145,7 @@ TEST_F(ControlBox, TheFrameLiesAroundTheSelection) {
         EXPECT_DOUBLE_EQ(s->yScale, row.yScale) << row.sprite;
     }
     // The frame sprites show the cached slices themselves; the centre slice is left out.
-    EXPECT_EQ(Frame(4)->image(), box->_boxSlice->GetSlice(5));
+    EXPECT_EQ(Frame(4)->image(), box->FrameSlice()->GetSlice(5));
     EXPECT_EQ(Frame(8)->x, 95);
     EXPECT_EQ(Frame(8)->y, 35);
     EXPECT_EQ(Bounds(Frame(8)), QStringLiteral("191,81,203,93"));
@@ -153,15 +155,16 @@ TEST_F(ControlBox, TheFrameLiesAroundTheSelection) {
 
 TEST_F(ControlBox, AFrameWithoutAnInnerAreaIsLaidOutWithoutDividingByZero) {
     // Cut lines that meet leave edges of no length.
-    box->_boxSlice = files.Slice(QStringLiteral("flat"), 16, 16,
-                                 QStringLiteral("x1=8\nx2=8\ny1=8\ny2=8\nmarginLeft=4\nmarginTop=4\n"
-                                                "marginRight=4\nmarginBottom=4"));
+    qnControlBoxTestAccess::SetFrameSlice(
+        *box, files.Slice(QStringLiteral("flat"), 16, 16,
+                          QStringLiteral("x1=8\nx2=8\ny1=8\ny2=8\nmarginLeft=4\nmarginTop=4\n"
+                                         "marginRight=4\nmarginBottom=4")));
     Show(0, HwRect::New(100, 50, 200, 90));
     for (int i = 0; i < 8; ++i) {
         EXPECT_TRUE(std::isfinite(Frame(i)->xScale)) << i;
         EXPECT_TRUE(std::isfinite(Frame(i)->yScale)) << i;
     }
-    EXPECT_TRUE(box->_grBox->visible);
+    EXPECT_TRUE(box->FrameGroup()->visible);
 }
 
 TEST_F(ControlBox, SmallFramesAreHidden) {
@@ -178,7 +181,7 @@ TEST_F(ControlBox, SmallFramesAreHidden) {
         Show(0, row.rect);
         box->boxVisible = row.boxVisible;
         box->Update(0);
-        EXPECT_EQ(box->_grBox->visible, row.shown) << row.rect->ToString().toStdString();
+        EXPECT_EQ(box->FrameGroup()->visible, row.shown) << row.rect->ToString().toStdString();
     }
 }
 
@@ -201,16 +204,16 @@ TEST_F(ControlBox, TheBarSitsUnderTheFrameInsideTheView) {
     for (const Row& row : rows) {
         canvas->drawArea = row.view;
         Show(1, row.frame);
-        EXPECT_EQ(Bounds(box->_grControl), QString::fromLatin1(row.bar));
-        EXPECT_EQ(box->_grControl->x, 150);
-        EXPECT_EQ(box->_grControl->y, row.groupY);
+        EXPECT_EQ(Bounds(box->BarGroup()), QString::fromLatin1(row.bar));
+        EXPECT_EQ(box->BarGroup()->x, 150);
+        EXPECT_EQ(box->BarGroup()->y, row.groupY);
     }
     // Level 3 places the bar again against the view as it is now; level 0 moves nothing.
     canvas->drawArea = HwRect::New(0, 0, 800, 600);
     box->Update(0);
-    EXPECT_EQ(box->_grControl->y, 80);
+    EXPECT_EQ(box->BarGroup()->y, 80);
     box->Update(3);
-    EXPECT_EQ(box->_grControl->y, 91);
+    EXPECT_EQ(box->BarGroup()->y, 91);
 }
 
 TEST_F(ControlBox, TheBarLaysOutTheButtonsOfTheState) {
@@ -245,17 +248,18 @@ TEST_F(ControlBox, TheBarLaysOutTheButtonsOfTheState) {
 
 TEST_F(ControlBox, WithNothingSelectedTheBarHangsUnderTheTarget) {
     UseExampleBar();
-    box->_spTarget->setImage(qnResManager::GetPicture(files.Picture(QStringLiteral("arrow.png"), 20, 20)));
-    box->_spTarget->xReg = 10;
-    box->_spTarget->yReg = 10;
+    box->TargetSprite()->setImage(
+        qnResManager::GetPicture(files.Picture(QStringLiteral("arrow.png"), 20, 20)));
+    box->TargetSprite()->xReg = 10;
+    box->TargetSprite()->yReg = 10;
     box->targetVisible = true;
     Show(-1, HwRect::New(400, 300, 401, 301));
-    EXPECT_EQ(Bounds(box->_spTarget), QStringLiteral("390,290,410,310"));
-    EXPECT_TRUE(box->_spTarget->visible);
-    const HwRectPtr bar = box->_grControl->GetBounds(true);
+    EXPECT_EQ(Bounds(box->TargetSprite()), QStringLiteral("390,290,410,310"));
+    EXPECT_TRUE(box->TargetSprite()->visible);
+    const HwRectPtr bar = box->BarGroup()->GetBounds(true);
     EXPECT_EQ(bar->left, 363);
     EXPECT_EQ(bar->top, 307);
-    EXPECT_FALSE(box->_grBox->visible) << "a 1 x 1 frame is never shown";
+    EXPECT_FALSE(box->FrameGroup()->visible) << "a 1 x 1 frame is never shown";
 }
 
 TEST_F(ControlBox, EveryDesignHangsItsBarUnderItsOwnArrow) {
@@ -266,12 +270,12 @@ TEST_F(ControlBox, EveryDesignHangsItsBarUnderItsOwnArrow) {
         App::Instance().SetPrefValue(QStringLiteral("System_ControlType"), index);
         box->UpdateType();
         Show(-1, HwRect::New(400, 300, 401, 301));
-        const HwRectPtr arrow = box->_spTarget->GetBounds(true);
-        const HwRectPtr bar = box->_grControl->GetBounds(true);
+        const HwRectPtr arrow = box->TargetSprite()->GetBounds(true);
+        const HwRectPtr bar = box->BarGroup()->GetBounds(true);
         EXPECT_EQ(arrow->xCenter(), 400) << index;
         EXPECT_EQ(arrow->yCenter(), 300) << index;
         // The background's inner top edge lies one pixel below the arrow.
-        EXPECT_EQ(bar->top + box->_backSlice->marginT, arrow->bottom + 1) << index;
+        EXPECT_EQ(bar->top + box->BarSlice()->marginT, arrow->bottom + 1) << index;
         // Its single button sits under the target point.
         EXPECT_NEAR(Bar("Add0Bt")->GetBounds(true)->xCenter(), 400, 1) << index;
     }
@@ -279,8 +283,8 @@ TEST_F(ControlBox, EveryDesignHangsItsBarUnderItsOwnArrow) {
     App::Instance().SetPrefValue(QStringLiteral("System_ControlType"), 2);
     box->UpdateType();
     box->Update(0);
-    EXPECT_EQ(box->_grControl->GetBounds(true)->top + box->_backSlice->marginT,
-              box->_spTarget->GetBounds(true)->bottom + 1);
+    EXPECT_EQ(box->BarGroup()->GetBounds(true)->top + box->BarSlice()->marginT,
+              box->TargetSprite()->GetBounds(true)->bottom + 1);
 }
 
 TEST_F(ControlBox, TheHandleShowsForOneTesselAndThePinForAFixedSize) {
@@ -391,7 +395,7 @@ TEST_F(ControlBoxClicks, TheAddButtonAtTheTarget) {
     box->boxRect = HwRect::New(400, 300, 401, 301);
     Select({});
     canvas->root->Update(0);
-    EXPECT_TRUE(box->_spTarget->visible);
+    EXPECT_TRUE(box->TargetSprite()->visible);
     ASSERT_TRUE(Bar("Add0Bt")->visible);
     Press(CentreOf(Bar("Add0Bt")));
     Release(CentreOf(Bar("Add0Bt")));
@@ -400,8 +404,8 @@ TEST_F(ControlBoxClicks, TheAddButtonAtTheTarget) {
     // Without the target in force nothing shows.
     box->isShowRootControl = false;
     Select({});
-    EXPECT_FALSE(box->_grControl->visible);
-    EXPECT_FALSE(box->_spTarget->visible);
+    EXPECT_FALSE(box->BarGroup()->visible);
+    EXPECT_FALSE(box->TargetSprite()->visible);
 }
 
 TEST_F(ControlBox, TheSettingsMenuOpensOnlyWithASelection) {
@@ -431,32 +435,32 @@ TEST_F(ControlBox, DesignsSwitchAndSwitchBack) {
     const auto oldFrame = Frame(1)->image();
     box->UpdateType();
     const QString blue = QStringLiteral("Resources/System/ControlBlue/");
-    EXPECT_EQ(box->_backSlice, qnResManager::GetSlicePicture(blue + "Back.slice"));
-    EXPECT_EQ(box->_boxSlice, qnResManager::GetSlicePicture(blue + "RedBox.slice"));
+    EXPECT_EQ(box->BarSlice(), qnResManager::GetSlicePicture(blue + "Back.slice"));
+    EXPECT_EQ(box->FrameSlice(), qnResManager::GetSlicePicture(blue + "RedBox.slice"));
     for (const QString& name : box->GetButtons(qnControlBox::kStateBeforeUpdate))
         EXPECT_EQ(Bar(name)->image(), qnResManager::GetPicture(blue + name + ".png")) << name.toStdString();
-    EXPECT_EQ(box->_spTarget->image(), qnResManager::GetPicture(blue + "TargetArrow.png"));
+    EXPECT_EQ(box->TargetSprite()->image(), qnResManager::GetPicture(blue + "TargetArrow.png"));
     EXPECT_EQ(Frame(8)->image(), qnResManager::GetPicture(blue + "ResizeBox.png"));
     EXPECT_EQ(Frame(9)->image(), qnResManager::GetPicture(blue + "ResizeLockPin.png"));
     // The frame takes its new slices at its next layout.
     EXPECT_EQ(Frame(1)->image(), oldFrame);
     box->boxRect = box->boxRect->GetOffset(1, 0);
     box->Update(0);
-    EXPECT_EQ(Frame(1)->image(), box->_boxSlice->GetSlice(1));
+    EXPECT_EQ(Frame(1)->image(), box->FrameSlice()->GetSlice(1));
     // The bar was laid out again with the new pictures.
     EXPECT_EQ(Bar("back")->image()->Width(),
-              box->_backSlice->marginL + 15 + 4 * 22 + 3 * 6 + 15 + box->_backSlice->marginR);
+              box->BarSlice()->marginL + 15 + 4 * 22 + 3 * 6 + 15 + box->BarSlice()->marginR);
 
     const QString standard = QStringLiteral("Resources/System/Control/");
     for (int index : {3, -1}) {
         App::Instance().SetPrefValue(QStringLiteral("System_ControlType"), index);
         box->UpdateType();
-        EXPECT_EQ(box->_backSlice, qnResManager::GetSlicePicture(blue + "Back.slice")) << index;
+        EXPECT_EQ(box->BarSlice(), qnResManager::GetSlicePicture(blue + "Back.slice")) << index;
     }
     App::Instance().SetPrefValue(QStringLiteral("System_ControlType"), 0);
     box->UpdateType();
     EXPECT_EQ(Bar("SettingBt")->image(), qnResManager::GetPicture(standard + "SettingBt.png"));
-    EXPECT_EQ(box->_boxSlice, qnResManager::GetSlicePicture(standard + "RedBox.slice"));
+    EXPECT_EQ(box->FrameSlice(), qnResManager::GetSlicePicture(standard + "RedBox.slice"));
 }
 
 TEST_F(ControlBox, AnIncompleteDesignStillLaysTheOverlayOut) {
@@ -480,11 +484,11 @@ TEST_F(ControlBox, AnIncompleteDesignStillLaysTheOverlayOut) {
     box->UpdateType();
     Select({t});
     canvas->Redraw(true, nullptr);
-    EXPECT_TRUE(box->_grBox->visible);
+    EXPECT_TRUE(box->FrameGroup()->visible);
     box->isShowRootControl = true;
     Select({});
     canvas->Redraw(true, nullptr);
-    EXPECT_TRUE(box->_grControl->visible);
+    EXPECT_TRUE(box->BarGroup()->visible);
     EXPECT_GT(Bar("SettingBt")->image()->Width(), 1);
     EXPECT_EQ(Bar("DeleteBt")->image(), qnControlBoxDesign::Blank());
     EXPECT_EQ(alerts.texts.size(), 1) << "the missing frame description is reported once";
@@ -499,8 +503,8 @@ TEST_F(ControlBox, DestroyLeavesNoSpritesAndNoCanvas) {
     box->Destroy();
     EXPECT_EQ(box->Count(), 0);
     EXPECT_FALSE(box->c);
-    EXPECT_FALSE(box->_grBox);
-    EXPECT_FALSE(box->_boxSlice);
+    EXPECT_FALSE(box->FrameGroup());
+    EXPECT_FALSE(box->FrameSlice());
     EXPECT_EQ(box->boxRect, rect);
     EXPECT_EQ(box->controlState, 0);
     box->Update(3); // a late update pass finds nothing to lay out

@@ -148,27 +148,27 @@ TEST_F(ControlBoxGui, AClickSelectsATesselInEveryDesign) {
         // Away and back, so that the frame is laid out anew in this design.
         Click(QPoint(850, 30));
         EXPECT_EQ(box->controlState, -1);
-        EXPECT_TRUE(box->_spTarget->visible);
+        EXPECT_TRUE(box->TargetSprite()->visible);
         const HwRectPtr bounds = first->GetNodeBounds(true);
         Click(OnScreen(bounds->xCenter(), bounds->yCenter()));
         ASSERT_EQ(canvas->SelNodes().size(), 1u);
         EXPECT_EQ(canvas->SelNodes().front(), first);
         EXPECT_EQ(box->controlState, 0);
-        EXPECT_TRUE(box->_grBox->visible);
-        EXPECT_TRUE(box->_grControl->visible);
-        EXPECT_FALSE(box->_spTarget->visible);
+        EXPECT_TRUE(box->FrameGroup()->visible);
+        EXPECT_TRUE(box->BarGroup()->visible);
+        EXPECT_FALSE(box->TargetSprite()->visible);
 
         const QImage shot = Shot(QString::fromLatin1(design.file));
         const HwRect& b = *box->boxRect;
-        const int outside = box->_boxSlice->marginL / 2 + 1;
+        const int outside = box->FrameSlice()->marginL / 2 + 1;
         EXPECT_TRUE(LooksLike(shot.pixelColor(OnScreen(b.left - outside, b.yCenter())), design.frame));
         EXPECT_TRUE(LooksLike(shot.pixelColor(OnScreen(b.xCenter(), b.top - outside)), design.frame));
-        const HwRectPtr bar = box->_grControl->GetBounds(true);
+        const HwRectPtr bar = box->BarGroup()->GetBounds(true);
         EXPECT_GT(bar->top, b.bottom);
 
         // The delete button sends its command when clicked for real.
         canvas->controls.clear();
-        const HwRectPtr del = box->_grControl->Sprite(QStringLiteral("DeleteBt"))->GetBounds(true);
+        const HwRectPtr del = box->BarGroup()->Sprite(QStringLiteral("DeleteBt"))->GetBounds(true);
         Click(OnScreen(del->xCenter(), del->yCenter()));
         ASSERT_EQ(canvas->controls.size(), 1u);
         EXPECT_EQ(canvas->controls.front().StringValue(), QStringLiteral("Delete"));
@@ -178,7 +178,7 @@ TEST_F(ControlBoxGui, AClickSelectsATesselInEveryDesign) {
 TEST_F(ControlBoxGui, TheTargetAndTheFrameAtZoomTwo) {
     const auto t = Tessel(QStringLiteral("ズーム"), 150, 100);
     Click(QPoint(600, 300));
-    EXPECT_TRUE(box()->_spTarget->visible);
+    EXPECT_TRUE(box()->TargetSprite()->visible);
     Shot(QStringLiteral("controlbox-target.png"));
 
     // At zoom 2 the control shows half as much of the scene, twice as large.
@@ -189,10 +189,10 @@ TEST_F(ControlBoxGui, TheTargetAndTheFrameAtZoomTwo) {
     const QImage shot = Shot(QStringLiteral("controlbox-zoom2.png"));
     const HwRect& b = *box()->boxRect;
     EXPECT_TRUE(b.IsSame(bounds));
-    const int outside = box()->_boxSlice->marginL / 2 + 1;
+    const int outside = box()->FrameSlice()->marginL / 2 + 1;
     EXPECT_TRUE(LooksLike(shot.pixelColor(OnScreen(b.left - outside, b.yCenter())), QColor(226, 38, 38)));
     // The bar stays inside the part of the scene that shows.
-    const HwRectPtr bar = box()->_grControl->GetBounds(true);
+    const HwRectPtr bar = box()->BarGroup()->GetBounds(true);
     EXPECT_GE(bar->left, 0);
     EXPECT_LE(bar->bottom, 300);
 }
@@ -227,7 +227,7 @@ TEST_F(ControlBoxGui, TheSettingsMenuPopsUpWithShapeIcons) {
             popup->close();
         }
     });
-    const HwRectPtr setting = box()->_grControl->Sprite(QStringLiteral("SettingBt"))->GetBounds(true);
+    const HwRectPtr setting = box()->BarGroup()->Sprite(QStringLiteral("SettingBt"))->GetBounds(true);
     Click(OnScreen(setting->xCenter(), setting->yCenter()));
     shown.save(testsupport::BuildPath(QStringLiteral("controlbox-settings-menu.png")));
     EXPECT_TRUE(canvas->controls.empty());
