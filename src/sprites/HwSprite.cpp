@@ -79,22 +79,49 @@ void HwMarkSpriteChanged(HwSprite& sprite) {
 
 void HwSprite::MarkChanged() {
     _markSelf = true;
-    _markDraw = true;
+    MarkDrawBelow();
     // Up to the first ancestor that already knows.
     HwSpriteGroupPtr p = parent.lock();
-    while (p && !(p->_markBelow && p->_markDraw)) {
+    while (p && !(p->_markBelow && p->DrawPendingBelow())) {
         p->_markBelow = true;
-        p->_markDraw = true;
+        p->MarkDrawBelow();
         p = p->parent.lock();
     }
 }
 
 void HwSprite::MarkDrawPending() {
     HwSpriteGroupPtr p = parent.lock();
-    while (p && !p->_markDraw) {
-        p->_markDraw = true;
+    while (p && !p->DrawPendingBelow()) {
+        p->MarkDrawBelow();
         p = p->parent.lock();
     }
+}
+
+std::uint32_t HwSprite::CurrentPass() const {
+    return canvas ? canvas->FullPasses() : 0;
+}
+
+bool HwSprite::DrawPendingBelow() const {
+    return DrawPendingBelowIn(CurrentPass());
+}
+
+void HwSprite::RenewDrawMarks() {
+    const std::uint32_t pass = CurrentPass();
+    if (_drawMarksPass == pass)
+        return;
+    _drawMarksPass = pass;
+    _isNeedDraw = false;
+    _markDraw = false;
+}
+
+void HwSprite::MarkNeedDraw() {
+    RenewDrawMarks();
+    _isNeedDraw = true;
+}
+
+void HwSprite::MarkDrawBelow() {
+    RenewDrawMarks();
+    _markDraw = true;
 }
 
 void HwSprite::DeclareReferences(framework::ReferenceVisitor& visitor) const {
@@ -233,7 +260,7 @@ void HwSprite::Update(std::int32_t level) {
         _imageBuffer.reset();
         _drawn.reset();
     }
-    _isNeedDraw = true;
+    MarkNeedDraw();
     MarkDrawPending();
 }
 
@@ -338,7 +365,7 @@ void HwSprite::_Connect(HwSpriteCanvas* toCanvas, const HwSpriteGroupPtr& toPare
     canvas = toCanvas;
     parent = toParent;
     _placeAgain = true;
-    _isNeedDraw = true;
+    MarkNeedDraw();
     MarkChanged();
     if (!canvas)
         return;

@@ -80,6 +80,10 @@ public:
     // The sprite's index among its parent's children, kept by the parent; checked where read.
     std::int32_t _indexInParent = -1;
     std::array<std::int32_t, 4> _oIntegers{0, 0, 0, 0};
+    // The canvas's full pass (HwSpriteCanvas::FullPasses) in which the draw marks, _isNeedDraw
+    // and _markDraw, were set. A full pass paints the whole buffer, so the marks of an earlier
+    // pass count no longer, and the frame after it has no sprite of the map to clear.
+    std::uint32_t _drawMarksPass = 0;
     Tracked<Field::kForeColor, framework::Color> foreColor{framework::Color::RGB(0, 0, 0)};
     Tracked<Field::kBackColor, framework::Color> backColor{framework::Color::RGB(255, 255, 255)};
     std::array<framework::Color, 2> _oColors{framework::Color::RGB(0, 0, 0), framework::Color::RGB(0, 0, 0)};
@@ -155,6 +159,10 @@ public:
     virtual void MarkChanged();
     // Marks the ancestors as having something below that waits to be drawn.
     void MarkDrawPending();
+    // The draw marks as they count in the canvas's full pass `pass`: whether the sprite waits to
+    // be drawn, and whether something below it does.
+    bool NeedsDrawIn(std::uint32_t pass) const { return _isNeedDraw && _drawMarksPass == pass; }
+    bool DrawPendingBelowIn(std::uint32_t pass) const { return _markDraw && _drawMarksPass == pass; }
     // The last walk of the canvas's listener ordering that passed through this sprite.
     std::uint64_t _orderMark = 0;
 
@@ -184,6 +192,13 @@ public:
 
 private:
     void RequireImage() const;
+    // Sets _isNeedDraw or _markDraw for the canvas's current full pass, the marks of an earlier
+    // pass cleared first.
+    void MarkNeedDraw();
+    void MarkDrawBelow();
+    void RenewDrawMarks();
+    bool DrawPendingBelow() const;
+    std::uint32_t CurrentPass() const;
     // The picture the screen shows, tinted and faded as drawn.
     framework::PicturePtr ScreenPicture();
     // Draws the picture over the sprite's bounds, as the scene rectangle rect scaled by sx, sy

@@ -460,6 +460,8 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
     if (copyWholeView)
         _DrawFromBuffer(view.left, view.top, view.width(), view.height());
     _drawRs.clear();
+    if (newBuffer)
+        ++_fullPasses;
     UpdateNow();
     OnPainted();
 }

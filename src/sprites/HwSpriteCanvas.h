@@ -121,6 +121,9 @@ public:
         return _eListeners_mouse;
     }
     bool HasTimer() const { return _hasTimer; }
+    // How many full passes the buffer has had: a redraw that makes a new buffer paints all of
+    // it, so what waited to be drawn before is drawn (see HwSprite::_drawMarksPass).
+    std::uint32_t FullPasses() const { return _fullPasses; }
 
 protected:
     // The canvas's events. CancelEvent is asked first for every redraw ("Paint", "Redraw")
@@ -190,6 +193,7 @@ private:
     bool _hasTimer = false;
     framework::PicturePtr _bufPic;
     HwRect _bufArea;
+    std::uint32_t _fullPasses = 0;
     std::vector<HwSpritePtr> _eListeners_frame;
     std::vector<HwSpritePtr> _eListeners_key;
     std::vector<HwSpritePtr> _eListeners_mouse;

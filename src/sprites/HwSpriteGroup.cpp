@@ -172,16 +172,18 @@ void HwSpriteGroup::_ResetChildEvents(bool clearAll) {
 
 void HwSpriteGroup::_PrepareDrawRects() {
     HwSpriteCanvas* c = framework::CheckNotNil(canvas, "canvas");
+    // Marks set before the canvas's last full pass were painted by it.
+    const std::uint32_t pass = c->FullPasses();
     _markDraw = false;
     for (std::size_t i = 0; i < _sprites.size(); ++i) {
         HwSprite& child = *_sprites[i];
         if (child.IsGroup()) {
             // Only groups below which a sprite was updated or connected have anything to queue.
-            if (child._markDraw)
+            if (child.DrawPendingBelowIn(pass))
                 static_cast<HwSpriteGroup&>(child)._PrepareDrawRects();
             continue;
         }
-        if (!child._isNeedDraw)
+        if (!child.NeedsDrawIn(pass))
             continue;
         if (child._boundsDrawed) {
             c->_AddDrawRect(child._boundsDrawed);

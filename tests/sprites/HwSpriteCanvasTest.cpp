@@ -458,6 +458,55 @@ TEST(HwSpriteCanvas, PartialRedrawsAfterAFullPassEqualAFullRedraw) {
     (void)inGroup;
 }
 
+namespace {
+
+// A group that counts the frames that look below it for rectangles to queue.
+class CountingGroup : public HwSpriteGroup {
+public:
+    using HwSpriteGroup::HwSpriteGroup;
+    int looked = 0;
+    void _PrepareDrawRects() override {
+        ++looked;
+        HwSpriteGroup::_PrepareDrawRects();
+    }
+};
+
+} // namespace
+
+// A full pass paints the whole buffer, so the frame after it looks below no group for what
+// waited to be drawn before it (on a large map, every sprite), yet still paints what changed
+// since; the full pass of another canvas leaves this canvas's changes waiting.
+TEST(HwSpriteCanvas, TheFrameAfterAFullPassLooksOnlyAtWhatChangedSince) {
+    Shown shown;
+    auto& canvas = shown.canvas;
+    canvas.wholeArea = HwRect::New(0, 0, 3000, 1500);
+    auto near = shown.Add<CountingGroup>(QStringLiteral("near"), 20, 10);
+    auto nearLeaf = shown.Add(QStringLiteral("nearLeaf"), 0, 0, 10, 10, kBlue, near);
+    auto far = shown.Add<CountingGroup>(QStringLiteral("far"), 2500, 1200);
+    shown.Add(QStringLiteral("farLeaf"), 0, 0, 10, 10, kBlue, far);
+    canvas.Redraw(false, nullptr);
+    canvas.Redraw(false, nullptr);
+    EXPECT_EQ(near->looked, 0);
+    EXPECT_EQ(far->looked, 0);
+
+    nearLeaf->x = 30;
+    canvas.Redraw(false, nullptr);
+    EXPECT_EQ(near->looked, 1);
+    EXPECT_EQ(far->looked, 0);
+    EXPECT_EQ(FrontPixel(canvas, 55, 15), kBlue);
+    EXPECT_EQ(FrontPixel(canvas, 25, 15), kGrey);
+
+    Shown other;
+    auto moving = other.Add(QStringLiteral("moving"), 10, 10);
+    other.canvas.Redraw(false, nullptr);
+    moving->x = 60;
+    canvas.wholeArea = HwRect::New(0, 0, 3000, 1600);
+    canvas.Redraw(false, nullptr);
+    other.canvas.Redraw(false, nullptr);
+    EXPECT_EQ(FrontPixel(other.canvas, 65, 15), kRed);
+    EXPECT_EQ(FrontPixel(other.canvas, 15, 15), kGrey);
+}
+
 TEST(HwSpriteCanvas, ACancelledRedrawKeepsItsQueue) {
     Shown shown;
     auto& canvas = shown.canvas;
