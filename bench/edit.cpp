@@ -87,7 +87,7 @@ struct Document {
             canvas->RootNode()->XmlAdd(e, 0);
         canvas->SetLoadingFile(false);
         canvas->root->Update(0);
-        const HwRect& map = *canvas->RootNode()->_boundsG;
+        const HwRect& map = canvas->RootNode()->_boundsG;
         canvas->wholeArea = HwRect::New(map.left, map.top, std::max(map.right, map.left + kViewWidth),
                                         std::max(map.bottom, map.top + kViewHeight));
         canvas->drawArea = HwRect::New(map.left, map.top, map.left + kViewWidth, map.top + kViewHeight);

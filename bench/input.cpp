@@ -44,7 +44,7 @@ struct Document {
         canvas->Stop();
         generated::ReadBody(*canvas, HwXML::HwNewXmlNode(generated::GeneratedBody(tops)));
         canvas->root->Update(0);
-        const HwRect& map = *canvas->RootNode()->_boundsG;
+        const HwRect& map = canvas->RootNode()->_boundsG;
         canvas->wholeArea = HwRect::New(map.left, map.top, std::max(map.right, map.left + kViewWidth),
                                         std::max(map.bottom, map.top + kViewHeight));
         View(map.left, map.top, kViewWidth);

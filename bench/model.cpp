@@ -87,7 +87,7 @@ double Milliseconds(CpuTimer& timer) {
 
 // The scene rectangle of the map as the canvas's buffer holds it, and the view at its top left.
 void ShowMap(qnMainCanvas& canvas) {
-    const HwRect& map = *canvas.RootNode()->_boundsG;
+    const HwRect& map = canvas.RootNode()->_boundsG;
     canvas.wholeArea = HwRect::New(map.left, map.top, std::max(map.right, map.left + kViewWidth),
                                    std::max(map.bottom, map.top + kViewHeight));
     canvas.drawArea = HwRect::New(map.left, map.top, map.left + kViewWidth, map.top + kViewHeight);

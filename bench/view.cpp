@@ -35,7 +35,7 @@ struct ViewDocument {
         generated::ReadBody(*canvas,
                             HwXML::HwNewXmlNode(generated::GeneratedBody(tessels / generated::kPerTop)));
         canvas->SetStageArea(HwRect::New(0, 0, 1280, 1024));
-        canvas->SetNodesRect(canvas->RootNode()->_boundsG->Duplicate());
+        canvas->SetNodesRect(canvas->RootNode()->_boundsG.Duplicate());
         canvas->DoScroll(QStringLiteral("Update"));
         canvas->PerformAction();
     }

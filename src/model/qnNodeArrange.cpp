@@ -18,7 +18,7 @@ namespace {
 qnNode* FirstCollide(qnNode& t, const HwRect& rect, const qnNode* skip, const qnNode* below = nullptr) {
     if (&t == skip)
         return nullptr;
-    if (!t._visibleG || !t._boundsG->Meets(rect))
+    if (!t._visibleG || !t._boundsG.Meets(rect))
         return nullptr;
     if (t.NodeBoxG().Meets(rect) && !(below && below->HasParent(&t)))
         return &t;

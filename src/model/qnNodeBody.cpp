@@ -251,12 +251,12 @@ void qnNode::SetPrintImage(double scale) {
 
 void qnNode::SetPrintImageWithin(double scale, const HwRect& meets, const HwRect& before,
                                  std::vector<qnNodePtr>& made) {
-    if (!_boundsG->Meets(meets))
+    if (!_boundsG.Meets(meets))
         return;
     if (!IsRoot() && _spGrBody && _boxStyle) {
-        HwRect own = *_spGrBody->_boundsG;
+        HwRect own = _spGrBody->_boundsG;
         if (!IsTopNode() && _spLine) {
-            const HwRect& line = *_spLine->_boundsG;
+            const HwRect& line = _spLine->_boundsG;
             own = HwRect(std::min(own.left, line.left), std::min(own.top, line.top),
                          std::max(own.right, line.right), std::max(own.bottom, line.bottom));
         }

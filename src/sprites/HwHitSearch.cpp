@@ -31,12 +31,12 @@ struct HitSearch {
             // Held while it is asked: a hit test must not release the sprite under us.
             const HwSpritePtr child = children[order.empty() ? n : order[n]];
             if (!child->IsGroup()) {
-                if (child->_boundsG->IsInside(x, y) && Hits(*child))
+                if (child->_boundsG.IsInside(x, y) && Hits(*child))
                     return child;
                 continue;
             }
             const bool boundsHoldAll = !child->_markSelf && !child->_markBelow;
-            if (boundsHoldAll && !child->_boundsG->IsInside(x, y))
+            if (boundsHoldAll && !child->_boundsG.IsInside(x, y))
                 continue;
             if (Hits(*child))
                 return child;

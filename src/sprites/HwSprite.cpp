@@ -62,7 +62,6 @@ HwSprite::HwSprite(const QString& spriteName, framework::PicturePtr picture, std
         return true;
     }();
     (void)placed;
-    _boundsG = HwRect::New(0, 0, 0, 0);
     name = spriteName;
     setImage(std::move(picture));
     x = px;
@@ -251,7 +250,7 @@ void HwSprite::Update(std::int32_t level) {
     _alphaG = p->_alphaG * alpha;
     _visibleG = p->_visibleG && visible;
     RequireImage();
-    HwRect& b = *_boundsG;
+    HwRect& b = _boundsG;
     b.left = ToInt32((_xG - p->_xRegG) - xReg * _xScaleG);
     b.top = ToInt32((_yG - p->_yRegG) - yReg * _yScaleG);
     b.right = ToInt32(b.left + ImageWidth() * _xScaleG);
@@ -266,11 +265,11 @@ void HwSprite::Update(std::int32_t level) {
 
 HwRectPtr HwSprite::GetBounds(bool isGlobal) const {
     if (isGlobal)
-        return _boundsG->Duplicate();
+        return _boundsG.Duplicate();
     HwSpriteGroupPtr p = parent.lock();
     framework::CheckNotNil(p, "parent");
-    const auto topLeft = p->MapToLocal(_boundsG->left, _boundsG->top);
-    const auto bottomRight = p->MapToLocal(_boundsG->right, _boundsG->bottom);
+    const auto topLeft = p->MapToLocal(_boundsG.left, _boundsG.top);
+    const auto bottomRight = p->MapToLocal(_boundsG.right, _boundsG.bottom);
     return HwRect::New(topLeft[0], topLeft[1], bottomRight[0], bottomRight[1]);
 }
 
@@ -306,13 +305,13 @@ framework::PicturePtr HwSprite::_MakeBuffer(const framework::PicturePtr& picture
 void HwSprite::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) {
     if (_visibleG && _alphaG > 0) {
         // A picture in parts drawn at its own size draws the cells under the rectangle alone.
-        const HwRect& b = *_boundsG;
+        const HwRect& b = _boundsG;
         if (_recipe && _recipe->parts && sx == 1.0 && sy == 1.0 && b.width() == _recipe->width &&
             b.height() == _recipe->height)
             _recipe->parts->Draw(g, _recipe->key, foreColor, backColor, _alphaG, b, *rect);
         else
             _DrawPicture(g, *ScreenPicture(), *rect, sx, sy);
-        _boundsDrawed = _boundsG->Duplicate();
+        _boundsDrawed = _boundsG.Duplicate();
     }
     _isNeedDraw = false;
 }
@@ -327,7 +326,7 @@ framework::PicturePtr HwSprite::ScreenPicture() {
 
 void HwSprite::_DrawPicture(framework::Graphics& g, const framework::Picture& pic, const HwRect& rect,
                             double sx, double sy) const {
-    const HwRect& b = *_boundsG;
+    const HwRect& b = _boundsG;
     const std::int32_t left = b.left;
     const std::int32_t top = b.top;
     const std::int32_t w = b.width();
@@ -357,7 +356,7 @@ void HwSprite::_DoPrint(framework::Graphics& g, const HwPrintBand& band) {
         else
             _DrawPicture(g, *ScreenPicture(), *band.area, band.sx, band.sy);
     }
-    if (_boundsG->bottom <= band.laterTop)
+    if (_boundsG.bottom <= band.laterTop)
         printImage.reset();
 }
 
@@ -499,13 +498,13 @@ bool HwSprite::HitTest(std::int32_t px, std::int32_t py, bool isLocal) {
         px = global[0];
         py = global[1];
     }
-    if (!_boundsG->IsInside(px, py))
+    if (!_boundsG.IsInside(px, py))
         return false;
     HwSpriteCanvas* c = framework::CheckNotNil(canvas, "canvas");
     if (c->alphaHitThreshold == 255)
         return true;
     const framework::PicturePtr picture = RequirePicture(image());
-    const std::int32_t picX = ToInt32((px - _boundsG->left) * (1.0 / _xScaleG));
-    const std::int32_t picY = ToInt32((py - _boundsG->top) * (1.0 / _yScaleG));
+    const std::int32_t picX = ToInt32((px - _boundsG.left) * (1.0 / _xScaleG));
+    const std::int32_t picY = ToInt32((py - _boundsG.top) * (1.0 / _yScaleG));
     return MaskLevelAt(*picture, picX, picY) <= c->alphaHitThreshold;
 }

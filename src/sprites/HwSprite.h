@@ -56,7 +56,7 @@ public:
     HwRectPtr _boundsDrawed;
     std::weak_ptr<HwSpriteGroup> parent;
     QString name;
-    HwRectPtr _boundsG;
+    HwRect _boundsG;
     framework::PicturePtr _imageBuffer;
     std::vector<HwSpritePtr> _eListeners;
     // The print picture, or its recipe, painted when a print first draws the sprite. Prints

@@ -363,21 +363,21 @@ void HwSpriteCanvas::_EventSort(const QString& type) {
         (*list)[i] = std::move(keyed[i].second);
 }
 
-bool HwSpriteCanvas::_AddDrawRect(const HwRectPtr& rect) {
-    if (!rect || !wholeArea || !rect->IsIntersect(wholeArea))
+bool HwSpriteCanvas::_AddDrawRect(const HwRect& rect) {
+    if (!wholeArea || !rect.IsIntersect(wholeArea))
         return false;
     // What lies outside the buffer is painted when the view brings the buffer to it, whatever
     // is queued: queuing it would only lengthen the queue that every later rectangle is merged
     // against (after a first pass, every sprite of the map off the view).
-    if (_bufPic && !rect->Meets(_bufArea))
+    if (_bufPic && !rect.Meets(_bufArea))
         return false;
     // A rectangle inside a queued one is painted with it: the first frame of a map queues every
     // sprite, and most fall inside the rectangle grown so far.
     for (const HwRectPtr& entry : _drawRs)
-        if (entry->Holds(*rect))
+        if (entry->Holds(rect))
             return true;
     HwRectPtr grown;
-    HwRect current = *rect;
+    HwRect current = rect;
     for (std::size_t n = _drawRs.size(); n-- > 0;) {
         const HwRect& entry = *_drawRs[n];
         const std::int32_t iw = std::min(entry.right, current.right) - std::max(entry.left, current.left);
@@ -389,7 +389,7 @@ bool HwSpriteCanvas::_AddDrawRect(const HwRectPtr& rect) {
             _drawRs.erase(_drawRs.begin() + std::ptrdiff_t(n));
         }
     }
-    _drawRs.push_back(grown ? grown : rect->Duplicate());
+    _drawRs.push_back(grown ? grown : rect.Duplicate());
     return true;
 }
 
@@ -680,7 +680,7 @@ HwSpritePtr HwSpriteCanvas::ScanForHitSprite() {
         const HwSprite& candidate = *_eListeners_mouse[i];
         if (!(candidate._inListeners & kInMouseList) || !candidate._visibleG)
             continue;
-        if (!candidate.IsGroup() && !candidate._boundsG->IsInside(eventMouseX, eventMouseY))
+        if (!candidate.IsGroup() && !candidate._boundsG.IsInside(eventMouseX, eventMouseY))
             continue;
         // Held while it is asked: a hit test must not release the sprite under us.
         const HwSpritePtr sprite = _eListeners_mouse[i];

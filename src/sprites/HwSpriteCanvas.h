@@ -109,7 +109,9 @@ public:
     virtual void PerformAction();
     // Queues a dirty rectangle in scene coordinates; False when it does not meet wholeArea, or,
     // once there is a buffer, the area it holds.
-    virtual bool _AddDrawRect(const HwRectPtr& rect);
+    virtual bool _AddDrawRect(const HwRect& rect);
+    // The same for a rectangle that may be nil, which queues nothing.
+    bool _AddDrawRect(const HwRectPtr& rect) { return rect && _AddDrawRect(*rect); }
 
     // The listener lists, for the derived class and for tests.
     const std::vector<HwSpritePtr>& FrameListeners() const {

@@ -66,7 +66,7 @@ void HwSpriteGroup::Update(std::int32_t level) {
     std::size_t visited = 0;
     const auto unite = [&](HwSprite& child) {
         child.Update(level);
-        const HwRect& b = *child._boundsG;
+        const HwRect& b = child._boundsG;
         left = std::min(left, b.left);
         top = std::min(top, b.top);
         right = std::max(right, b.right);
@@ -96,7 +96,7 @@ void HwSpriteGroup::Update(std::int32_t level) {
     // unknown.
     if (blocks && visited != _sprites.size())
         _childBlocks.reset();
-    HwRect& own = *_boundsG;
+    HwRect& own = _boundsG;
     own.left = left;
     own.top = top;
     own.right = right;
@@ -121,7 +121,7 @@ void HwSpriteGroup::UpdateWritten() {
 void HwSpriteGroup::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) {
     for (std::size_t i = 0; i < _sprites.size(); ++i) {
         HwSprite& child = *_sprites[i];
-        if (child._boundsG->IsIntersect(rect))
+        if (child._boundsG.IsIntersect(rect))
             child._DoDraw(g, rect, sx, sy);
         else
             child._isNeedDraw = false;
@@ -132,7 +132,7 @@ void HwSpriteGroup::_DoPrint(framework::Graphics& g, const HwPrintBand& band) {
     if (!isPrintable)
         return;
     EachChild(_sprites, [&](HwSprite& child) {
-        if (child._boundsG->Meets(band.meets))
+        if (child._boundsG.Meets(band.meets))
             child._DoPrint(g, band);
     });
 }

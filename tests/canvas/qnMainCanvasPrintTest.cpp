@@ -119,7 +119,7 @@ protected:
     }
     void UpdateNodesRect() {
         canvas->RootNode()->Update(0);
-        canvas->SetNodesRect(canvas->RootNode()->_boundsG->Duplicate());
+        canvas->SetNodesRect(canvas->RootNode()->_boundsG.Duplicate());
     }
     QImage PrintAndRender(int dpi = 40) {
         canvas->DoPrint(QStringLiteral("Print"));
@@ -316,7 +316,7 @@ TEST_F(qnMainCanvasPrint, PrintPictureIsTheSceneAsItStandsWhateverFramesRun) {
 TEST_F(qnMainCanvasPrint, AHugeAreaStillPrintsItsTessels) {
     auto picture = HwPicture::HwNewPicture(1000, 1000, 32, true, framework::Color::RGB(255, 255, 255), false,
                                            framework::Color::RGB(0, 0, 0));
-    const HwRect& box = *top->_boundsG;
+    const HwRect& box = top->_boundsG;
     canvas->DoPrint(QStringLiteral("DrawImage"), &picture->GetGraphics(), HwRect::New(0, 0, 1000, 1000),
                     HwRect::New(box.xCenter() - 10000, box.yCenter() - 10000, box.xCenter() + 10000,
                                 box.yCenter() + 10000));

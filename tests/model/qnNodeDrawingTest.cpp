@@ -124,7 +124,7 @@ TEST_F(qnNodeDrawing, ALongLineIsDrawnInCellsOfItsPicture) {
         EXPECT_EQ(uncoveredInk, 0);
 
         // The screen draws the cells; the same sprite with the whole picture draws the same.
-        const HwRect bounds = *line._boundsG;
+        const HwRect bounds = line._boundsG;
         for (const HwRect& rect :
              {bounds, HwRect(bounds.left + 317, bounds.top + 211, bounds.left + 1029, bounds.top + 733)}) {
             const auto drawn = [&] {

@@ -108,7 +108,7 @@ struct RandomScene {
             HwSprite& sprite = *listeners[i];
             if (!(sprite._inListeners & 2) || !sprite._visibleG)
                 continue;
-            if (!sprite.IsGroup() && !sprite._boundsG->IsInside(x, y))
+            if (!sprite.IsGroup() && !sprite._boundsG.IsInside(x, y))
                 continue;
             if (sprite.HitTest(x, y, false))
                 return listeners[i];

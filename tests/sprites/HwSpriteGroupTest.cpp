@@ -91,16 +91,16 @@ TEST(HwSpriteGroup, BoundsAreTheUnionOfAllChildren) {
     root->AddSprite(empty);
     group->AddSprite(NewSprite(QStringLiteral("a"), 10, 20, 20, 20));
     root->Update(0);
-    EXPECT_EQ(group->_boundsG->ToString(), QStringLiteral("[10, 20, 30, 40] (20, 20)"));
+    EXPECT_EQ(group->_boundsG.ToString(), QStringLiteral("[10, 20, 30, 40] (20, 20)"));
     EXPECT_EQ(
-        empty->_boundsG->ToString(),
+        empty->_boundsG.ToString(),
         QStringLiteral("[1000000000, 1000000000, -1000000000, -1000000000] (-2000000000, -2000000000)"));
     auto hidden = NewSprite(QStringLiteral("b"), -5, 25, 20, 35);
     hidden->visible = false;
     group->AddSprite(hidden);
     root->Update(0);
-    EXPECT_EQ(group->_boundsG->ToString(), QStringLiteral("[-5, 20, 30, 60] (35, 40)"));
-    EXPECT_EQ(root->_boundsG->ToString(), group->_boundsG->ToString()) << "the empty group widens nothing";
+    EXPECT_EQ(group->_boundsG.ToString(), QStringLiteral("[-5, 20, 30, 60] (35, 40)"));
+    EXPECT_EQ(root->_boundsG.ToString(), group->_boundsG.ToString()) << "the empty group widens nothing";
 }
 
 TEST(HwSpriteGroup, TransformOpacityAndRegistrationPassDown) {
@@ -145,7 +145,7 @@ TEST(HwSpriteGroup, ChildrenFollowTheFrameTheyAreGiven) {
     root->AddSprite(atRest);
     moved->AddSprite(leaf);
     root->Update(0);
-    ASSERT_EQ(leaf->_boundsG->left, 105);
+    ASSERT_EQ(leaf->_boundsG.left, 105);
 
     moved->y = 40;
     moved->y = 0;
@@ -156,17 +156,17 @@ TEST(HwSpriteGroup, ChildrenFollowTheFrameTheyAreGiven) {
     moved->Remove(leaf);
     atRest->AddSprite(leaf);
     root->Update(0);
-    EXPECT_EQ(leaf->_boundsG->left, 5) << "placed in the frame of the group at rest";
+    EXPECT_EQ(leaf->_boundsG.left, 5) << "placed in the frame of the group at rest";
     auto fresh = std::make_shared<HwSpriteGroup>(QStringLiteral("fresh"), nullptr, 0, 0);
     atRest->Remove(leaf);
     moved->AddSprite(leaf);
     root->Update(0);
-    ASSERT_EQ(leaf->_boundsG->left, 105);
+    ASSERT_EQ(leaf->_boundsG.left, 105);
     moved->Remove(leaf);
     fresh->AddSprite(leaf);
     root->AddSprite(fresh);
     root->Update(0);
-    EXPECT_EQ(leaf->_boundsG->left, 5) << "placed in a new group whose first frame is the root's";
+    EXPECT_EQ(leaf->_boundsG.left, 5) << "placed in a new group whose first frame is the root's";
 }
 
 TEST(HwSpriteGroup, HitTestAsksTheChildrenAtTheScenePoint) {
@@ -191,8 +191,8 @@ TEST(HwSpriteGroup, DirtyRectanglesOfChangedLeaves) {
     group->AddSprite(a);
     group->AddSprite(b);
     scene.canvas.root->Update(0);
-    a->_boundsDrawed = a->_boundsG->Duplicate();
-    b->_boundsDrawed = b->_boundsG->Duplicate();
+    a->_boundsDrawed = a->_boundsG.Duplicate();
+    b->_boundsDrawed = b->_boundsG.Duplicate();
     a->_isNeedDraw = b->_isNeedDraw = false;
 
     group->y = 30;

@@ -30,7 +30,7 @@ TEST(HwSprite, ANewSpriteFindsAChangeOfAppearanceAndComputesItsBounds) {
     auto sprite = scene.Add(QStringLiteral("a"), SolidPicture(20, 10, kRed), 5, 7);
     sprite->_imageBuffer = sprite->image();
     sprite->Update(0);
-    EXPECT_EQ(sprite->_boundsG->ToString(), QStringLiteral("[5, 7, 25, 17] (20, 10)"));
+    EXPECT_EQ(sprite->_boundsG.ToString(), QStringLiteral("[5, 7, 25, 17] (20, 10)"));
     EXPECT_EQ(sprite->_imageBuffer, nullptr);
     EXPECT_TRUE(sprite->_isNeedDraw);
     EXPECT_EQ(sprite->_UpdateStatus(), 0);
@@ -118,7 +118,7 @@ TEST(HwSprite, OutOfRangeScaleAndOpacityAreClampedAtTheUpdate) {
     sprite->Update(0);
     EXPECT_EQ(sprite->xScale, 0.0);
     EXPECT_EQ(sprite->alpha, 1.0);
-    EXPECT_EQ(sprite->_boundsG->width(), 0);
+    EXPECT_EQ(sprite->_boundsG.width(), 0);
 }
 
 TEST(HwSprite, GlobalTransformComposesPositionScaleAndRegistration) {
@@ -134,8 +134,8 @@ TEST(HwSprite, GlobalTransformComposesPositionScaleAndRegistration) {
     scene.root->Update(0);
     EXPECT_EQ(group->_xRegG, 6);
     EXPECT_EQ(sprite->_xG, 120);
-    EXPECT_EQ(sprite->_boundsG->left, 102);
-    EXPECT_EQ(sprite->_boundsG->right, 162);
+    EXPECT_EQ(sprite->_boundsG.left, 102);
+    EXPECT_EQ(sprite->_boundsG.right, 162);
     EXPECT_EQ(sprite->MapToGlobal(5, 0)[0], 120 + 15);
     EXPECT_EQ(sprite->MapToLocal(135, 0)[0], 5);
     EXPECT_EQ(scene.root->MapToGlobal(7, 8), (std::array<std::int32_t, 2>{7, 8}));
@@ -154,7 +154,7 @@ TEST(HwSprite, WidthAndHeightGoThroughTheScale) {
     EXPECT_EQ(sprite.yScale, 0.25);
     auto bounds = sprite.GetBounds(true);
     bounds->left = 99;
-    EXPECT_EQ(sprite._boundsG->left, 0) << "GetBounds hands out a copy";
+    EXPECT_EQ(sprite._boundsG.left, 0) << "GetBounds hands out a copy";
 }
 
 TEST(HwSprite, TintsAndOpacityWorkOnACopyOfThePicture) {
@@ -215,7 +215,7 @@ TEST(HwSprite, DrawCopiesOnlyThePartUnderTheRectangleAtScaleOne) {
     EXPECT_EQ(PixelOf(sheet, 19, 9), kRed);
     EXPECT_EQ(PixelOf(sheet, 25, 5), kWhite);
     EXPECT_EQ(PixelOf(sheet, 5, 15), kWhite);
-    EXPECT_EQ(sprite->_boundsDrawed->ToString(), sprite->_boundsG->ToString());
+    EXPECT_EQ(sprite->_boundsDrawed->ToString(), sprite->_boundsG.ToString());
     EXPECT_FALSE(sprite->_isNeedDraw);
 }
 
@@ -224,7 +224,7 @@ TEST(HwSprite, DrawStretchesTheWholePictureIntoScaledBounds) {
     auto sprite = scene.Add(QStringLiteral("s"), QuarterPicture(), 100, 50);
     sprite->xScale = sprite->yScale = 2;
     scene.root->Update(0);
-    ASSERT_EQ(sprite->_boundsG->ToString(), QStringLiteral("[100, 50, 180, 90] (80, 40)"));
+    ASSERT_EQ(sprite->_boundsG.ToString(), QStringLiteral("[100, 50, 180, 90] (80, 40)"));
     auto sheet = WhiteSheet(80, 40);
     sprite->_DoDraw(sheet->GetGraphics(), HwRect::New(120, 60, 200, 100), 1, 1);
     EXPECT_EQ(PixelOf(sheet, 2, 2), kGreen);

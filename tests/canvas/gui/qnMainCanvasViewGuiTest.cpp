@@ -69,7 +69,7 @@ protected:
             }
         }
         canvas->RootNode()->Update(0);
-        canvas->SetNodesRect(canvas->RootNode()->_boundsG->Duplicate());
+        canvas->SetNodesRect(canvas->RootNode()->_boundsG.Duplicate());
         canvas->DoScroll(QStringLiteral("Update"));
         window->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -87,7 +87,7 @@ protected:
     }
     // The top tessel's centre on the screen, in canvas coordinates.
     QPoint TopOnScreen() const {
-        const auto at = canvas->GetScreenXY(top->_boundsG->xCenter(), top->_boundsG->yCenter());
+        const auto at = canvas->GetScreenXY(top->_boundsG.xCenter(), top->_boundsG.yCenter());
         return {at[0], at[1]};
     }
 
@@ -106,8 +106,8 @@ TEST_F(qnMainCanvasViewGui, MapAtThreeZooms) {
         // The top tessel keeps the centre of the view and grows with the zoom.
         const QPoint at = TopOnScreen();
         EXPECT_NEAR(at.x(), canvas->Width() / 2, 60 * zoom);
-        const auto left = canvas->GetScreenXY(top->_boundsG->left, 0);
-        const auto right = canvas->GetScreenXY(top->_boundsG->right, 0);
+        const auto left = canvas->GetScreenXY(top->_boundsG.left, 0);
+        const auto right = canvas->GetScreenXY(top->_boundsG.right, 0);
         const int width = right[0] - left[0];
         if (previousWidth > 0) {
             EXPECT_NEAR(width, previousWidth * 2, 3);
