@@ -306,7 +306,7 @@ void qnNode::_DrawLine(double scale) {
     // On the screen a large line is drawn in parts, as far as they are shown; a print paints it
     // whole.
     if (scale == 0)
-        recipe->parts = LineParts(shape);
+        recipe->makeParts = [shape] { return LineParts(shape); };
     recipe->width = std::max(width, 0);
     recipe->height = std::max(height, 0);
     HwRecipeKey key('c');

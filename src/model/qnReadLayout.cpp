@@ -156,7 +156,11 @@ HwRect qnLayOutReadChildren(const qnNode& parent, const std::vector<qnReadChild>
     std::stable_sort(order.begin(), order.end(),
                      [](const qnReadChild* a, const qnReadChild* b) { return a->tessel->y < b->tessel->y; });
     if (parent.branchMode == 1) {
-        if (SweepDown(own, order, spaceY, false))
+        // The connecting lines of a top tessel all meet at its centre, each drawn with its shadow,
+        // so spread apart, the lines of a fan of thousands of children would take seconds to draw
+        // at every frame that shows the parent: such a fan stays around the parent as placed.
+        constexpr std::size_t kMostSpreadAround = 1000;
+        if (children.size() <= kMostSpreadAround && SweepDown(own, order, spaceY, false))
             SetInRows(own, order, spaceX, spaceY);
     } else {
         SweepDown(own, order, spaceY, true);

@@ -19,8 +19,21 @@ struct HwPictureRecipe {
     // Everything the picture depends on, in bytes; equal keys paint equal pictures.
     QByteArray key;
     std::function<framework::PicturePtr()> make;
-    // For a large, mostly clear picture: its cells, which the screen draws instead of the whole.
-    HwPicturePartsPtr parts;
+    // For a large, mostly clear picture: makes its cells, which the screen draws instead of the
+    // whole. Worked out at the first draw that asks for them, not with the recipe: a line pushed
+    // along many times before the next frame would otherwise work its cells out each time.
+    mutable std::function<HwPicturePartsPtr()> makeParts;
+    // The cells, made on the first call; null for a picture drawn whole.
+    const HwPicturePartsPtr& Parts() const {
+        if (makeParts) {
+            _parts = makeParts();
+            makeParts = nullptr;
+        }
+        return _parts;
+    }
+
+private:
+    mutable HwPicturePartsPtr _parts;
 };
 using HwPictureRecipePtr = std::shared_ptr<const HwPictureRecipe>;
 

@@ -306,9 +306,9 @@ void HwSprite::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx,
     if (_visibleG && _alphaG > 0) {
         // A picture in parts drawn at its own size draws the cells under the rectangle alone.
         const HwRect& b = _boundsG;
-        if (_recipe && _recipe->parts && sx == 1.0 && sy == 1.0 && b.width() == _recipe->width &&
-            b.height() == _recipe->height)
-            _recipe->parts->Draw(g, _recipe->key, foreColor, backColor, _alphaG, b, *rect);
+        if (_recipe && sx == 1.0 && sy == 1.0 && b.width() == _recipe->width &&
+            b.height() == _recipe->height && _recipe->Parts())
+            _recipe->Parts()->Draw(g, _recipe->key, foreColor, backColor, _alphaG, b, *rect);
         else
             _DrawPicture(g, *ScreenPicture(), *rect, sx, sy);
         _boundsDrawed = _boundsG.Duplicate();

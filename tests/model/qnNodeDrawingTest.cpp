@@ -95,8 +95,8 @@ TEST_F(qnNodeDrawing, ALongLineIsDrawnInCellsOfItsPicture) {
         SCOPED_TRACE(c.name);
         HwSprite& line = *c.tessel->LineSprite();
         const HwPictureRecipePtr recipe = line.imageRecipe();
-        ASSERT_TRUE(recipe && recipe->parts);
-        const HwPictureParts& parts = *recipe->parts;
+        ASSERT_TRUE(recipe && recipe->Parts());
+        const HwPictureParts& parts = *recipe->Parts();
         const framework::PicturePtr whole = recipe->make();
         const QImage colour = whole->Image();
         const QImage mask = whole->Mask(false)->Image();
@@ -134,8 +134,11 @@ TEST_F(qnNodeDrawing, ALongLineIsDrawnInCellsOfItsPicture) {
                 return buffer->Image();
             };
             const QImage inCells = drawn();
-            auto plain = std::make_shared<HwPictureRecipe>(*recipe);
-            plain->parts.reset();
+            auto plain = std::make_shared<HwPictureRecipe>();
+            plain->width = recipe->width;
+            plain->height = recipe->height;
+            plain->key = recipe->key;
+            plain->make = recipe->make;
             line.setImageRecipe(plain);
             EXPECT_EQ(drawn(), inCells) << rect.ToString().toStdString();
             line.setImageRecipe(recipe);
