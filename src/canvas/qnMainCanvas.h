@@ -28,7 +28,7 @@ class HwDictionary;
 class HwProgressDialog;
 class HwTimer;
 namespace framework {
-class Color;
+struct Color;
 class Control;
 class FolderItem;
 class Graphics;
