@@ -3,7 +3,6 @@
 #include "framework/FileRead.h"
 #include "framework/Graphics.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <poppler-qt6.h>
 
@@ -16,9 +15,11 @@ constexpr double kPointsPerInch = 72;
 } // namespace
 
 std::unique_ptr<PDFPageReader> PDFPageReader::Open(const QString& path) {
-    if (!framework::IsRegularFile(path) || QFileInfo(path).size() > framework::kMaxPictureFileBytes)
+    // Read here rather than by the renderer, so that only a regular file is opened.
+    const std::optional<QByteArray> bytes = framework::ReadRegularFile(path, framework::kMaxPictureFileBytes);
+    if (!bytes)
         return nullptr;
-    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
+    std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(*bytes);
     if (!document || document->isLocked())
         return nullptr;
     return std::unique_ptr<PDFPageReader>(new PDFPageReader(std::move(document)));

@@ -10,7 +10,9 @@
 #include "framework/MenuItem.h"
 #include "framework/XmlDocument.h"
 #include "model/ModelTestSupport.h"
+#include "resources/qnResManager.h"
 #include "services/alerts/HwSystem.h"
+#include "sprites/HwPictureFiles.h"
 #include "sprites/HwSprite.h"
 
 #include <QClipboard>
@@ -20,7 +22,15 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // Stands in for the desktop: records what would have been opened.
 class OpenedLinks : public QObject {
@@ -387,6 +397,96 @@ TEST_F(Links, AFolderLinkPopsUpItsVisibleItems) {
     QTest::mouseRelease(canvas.get(), Qt::LeftButton, {}, OnIcon(t));
     EXPECT_EQ(rows, (QStringList{"フォルダを開く", "-", "report.pdf"}));
     EXPECT_EQ(desktop.urls, QStringList{UrlOf(Path("A/Other/report.pdf"))}) << "the chosen row, and no more";
+}
+
+namespace {
+
+// Runs work on a thread of its own; False when it had not ended within two seconds. A reader
+// still waiting in the FIFO is then let go by a writer that comes and goes, so that a failing
+// test ends instead of hanging.
+bool EndsAtOnce(const std::function<void()>& work, const QString& fifo) {
+    std::future<void> done = std::async(std::launch::async, work);
+    if (done.wait_for(std::chrono::seconds(2)) == std::future_status::ready)
+        return true;
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);
+    done.wait();
+    return false;
+}
+
+bool MakeSocket(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || std::size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd); // the socket file stays
+    // Without the execute bits that the umask leaves it, which alone would make it ask.
+    return bound && ::chmod(name.constData(), 0600) == 0;
+}
+
+} // namespace
+
+TEST_F(Links, LinksAndPicturesNamingSpecialFilesReturnAtOnce) {
+    OpenedLinks desktop;
+    const QString fifo = Path("A/Other/pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString socket = Path("A/Other/socket.png");
+    ASSERT_TRUE(MakeSocket(socket));
+    const QString device = Path("A/Other/zero.png");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    const QString pdfFifo = Path("A/Other/pipe.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pdfFifo).constData(), 0600), 0);
+    const QString script = Path("A/Other/run.png");
+    Touch(script);
+    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+    const QString picture = Path("A/Other/picture.png");
+    ASSERT_TRUE(framework::NewPicture(3, 2, 32)->Image().save(picture, "PNG"));
+
+    struct Case {
+        const char* kind;
+        QString path;
+        bool asks;      // whether opening the link asks first: it could run a program
+        bool isPicture; // whether it gives a picture
+    };
+    const Case cases[] = {
+        {"FIFO", fifo, false, false},
+        {"FIFO named .pdf", pdfFifo, false, false},
+        {"socket", socket, false, false},
+        {"device", device, false, false},
+        {"folder", Path("A/Other"), false, false},
+        {"regular file", picture, false, true},
+        {"executable", script, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString url = UrlOf(c.path);
+        // The link's icon is drawn on the main thread, as the canvas does.
+        const auto t = Tessel(url);
+        EXPECT_TRUE(LinkOf(t)->_sp);
+        QStringList asked;
+        HwSystem::HwConfirmRunningCode() = [&](const QString& what) {
+            asked << what;
+            return false;
+        };
+        desktop.urls.clear();
+        EXPECT_TRUE(EndsAtOnce([&] { qnElemLink::OpenLink(url); }, c.path)) << "a click on the link";
+        EXPECT_EQ(asked.size(), c.asks ? 1 : 0);
+        EXPECT_EQ(desktop.urls.size(), c.asks ? 0 : 1);
+
+        framework::PicturePtr read;
+        EXPECT_TRUE(EndsAtOnce(
+            [&] { read = HwPicture::HwOpenAsPicture(framework::FolderItem::FromNativePath(c.path)); },
+            c.path))
+            << "the picture";
+        EXPECT_EQ(read != nullptr, c.isPicture);
+        EXPECT_TRUE(EndsAtOnce([&] { read = qnResManager::GetPicture(url); }, c.path)) << "a picture element";
+        EXPECT_EQ(read != nullptr, c.isPicture);
+    }
 }
 
 #include "qnElemLinkTest.moc"

@@ -1,9 +1,9 @@
 #include "services/alerts/HwSystem.h"
 
+#include "framework/FileRead.h"
 #include "framework/Text.h"
 #include "services/alerts/HwWindow.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -31,12 +31,13 @@ bool HasLauncherSuffix(const QString& fileName) {
     return false;
 }
 
-// A launcher under any name: the desktop recognises it by the lines it starts with.
+// A launcher under any name: the desktop recognises it by the lines it starts with. Only a
+// regular file is read: a FIFO would wait for a writer for ever.
 bool StartsLikeLauncher(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> file = framework::OpenRegularFile(path);
+    if (!file)
         return false;
-    const QByteArray head = file.read(64);
+    const QByteArray head = file->read(64);
     return head.left(47).contains("[Desktop Entry]") || head.startsWith("[Desktop Action") ||
            head.startsWith("[KDE Desktop Entry]") || head.startsWith("# Config File") ||
            head.startsWith("# KDE Config File");
