@@ -306,6 +306,8 @@ private:
     void _CancelClose();
     void _NextFrame();
     void _Resized();
+    // Whether the view has the size the control shows at the zoom.
+    bool _ViewFitsControl() const;
     // DoMenu's steps.
     bool _Save();
     // "File_Save" for the close question: a failed write is told to the user and answers False.

@@ -65,7 +65,13 @@ bool qnMainCanvas::event(QEvent* event) {
     default:
         break;
     }
-    return HwSpriteCanvas::event(event);
+    const bool handled = HwSpriteCanvas::event(event);
+    // The canvas also changes size while its window keeps its own, when the window's menu bar
+    // comes or goes (whiteboard mode): the view must take the control's new size at once, or
+    // every later copy onto the control lands scaled against what is there.
+    if (event->type() == QEvent::Resize && !_ViewFitsControl())
+        DoEvent(QStringLiteral("Resized"), {}, {});
+    return handled;
 }
 
 void qnMainCanvas::DoCallback(const QString& command, const Variant& value, const Variant& a1,

@@ -148,6 +148,14 @@ void qnMainCanvas::_NextFrame() {
     }
 }
 
+bool qnMainCanvas::_ViewFitsControl() const {
+    if (!drawArea)
+        return true;
+    return drawArea->width() ==
+               framework::ToInt32(drawArea->left + Width() / _view.Zoom()) - drawArea->left &&
+           drawArea->height() == framework::ToInt32(drawArea->top + Height() / _view.Zoom()) - drawArea->top;
+}
+
 void qnMainCanvas::_Resized() {
     if (!isWorking || !drawArea)
         return;

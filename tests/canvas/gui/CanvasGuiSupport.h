@@ -7,6 +7,7 @@
 #include "dialogs/qnEditWindow.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "model/ModelTestSupport.h"
+#include "sprites/HwPicture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -14,6 +15,19 @@
 #include <gtest/gtest.h>
 
 namespace canvasgui {
+
+// A light grid on white, a stage picture on which a copy out of register breaks the lines.
+inline framework::PicturePtr GridPicture(int width, int height) {
+    auto picture = HwPicture::HwNewPicture(width, height, 32, true, framework::Color::RGB(255, 255, 255),
+                                           false, framework::Color::RGB(0, 0, 0));
+    framework::Graphics& g = picture->GetGraphics();
+    g.SetForeColor(framework::Color::RGB(215, 225, 240));
+    for (int x = 0; x < width; x += 20)
+        g.FillRect(x, 0, 1, height);
+    for (int y = 0; y < height; y += 20)
+        g.FillRect(0, y, width, 1);
+    return picture;
+}
 
 // A shown document window whose canvas holds a few plain tessels, driven with real mouse and
 // key events through QTest.

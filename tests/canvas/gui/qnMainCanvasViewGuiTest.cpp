@@ -1,5 +1,6 @@
 // The view in a real document window: a map at three zooms, the zoom button's menu chosen with
 // the keys, and Eagle View switched on by its button and scrolling at the window's edge.
+#include "CanvasGuiSupport.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
@@ -21,19 +22,6 @@
 
 namespace {
 
-// A light grid on white, the stage's picture here.
-framework::PicturePtr GridPicture(int width, int height) {
-    auto picture = HwPicture::HwNewPicture(width, height, 32, true, framework::Color::RGB(255, 255, 255),
-                                           false, framework::Color::RGB(0, 0, 0));
-    framework::Graphics& g = picture->GetGraphics();
-    g.SetForeColor(framework::Color::RGB(215, 225, 240));
-    for (int x = 0; x < width; x += 20)
-        g.FillRect(x, 0, 1, height);
-    for (int y = 0; y < height; y += 20)
-        g.FillRect(0, y, width, 1);
-    return picture;
-}
-
 void Save(const QImage& image, const QString& name) {
     const QString path = testsupport::BuildPath(name);
     ASSERT_TRUE(image.save(path)) << path.toStdString();
@@ -51,7 +39,7 @@ protected:
         window = qnDocWindow::New();
         canvas = window->MainCanvas();
         canvas->SetStageArea(HwRect::New(0, 0, 1280, 1024));
-        canvas->root->Sprite(QStringLiteral("Stage"))->setImage(GridPicture(1280, 1024));
+        canvas->root->Sprite(QStringLiteral("Stage"))->setImage(canvasgui::GridPicture(1280, 1024));
         top = qnNode::New();
         top->text = QStringLiteral("表示のテスト");
         top->x = 640;
