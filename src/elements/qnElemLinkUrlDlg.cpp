@@ -13,6 +13,9 @@ qnElemLinkUrlDlg::qnElemLinkUrlDlg() : qnButtonDialog(QStringLiteral("URLを入�
     AddLabel(QStringLiteral("design"), 0, {41, 27, 316, 18}, QStringLiteral("URL"), true);
     setTabOrder(address, Buttons(1));
     setTabOrder(Buttons(1), Buttons(0));
+    // The buttons are made first and would take the focus: what the user types at once goes
+    // into the address.
+    address->SetFocus();
     Open();
 }
 

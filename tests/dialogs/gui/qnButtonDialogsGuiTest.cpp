@@ -196,7 +196,7 @@ public:
 };
 } // namespace
 
-TEST(qnElemLinkUrlDlg, TheLinkMenuSetsTheTypedAddressOnlyOnOK) {
+TEST(qnElemLinkUrlDlg, TheLinkMenuOpensTheDialogReadyForTypingAndSetsTheAddressOnlyOnOK) {
     modeltest::UsePlainDefaultStyles();
     const auto canvas = modeltest::MakeCanvas();
     auto recorder = std::make_shared<RecordingOperator>();
@@ -209,9 +209,16 @@ TEST(qnElemLinkUrlDlg, TheLinkMenuSetsTheTypedAddressOnlyOnOK) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         AnswerNextModal([key](QWidget& modal) {
             auto& dialog = dynamic_cast<qnElemLinkUrlDlg&>(modal);
-            ASSERT_TRUE(Focus(dialog, *dialog.fields(0)));
-            QTest::keyClicks(dialog.fields(0), QStringLiteral("example.jp/map"));
-            QTest::keyClick(dialog.fields(0), key);
+            // What the user types at once goes to the address field, the preset selected.
+            ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+            ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == dialog.fields(0); }))
+                << "focus on "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                : "nothing");
+            if (key == Qt::Key_Return)
+                Shot(dialog, QStringLiteral("dialog-url-from-link-menu.png"));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("example.jp/map"));
+            QTest::keyClick(QApplication::focusWidget(), key);
         });
         link->DoMenu(append, false);
     }
