@@ -8,8 +8,8 @@
 #include "foundation/files/HwURL.h"
 #include "framework/FolderItem.h"
 
-#include "foundation/files/HwFileType.h"
 #include "framework/FileChooser.h"
+#include "sprites/HwPictureFiles.h"
 
 #include <map>
 
@@ -178,8 +178,7 @@ std::shared_ptr<framework::FolderItem> App::GetMissingFile(const QString& url) {
     } else {
         const QString title = QStringLiteral("ファイル '%fname%' はどこですか？")
                                   .replace(QStringLiteral("%fname%"), HwURL::HwGetNameFromURL(url));
-        file = framework::ChooseFileToOpen(nullptr, HwFileType::HwGetFileTypeFilter(QStringLiteral("image")),
-                                           title);
+        file = framework::ChooseFileToOpen(nullptr, HwPicture::HwOpenablePictureTypes(), title);
     }
     if (file)
         chosen[url] = file;

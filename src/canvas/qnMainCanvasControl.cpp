@@ -16,6 +16,7 @@
 #include "framework/Text.h"
 #include "framework/XmlDocument.h"
 #include "model/qnNode.h"
+#include "sprites/HwPictureFiles.h"
 
 using framework::TextEquals;
 using framework::Variant;
@@ -116,8 +117,8 @@ Variant qnMainCanvas::_PastePoint() const {
 
 void qnMainCanvas::_LoadImage(const QString& arg) {
     // The picture types the program registers, as every picture chooser offers them.
-    const std::shared_ptr<framework::FolderItem> file = framework::ChooseFileToOpen(
-        window(), HwFileType::HwGetFileTypeFilter(QStringLiteral("image")), {}, FileItem());
+    const std::shared_ptr<framework::FolderItem> file =
+        framework::ChooseFileToOpen(window(), HwPicture::HwOpenablePictureTypes(), {}, FileItem());
     if (!file)
         return;
     QStringList list = arg.split(QChar(0));

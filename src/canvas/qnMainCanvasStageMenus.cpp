@@ -6,7 +6,6 @@
 #include "canvas/qnCanvasWindow.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/files/HwFile.h"
-#include "foundation/files/HwFileType.h"
 #include "foundation/files/HwFolderItem.h"
 #include "foundation/files/HwURL.h"
 #include "foundation/imagecache/HwImageCache.h"
@@ -244,8 +243,8 @@ void qnMainCanvas::_ApplyThemeChoice(const MenuItemPtr& chosen) {
     const QString reference = tag.section(kNul, 0, 0);
     const std::int32_t mode = framework::ToInt32(framework::Val(tag.section(kNul, 1)));
     if (framework::TextEquals(reference, u"%LoadImage%")) {
-        const framework::FolderItemPtr file = framework::ChooseFileToOpen(
-            window(), HwFileType::HwGetFileTypeFilter(QStringLiteral("image")), {}, FileItem());
+        const framework::FolderItemPtr file =
+            framework::ChooseFileToOpen(window(), HwPicture::HwOpenablePictureTypes(), {}, FileItem());
         if (file)
             _operator->Operate(QStringLiteral("ChangeStage"), file->URLPath(), mode, {});
         return;

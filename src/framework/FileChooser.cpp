@@ -27,8 +27,7 @@ bool IsFolder(const QString& path) {
 }
 
 QString NameFilter(const QString& typeNames) {
-    const QStringList filters = FileType::DialogFilters(typeNames);
-    return filters.join(QStringLiteral(";;"));
+    return OpenDialogFilters(typeNames).join(QStringLiteral(";;"));
 }
 
 FolderItemPtr Chosen(const QString& path, bool isFolder) {
@@ -65,6 +64,17 @@ QString StartFolder(const FolderItemPtr& document) {
     if (documents && IsFolder(documents->NativePath()))
         return documents->NativePath();
     return QDir::homePath();
+}
+
+QStringList OpenDialogFilters(const QString& typeNames) {
+    QStringList filters = FileType::DialogFilters(typeNames);
+    if (filters.size() < 2)
+        return filters;
+    // The first filter shows the files of every listed type at once, so that none of them seems
+    // missing until the user picks its type.
+    const QString patterns = FileType::DialogPatterns(typeNames).join(QLatin1Char(' '));
+    filters.prepend(QStringLiteral("対応するすべてのファイル (%1)").arg(patterns));
+    return filters;
 }
 
 void SetFileChooserStandIn(FileChooserStandIn standIn) {

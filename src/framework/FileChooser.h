@@ -3,6 +3,7 @@
 #include "framework/FolderItem.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -21,6 +22,11 @@ FolderItemPtr ChooseFileToSave(QWidget* parent, const QString& typeNames, const 
 // The folder chooser; the stand-in is asked with the kind "Folder".
 FolderItemPtr ChooseFolder(QWidget* parent, const QString& title = {},
                            const FolderItemPtr& document = nullptr);
+
+// The name filters of the open-file dialog for a ";"-joined list of type names: with more than
+// one known type, first all of them together ("対応するすべてのファイル (*.opml *.quor)"), then
+// each type alone in the list's order; empty when none is known, and the dialog shows every file.
+QStringList OpenDialogFilters(const QString& typeNames);
 
 // Where a file dialog starts: the folder of the document's file, else the folder of the file
 // last chosen in this run, else the user's documents folder (the home folder when that is

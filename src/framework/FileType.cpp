@@ -19,11 +19,32 @@ std::vector<KnownType>& KnownTypes() {
     return known;
 }
 
+// Adds "*." and each extension of the type that patterns lacks.
+void AddPatterns(const KnownType& type, QStringList& patterns) {
+    for (const QString& extension : type.extensions)
+        if (const QString pattern = QStringLiteral("*.") + extension; !patterns.contains(pattern))
+            patterns << pattern;
+}
+
 QString FilterOf(const KnownType& type) {
     QStringList patterns;
-    for (const QString& extension : type.extensions)
-        patterns << QStringLiteral("*.") + extension;
+    AddPatterns(type, patterns);
     return QStringLiteral("%1 (%2)").arg(type.name, patterns.join(QLatin1Char(' ')));
+}
+
+// The known types named in a ";"-joined list, in its order; the newest registration of a name
+// wins, as in the program's own registry.
+std::vector<const KnownType*> Named(const QString& typeNames) {
+    std::vector<const KnownType*> named;
+    for (const QString& name : typeNames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        for (auto type = KnownTypes().rbegin(); type != KnownTypes().rend(); ++type) {
+            if (TextEquals(type->name, name)) {
+                named.push_back(&*type);
+                break;
+            }
+        }
+    }
+    return named;
 }
 
 } // namespace
@@ -47,16 +68,16 @@ QStringList FileType::ExtensionList() const {
 
 QStringList FileType::DialogFilters(const QString& typeNames) {
     QStringList filters;
-    for (const QString& name : typeNames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        // The newest registration of a name wins, as in the program's own registry.
-        for (auto type = KnownTypes().rbegin(); type != KnownTypes().rend(); ++type) {
-            if (TextEquals(type->name, name)) {
-                filters << FilterOf(*type);
-                break;
-            }
-        }
-    }
+    for (const KnownType* type : Named(typeNames))
+        filters << FilterOf(*type);
     return filters;
+}
+
+QStringList FileType::DialogPatterns(const QString& typeNames) {
+    QStringList patterns;
+    for (const KnownType* type : Named(typeNames))
+        AddPatterns(*type, patterns);
+    return patterns;
 }
 
 } // namespace framework

@@ -29,6 +29,8 @@ public:
     // The Qt name filters ("Image/Jpeg (*.jpg *.jpeg)") of the known types named in a
     // ";"-joined list of type names, in that order; names not known are left out.
     static QStringList DialogFilters(const QString& typeNames);
+    // The patterns ("*.jpg") of the same types' extensions, each once, in that order.
+    static QStringList DialogPatterns(const QString& typeNames);
 
 private:
     bool _known = false;

@@ -32,6 +32,10 @@ PicturePtr Read(const QString& path) {
     return Picture::FromImage(image);
 }
 
+bool CanRead(const QString& extension) {
+    return QImageReader::supportedImageFormats().contains(extension.toLower().toLatin1());
+}
+
 bool Write(const QString& path, const QImage& image, const QByteArray& format, int quality, int compression) {
     if (image.isNull())
         return false;

@@ -24,6 +24,10 @@ QImage Decode(const QByteArray& bytes, const QByteArray& format = {});
 // regular file or is larger than kMaxPictureFileBytes.
 PicturePtr Read(const QString& path);
 
+// Whether an installed reader knows pictures whose files end in "." and the extension ("png",
+// "TIF"); the format of a file read is still found from its data.
+bool CanRead(const QString& extension);
+
 // Writes the image whole to a temporary file beside path and renames it over path, so that a
 // failed write leaves neither a partial file nor a damaged old one. quality -1 is the writer's
 // default; compression -1 likewise. False when anything failed.

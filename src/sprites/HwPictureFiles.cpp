@@ -15,6 +15,8 @@
 #include "services/alerts/HwSystem.h"
 #include "sprites/HwPicture.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace HwPicture {
@@ -57,6 +59,12 @@ framework::PicturePtr OpenPDF(const QString& path) {
     return result;
 }
 
+// Whether HwOpenAsPicture reads the type with a reader of its own rather than Qt's.
+bool HasOwnReader(const QString& typeName) {
+    return framework::TextEquals(typeName, u"image/png") || framework::TextEquals(typeName, u"image/pdf") ||
+           framework::TextEquals(typeName, u"image/jpeg");
+}
+
 // The BMP writer; PICT has no writer on this system.
 bool SaveWithPictureWriter(const QString& path, const framework::Picture& picture, const QString& typeName) {
     if (!HwString::HwContains(typeName, QStringLiteral("BMP")))
@@ -71,6 +79,7 @@ framework::PicturePtr HwOpenAsPicture(const framework::FolderItemPtr& file) {
         return nullptr;
     const QString type = HwFileType::HwGetFileType(file);
     const QString path = file->NativePath();
+    // The types of HasOwnReader.
     if (framework::TextEquals(type, u"image/png"))
         return OpenPNG(path);
     if (framework::TextEquals(type, u"image/pdf"))
@@ -79,6 +88,24 @@ framework::PicturePtr HwOpenAsPicture(const framework::FolderItemPtr& file) {
         return kit::OpenAsJPEG(path);
     // No movie importer on this system: the framework's picture reader has the last word.
     return framework::PictureFile::Read(path);
+}
+
+QString HwOpenablePictureTypes() {
+    const QString names = HwFileType::HwGetFileTypeFilter(QStringLiteral("image"));
+    QStringList openable;
+    for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const auto& types = HwFileType::RegisteredTypes();
+        const auto type = std::find_if(types.begin(), types.end(), [&](const framework::FileTypePtr& t) {
+            return framework::TextEquals(t->Name, name);
+        });
+        if (type == types.end())
+            continue;
+        const QStringList extensions = (*type)->ExtensionList();
+        if (HasOwnReader(name) ||
+            std::any_of(extensions.begin(), extensions.end(), framework::PictureFile::CanRead))
+            openable << name;
+    }
+    return openable.join(QLatin1Char(';'));
 }
 
 void HwSaveAsPicture(const framework::FolderItemPtr& file, const framework::PicturePtr& picture,

@@ -14,6 +14,11 @@ namespace HwPicture {
 // and for one that cannot be read (PICT and Photoshop files among them).
 framework::PicturePtr HwOpenAsPicture(const framework::FolderItemPtr& file);
 
+// The registered picture types that HwOpenAsPicture reads, newest first and ";"-joined, for the
+// open-file dialogs of pictures: HwGetFileTypeFilter("image") without the types no reader here
+// knows (PICT and Photoshop).
+QString HwOpenablePictureTypes();
+
 // Writes the picture in the format the type's name tells (BMP, JPEG with the quality 0 to 100,
 // TIFF with LZW at 72 dpi, PNG with the mask as alpha). A failure is shown in an alert and
 // leaves no partial file; PICT and other formats cannot be written here. A nil file, picture

@@ -10,6 +10,7 @@
 #include "framework/FolderItem.h"
 #include "framework/XmlDocument.h"
 #include "model/ModelTestSupport.h"
+#include "sprites/HwPictureFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -95,7 +96,7 @@ TEST_F(ControlCommands, ACancelledPickerOrFileDialogSendsNothing) {
 }
 
 TEST_F(ControlCommands,
-       LoadImageOffersThePictureTypesBesideTheDocumentAndAppendsTheFileToItsElementCommandOnly) {
+       LoadImageOffersTheReadablePictureTypesBesideTheDocumentAndAppendsTheFileToItsElementCommandOnly) {
     if (HwFileType::HwGetFileTypeFilter(QStringLiteral("image")).isEmpty())
         HwFileType::Init();
     QTemporaryDir folder;
@@ -111,8 +112,12 @@ TEST_F(ControlCommands,
     canvas->DoControl(QStringLiteral("loadimage"), Tag({"ChangeElement", "image"}));
     canvas->DoControl(QStringLiteral("LoadImage"), Tag({"Delete", "image"}));
     framework::SetFileChooserStandIn(nullptr);
-    const QString types = HwFileType::HwGetFileTypeFilter(QStringLiteral("image"));
+    // Only the picture types that can be read: no Photoshop, no PICT.
+    const QString types = HwPicture::HwOpenablePictureTypes();
     EXPECT_TRUE(types.contains(QStringLiteral("Image/Png"))) << types.toStdString();
+    EXPECT_FALSE(types.contains(QStringLiteral("Image/Photoshop")) ||
+                 types.contains(QStringLiteral("Image/Pict")))
+        << types.toStdString();
     EXPECT_EQ(offered, QStringList(2, QStringLiteral("Open:") + types + u':' + folder.path()));
     ASSERT_EQ(recorder->sent.size(), 1u);
     EXPECT_EQ(recorder->sent[0].type, QStringLiteral("ChangeElement"));
