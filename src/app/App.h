@@ -158,6 +158,9 @@ private:
     void BuildStyleTables();
     void FileOpen(const std::shared_ptr<framework::FolderItem>& file, bool asTemplate);
     void FileNew();
+    // A later start without files: a new document when no window shows, else the front window
+    // brought forward.
+    void Reopen();
     void Revert(qnDocWindow* window);
     void ShowPrefs();
     void HelpItem(int index);

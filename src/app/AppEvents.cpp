@@ -29,6 +29,7 @@
 #include <QCursor>
 #include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -74,8 +75,8 @@ void App::DoEvent(const QString& command, const framework::Variant& a1, const fr
         DoEditWin(QStringLiteral("Finish"));
     } else if (Is(command, u"HandleAppleEvent")) {
         if (framework::TextEquals(a1.StringValue(), u"aevt") &&
-            framework::TextEquals(a2.StringValue(), u"rapp") && !HwQlLib0805::HwGetFrontWindow(true))
-            FileNew();
+            framework::TextEquals(a2.StringValue(), u"rapp"))
+            Reopen();
     } else if (Is(command, u"App_Prefs")) {
         ShowPrefs();
     } else if (Is(command, u"Help_Item")) {
@@ -179,6 +180,28 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
     }
     DoRecentMenu(QStringLiteral("Remove"), file->URLPath());
     HwSystem::HwAlert(refusal);
+}
+
+void App::Reopen() {
+    framework::Window* front = HwQlLib0805::HwGetFrontWindow(true);
+    if (!front) {
+        FileNew();
+        return;
+    }
+    // Started again while it runs, the program comes forward as it stands, as a desktop program
+    // started again from its menu entry does: the front document window, and over it the window
+    // in front of all (the floating editor, a dialog).
+    const auto bringForward = [](framework::Window& window) {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.Show();
+        window.activateWindow();
+    };
+    const std::vector<qnDocWindow*> documents = DocWindows();
+    const auto shown = std::find_if(documents.begin(), documents.end(),
+                                    [](const qnDocWindow* window) { return window->Visible(); });
+    if (shown != documents.end() && *shown != front)
+        bringForward(**shown);
+    bringForward(*front);
 }
 
 void App::FileNew() {

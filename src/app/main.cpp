@@ -1,6 +1,7 @@
 // Quorlane's entry point: one program per user session, then the application's events.
 #include "app/App.h"
 #include "app/qnSingleInstance.h"
+#include "app/qnWaitingStart.h"
 #include "framework/Application.h"
 #include "framework/SystemFolders.h"
 #include "framework/UnhandledException.h"
@@ -11,7 +12,9 @@
 #include <QIcon>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -56,6 +59,30 @@ void QuitOnTerminate(App& app) {
     sigaction(SIGINT, &action, nullptr);
 }
 
+constexpr int kDefaultHandOverWaitMs = 1500;
+
+// Becomes the running program, or hands the files to the one that runs and answers False. A
+// running program that takes long to answer is waited for, in the open: a line on stderr and a
+// small window that lets the user give the wait up. QUORLANE_HANDOVER_WAIT_MS sets how long
+// the start waits before it shows that it waits.
+bool ClaimTheSession(qnSingleInstance& instance, const QStringList& files) {
+    bool given = false;
+    const int wait = qEnvironmentVariableIntValue("QUORLANE_HANDOVER_WAIT_MS", &given);
+    instance.patienceMs = given ? std::max(wait, 0) : kDefaultHandOverWaitMs;
+    qnWaitingStart window(!files.isEmpty(), [&instance] { instance.Cancel(); });
+    instance.onWaiting = [&instance, &window](qnSingleInstance::Waiting waiting) {
+        if (waiting == qnSingleInstance::Waiting::ForAnswer)
+            std::fprintf(stderr, "Quorlane: waiting for the running program (process %lld) to answer\n",
+                         static_cast<long long>(instance.HolderPid()));
+        else
+            std::fprintf(stderr, "Quorlane: handed over; the running program opens it once it goes on\n");
+        window.Show(waiting);
+    };
+    const bool running = instance.Claim(files);
+    instance.onWaiting = nullptr;
+    return running;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -66,21 +93,21 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("quorlane"));
     framework::Application::LoadQtTranslations();
     const QStringList files = AbsoluteFiles(QApplication::arguments().mid(1));
-
-    qnSingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    if (!instance.Claim(files))
-        return 0;
-
     // The desktop's icon when the desktop entry is installed, else the one in the resources.
     const QString shipped = QDir(framework::SpecialFolder::ApplicationFolder()->NativePath())
                                 .filePath(QStringLiteral("Resources/System/AppIcon.png"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quorlane"), QIcon(shipped)));
 
+    // The program quits when its last document window closes, as File > Quit does; the window
+    // of a start that waits for the running program ends that start on its own terms.
+    QApplication::setQuitOnLastWindowClosed(false);
+    qnSingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    if (!ClaimTheSession(instance, files))
+        return 0;
+
     App& app = App::Instance();
     app.Startup();
     QuitOnTerminate(app);
-    // The program quits when its last document window closes, as File > Quit does.
-    QApplication::setQuitOnLastWindowClosed(false);
     // A later start's files are taken once they are queued; they open from the event loop.
     instance.onRequest = [&app](const QStringList& handed) { return app.QueueHandedDocuments(handed); };
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &application,

@@ -1,19 +1,45 @@
 #include "app/qnSingleInstance.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLocalSocket>
-#include <QThread>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <cstdio>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
-// A request is the files, one absolute path a line, ended by an empty line.
+
+// A request is the files, each an absolute path in UTF-8 ended by a 0 byte (which no path can
+// hold, unlike a line end), then one more 0 byte.
 QByteArray Encode(const QStringList& files) {
     QByteArray bytes;
     for (const QString& file : files)
-        bytes += file.toUtf8() + '\n';
-    return bytes + '\n';
+        bytes += file.toUtf8() + '\0';
+    return bytes + '\0';
 }
+
+bool IsComplete(const QByteArray& received) {
+    return received == QByteArray(1, '\0') || received.endsWith(QByteArray(2, '\0'));
+}
+
+QStringList Decode(const QByteArray& request) {
+    QStringList files;
+    for (const QByteArray& field : request.split('\0'))
+        if (!field.isEmpty())
+            files << QString::fromUtf8(field);
+    return files;
+}
+
+// The running program greets a start when its event loop takes the connection; only then is the
+// request sent, so that a start given up before is never opened later. It answers "ok" once it
+// has taken the request.
+const QByteArray kGreeting = QByteArrayLiteral("quorlane\n");
+const QByteArray kTaken = QByteArrayLiteral("ok\n");
+
+// How often a waiting start tries the lock and the socket again.
+constexpr int kRetryMs = 100;
 
 // Runs make with the files and folders it creates readable and writable by the user alone.
 bool UsersAlone(const std::function<bool()>& make) {
@@ -22,6 +48,7 @@ bool UsersAlone(const std::function<bool()>& make) {
     ::umask(before);
     return made;
 }
+
 } // namespace
 
 qnSingleInstance::qnSingleInstance(QString folder) : _folder(std::move(folder)) {}
@@ -35,69 +62,146 @@ QString qnSingleInstance::SocketPath() const {
     return QDir(_folder).filePath(QStringLiteral("quorlane.socket"));
 }
 
+qint64 qnSingleInstance::HolderPid() const {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (_lock && _lock->getLockInfo(&pid, &host, &application))
+        return pid;
+    return 0;
+}
+
 bool qnSingleInstance::Claim(const QStringList& files) {
     // The folder (when made here) and the lock file are the user's alone.
     UsersAlone([this] { return QDir().mkpath(_folder); });
     _lock = std::make_unique<QLockFile>(QDir(_folder).filePath(QStringLiteral("quorlane.lock")));
-    // A lock whose process is gone is stale and taken over at once.
+    // A lock whose process is gone is stale and taken over at once; one whose process lives is
+    // never stale, however long the process has been busy or stopped.
     _lock->setStaleLockTime(0);
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 10000) {
-        if (UsersAlone([this] { return _lock->tryLock(100); })) {
-            Listen();
-            return true;
-        }
-        // The running program may still be starting: try its socket until it answers.
-        if (Send(files))
-            return false;
-        QThread::msleep(100);
-    }
-    // Nobody answers and the lock stays taken: run on alone rather than not at all.
-    return true;
+    const bool running = TakeLock() || HandOver(files);
+    if (running)
+        Listen();
+    return running;
 }
 
-bool qnSingleInstance::Send(const QStringList& files) const {
+void qnSingleInstance::Cancel() {
+    if (_cancel)
+        _cancel();
+}
+
+bool qnSingleInstance::TakeLock() {
+    return UsersAlone([this] { return _lock->tryLock(0); });
+}
+
+// Hands the files to the running program, waiting for as long as it lives. Answers True when it
+// ended meanwhile and this start holds the lock in its place, or when no lock can be had at all.
+bool qnSingleInstance::HandOver(const QStringList& files) {
+    const QByteArray request = Encode(files);
+    QEventLoop loop;
     QLocalSocket socket;
-    socket.connectToServer(SocketPath());
-    if (!socket.waitForConnected(500))
-        return false;
-    socket.write(Encode(files));
-    if (!socket.waitForBytesWritten(2000))
-        return false;
-    // The running program answers once it has queued the request, when its event loop next
-    // turns; reading a large document can hold the loop for seconds. A program that ends
-    // meanwhile closes the connection, and the lock is tried again.
-    return socket.waitForReadyRead(30000) && socket.readAll().startsWith("ok");
+    QTimer retry;
+    retry.setSingleShot(true);
+    retry.setInterval(kRetryMs);
+    QByteArray answer;
+    bool sent = false;
+    bool running = false;
+    bool told = false;
+    const auto tell = [&] {
+        if (told && onWaiting)
+            onWaiting(sent ? Waiting::ForOpen : Waiting::ForAnswer);
+    };
+    const auto attempt = [&] {
+        if (TakeLock() || _lock->error() != QLockFile::LockFailedError) {
+            // A lock that cannot be made at all (the folder not writable) guards nothing: the
+            // start runs rather than waiting for no one.
+            if (!_lock->isLocked())
+                std::fprintf(stderr, "Quorlane: no lock in %s, so this start runs on its own\n",
+                             qPrintable(QDir::toNativeSeparators(_folder)));
+            running = true;
+            loop.quit();
+            return;
+        }
+        if (socket.state() != QLocalSocket::UnconnectedState) {
+            const QSignalBlocker quiet(socket);
+            socket.abort();
+        }
+        socket.connectToServer(SocketPath());
+    };
+    // The running program ended, refused the request (it is quitting) or does not listen yet:
+    // nothing of the request is taken, and the lock is tried again.
+    const auto dropped = [&] {
+        answer.clear();
+        if (std::exchange(sent, false))
+            tell();
+        retry.start();
+    };
+    QObject::connect(&retry, &QTimer::timeout, &loop, attempt);
+    QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, dropped);
+    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, dropped);
+    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+        answer += socket.readAll();
+        if (!sent) {
+            if (answer.size() < kGreeting.size())
+                return;
+            if (!answer.startsWith(kGreeting)) {
+                socket.abort();
+                return;
+            }
+            answer.remove(0, kGreeting.size());
+            socket.write(request);
+            sent = true;
+            tell();
+        }
+        if (answer.startsWith(kTaken))
+            loop.quit();
+    });
+    QTimer patience;
+    patience.setSingleShot(true);
+    QObject::connect(&patience, &QTimer::timeout, &loop, [&] {
+        told = true;
+        tell();
+    });
+    patience.start(patienceMs);
+    _cancel = [&loop] { loop.quit(); };
+    QTimer::singleShot(0, &loop, attempt);
+    loop.exec();
+    _cancel = nullptr;
+    // Leaving closes the connection: a request not yet sent is withdrawn with it. What the
+    // socket reports on its way out is no longer heard.
+    socket.disconnect();
+    return running;
 }
 
 void qnSingleInstance::Listen() {
+    // Run on its own without the lock, the program leaves the socket of the one that holds it.
+    if (!_lock->isLocked())
+        return;
     // A socket file left by a crashed run would keep the server from listening.
     QLocalServer::removeServer(SocketPath());
     _server = std::make_unique<QLocalServer>();
     _server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!_server->listen(SocketPath()))
+    if (!_server->listen(SocketPath())) {
+        std::fprintf(stderr, "Quorlane: cannot listen on %s: %s\n", qPrintable(SocketPath()),
+                     qPrintable(_server->errorString()));
         return;
+    }
     QObject::connect(_server.get(), &QLocalServer::newConnection, _server.get(), [this] {
         while (QLocalSocket* socket = _server->nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            socket->write(kGreeting);
             auto received = std::make_shared<QByteArray>();
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, received] {
+            auto answered = std::make_shared<bool>(false);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, received, answered] {
                 *received += socket->readAll();
-                // Complete once the empty line has come.
-                if (!received->endsWith("\n\n") && *received != "\n")
+                if (*answered || !IsComplete(*received))
                     return;
-                QStringList files;
-                for (const QByteArray& line : received->split('\n'))
-                    if (!line.isEmpty())
-                        files << QString::fromUtf8(line);
-                received->clear();
+                *answered = true;
                 // Not taken: the other start hears nothing and tries again.
-                if (!onRequest || !onRequest(files)) {
+                if (!onRequest || !onRequest(Decode(*received))) {
                     socket->abort();
                     return;
                 }
-                socket->write("ok\n");
+                socket->write(kTaken);
                 socket->flush();
             });
         }

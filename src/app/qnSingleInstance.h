@@ -9,17 +9,38 @@
 
 // One program per user session. The first start holds a lock file and listens on a local
 // socket in the user's runtime folder; a later start hands its file arguments over the socket
-// and ends. A lock left by a crashed run is taken over, and so is its socket. Both are the
-// user's alone.
+// and ends. While the program holding the lock lives, a later start never runs on its own: it
+// waits for as long as the program is busy or stopped, and takes over only once it has ended.
+// A lock left by a crashed run is taken over, and so is its socket. Both are the user's alone.
 class qnSingleInstance {
 public:
+    // What a start waiting for the running program is waiting for.
+    enum class Waiting {
+        // The running program has not yet asked for the request: nothing of it is handed over.
+        ForAnswer,
+        // The request is handed over; the running program opens it once it goes on.
+        ForOpen,
+    };
+
     // folder: where the lock and the socket live (the user's runtime folder).
     explicit qnSingleInstance(QString folder);
     ~qnSingleInstance();
 
     // Becomes the running program, or hands the files to the running one. Answers True when
-    // this process is the running program.
+    // this process is the running program; False when the files are handed over or the wait
+    // was given up (Cancel).
     bool Claim(const QStringList& files);
+    // Gives up the wait of Claim. A request not yet handed over is withdrawn and never opens.
+    void Cancel();
+
+    // How long, in milliseconds, a start waits for the running program before onWaiting tells
+    // the user so.
+    int patienceMs = 1500;
+    // Called once the running program has not taken the request within patienceMs, and again
+    // whenever what the start waits for changes; the events of its windows are handled
+    // meanwhile.
+    std::function<void(Waiting waiting)> onWaiting;
+
     // The files another start handed over, or an empty list for a plain second start. Answers
     // whether they are taken (kept safe to open later; nothing may be opened inside it): the
     // other start is told so and ends, or, when they are not, tries again until it can run on
@@ -27,12 +48,16 @@ public:
     std::function<bool(const QStringList& files)> onRequest;
 
     QString SocketPath() const;
+    // The process that holds the lock, 0 when none is known.
+    qint64 HolderPid() const;
 
 private:
-    bool Send(const QStringList& files) const;
+    bool TakeLock();
+    bool HandOver(const QStringList& files);
     void Listen();
 
     QString _folder;
     std::unique_ptr<QLockFile> _lock;
     std::unique_ptr<QLocalServer> _server;
+    std::function<void()> _cancel;
 };

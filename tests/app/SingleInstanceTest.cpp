@@ -1,5 +1,6 @@
 // One program per user session, with the built program: a second start hands its file to the
-// running one and ends; a lock and socket left by a crashed run are taken over.
+// running one and ends, however long the running one is busy or stopped; a lock and socket
+// left by a crashed run are taken over.
 #include "framework/Base64.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+constexpr int kWaitMs = 200;
 
 struct Session {
     QTemporaryDir dir;
@@ -33,6 +36,8 @@ struct Session {
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), Config());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime());
         env.insert(QStringLiteral("QUORLANE_APP_DIR"), QStringLiteral(QUORLANE_BUILD_DIR));
+        // A start says that it waits once the running program has kept it waiting this long.
+        env.insert(QStringLiteral("QUORLANE_HANDOVER_WAIT_MS"), QString::number(kWaitMs));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(QStringLiteral(QUORLANE_BUILD_DIR "/quorlane"), arguments);
@@ -62,10 +67,14 @@ struct Session {
             if (xml.readNext() == QXmlStreamReader::StartElement &&
                 xml.attributes().hasAttribute(QStringLiteral("recentFiles")))
                 stored = xml.attributes().value(QStringLiteral("recentFiles")).toString();
+        // Each entry is a mark, the path relative to the preferences and the absolute path, a
+        // line each; the absolute path is what follows the first line end before a "/".
         QStringList paths;
-        for (const QString& entry : stored.split(QLatin1Char(','), Qt::SkipEmptyParts))
-            paths
-                << QString::fromUtf8(framework::DecodeBase64(entry.toLatin1())).section(QLatin1Char('\n'), 2);
+        for (const QString& entry : stored.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString info = QString::fromUtf8(framework::DecodeBase64(entry.toLatin1()));
+            const QString both = info.section(QLatin1Char('\n'), 1);
+            paths << both.mid(both.indexOf(QStringLiteral("\n/")) + 1);
+        }
         return paths;
     }
 };
@@ -108,6 +117,29 @@ void WaitUntilIdle(const QProcess& process) {
         quiet = now - before <= 2 ? quiet + 1 : 0;
         before = now;
     }
+}
+
+// Waits until no more than one of the processes runs; answers those that do.
+std::vector<QProcess*> WaitUntilOneRuns(const std::vector<QProcess*>& processes) {
+    std::vector<QProcess*> running;
+    for (int waited = 0; waited < 600; ++waited) {
+        running.clear();
+        for (QProcess* process : processes)
+            if (process->state() != QProcess::NotRunning && !process->waitForFinished(10))
+                running.push_back(process);
+        if (running.size() <= 1)
+            break;
+    }
+    return running;
+}
+
+// Waits until the process has written text, keeping what it wrote in output.
+bool WaitForOutput(QProcess& process, QByteArray& output, const QByteArray& text) {
+    for (int i = 0; i < 300 && !output.contains(text); ++i) {
+        process.waitForReadyRead(100);
+        output += process.readAll();
+    }
+    return output.contains(text);
 }
 
 void Quit(QProcess& process) {
@@ -188,24 +220,18 @@ TEST(SingleInstance, EveryFileHandedOverOpensAndTheLockIsTheUsersAlone) {
             session.Start(*starts.back(), {map});
         }
         // All but the one that runs hand their file over and end.
-        QProcess* running = nullptr;
-        for (int waited = 0; waited < 600; ++waited) {
-            int ended = 0;
-            for (const auto& start : starts)
-                ended += start->state() == QProcess::NotRunning || start->waitForFinished(10);
-            if (ended == int(starts.size()) - 1)
-                break;
-        }
+        std::vector<QProcess*> processes;
+        for (const auto& start : starts)
+            processes.push_back(start.get());
+        const std::vector<QProcess*> left = WaitUntilOneRuns(processes);
+        ASSERT_EQ(left.size(), 1u) << "one program runs";
+        QProcess* running = left.front();
         for (const auto& start : starts) {
-            if (start->state() != QProcess::NotRunning) {
-                EXPECT_EQ(running, nullptr) << "a second program runs";
-                running = start.get();
+            if (start.get() == running)
                 continue;
-            }
             EXPECT_EQ(start->exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(start->exitCode(), 0) << start->readAll().toStdString();
         }
-        ASSERT_TRUE(running);
         const QFileInfo lock(QDir(session.Runtime()).filePath(QStringLiteral("quorlane.lock")));
         EXPECT_EQ(lock.permissions() &
                       (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
@@ -215,6 +241,111 @@ TEST(SingleInstance, EveryFileHandedOverOpensAndTheLockIsTheUsersAlone) {
         Quit(*running);
         EXPECT_EQ(running->exitStatus(), QProcess::NormalExit) << running->readAll().toStdString();
         EXPECT_EQ(running->exitCode(), 0);
+        QStringList saved = session.SavedRecentPaths();
+        saved.sort();
+        expected.sort();
+        EXPECT_EQ(saved, expected) << "every file opened";
+    }
+}
+
+TEST(SingleInstance, AStartThatWaitsForABusyStoppedOrDyingProgramOpensItsFilesOnce) {
+    // What becomes of the running program while the later starts wait for it.
+    enum class Then { GoesOn, Dies, StartsEnd };
+    struct Case {
+        const char* name;
+        // Whether the running program is stopped before the later starts, longer than they wait
+        // before saying so.
+        bool stopped;
+        // The files of each later start, by name.
+        std::vector<QStringList> starts;
+        Then then;
+        // The files that end up open, by name; "first" is the running program's own.
+        QStringList opened;
+    };
+    const Case cases[] = {
+        {"a program stopped longer than the wait",
+         true,
+         {{"one.opml"}, {"two.opml"}},
+         Then::GoesOn,
+         {"first.opml", "one.opml", "two.opml"}},
+        {"a program that dies with two requests unread",
+         true,
+         {{"one.opml"}, {"two.opml"}},
+         Then::Dies,
+         {"one.opml", "two.opml"}},
+        {"a start ended while it waits opens nothing", true, {{"one.opml"}}, Then::StartsEnd, {"first.opml"}},
+        {"names with a line end and other letters",
+         false,
+         {{"a\nb.opml", QString::fromUtf8("地図 ü.opml")}},
+         Then::GoesOn,
+         {"first.opml", "a\nb.opml", QString::fromUtf8("地図 ü.opml")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session session;
+        const auto path = [&](const QString& name) { return session.dir.filePath(name); };
+        QProcess first;
+        session.Start(first, {WriteLargeMap(session.dir, QStringLiteral("first.opml"), 20, 1)});
+        ASSERT_TRUE(session.WaitForSocket());
+        WaitUntilIdle(first);
+        if (c.stopped)
+            ::kill(pid_t(first.processId()), SIGSTOP);
+
+        std::vector<std::unique_ptr<QProcess>> starts;
+        std::vector<QByteArray> outputs(c.starts.size());
+        for (const QStringList& names : c.starts) {
+            QStringList files;
+            for (const QString& name : names)
+                files << WriteLargeMap(session.dir, name, 20, 1);
+            starts.push_back(std::make_unique<QProcess>());
+            session.Start(*starts.back(), files);
+        }
+        if (c.stopped) {
+            for (std::size_t i = 0; i < starts.size(); ++i) {
+                EXPECT_TRUE(WaitForOutput(*starts[i], outputs[i], "waiting for the running program"))
+                    << "start " << i << " says that it waits: " << outputs[i].toStdString();
+                // Long past the wait, it still waits rather than running on its own.
+                QThread::msleep(3 * kWaitMs);
+                EXPECT_EQ(starts[i]->state(), QProcess::Running) << outputs[i].toStdString();
+            }
+        }
+
+        std::vector<QProcess*> processes;
+        if (c.then != Then::Dies)
+            processes.push_back(&first);
+        for (const auto& start : starts)
+            processes.push_back(start.get());
+        switch (c.then) {
+        case Then::GoesOn:
+            break;
+        case Then::Dies:
+            ::kill(pid_t(first.processId()), SIGKILL);
+            ASSERT_TRUE(first.waitForFinished(10000));
+            break;
+        case Then::StartsEnd:
+            for (const auto& start : starts) {
+                start->kill();
+                ASSERT_TRUE(start->waitForFinished(10000));
+            }
+            break;
+        }
+        if (c.stopped)
+            ::kill(pid_t(first.processId()), SIGCONT);
+
+        const std::vector<QProcess*> left = WaitUntilOneRuns(processes);
+        ASSERT_EQ(left.size(), 1u) << "one program runs";
+        QProcess* running = left.front();
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            if (starts[i].get() != running && c.then != Then::StartsEnd) {
+                EXPECT_EQ(starts[i]->exitStatus(), QProcess::NormalExit);
+                EXPECT_EQ(starts[i]->exitCode(), 0) << (outputs[i] + starts[i]->readAll()).toStdString();
+            }
+        WaitUntilIdle(*running);
+        Quit(*running);
+        EXPECT_EQ(running->exitCode(), 0) << running->readAll().toStdString();
+        QStringList expected;
+        for (const QString& name : c.opened)
+            expected << path(name);
         QStringList saved = session.SavedRecentPaths();
         saved.sort();
         expected.sort();
