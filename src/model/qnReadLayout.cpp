@@ -6,7 +6,6 @@
 #include "sprites/HwSpriteGroup.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <map>
 
@@ -97,50 +96,84 @@ bool SweepDown(const HwRect& own, const std::vector<const qnReadChild*>& order, 
     return moved;
 }
 
-// Around a top tessel whose children meet: a long column of them below one another would take
-// each connecting line, drawn from the parent's centre, far down. Each side's children are set instead in
-// rows beside the parent, outwards from its box, the rows one below the other around the parent's height, in
-// the order of their height: a block about as wide as it is high keeps the lines short.
-void SetInRows(const HwRect& own, const std::vector<const qnReadChild*>& order, std::int32_t spaceX,
-               std::int32_t spaceY) {
-    for (const int side : {1, -1}) {
-        std::vector<const qnReadChild*> members;
-        double area = 0;
-        std::int32_t widest = 0;
-        for (const qnReadChild* c : order) {
-            if ((c->tessel->x >= 0) == (side > 0)) {
-                members.push_back(c);
-                area += double(c->extent.width() + spaceX) * double(c->extent.height() + spaceY);
-                widest = std::max(widest, c->extent.width());
-            }
+// Mirrors the subtree below t about t's origin: every tessel below it goes to the other side of
+// its parent, where a branch on that side places it.
+void MirrorBelow(qnNode& t) {
+    for (const qnNodePtr& child : t.Children()) {
+        child->x = -child->x;
+        MirrorBelow(*child);
+    }
+}
+
+// Around a top tessel whose children meet: every connecting line runs from the parent's centre,
+// so a child whose line passed other children would hide their text. Each child's subtree is
+// set instead in one column on either side of the parent, clear of its box by spaceX, one below
+// the other: the first children down the right side, the others up the left side, so that
+// clockwise from twelve o'clock they stand in outline order, the order in which the placement
+// sets them around a top tessel and in which its children are kept. Their origins share one x a
+// side, so that the clockwise order of their places is the order down the column; every line then
+// runs through the free strip between the parent and its column.
+// The extents of the children turned over are turned with them.
+void SetInColumns(const HwRect& own, std::vector<qnReadChild>& children, std::int32_t spaceX,
+                  std::int32_t spaceY) {
+    // The sides share the height: the right one takes the first children up to half of it.
+    double total = 0;
+    for (const qnReadChild& c : children)
+        total += c.extent.height() + spaceY;
+    std::size_t rightCount = 0;
+    for (double above = 0; rightCount < children.size(); ++rightCount) {
+        const double next = above + children[rightCount].extent.height() + spaceY;
+        if (rightCount > 0 && next - total / 2 > total / 2 - above)
+            break;
+        above = next;
+    }
+    struct Member {
+        qnNode* tessel;
+        HwRect extent;
+    };
+    std::vector<Member> right;
+    std::vector<Member> left;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        qnReadChild& c = children[i];
+        const bool onRight = i < rightCount;
+        // A subtree read on the other side is turned over to the side it goes to.
+        if ((c.tessel->x >= 0) != onRight) {
+            MirrorBelow(*c.tessel);
+            c.extent = HwRect(-c.extent.right, c.extent.top, -c.extent.left, c.extent.bottom);
         }
+        (onRight ? right : left).push_back({c.tessel, c.extent});
+    }
+    // Up the left side: its first child stands lowest.
+    std::reverse(left.begin(), left.end());
+    for (const int side : {1, -1}) {
+        const std::vector<Member>& members = side > 0 ? right : left;
         if (members.empty())
             continue;
-        const double rowWidth = std::max(std::sqrt(area), double(widest));
-        const std::int32_t edge = side > 0 ? own.right + spaceX : own.left - spaceX;
-        std::int32_t out = 0;
-        std::int32_t rowTop = 0;
-        std::int32_t rowHeight = 0;
-        std::int64_t originsY = 0;
-        for (const qnReadChild* c : members) {
-            const HwRect& e = c->extent;
-            if (out > 0 && double(out + e.width()) > rowWidth) {
-                out = 0;
-                rowTop += rowHeight + spaceY;
-                rowHeight = 0;
-            }
-            qnNode& child = *c->tessel;
-            child.x = side > 0 ? edge + out - e.left : edge - out - e.right;
-            child.y = rowTop - e.top;
-            originsY += child.y;
-            out += e.width() + spaceX;
-            rowHeight = std::max(rowHeight, e.height());
+        std::int32_t originX = 0;
+        std::int64_t height = -spaceY;
+        for (const Member& m : members) {
+            originX = side > 0 ? std::max(originX, own.right + spaceX - m.extent.left)
+                               : std::min(originX, own.left - spaceX - m.extent.right);
+            height += m.extent.height() + spaceY;
         }
-        // The children stand around the parent's height on the whole, each row keeping its own.
-        const auto shift = std::int32_t(originsY / std::int64_t(members.size()));
-        for (const qnReadChild* c : members)
-            c->tessel->y = c->tessel->y - shift;
+        auto top = std::int32_t(-height / 2);
+        for (const Member& m : members) {
+            m.tessel->x = originX;
+            m.tessel->y = top - m.extent.top;
+            top += m.extent.height() + spaceY;
+        }
     }
+}
+
+// The rectangle that holds the parent's box and the extents of its children where they stand.
+HwRect ExtentOf(const HwRect& own, const std::vector<qnReadChild>& children) {
+    HwRect extent = own;
+    for (const qnReadChild& c : children) {
+        HwRect e = c.extent;
+        e.Offset(c.tessel->x, c.tessel->y);
+        extent.Unite(e);
+    }
+    return extent;
 }
 
 } // namespace
@@ -156,20 +189,14 @@ HwRect qnLayOutReadChildren(const qnNode& parent, const std::vector<qnReadChild>
     std::stable_sort(order.begin(), order.end(),
                      [](const qnReadChild* a, const qnReadChild* b) { return a->tessel->y < b->tessel->y; });
     if (parent.branchMode == 1) {
-        // The connecting lines of a top tessel all meet at its centre, each drawn with its shadow,
-        // so spread apart, the lines of a fan of thousands of children would take seconds to draw
-        // at every frame that shows the parent: such a fan stays around the parent as placed.
-        constexpr std::size_t kMostSpreadAround = 1000;
-        if (children.size() <= kMostSpreadAround && SweepDown(own, order, spaceY, false))
-            SetInRows(own, order, spaceX, spaceY);
+        // Children placed around a top tessel stay where the placement put them unless they meet.
+        if (SweepDown(own, order, spaceY, false)) {
+            std::vector<qnReadChild> columns = children;
+            SetInColumns(own, columns, spaceX, spaceY);
+            return ExtentOf(own, columns);
+        }
     } else {
         SweepDown(own, order, spaceY, true);
     }
-    HwRect extent = own;
-    for (const qnReadChild& c : children) {
-        HwRect e = c.extent;
-        e.Offset(c.tessel->x, c.tessel->y);
-        extent.Unite(e);
-    }
-    return extent;
+    return ExtentOf(own, children);
 }
