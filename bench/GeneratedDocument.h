@@ -99,6 +99,19 @@ inline QString GeneratedBody(int tops) {
     return xml + QStringLiteral("</body>");
 }
 
+// A document body of n top tessels without children, in rows of 100, styled as top tessels.
+inline QString LoneTesselsBody(int n) {
+    const QString topStyle = Style("Resources/Shapes/Rounded.box", 2, 18, 1);
+    QString xml = QStringLiteral("<body>");
+    for (int i = 0; i < n; ++i)
+        xml += QStringLiteral("<outline text='%1' note='' x='%2' y='%3' %4/>")
+                   .arg(Words(i))
+                   .arg(-29000 + (i % 100) * 500)
+                   .arg(-29000 + (i / 100) * 60)
+                   .arg(topStyle);
+    return xml + QStringLiteral("</body>");
+}
+
 // Reads the body's tessels into the canvas as opening a document does, and lays them out.
 inline void ReadBody(qnMainCanvas& canvas, const framework::XmlNodePtr& body) {
     canvas.SetLoadingFile(true);

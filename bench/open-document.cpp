@@ -1,16 +1,24 @@
 // Opens documents exactly as the Open command does and reports what it cost:
 //
-//   bench_open-document FILE... [--save-as OUT]
-//   bench_open-document --generate N OUT.opml
+//   bench_open-document FILE... [--save-as OUT] [--no-overlaps]
+//   bench_open-document --generate N OUT [--tops T] [--children C]
 //
 // Each FILE is read into the canvas of a new, hidden document window (the same reader, the
 // layout and the first frame drawn); one line per file gives the tessel count, the milliseconds
-// of reading, of building and laying out the tessels and of the first frame, and the resident
-// memory with its growth per tessel and its peak, the pairs of tessels whose boxes overlap and the
+// of reading, of building and laying out the tessels and of the first frame, the whole open in
+// milliseconds and in the main thread's CPU milliseconds, and the resident memory with its growth
+// per tessel and its peak, the pairs of tessels whose boxes overlap (counted after the open and
+// outside its times; --no-overlaps leaves the count out, for timing the whole process) and the
 // rectangle the map covers. With --save-as the last document is then saved through the canvas's
 // own save. The close of the last document is timed. A file the program refuses ends the run with
-// the program's message and a non-zero exit. --generate writes a plain OPML outline of N tessels,
-// ten children to a tessel, a few words each and a note on every seventh, to measure with.
+// the program's message and a non-zero exit.
+//
+// --generate writes an outline of N tessels, a few words each and a note on every seventh, to
+// measure with: T top outlines (10 unless told), C children to a tessel (10 unless told) until
+// N are made, breadth first. --tops 1 --children N-1 is one tessel holding all the others. OUT
+// ending in .quor is a document of the program's own format whose tessels carry no places, as a
+// script or a converter writes one; any other name is a plain OPML outline.
+#include "CpuTime.h"
 #include "ProgramEnvironment.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
@@ -53,8 +61,14 @@ QString Escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-// Writes the outlines breadth first in levels: every tessel gets ten children until n are made.
-int Generate(long count, const QString& path) {
+// The shape of a generated outline.
+struct Shape {
+    long tops = 10;
+    long children = 10;
+};
+
+// Writes the outlines breadth first in levels: every tessel gets its children until n are made.
+int Generate(long count, const QString& path, const Shape& shape) {
     struct Item {
         long number;
         std::vector<long> children;
@@ -62,13 +76,16 @@ int Generate(long count, const QString& path) {
     std::vector<Item> items(static_cast<std::size_t>(count));
     for (long i = 0; i < count; ++i)
         items[std::size_t(i)].number = i;
-    // Tessel i > 0 hangs under (i - 1) / 10 counted among the non-top tessels: 10 top tessels,
-    // then ten children each, and so on.
-    const long tops = std::min<long>(10, count);
+    // Tessel i of the non-top tessels hangs under (i - tops) / children: the top tessels, then
+    // their children, and so on.
+    const long tops = std::clamp<long>(shape.tops, 1, std::max<long>(1, count));
+    const long children = std::max<long>(1, shape.children);
     for (long i = tops; i < count; ++i)
-        items[std::size_t((i - tops) / 10)].children.push_back(i);
-    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<opml version=\"2.0\">\n"
-                                 "<head><title>Generated</title></head>\n<body>\n");
+        items[std::size_t((i - tops) / children)].children.push_back(i);
+    const bool own = path.endsWith(QStringLiteral(".quor"));
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<opml version=\"2.0\">\n");
+    xml += own ? QStringLiteral("<head version=\"0.568\"/>\n<body>\n")
+               : QStringLiteral("<head><title>Generated</title></head>\n<body>\n");
     std::vector<std::pair<long, bool>> stack; // tessel, closing
     for (long i = tops - 1; i >= 0; --i)
         stack.push_back({i, false});
@@ -82,7 +99,7 @@ int Generate(long count, const QString& path) {
         const Item& item = items[std::size_t(n)];
         xml += QStringLiteral("<outline text=\"%1\"").arg(Escaped(Words(n)));
         if (n % 7 == 0)
-            xml += QStringLiteral(" _note=\"%1\"")
+            xml += QString::fromLatin1(own ? " note=\"%1\"" : " _note=\"%1\"")
                        .arg(Escaped(Words(n + 3) + QStringLiteral("&#10;") + Words(n + 5)));
         if (item.children.empty()) {
             xml += QStringLiteral("/>\n");
@@ -137,18 +154,33 @@ int main(int argc, char** argv) {
 
     QStringList files;
     QString saveAs;
+    bool countOverlaps = true;
+    long generate = 0;
+    Shape shape;
     const QStringList arguments = QApplication::arguments().mid(1);
     for (int i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == QStringLiteral("--generate") && i + 2 < arguments.size())
-            return Generate(arguments[i + 1].toLong(), arguments[i + 2]);
-        if (arguments[i] == QStringLiteral("--save-as") && i + 1 < arguments.size()) {
+        const bool valued = i + 1 < arguments.size();
+        if (arguments[i] == QStringLiteral("--generate") && valued) {
+            generate = arguments[++i].toLong();
+        } else if (arguments[i] == QStringLiteral("--tops") && valued) {
+            shape.tops = arguments[++i].toLong();
+        } else if (arguments[i] == QStringLiteral("--children") && valued) {
+            shape.children = arguments[++i].toLong();
+        } else if (arguments[i] == QStringLiteral("--save-as") && valued) {
             saveAs = arguments[++i];
-            continue;
+        } else if (arguments[i] == QStringLiteral("--no-overlaps")) {
+            countOverlaps = false;
+        } else {
+            files << arguments[i];
         }
-        files << arguments[i];
     }
-    if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: %s FILE... [--save-as OUT] | --generate N OUT.opml\n", argv[0]);
+    if (generate > 0 && files.size() == 1)
+        return Generate(generate, files.front(), shape);
+    if (files.isEmpty() || generate > 0) {
+        std::fprintf(stderr,
+                     "usage: %s FILE... [--save-as OUT] [--no-overlaps]\n"
+                     "       %s --generate N OUT [--tops T] [--children C]\n",
+                     argv[0], argv[0]);
         return 2;
     }
 
@@ -166,6 +198,9 @@ int main(int argc, char** argv) {
         std::shared_ptr<qnDocWindow> window = qnDocWindow::New();
         qnMainCanvas* canvas = window->MainCanvas();
         bool read = false;
+        QElapsedTimer wall;
+        wall.start();
+        const double cpuStart = bench::CpuMs();
         try {
             read = canvas->FileOpen(file, false);
         } catch (const framework::RuntimeException& e) {
@@ -177,16 +212,20 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(kCannotOpen));
             return 1;
         }
+        const double openCpuMs = bench::CpuMs() - cpuStart;
+        const qint64 openMs = wall.elapsed();
         const long after = bench::StatusKB("VmRSS:");
         const int tessels = CountTessels(*canvas);
         const qnMainCanvas::OpenPhases& phases = canvas->LastOpenPhases();
         const HwRectPtr extent = canvas->RootNode()->GetBounds(true);
+        const QString overlaps =
+            countOverlaps ? QString::number(OverlappingPairs(*canvas)) : QStringLiteral("uncounted");
         std::printf("%s: %d tessels, read %lld ms, build and layout %lld ms, first frame %lld ms, "
-                    "resident %ld MB (+%.1f KB per tessel), peak %ld MB; %ld overlapping pairs, "
-                    "map %s\n",
-                    qPrintable(path), tessels, phases.readMs, phases.buildMs, phases.frameMs, after / 1024,
-                    tessels > 0 ? double(after - before) / tessels : 0.0, bench::StatusKB("VmHWM:") / 1024,
-                    OverlappingPairs(*canvas), qPrintable(extent->ToString()));
+                    "open %lld ms (CPU %.0f ms), resident %ld MB (+%.1f KB per tessel), peak %ld MB; "
+                    "%s overlapping pairs, map %s\n",
+                    qPrintable(path), tessels, phases.readMs, phases.buildMs, phases.frameMs, openMs,
+                    openCpuMs, after / 1024, tessels > 0 ? double(after - before) / tessels : 0.0,
+                    bench::StatusKB("VmHWM:") / 1024, qPrintable(overlaps), qPrintable(extent->ToString()));
         if (last)
             last->Close();
         last = window;

@@ -4,9 +4,15 @@
 //    each with three branches of two leaves;
 //  - BM_PasteTessels/N/into: N tessels copied from another generated map (N / 50 top tessels
 //    with their subtrees) and pasted;
+//  - BM_PasteLines/N/into: a plain list of N lines, as copied from a text editor;
+//  - BM_PasteIndented/N/into: one line and N lines indented under it;
+//  - BM_PasteLoneTessels/N/into: N tessels without children copied from another map;
+// the last three, the shapes that make many siblings at once, into a document of one top tessel
+// of 50 tessels;
 // onto the stage with nothing selected (into 0), or into the first branch of the first top
 // tessel, selected (into 1). For each the time of the paste, its undo and its redo. Run at N and
-// 2N: the time per pasted tessel should stay the same. Times are the main thread's CPU time.
+// a larger N: the time per pasted tessel should stay the same. Times are the main thread's CPU
+// time.
 //   bench_paste [--tessels=N] [Google Benchmark options]   (a document of N / 50 top tessels of
 //                                                          50 tessels each: the paste should
 //                                                          cost the same in a larger map)
@@ -28,13 +34,15 @@ namespace {
 
 int documentTops = 20;
 
+// A document of tops generated top tessels (none: an empty map).
 std::unique_ptr<qnMainCanvas> NewDocument(int tops) {
     auto canvas = std::make_unique<qnMainCanvas>();
     canvas->resize(1600, 1000);
     canvas->InitCanvas();
     canvas->Init();
     canvas->Stop();
-    generated::ReadBody(*canvas, HwXML::HwNewXmlNode(generated::GeneratedBody(tops)));
+    if (tops > 0)
+        generated::ReadBody(*canvas, HwXML::HwNewXmlNode(generated::GeneratedBody(tops)));
     canvas->root->Update(0);
     canvas->DoSelect(QStringLiteral("RemoveAll"));
     canvas->DoSelect(QStringLiteral("Update"));
@@ -92,16 +100,20 @@ BENCHMARK(BM_PasteText)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// Puts every top tessel of a map read from body on the clipboard, as the Edit menu copies them.
+void CopyTops(const QString& body) {
+    auto source = NewDocument(0);
+    generated::ReadBody(*source, HwXML::HwNewXmlNode(body));
+    for (const auto& top : source->RootNode()->Children())
+        source->DoSelect(QStringLiteral("Add"), top);
+    source->DoSelect(QStringLiteral("Update"));
+    source->DoMenu(QStringLiteral("Edit_Copy"), 0);
+    source->Destroy();
+}
+
 void BM_PasteTessels(benchmark::State& state) {
     const int tops = int(state.range(0)) / generated::kPerTop;
-    {
-        auto source = NewDocument(tops);
-        for (const auto& top : source->RootNode()->Children())
-            source->DoSelect(QStringLiteral("Add"), top);
-        source->DoSelect(QStringLiteral("Update"));
-        source->DoMenu(QStringLiteral("Edit_Copy"), 0);
-        source->Destroy();
-    }
+    CopyTops(generated::GeneratedBody(tops));
     auto canvas = NewDocument(documentTops);
     for (auto _ : state)
         TimePaste(state, *canvas, tops * generated::kPerTop);
@@ -109,6 +121,55 @@ void BM_PasteTessels(benchmark::State& state) {
 }
 BENCHMARK(BM_PasteTessels)
     ->ArgsProduct({{2500, 5000}, {0, 1}})
+    ->ArgNames({"", "into"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Many siblings made at once: the paste's cost should follow their number, not its square.
+void PasteSiblings(benchmark::State& state, const QString& type, const QString& content, int pasted) {
+    auto canvas = NewDocument(1);
+    qnClipboard::SetData(type, content);
+    for (auto _ : state)
+        TimePaste(state, *canvas, pasted);
+    canvas->Destroy();
+}
+
+QString Lines(int lines, const QString& indent) {
+    QStringList text;
+    for (int i = 0; i < lines; ++i)
+        text << indent + generated::Words(i);
+    return text.join(QLatin1Char('\n'));
+}
+
+void BM_PasteLines(benchmark::State& state) {
+    const int lines = int(state.range(0));
+    PasteSiblings(state, QStringLiteral("Text"), Lines(lines, QString()), lines);
+}
+
+void BM_PasteIndented(benchmark::State& state) {
+    const int lines = int(state.range(0));
+    PasteSiblings(state, QStringLiteral("Text"),
+                  QStringLiteral("List\n") + Lines(lines, QStringLiteral("\t")), lines + 1);
+}
+
+void BM_PasteLoneTessels(benchmark::State& state) {
+    const int tessels = int(state.range(0));
+    CopyTops(generated::LoneTesselsBody(tessels));
+    PasteSiblings(state, qnClipboard::GetType(), qnClipboard::GetData().StringValue(), tessels);
+}
+
+BENCHMARK(BM_PasteLines)
+    ->ArgsProduct({{1000, 8000}, {0, 1}})
+    ->ArgNames({"", "into"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_PasteIndented)
+    ->ArgsProduct({{1000, 8000}, {0, 1}})
+    ->ArgNames({"", "into"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_PasteLoneTessels)
+    ->ArgsProduct({{1000, 8000}, {0, 1}})
     ->ArgNames({"", "into"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
