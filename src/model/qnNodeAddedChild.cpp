@@ -7,6 +7,6 @@ void qnNode::UpdateAddedChild(qnNode& child) {
     // changed, and the other children read nothing new. The added child is looked at whole.
     _markSelf = false;
     _markBelow = true;
-    child._markSelf = true;
+    MarkChildWritten(child);
     UpdateWritten();
 }

@@ -23,13 +23,21 @@ void qnNode::_NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, bool arra
                 QStringLiteral("qnNode.NodeAdd: nextTo is not a child"));
         index = std::size_t(it - _ndChildren.begin()) + 1;
     }
+    // This tessel's own settings stay as they were: the added child is looked at whole, and of
+    // the others only those that show a number, which counts their place among the siblings.
+    // Marking this tessel written instead would have every child look at itself again, and a
+    // tessel of thousands of children made one by one pay for all of them at each.
+    const bool written = _markSelf;
     _ndChildren.insert(_ndChildren.begin() + std::ptrdiff_t(index), child);
     _ChildrenChanged();
-    // Every child looks at its place among its siblings again (numbers count them).
-    MarkChanged();
     AddSprite(child);
     child->_GrowAncestorExtents();
     ChangeOrder(child, std::int32_t(index));
+    _markSelf = written;
+    for (const auto& sibling : _ndChildren) {
+        if (!sibling->NumberText().isEmpty())
+            MarkChildWritten(*sibling);
+    }
     child->XmlApplyDefaultStyle(-1);
     if (nextTo)
         child->XmlApplyStyle(nextTo->XmlGetStyle(nullptr, false));

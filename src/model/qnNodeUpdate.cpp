@@ -80,11 +80,12 @@ void qnNode::Update(std::int32_t level) {
     if (!(SeenByChildren(*this) == before) || (written && !onlyListChanged)) {
         for (const auto& child : _ndChildren)
             child->_markSelf = true;
+        MarkAllChildrenWritten();
     } else if (written || reordered) {
         // A number counts its place among the siblings; nothing else of a child reads it.
         for (const auto& child : _ndChildren) {
             if (!child->_txNumStr.isEmpty())
-                child->_markSelf = true;
+                MarkChildWritten(*child);
         }
     }
     HwSpriteGroup::Update(level);

@@ -79,11 +79,18 @@ void HwMarkSpriteChanged(HwSprite& sprite) {
 void HwSprite::MarkChanged() {
     _markSelf = true;
     MarkDrawBelow();
-    // Up to the first ancestor that already knows.
+    // Up to the first ancestor that already knows, each sprite on the way listed in its parent
+    // so that the parent's update visits it alone.
+    HwSprite* written = this;
     HwSpriteGroupPtr p = parent.lock();
-    while (p && !(p->_markBelow && p->DrawPendingBelow())) {
+    while (p) {
+        const bool listed = written->_listedInParent;
+        p->ListWritten(*written);
+        if (listed && p->_markBelow && p->DrawPendingBelow())
+            break;
         p->_markBelow = true;
         p->MarkDrawBelow();
+        written = p.get();
         p = p->parent.lock();
     }
 }

@@ -100,6 +100,8 @@ public:
     bool _placeAgain = true;
     bool isTellEventsToParent = false;
     bool isPrintable = true;
+    // Standing in the parent's list of children written since its last update.
+    bool _listedInParent = false;
 
     // The picture; setting it always counts as a change of appearance at the next update. A
     // sprite given a recipe paints its picture when it is first drawn or asked for it.

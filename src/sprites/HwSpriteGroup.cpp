@@ -26,6 +26,9 @@ template <typename Visit> void EachChild(const std::vector<HwSpritePtr>& childre
 
 } // namespace
 
+// Beyond this share of the children written, visiting them all costs less than the list.
+constexpr std::size_t kListedShare = 4;
+
 void HwSpriteGroup::Update(std::int32_t level) {
     _markSelf = false;
     _markBelow = false;
@@ -55,6 +58,65 @@ void HwSpriteGroup::Update(std::int32_t level) {
         if (PassedDown() == before)
             level = 0;
     }
+    ++_walkDepth;
+    struct Leave {
+        ~Leave() { --_walkDepth; }
+    } leave;
+    // With the same frame passed down, a child nothing was written to has nothing to update:
+    // a group of thousands of children, one of them added, visits that one.
+    if (level == 0 && !_walkAll)
+        _UpdateListed();
+    else
+        _UpdateAll(level);
+}
+
+void HwSpriteGroup::_UpdateListed() {
+    HwRect& own = _boundsG;
+    // A child whose last bounds reached an edge of the group's may have moved off it: the
+    // group's bounds are then taken from every child again.
+    bool again = own.left > own.right || own.top > own.bottom;
+    // A child's update may write a sibling; that one is visited in the same update, as the
+    // walk of every child visits the later ones. A few rounds at most.
+    for (int round = 0; round < 4 && !_written.empty() && !_walkAll; ++round) {
+        std::vector<HwSprite*> written;
+        written.swap(_written);
+        for (HwSprite* child : written) {
+            child->_listedInParent = false;
+            const HwRect was = child->_boundsG;
+            child->Update(0);
+            again = again || was.left <= own.left || was.top <= own.top || was.right >= own.right ||
+                    was.bottom >= own.bottom;
+            if (!again)
+                own.Unite(child->_boundsG);
+        }
+    }
+    if (_walkAll) {
+        // A child's update took a sibling out or wrote them all.
+        _UpdateAll(0);
+        return;
+    }
+    // The runs of blocks hold the children by index, which adds and moves shift.
+    _childBlocks.reset();
+    if (!again)
+        return;
+    std::int32_t left = MAXINT, top = MAXINT, right = MININT, bottom = MININT;
+    for (const HwSpritePtr& child : _sprites) {
+        const HwRect& b = child->_boundsG;
+        left = std::min(left, b.left);
+        top = std::min(top, b.top);
+        right = std::max(right, b.right);
+        bottom = std::max(bottom, b.bottom);
+    }
+    own.left = left;
+    own.top = top;
+    own.right = right;
+    own.bottom = bottom;
+}
+
+void HwSpriteGroup::_UpdateAll(std::int32_t level) {
+    // Every child is visited: the list starts again with what this walk's updates write.
+    _walkAll = false;
+    _written.clear();
     std::int32_t left = MAXINT, top = MAXINT, right = MININT, bottom = MININT;
     if (_sprites.size() < kChildBlocksFrom)
         _childBlocks.reset();
@@ -65,6 +127,7 @@ void HwSpriteGroup::Update(std::int32_t level) {
         blocks->clear();
     std::size_t visited = 0;
     const auto unite = [&](HwSprite& child) {
+        child._listedInParent = false;
         child.Update(level);
         const HwRect& b = child._boundsG;
         left = std::min(left, b.left);
@@ -79,10 +142,6 @@ void HwSpriteGroup::Update(std::int32_t level) {
         }
         ++visited;
     };
-    ++_walkDepth;
-    struct Leave {
-        ~Leave() { --_walkDepth; }
-    } leave;
     if (framework::Thread::Current()) {
         EachChild(_sprites, unite);
     } else {
@@ -101,6 +160,23 @@ void HwSpriteGroup::Update(std::int32_t level) {
     own.top = top;
     own.right = right;
     own.bottom = bottom;
+}
+
+void HwSpriteGroup::ListWritten(HwSprite& child) {
+    if (child._listedInParent)
+        return;
+    child._listedInParent = true;
+    if (_walkAll)
+        return;
+    if (_written.size() * kListedShare >= _sprites.size() + kListedShare)
+        MarkAllChildrenWritten();
+    else
+        _written.push_back(&child);
+}
+
+void HwSpriteGroup::MarkAllChildrenWritten() {
+    _walkAll = true;
+    _written.clear();
 }
 
 const std::vector<HwRect>* HwSpriteGroup::ChildBlocks() const {

@@ -39,6 +39,16 @@ public:
     // Update(0) as a frame's update runs it: only where something was written below the group.
     void UpdateWritten();
 
+    // The children written since the group's last update, which an update that passes the same
+    // frame down visits alone: MarkChanged lists a child, MarkChildWritten marks and lists one,
+    // and MarkAllChildrenWritten has the next update visit them all.
+    void ListWritten(HwSprite& child);
+    void MarkChildWritten(HwSprite& child) {
+        child._markSelf = true;
+        ListWritten(child);
+    }
+    void MarkAllChildrenWritten();
+
     // A group of this many children or more keeps the bounds of each run of kChildBlock of them.
     static constexpr std::size_t kChildBlocksFrom = 64;
     static constexpr std::size_t kChildBlock = 32;
@@ -47,8 +57,16 @@ public:
     const std::vector<HwRect>* ChildBlocks() const;
 
 private:
+    // Updates the listed children and takes their new bounds into the group's.
+    void _UpdateListed();
+    // Every child visited, its bounds taken in, and the runs of blocks made again.
+    void _UpdateAll(std::int32_t level);
+
     static inline int _walkDepth = 0;
     std::unique_ptr<std::vector<HwRect>> _childBlocks;
+    // The written children (each once), unless the next update visits every child anyway.
+    std::vector<HwSprite*> _written;
+    bool _walkAll = true;
     // What the children read of the group in their updates.
     struct PassedFrame {
         std::int32_t x, y, xReg, yReg;

@@ -21,6 +21,10 @@ void HwSpriteGroupManager::DeclareReferences(framework::ReferenceVisitor& visito
 
 void HwSpriteGroupManager::AddSprite(const HwSpritePtr& sprite) {
     framework::CheckNotNil(sprite, "sprite");
+    // A sprite that stands in another group too is no longer listed there as written.
+    if (const HwSpriteGroupPtr before = sprite->parent.lock(); before && before.get() != this)
+        before->MarkAllChildrenWritten();
+    sprite->_listedInParent = false;
     sprite->_indexInParent = std::int32_t(_sprites.size());
     _sprites.push_back(sprite);
     sprite->_Connect(canvas, SelfGroup());
@@ -42,6 +46,9 @@ void HwSpriteGroupManager::Remove(const HwSpritePtr& sprite) {
         _sprites.erase(_sprites.begin() + again);
         Renumber(std::size_t(again), _sprites.size());
     }
+    // The children's bounds are taken again without the one that left.
+    static_cast<HwSpriteGroup*>(this)->MarkAllChildrenWritten();
+    keep->_listedInParent = false;
     MarkChanged();
 }
 

@@ -80,9 +80,13 @@ protected:
         B1a = Named(AddAt(B1, 130, -30), "B1a");
         B1b = Named(AddAt(B1, 130, 0), "B1b");
         B1c = Named(AddAt(B1, 130, 30), "B1c");
+        // Settings written as the program writes them, each followed by its tessel's update.
         A1->note = QStringLiteral("a note");
+        A1->Update(0);
         A2->Elements->SetaProp(QStringLiteral("check"), QStringLiteral("1"));
+        A2->Update(0);
         B1->boxWd = 120;
+        B1->Update(0);
         Frame();
     }
     void TearDown() override {
