@@ -2,7 +2,8 @@
 // preferences file holds it:
 //  - BM_XmlLoad/N: N plain attributes read into an empty dictionary;
 //  - BM_XmlLoadNested/N: N nested dictionaries of three entries each;
-//  - BM_XmlSave/N: N plain entries written into a new element.
+//  - BM_XmlSave/N: N plain entries written into a new element (also at 40,000 and 200,000, as a
+//    damaged settings element may hold).
 // Run at N and 2N: the time per entry should stay the same. Times are the main thread's CPU time.
 #include "CpuTime.h"
 #include "foundation/HwDictionary.h"
@@ -63,6 +64,12 @@ void BM_XmlSave(benchmark::State& state) {
         state.counters["save_ms"] = bench::CpuMs() - start;
     }
 }
-BENCHMARK(BM_XmlSave)->Arg(25000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_XmlSave)
+    ->Arg(25000)
+    ->Arg(40000)
+    ->Arg(50000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

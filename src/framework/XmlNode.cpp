@@ -45,6 +45,9 @@ private:
     const char* _data = _short;
 };
 
+// Up to this many attributes an element is searched by hash in document order.
+constexpr std::size_t kMostWalkedAttributes = 32;
+
 std::uint32_t NameHash(const char* name) {
     std::uint32_t hash = 2166136261u; // FNV-1a
     for (const char* c = name; *c; ++c)
@@ -64,6 +67,7 @@ void XmlNode::Rebind(std::shared_ptr<XmlStore> store, pugi::xml_node_struct* nod
     _node = node;
     _childCursor = {};
     _attributeCursor = {};
+    _attributesByNameChanges = ~0ull;
 }
 
 XmlNodeType XmlNode::Type() const {
@@ -204,23 +208,50 @@ void XmlNode::SetAttribute(const QString& name, const QString& value) {
     if (Type() != XmlNodeType::Element)
         throw XmlException(QStringLiteral("Only elements have attributes"));
     CheckXmlName(name);
-    pugi::xml_node node(_node);
-    const QByteArray utf8Name = name.toUtf8();
-    pugi::xml_attribute attribute = node.attribute(utf8Name.constData());
+    const Utf8Name utf8Name(name);
+    pugi::xml_attribute attribute(FindAttribute(utf8Name.Data()));
     if (!attribute) {
-        attribute = node.append_attribute(utf8Name.constData());
+        attribute = pugi::xml_node(_node).append_attribute(utf8Name.Data());
         ++_store->changes;
+        // The index that the look-up above made current takes the new attribute in.
+        _attributesByNameChanges = ++_store->attributeNameChanges;
+        IndexAttribute(attribute.internal_object());
     }
     attribute.set_value(XmlUtf8(value, XmlTextKind::Value).constData());
 }
 
+void XmlNode::IndexAttributesByName() const {
+    if (_attributesByNameChanges == _store->attributeNameChanges)
+        return;
+    _attributesByName.clear();
+    _attributesByName.reserve(16); // a tessel's element has about as many: one allocation
+    _attributeTable.reset();
+    _attributesByNameChanges = _store->attributeNameChanges;
+    for (pugi::xml_attribute attribute : pugi::xml_node(_node).attributes())
+        IndexAttribute(attribute.internal_object());
+}
+
+void XmlNode::IndexAttribute(pugi::xml_attribute_struct* attribute) const {
+    const char* name = pugi::xml_attribute(attribute).name();
+    if (_attributeTable) {
+        _attributeTable->emplace(name, attribute); // the first of a name stays
+        return;
+    }
+    _attributesByName.push_back({NameHash(name), attribute});
+    if (_attributesByName.size() <= kMostWalkedAttributes)
+        return;
+    _attributeTable = std::make_unique<AttributeTable>();
+    for (const NamedAttribute& entry : _attributesByName)
+        _attributeTable->emplace(pugi::xml_attribute(entry.attribute).name(), entry.attribute);
+    _attributesByName.clear();
+    _attributesByName.shrink_to_fit();
+}
+
 pugi::xml_attribute_struct* XmlNode::FindAttribute(const char* name) const {
-    if (!IsCurrent(_attributesByNameChanges)) {
-        _attributesByName.clear();
-        _attributesByName.reserve(16); // a tessel's element has about as many: one allocation
-        for (pugi::xml_attribute attribute : pugi::xml_node(_node).attributes())
-            _attributesByName.push_back({NameHash(attribute.name()), attribute.internal_object()});
-        _attributesByNameChanges = _store->changes;
+    IndexAttributesByName();
+    if (_attributeTable) {
+        const auto found = _attributeTable->find(name);
+        return found == _attributeTable->end() ? nullptr : found->second;
     }
     const std::uint32_t hash = NameHash(name);
     for (const NamedAttribute& entry : _attributesByName)
@@ -276,7 +307,8 @@ XmlAttribute XmlNode::AttributeAt(int index) const {
 void XmlNode::RenameAttributeAt(int index, const QString& name) {
     CheckXmlName(name);
     pugi::xml_attribute(AttributeStructAt(index)).set_name(name.toUtf8().constData());
-    ++_store->changes; // the attributes are found by name
+    ++_store->changes;
+    ++_store->attributeNameChanges; // the attributes are found by name
 }
 
 QString XmlNode::ToString() const {

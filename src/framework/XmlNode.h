@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pugi {
@@ -110,6 +112,10 @@ private:
     pugi::xml_attribute_struct* AttributeStructAt(int index) const;
     // The first attribute of that name (UTF-8), or null.
     pugi::xml_attribute_struct* FindAttribute(const char* name) const;
+    // Brings the index of the attributes by name up to date; adds one attribute to an index
+    // that is.
+    void IndexAttributesByName() const;
+    void IndexAttribute(pugi::xml_attribute_struct* attribute) const;
 
     XmlDocumentPtr _owner; // empty for the document itself
     std::shared_ptr<XmlStore> _store;
@@ -118,12 +124,19 @@ private:
     mutable Cursor<pugi::xml_attribute_struct> _attributeCursor;
     // The attributes with a hash of each name, in document order: a reader asks an element for
     // many attributes by name, and comparing hashes first spares a text comparison with every
-    // attribute before the one asked for. Valid while the store has seen no change since.
+    // attribute before the one asked for. Beyond a few dozen attributes (a dictionary of
+    // settings, the image cache) a table by name takes the place of the walk, so that writing
+    // or reading N attributes by name costs in proportion to N. Both are valid while no
+    // attribute of the store has been added or renamed since, except by this handle, which
+    // keeps them up to date.
     struct NamedAttribute {
         std::uint32_t nameHash;
         pugi::xml_attribute_struct* attribute;
     };
     mutable std::vector<NamedAttribute> _attributesByName;
+    // The first attribute of each name; the names are the document's own text.
+    using AttributeTable = std::unordered_map<std::string_view, pugi::xml_attribute_struct*>;
+    mutable std::unique_ptr<AttributeTable> _attributeTable;
     mutable unsigned long long _attributesByNameChanges = ~0ull;
 };
 

@@ -18,6 +18,9 @@ struct XmlStore {
     // Counts every change of the tree, so that a node's remembered walk position knows when
     // it is stale.
     unsigned long long changes = 0;
+    // Counts the attributes added or renamed on any element, so that a node's index of its
+    // attributes by name knows when it is stale; children added leave it as it is.
+    unsigned long long attributeNameChanges = 0;
 
     bool IsHolder(const pugi::xml_node& node) const { return node == holder; }
     // The node itself when it is visible, else the next visible sibling.

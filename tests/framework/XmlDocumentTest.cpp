@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -242,6 +243,35 @@ TEST(XmlDocument, AttributesByNameFollowAddsRenamesAndOtherHandles) {
     EXPECT_FALSE(root->HasAttribute(QStringLiteral("text")));
     EXPECT_EQ(root->GetAttribute(QStringLiteral("title")), QStringLiteral("a"));
     EXPECT_EQ(root->GetAttribute(QStringLiteral("y")), QStringLiteral("3"));
+}
+
+TEST(XmlDocument, ManyAttributesSetByNameReplaceTheFirstOfTheirNameWhateverChangedMeanwhile) {
+    XmlDocumentPtr doc = XmlDocument::Create();
+    XmlNodePtr root = doc->AppendChild(doc->CreateElement(QStringLiteral("r")));
+    QStringList expected;
+    for (int i = 0; i < 100; ++i) {
+        root->SetAttribute(QStringLiteral("k%1").arg(i), QString::number(i));
+        expected << QStringLiteral("k%1=\"%1\"").arg(i);
+        if (i == 40) // a child added meanwhile, as a nested dictionary is
+            root->AppendChild(doc->CreateElement(QStringLiteral("c")));
+    }
+    root->SetAttribute(QStringLiteral("k50"), QStringLiteral("again"));
+    expected[50] = QStringLiteral("k50=\"again\"");
+    root->SetAttribute(QStringLiteral("K50"), QStringLiteral("other case"));
+    expected << QStringLiteral("K50=\"other case\"");
+    // Another handle of the same element adds one attribute and renames another.
+    XmlNodePtr other = doc->Child(0);
+    other->SetAttribute(QStringLiteral("late"), QStringLiteral("added"));
+    other->RenameAttributeAt(3, QStringLiteral("renamed"));
+    root->SetAttribute(QStringLiteral("late"), QStringLiteral("in place"));
+    expected << QStringLiteral("late=\"in place\"");
+    expected[3] = QStringLiteral("renamed=\"3\"");
+    root->SetAttribute(QStringLiteral("k3"), QStringLiteral("anew"));
+    expected << QStringLiteral("k3=\"anew\"");
+    EXPECT_EQ(root->GetAttribute(QStringLiteral("renamed")), QStringLiteral("3"));
+    EXPECT_EQ(other->GetAttribute(QStringLiteral("k50")), QStringLiteral("again"));
+    EXPECT_EQ(root->ToString(),
+              QStringLiteral("<r ") + expected.join(QLatin1Char(' ')) + QStringLiteral("><c/></r>"));
 }
 
 TEST(XmlDocument, IndexedWalksFollowChangesAndTakeOneStepPerItem) {
