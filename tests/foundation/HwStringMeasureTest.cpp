@@ -74,3 +74,41 @@ TEST(HwStringMeasureTest, Wrapping) {
                   row.want.toStdString())
             << row.name;
 }
+
+TEST(HwStringMeasureTest, ALongTextCostsWhatItsShownLinesCost) {
+    // As a note is wrapped: three lines at most. The work is told by the characters measured.
+    const auto measured = [](const QString& text, QString& wrapped) {
+        const std::int64_t before = HwWrapMeasuredChars();
+        wrapped = HwGetWrapped(text, 200, kFont, 10, 3);
+        return HwWrapMeasuredChars() - before;
+    };
+    const QString words = QStringLiteral("plan review 会議 budget ");
+    QString shortWrapped;
+    // Longer than a line measured whole, short of a note that costs by its length.
+    const std::int64_t shortCost = measured(words.repeated(200), shortWrapped);
+    ASSERT_TRUE(shortWrapped.endsWith(QStringLiteral("...")));
+    const struct {
+        const char* name;
+        QString text;
+    } rows[] = {
+        {"one line of 1 MB", words.repeated(40'000)},
+        {"one line of 16 MB", words.repeated(640'000)},
+        {"short lines, 16 MB", (words.repeated(2) + QChar(13)).repeated(320'000)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QString wrapped;
+        const std::int64_t cost = measured(row.text, wrapped);
+        EXPECT_LE(cost, shortCost);
+        EXPECT_LE(wrapped.count(QChar(13)), 2);
+        if (!row.text.contains(QChar(13))) {
+            EXPECT_EQ(cost, shortCost);
+            EXPECT_EQ(wrapped, shortWrapped) << "what is shown stays";
+        }
+    }
+    // Characters of no width never fill a line: the line ends after kMaxMeasuredChars of them.
+    QString wrapped;
+    const std::int64_t cost = measured(QString(1'000'000, QChar(0x200B)), wrapped);
+    EXPECT_LE(cost, 3 * kMaxMeasuredChars * kMaxMeasuredChars);
+    EXPECT_EQ(wrapped.count(QChar(13)), 2);
+}

@@ -7,7 +7,6 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <vector>
 
 namespace HwString {
 
@@ -30,18 +29,18 @@ std::int32_t WholeWidth(const framework::Graphics& g, const QString& text) {
     return framework::ToInt32(g.StringWidth(text));
 }
 
-// Where each character (code point) of a line starts, and the line's end last, so that a pair
-// of surrogates stays together.
-std::vector<qsizetype> CharacterStarts(const QString& line) {
-    std::vector<qsizetype> starts;
-    starts.reserve(std::size_t(line.size()) + 1);
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        starts.push_back(i);
-        if (line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate())
-            ++i;
-    }
-    starts.push_back(line.size());
-    return starts;
+std::int64_t wrapMeasuredChars = 0;
+
+// Where the character (code point) after the one at at starts, so that a pair of surrogates
+// stays together.
+qsizetype NextCharacter(const QString& line, qsizetype at) {
+    const bool pair = line[at].isHighSurrogate() && at + 1 < line.size() && line[at + 1].isLowSurrogate();
+    return at + (pair ? 2 : 1);
+}
+
+// The part of text from..to, without a copy.
+QString Part(const QString& text, qsizetype from, qsizetype to) {
+    return QString::fromRawData(text.constData() + from, to - from);
 }
 
 // Drops up to count characters from the end; never more than the text holds.
@@ -107,44 +106,58 @@ QString HwGetWrapped(const QString& text, std::int32_t width, const QString& fon
                      std::int32_t lineLimit) {
     static framework::PicturePtr picture;
     const framework::Graphics& g = Measuring(picture, 1, fontName, size);
-    const auto fits = [&](const QString& part) { return WholeWidth(g, part) <= width; };
+    const auto fits = [&](const QString& part) {
+        wrapMeasuredChars += part.size();
+        return WholeWidth(g, part) <= width;
+    };
 
     WrapOutput out(lineLimit);
-    const QStringList lines = text.split(kCR);
-    for (qsizetype li = 0; li < lines.size(); ++li) {
-        const QString& line = lines[li];
-        const bool moreLines = li + 1 < lines.size();
-        if (fits(line)) {
+    // The lines are taken one by one from the text, so that the work stops with the limit.
+    for (qsizetype lineStart = 0;;) {
+        qsizetype lineEnd = text.indexOf(kCR, lineStart);
+        const bool moreLines = lineEnd >= 0;
+        if (!moreLines)
+            lineEnd = text.size();
+        const QString line = Part(text, lineStart, lineEnd);
+        lineStart = lineEnd + 1;
+        if (line.size() <= kMaxMeasuredChars && fits(line)) {
             if (out.Write(line))
                 return out.Finish(moreLines);
+            if (!moreLines)
+                break;
             continue;
         }
-        // The segment being filled is the characters from..k (code points, so that a pair of
-        // surrogates stays together); it is measured in place, without a copy.
-        const std::vector<qsizetype> starts = CharacterStarts(line);
-        const auto count = qsizetype(starts.size()) - 1;
-        const auto part = [&](qsizetype from, qsizetype to) {
-            return QString::fromRawData(line.constData() + starts[std::size_t(from)],
-                                        starts[std::size_t(to)] - starts[std::size_t(from)]);
-        };
+        // The segment being filled is from..k, k the start of the next character, of count
+        // characters; it is measured in place, without a copy.
         qsizetype from = 0;
         qsizetype k = 0;
-        while (k < count) {
-            if (fits(part(from, k + 1))) {
-                ++k;
+        qsizetype count = 0;
+        while (k < line.size()) {
+            const qsizetype next = NextCharacter(line, k);
+            if (count < kMaxMeasuredChars && fits(Part(line, from, next))) {
+                k = next;
+                ++count;
                 continue;
             }
-            if (out.Write(part(from, k)))
+            if (out.Write(Part(line, from, k)))
                 return out.Finish(true); // the character at k and those after it are left
             // Half the length of the line just written is taken without measuring.
-            const qsizetype skip = framework::ToInt32(double(k - from) * 0.5);
+            const qsizetype skip = framework::ToInt32(double(count) * 0.5);
             from = k;
-            k = std::min(k + skip + 1, count);
+            count = 0;
+            for (; count < skip + 1 && k < line.size(); ++count)
+                k = NextCharacter(line, k);
         }
-        if (k > from && out.Write(part(from, k)))
+        if (k > from && out.Write(Part(line, from, k)))
             return out.Finish(moreLines);
+        if (!moreLines)
+            break;
     }
     return out.Finish(false);
+}
+
+std::int64_t HwWrapMeasuredChars() {
+    return wrapMeasuredChars;
 }
 
 } // namespace HwString

@@ -17,8 +17,15 @@ std::int32_t HwGetHeight(const QString& text, std::int32_t size, bool measure, c
                          std::int32_t wrapWidth);
 
 // The text broken into lines that fit the width, at most lineLimit of them (0: no limit), a cut
-// text ending in "...".
+// text ending in "...". A line of more than kMaxMeasuredChars characters is never measured
+// whole, and a wrapped line ends after that many even where more would fit, so that a text of
+// millions of characters costs what its first lineLimit lines cost.
 QString HwGetWrapped(const QString& text, std::int32_t width, const QString& fontName, std::int32_t size,
                      std::int32_t lineLimit);
+constexpr qsizetype kMaxMeasuredChars = 4096;
+
+// The characters HwGetWrapped has measured since the program started, counted over every
+// measurement: what tests and benchmarks check its work by.
+std::int64_t HwWrapMeasuredChars();
 
 } // namespace HwString
