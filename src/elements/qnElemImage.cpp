@@ -83,8 +83,7 @@ void qnElemImage::SetaProp(const QString& prop, const QString& newValue) {
 }
 
 bool qnElemImage::IsUnset() const {
-    return value.isEmpty() && _savedData.isEmpty() &&
-           (sizeType == QLatin1String("100") || sizeType.isEmpty());
+    return value.isEmpty() && _savedData.isEmpty() && (sizeType == kNewSizeType || sizeType.isEmpty());
 }
 
 QString qnElemImage::GetaProp(const QString& prop) {
@@ -222,7 +221,13 @@ void qnElemImage::XmlSave(framework::XmlNode& el) {
 
 void qnElemImage::XmlLoad(const framework::XmlNode& el) {
     value = el.GetAttribute(name);
-    sizeType = el.GetAttribute(QStringLiteral("image.sizeType"));
+    // An outline from elsewhere carries no size rule: its tessels take pictures as a new tessel
+    // does. A picture stored without one is shown at its own size, as it always was.
+    const QString sizeKey = QStringLiteral("image.sizeType");
+    if (el.HasAttribute(sizeKey) || !value.isEmpty())
+        sizeType = el.GetAttribute(sizeKey);
+    else
+        sizeType = kNewSizeType;
 
     const QString backup = el.GetAttribute(QStringLiteral("image.backup"));
     if (!backup.isEmpty()) {

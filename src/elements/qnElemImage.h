@@ -57,7 +57,9 @@ public:
     std::array<std::int32_t, 2> xy{0, 0};
     // Room right of and below the picture for its shadow; 3 once connected.
     std::int32_t margin = 0;
-    QString sizeType = QStringLiteral("100");
+    // The size rule of a new element.
+    static inline const QString kNewSizeType = QStringLiteral("100");
+    QString sizeType = kNewSizeType;
     // The backup the last load found, the value right after it and the size it was read with.
     QString _savedData;
     QString _savedValue;

@@ -96,8 +96,10 @@ TEST(qnElementGroup, KindsNotSetReadAsNewElementsAndAreNotMadeByReading) {
         {R"(image="" image.sizeType="100" check="" link="" labelColor="" number="" status="" )"
          R"(isHidden="" noteMode="")",
          0, "100"},
-        // An outline from elsewhere: the picture's size rule reads blank, and is written so.
-        {"", 0, ""},
+        // An outline from elsewhere: the picture's size rule is a new tessel's.
+        {"", 0, "100"},
+        // A size rule stored blank reads blank, and is written so.
+        {R"(image.sizeType="")", 0, ""},
         {R"(status="2" image.sizeType="50")", 2, "50"},
     };
     for (const Row& row : rows) {
