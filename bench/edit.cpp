@@ -5,7 +5,8 @@
 //  - Add of one child tessel;
 //  - Delete of a top tessel with its 1,000 descendants;
 //  - Move of 100 selected tessels;
-//  - ChangeProp (text size) on 1,000 selected tessels.
+//  - ChangeProp on 1,000 selected tessels: the text size, which makes each larger and pushes
+//    its neighbours clear, and the line colour, which changes no size.
 // For comparison, each also gives one idle update of the scene root and one idle frame.
 //
 //   bench_edit [--tessels=N] [Google Benchmark options]   (N / 1,001 top tessels of 1,001
@@ -171,19 +172,29 @@ void BM_Move100(benchmark::State& state) {
 }
 BENCHMARK(BM_Move100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_ChangeProp1000(benchmark::State& state) {
+// One property set on the 1,000 tessels of a top tessel's tree.
+void TimeChangeProp(benchmark::State& state, const QString& property, const framework::Variant& value) {
     Document document;
     std::vector<qnNodePtr> tessels;
     document.Top(0)->GetAllNodes(tessels);
     for (auto _ : state) {
         document.Select(tessels);
         TimeCommand(state, document, [&] {
-            document.canvas->Operator()->Operate(QStringLiteral("ChangeProp"), QStringLiteral("textSize"),
-                                                 24);
+            document.canvas->Operator()->Operate(QStringLiteral("ChangeProp"), property, value);
         });
     }
 }
+
+void BM_ChangeProp1000(benchmark::State& state) {
+    TimeChangeProp(state, QStringLiteral("textSize"), 24);
+}
 BENCHMARK(BM_ChangeProp1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A change that leaves every size as it was: nothing is pushed.
+void BM_ChangeLineColor1000(benchmark::State& state) {
+    TimeChangeProp(state, QStringLiteral("lineColor"), QStringLiteral("200,30,30"));
+}
+BENCHMARK(BM_ChangeLineColor1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void Start(int tessels) {
     if (tessels > 0)

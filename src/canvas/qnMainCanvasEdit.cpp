@@ -54,13 +54,16 @@ void qnMainCanvas::DoEdit(const QString& mode, const qnNodePtr& tessel, const Va
     if (!TextEquals(mode, u"Finish") || !shell.EditWindow())
         return;
     qnTesselEditor& editor = *shell.EditWindow();
+    const auto undo = _operator ? command.ObjectAs<HwUndoCommand>() : nullptr;
     if (tessel && tessel->ParentNode()) {
         tessel->text = editor.ef(0)->text();
         tessel->note = editor.ef(1)->text();
         tessel->Update(0);
-        tessel->Arrange(false, false);
+        // The edit's command pushes the neighbours clear itself, so that its undo puts them back.
+        if (!undo)
+            tessel->Arrange(false, false);
     }
-    if (const auto undo = command.ObjectAs<HwUndoCommand>(); undo && _operator) {
+    if (undo) {
         undo->Value(QStringLiteral("isInputFinished"), true);
         _operator->Execute(QStringLiteral("Redo"), undo);
     }

@@ -24,7 +24,7 @@ void qnMainCanvasOperator::ApplyStyle_Redo(const HwUndoCommandPtr& command) {
         t->Update(0);
         SelectAdd(*c, t);
     });
-    RecordOrRestorePushed(*c, cmd, before);
+    PushClearOrRestore(*c, cmd, before);
     SelectUpdate(*c);
 }
 

@@ -31,7 +31,7 @@ void qnMainCanvasOperator::ChangeElement_Redo(const HwUndoCommandPtr& command) {
         if (!keepSelection)
             SelectAdd(*c, t);
     });
-    RecordOrRestorePushed(*c, cmd, before);
+    PushClearOrRestore(*c, cmd, before);
     SelectUpdate(*c);
 }
 

@@ -78,7 +78,7 @@ void qnMainCanvasOperator::ChangeProp_Redo(const HwUndoCommandPtr& command) {
             cmd, c->SelNodes(), QStringLiteral("propBkup_"), [&](qnNode& t) { return Read(property, t); },
             before);
     ApplyAndSelect(*c, cmd, property, [&](int) { return value; });
-    RecordOrRestorePushed(*c, cmd, before);
+    PushClearOrRestore(*c, cmd, before);
     SelectUpdate(*c);
 }
 

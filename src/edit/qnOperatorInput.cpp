@@ -45,6 +45,11 @@ void qnMainCanvasOperator::Input_Redo(const HwUndoCommandPtr& command) {
         cmd.Value(kNewText, t->text);
         cmd.Value(kNewNote, t->note);
         cmd.Value(kRecorded, true);
+        // The tessel as typed pushes its neighbours clear; undo puts them back.
+        Positions before;
+        before.AddTreeOf(t);
+        PushClear(*t);
+        RecordPushed(cmd, before);
         return;
     }
     if (cmd.Value(kRecorded).BooleanValue()) {
@@ -52,6 +57,7 @@ void qnMainCanvasOperator::Input_Redo(const HwUndoCommandPtr& command) {
         t->note = cmd.Value(kNewNote).StringValue();
     }
     t->Update(0);
+    RestorePushed(*c, cmd, true);
     SelectUpdate(*c);
 }
 
@@ -60,6 +66,9 @@ void qnMainCanvasOperator::Input_Undo(const HwUndoCommandPtr& command) {
     const qnNodePtr t = NodeOf(cmd.Value(kNode));
     if (!t)
         return;
+    // The places recorded at the finish are those of the typed text, before the push: they come
+    // back first, and the old text then shifts the tessel back as the typing shifted it.
+    RestorePushed(*c, cmd, false);
     t->text = cmd.Value(kOldText).StringValue();
     t->note = cmd.Value(kOldNote).StringValue();
     t->Update(0);

@@ -25,19 +25,21 @@ void qnMainCanvasOperator::Resize_Redo(const HwUndoCommandPtr& command) {
     HwUndoCommand& cmd = *command;
     const std::int32_t w = cmd.Value(QStringLiteral("arg1")).IntegerValue();
     const std::int32_t h = cmd.Value(QStringLiteral("arg2")).IntegerValue();
-    // The layout shifts a resized tessel and its children to keep their joints.
+    // The layout shifts a resized tessel's children to keep their joints, and the tessel pushes
+    // its neighbours clear.
     Positions before;
     if (!cmd.isRedo) {
         const std::vector<qnNodePtr> targets = RecordBranches(*c, cmd, QStringLiteral("nd_"));
         for (std::size_t i = 0; i < targets.size(); ++i) {
             cmd.SetEntry(QStringLiteral("boxWd_"), int(i), targets[i]->boxWd);
             cmd.SetEntry(QStringLiteral("boxHt_"), int(i), targets[i]->boxHt);
-            before.AddWithChildren(targets[i]);
+            before.AddTreeOf(targets[i]);
+            before.AddChanged(targets[i]);
         }
     }
     SetBoxSizes(
         cmd, [w](int) { return w; }, [h](int) { return h; });
-    RecordOrRestorePushed(*c, cmd, before);
+    PushClearOrRestore(*c, cmd, before);
     SelectUpdate(*c);
 }
 

@@ -34,10 +34,12 @@ void Positions::AddSubtree(qnNode* node) {
     add(add, *node);
 }
 
-void Positions::AddWithChildren(const qnNodePtr& node) {
-    entries.push_back({node.get(), node->x, node->y});
-    for (const auto& child : node->Children())
-        entries.push_back({child.get(), child->x, child->y});
+void Positions::AddTreeOf(const qnNodePtr& node) {
+    qnNode* tree = node->Top() ? node->Top() : node.get();
+    if (std::find(_trees.begin(), _trees.end(), tree) != _trees.end())
+        return;
+    _trees.push_back(tree);
+    AddSubtree(tree);
 }
 
 void RecordPushed(HwUndoCommand& command, const Positions& before) {
@@ -69,6 +71,45 @@ void RestorePushed(qnEditHost& canvas, const HwUndoCommand& command, bool afterC
         t->y = command.Entry(yKey, k).IntegerValue();
     }
     UpdateScene(canvas);
+}
+
+void Positions::AddChanged(const qnNodePtr& node) {
+    _changed.push_back(FootprintOf(*node));
+}
+
+Positions::Footprint Positions::FootprintOf(qnNode& node) {
+    const HwRectPtr box = node.GetNodeBounds(false);
+    Footprint footprint{&node, box->width(), box->height(), node.isHideChildren, {}};
+    for (const qnNodePtr& child : node.Children())
+        footprint.children.push_back({child.get(), child->x, child->y});
+    return footprint;
+}
+
+std::vector<qnNode*> Positions::Grown() const {
+    std::vector<qnNode*> grown;
+    for (const Footprint& before : _changed) {
+        const Footprint now = FootprintOf(*before.node);
+        const bool childrenStayed = std::equal(
+            now.children.begin(), now.children.end(), before.children.begin(), before.children.end(),
+            [](const Entry& a, const Entry& b) { return a.node == b.node && a.x == b.x && a.y == b.y; });
+        if (now.width != before.width || now.height != before.height ||
+            now.hidesChildren != before.hidesChildren || !childrenStayed)
+            grown.push_back(before.node);
+    }
+    return grown;
+}
+
+void PushClearOrRestore(qnEditHost& canvas, HwUndoCommand& command, const Positions& before) {
+    if (command.isRedo) {
+        RestorePushed(canvas, command, true);
+        return;
+    }
+    // A tessel that only changed colour is left as it is: a push finds nothing to move.
+    for (qnNode* t : before.Grown()) {
+        PushClear(*t);
+        Yield();
+    }
+    RecordPushed(command, before);
 }
 
 bool ReadPoint(const framework::Variant& value, std::int32_t& x, std::int32_t& y) {

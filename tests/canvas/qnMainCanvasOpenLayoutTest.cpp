@@ -1,6 +1,7 @@
 // Outlines of other programs carry no places: opened, they are laid out by the placement rules
 // and pushed apart, so that no two boxes overlap, neither right after the open nor after the
 // document was saved and opened again, and "Resolve" finds nothing left to move.
+#include "CanvasOverlaps.h"
 #include "DocumentCanvas.h"
 #include "TestSupport.h"
 
@@ -18,20 +19,6 @@ std::vector<qnNodePtr> AllTessels(qnMainCanvas& canvas) {
     std::vector<qnNodePtr> list;
     canvas.RootNode()->GetAllNodes(list);
     return list;
-}
-
-// The pairs of shown tessels whose boxes in the scene overlap (the boxes the push-down keeps
-// apart), each as its two texts.
-std::vector<QString> OverlappingPairs(qnMainCanvas& canvas) {
-    std::vector<QString> pairs;
-    const std::vector<qnNodePtr> all = AllTessels(canvas);
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        for (std::size_t j = i + 1; j < all.size(); ++j) {
-            if (all[i]->IsVisible() && all[j]->IsVisible() && all[i]->NodeBoxG().Meets(all[j]->NodeBoxG()))
-                pairs.push_back(all[i]->text + QStringLiteral(" / ") + all[j]->text);
-        }
-    }
-    return pairs;
 }
 
 std::vector<std::pair<std::int32_t, std::int32_t>> Places(qnMainCanvas& canvas) {
@@ -106,7 +93,7 @@ TEST(qnMainCanvasOpenLayout, OutlinesWithoutPlacesOpenWithNoTesselsOverEachOther
             DocumentCanvas d;
             ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(c.path), false));
             ASSERT_EQ(AllTessels(*d.canvas).size(), c.tessels);
-            const std::vector<QString> pairs = OverlappingPairs(*d.canvas);
+            const std::vector<QString> pairs = canvastest::OverlappingPairs(*d.canvas);
             EXPECT_TRUE(pairs.empty())
                 << pairs.size() << " pairs, the first " << (pairs.empty() ? "" : pairs.front().toStdString());
 
@@ -123,6 +110,6 @@ TEST(qnMainCanvasOpenLayout, OutlinesWithoutPlacesOpenWithNoTesselsOverEachOther
         DocumentCanvas again;
         ASSERT_TRUE(again.canvas->FileOpen(framework::FolderItem::FromNativePath(saved), false));
         EXPECT_EQ(Places(*again.canvas), opened);
-        EXPECT_TRUE(OverlappingPairs(*again.canvas).empty());
+        EXPECT_TRUE(canvastest::OverlappingPairs(*again.canvas).empty());
     }
 }

@@ -7,6 +7,7 @@
 #include "dialogs/qnEditWindow.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "model/ModelTestSupport.h"
+#include "services/editfield/HwEditField.h"
 #include "sprites/HwPicture.h"
 
 #include <QApplication>
@@ -106,6 +107,21 @@ protected:
         Release(at, keys);
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers keys = {}) { QTest::keyClick(canvas, key, keys); }
+
+    qnEditWindow* Editor() const { return App::Instance().EditWin.get(); }
+    // Typed into the editor and finished with Return, as a user names a new tessel.
+    void Name(const QString& text) {
+        ASSERT_TRUE(Editor() && Editor()->Visible());
+        Editor()->ef(0)->setText(text);
+        QTest::keyClick(Editor()->ef(0), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // A few frames of the running canvas.
+    void Frame() {
+        canvas->Run();
+        QTest::qWait(400);
+        canvas->Stop();
+    }
 
     std::vector<qnNodePtr> Selection() const { return canvas->SelNodes(); }
     qnNodePtr Parent(const qnNodePtr& t) const {

@@ -14,20 +14,6 @@ protected:
         DocWindowTest::SetUp();
         canvas->SetFocus();
     }
-    qnEditWindow* Editor() const { return App::Instance().EditWin.get(); }
-    // Typed into the editor and finished with Return, as a user names a new tessel.
-    void Name(const QString& text) {
-        ASSERT_TRUE(Editor() && Editor()->Visible());
-        Editor()->ef(0)->setText(text);
-        QTest::keyClick(Editor()->ef(0), Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    // A few frames of the running canvas.
-    void Frame() {
-        canvas->Run();
-        QTest::qWait(400);
-        canvas->Stop();
-    }
 };
 
 } // namespace
