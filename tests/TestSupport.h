@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
 
 // Shared helpers of the test programs.
 namespace testsupport {
@@ -20,5 +22,27 @@ void ExpectTextFixture(const QString& name, const QString& text, const char* wri
 // allow, as themselves or as character references, included; no limit on depth or size. Empty
 // when they are well-formed.
 std::string XmlErrors(const QByteArray& bytes);
+
+// While it lives, a file-size limit stands in for a full disk: a write past it fails part way
+// through, as one on a disk that fills up does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_previous);
+        _handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, _previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_previous);
+        std::signal(SIGXFSZ, _handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit _previous{};
+    void (*_handler)(int) = nullptr;
+};
 
 } // namespace testsupport

@@ -19,6 +19,7 @@
 #include "framework/UnhandledException.h"
 #include "framework/WaitCursorGuard.h"
 #include "framework/XmlEncoding.h"
+#include "services/alerts/HwErrorText.h"
 #include "services/alerts/HwSystem.h"
 #include "services/alerts/HwWindow.h"
 #include "services/syscalls/HwQlLib0805.h"
@@ -33,9 +34,31 @@
 
 namespace {
 
-const QString kCannotOpen = QStringLiteral("ファイルを開けません。¥r¥rサポートされていないデータ形式です。");
-const QString kUnknownEncoding =
-    QStringLiteral("ファイルを開けません。¥r¥r文字コード \"%encoding%\" には対応していません。");
+// The alert of a file that does not open: the file and why, below the first line.
+const QString kCannotOpen = QStringLiteral("ファイルを開けません。¥r¥r\"%file%\"¥r¥r%reason%");
+const QString kUnsupported = QStringLiteral("サポートされていないデータ形式です。");
+const QString kUnknownEncoding = QStringLiteral("文字コード \"%encoding%\" には対応していません。");
+
+QString CannotOpen(const framework::FolderItem& file, const QString& reason) {
+    return QString(kCannotOpen)
+        .replace(QStringLiteral("%file%"), file.NativePath())
+        .replace(QStringLiteral("%reason%"), reason);
+}
+
+// A text that the reader could not take: the unsupported format, and what was wrong with it.
+QString Unsupported(const QString& detail) {
+    return detail.isEmpty() ? kUnsupported : kUnsupported + QStringLiteral("¥r") + detail;
+}
+
+// Why an error of the reader ended the open, as the alert says it.
+QString RefusalOf(const framework::RuntimeException& e) {
+    if (const auto* encoding = dynamic_cast<const framework::XmlEncodingException*>(&e))
+        return QString(kUnknownEncoding).replace(QStringLiteral("%encoding%"), encoding->Encoding());
+    // A file that cannot be read says why; text the reader breaks on is no document it knows.
+    if (dynamic_cast<const framework::IOException*>(&e) && !e.Reason().isEmpty())
+        return e.Reason();
+    return Unsupported(e.Reason());
+}
 
 bool Is(const QString& command, const char16_t* name) {
     return framework::TextEquals(command, name);
@@ -128,7 +151,7 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
     framework::WaitCursorGuard wait(std::nullopt);
     // File names on Linux are case-sensitive: only the very same path is the same document.
     std::shared_ptr<qnDocWindow> found;
-    QString refusal = kCannotOpen;
+    QString refusal;
     std::optional<QString> tooLarge;
     if (!asTemplate)
         for (qnDocWindow* window : DocWindows()) {
@@ -149,17 +172,17 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
                 }
             });
             read = made->MainCanvas()->FileOpen(file, asTemplate);
+            if (!read) {
+                refusal = Unsupported(made->MainCanvas()->LastRefusal());
+                HwErrorText::Log(QStringLiteral("File_Open ") + file->NativePath(),
+                                 QStringLiteral("no document: ") + made->MainCanvas()->LastRefusal());
+            }
         } catch (const qnDocumentMemory::TooLargeException& e) {
             // The reason is the user's to know: the file is sound, the memory too small.
             tooLarge = e.Message();
         } catch (const framework::RuntimeException& e) {
-            // A file that breaks the reader is reported as one that cannot be read; one in an
-            // encoding that cannot be decoded here says which.
-            if (const auto* encoding = dynamic_cast<const framework::XmlEncodingException*>(&e))
-                refusal =
-                    QString(kUnknownEncoding).replace(QStringLiteral("%encoding%"), encoding->Encoding());
-            HwSystem::HwLog(QStringLiteral("File_Open: ") + e.ClassName() + QStringLiteral(" ") +
-                            e.Message());
+            refusal = RefusalOf(e);
+            HwErrorText::Log(QStringLiteral("File_Open ") + file->NativePath(), e);
         }
         if (read)
             found = made;
@@ -179,7 +202,7 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
         return;
     }
     DoRecentMenu(QStringLiteral("Remove"), file->URLPath());
-    HwSystem::HwAlert(refusal);
+    HwSystem::HwAlert(CannotOpen(*file, refusal));
 }
 
 void App::Reopen() {

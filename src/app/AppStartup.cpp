@@ -24,6 +24,7 @@
 #include "framework/UnhandledException.h"
 #include "framework/WaitCursorGuard.h"
 #include "resources/qnResManager.h"
+#include "services/alerts/HwErrorText.h"
 #include "services/alerts/HwSystem.h"
 #include "services/alerts/HwWindow.h"
 #include "services/syscalls/HwQlLib0805.h"
@@ -249,19 +250,24 @@ QString DescribeException(std::exception_ptr error) {
 } // namespace
 
 bool App::Event_UnhandledException(std::exception_ptr error) {
-    // Always leave a trace, in debug mode or not: a swallowed error must still be findable.
-    framework::DebugLog(framework::Application::ExecutableName() + QStringLiteral(": unhandled ") +
-                        DescribeException(error));
     if (!isDebugMode) {
-        // A file that could not be read or written must not pass for done: the user is told.
+        // A file that could not be read or written must not pass for done: the user is told,
+        // in the program's words, and the log keeps the system's.
         try {
             std::rethrow_exception(error);
         } catch (const framework::IOException& e) {
-            HwSystem::HwAlert(QStringLiteral("ファイルを読み書きできませんでした。¥r¥r") + e.Message());
+            HwErrorText::Log(QStringLiteral("a file could not be read or written"), e);
+            HwSystem::HwAlert(QStringLiteral("ファイルを読み書きできませんでした。¥r¥r") +
+                              HwErrorText::ForUser(e));
+            return true;
         } catch (...) {
         }
-        return true;
     }
+    // Always leave a trace, in debug mode or not: a swallowed error must still be findable.
+    framework::DebugLog(framework::Application::ExecutableName() + QStringLiteral(": unhandled ") +
+                        DescribeException(error));
+    if (!isDebugMode)
+        return true;
     _lastException = error;
     DoEvent(QStringLiteral("UnhandledException"));
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <algorithm>
 #include <memory>
@@ -68,6 +69,9 @@ public:
 
     const OpenPhases& LastOpenPhases() const { return _lastOpenPhases; }
     void SetLastOpenPhases(const OpenPhases& phases) { _lastOpenPhases = phases; }
+    // Why the last open answered that the file holds no document it can read, for the user.
+    const QString& LastRefusal() const { return _lastRefusal; }
+    void SetLastRefusal(QString reason) { _lastRefusal = std::move(reason); }
 
 private:
     TesselPtr _root;
@@ -77,4 +81,5 @@ private:
     bool _isLoading = false;
     bool _isReverting = false;
     OpenPhases _lastOpenPhases;
+    QString _lastRefusal;
 };

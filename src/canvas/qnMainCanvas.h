@@ -157,10 +157,13 @@ public:
     static std::int32_t ClampStageSide(std::int32_t side, const QString& what);
     // Reads the file into this new canvas: the own format (by the file's name), older versions
     // of it, or a plain OPML outline. False for a file that holds no document this version can
-    // read, with the canvas unchanged. A template's content becomes an untitled document.
-    // Raises XmlException for text that is not well-formed, and qnDocumentMemory's
-    // TooLargeException, with the canvas unchanged, for more tessels than the memory holds.
+    // read, with the canvas unchanged and the reason in LastRefusal. A template's content
+    // becomes an untitled document. Raises IOException for a file that cannot be read (missing,
+    // empty, a folder), XmlException for text that is not well-formed, and qnDocumentMemory's
+    // TooLargeException for more tessels than the memory holds, each with its reason for the
+    // user and the canvas unchanged.
     bool FileOpen(const std::shared_ptr<framework::FolderItem>& file, bool isTemplate);
+    const QString& LastRefusal() const { return _document.LastRefusal(); }
     // The memory that FileOpen may fill, in bytes (nullopt: not known); unset: the system's.
     void SetAvailableMemory(std::function<std::optional<std::int64_t>()> available) {
         _availableMemory = std::move(available);

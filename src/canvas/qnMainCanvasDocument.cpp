@@ -3,6 +3,7 @@
 #include "canvas/qnMainCanvas.h"
 
 #include "canvas/qnCanvasWindow.h"
+#include "canvas/qnDocumentFileCheck.h"
 #include "canvas/qnDocumentMemory.h"
 #include "canvas/qnDocumentUpgrade.h"
 #include "canvas/qnFileTypes.h"
@@ -89,25 +90,33 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
     QElapsedTimer phase;
     phase.start();
     _document.SetLastOpenPhases({});
+    _document.SetLastRefusal({});
+    const auto refuse = [this](const QString& reason) {
+        _document.SetLastRefusal(reason);
+        return false;
+    };
     OpenPhases spent;
+    qnDocumentFileCheck::CheckReadable(file);
     framework::XmlDocumentPtr document = framework::XmlDocument::Create();
     HwXML::HwLoadXmlAsUTF8(document, file);
 
     const XmlNodePtr first = FirstElement(document);
     if (!first)
-        return false;
+        return refuse(QStringLiteral("XML の要素がひとつもありません。"));
     const XmlNodePtr firstHead = HwXML::HwFindChild(first, QStringLiteral("head"));
     if (!firstHead)
-        return false;
+        return refuse(QStringLiteral("要素 \"%1\" に head がありません。").arg(first->Name()));
     const double version = framework::Val(firstHead->GetAttribute(QStringLiteral("version")));
     if (version > kFormatVersion)
-        return false;
+        return refuse(
+            QStringLiteral("新しい版の形式（%1）で保存された書類です。この版で読めるのは %2 までです。")
+                .arg(firstHead->GetAttribute(QStringLiteral("version")), kFormatVersionText));
     if (version < kFormatVersion)
         UpgradeOldVersion(document, file);
 
     const XmlNodePtr opml = HwXML::HwFindChild(document, QStringLiteral("opml"));
     if (!opml)
-        return false;
+        return refuse(QStringLiteral("opml 要素がありません。"));
     const XmlNodePtr head = HwXML::HwFindChild(opml, QStringLiteral("head"));
     const XmlNodePtr body = HwXML::HwFindChild(opml, QStringLiteral("body"));
 

@@ -14,6 +14,7 @@
 #include "framework/Text.h"
 #include "model/qnAppContext.h"
 #include "model/qnNode.h"
+#include "services/alerts/HwErrorText.h"
 #include "services/alerts/HwSystem.h"
 
 using framework::TextEquals;
@@ -117,7 +118,8 @@ bool qnMainCanvas::_SaveBeforeClose() {
         return DoMenu(QStringLiteral("File_Save"));
     } catch (const framework::RuntimeException& error) {
         // The window stays open with its edits: closing it now would lose them.
-        HwSystem::HwAlert(QStringLiteral("書類を保存できませんでした。¥r¥r"), error.Message());
+        HwErrorText::Log(QStringLiteral("File_Save before closing"), error);
+        HwSystem::HwAlert(QStringLiteral("書類を保存できませんでした。¥r¥r") + HwErrorText::ForUser(error));
         return false;
     }
 }

@@ -16,6 +16,7 @@
 #include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "resources/qnClipboard.h"
+#include "services/alerts/HwErrorText.h"
 #include "services/alerts/HwSystem.h"
 #include "sprites/HwPicture.h"
 
@@ -46,9 +47,10 @@ framework::XmlNodePtr ParseTesselXml(const QString& text, std::u16string_view ro
             first = first->NextSibling();
         if (first && TextEquals(first->Name(), rootName))
             return first;
-        HwSystem::HwAlert(kUnreadable, QStringLiteral("¥r¥rテッセルのデータではありません。"));
+        HwSystem::HwAlert(kUnreadable + QStringLiteral("¥r¥rテッセルのデータではありません。"));
     } catch (const framework::XmlException& error) {
-        HwSystem::HwAlert(kUnreadable, QStringLiteral("¥r¥r"), error.Message());
+        HwErrorText::Log(QStringLiteral("Edit_Paste"), error);
+        HwSystem::HwAlert(kUnreadable + QStringLiteral("¥r¥r") + HwErrorText::ForUser(error));
     }
     return nullptr;
 }
@@ -83,7 +85,7 @@ framework::PicturePtr ReadBoundedPicture(std::int32_t maxSide) {
         if (!size.isValid())
             continue;
         if (qint64(size.width()) * size.height() > kMaxDecodedPixels) {
-            HwSystem::HwAlert(kUnreadable, QStringLiteral("¥r¥r画像が大きすぎます。"));
+            HwSystem::HwAlert(kUnreadable + QStringLiteral("¥r¥r画像が大きすぎます。"));
             return nullptr;
         }
         if (const QSize scaled = PastedSize(size, maxSide); scaled != size)

@@ -2,13 +2,18 @@
 
 #include "framework/Exceptions.h"
 #include "framework/SystemFolders.h"
+#include "framework/SystemReason.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QSet>
 #include <cerrno>
-#include <cstring>
+#include <csignal>
+#include <fcntl.h>
+#include <limits>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,21 +21,84 @@ namespace framework {
 
 namespace {
 
+// The longest name a folder entry may have, in bytes.
+constexpr qsizetype kNameMax = 255;
+// Room in an entry's name for the mark, the process number and the random part.
+constexpr qsizetype kTemporaryExtra = 40;
+
 bool IsInPreferencesFolder(const QFileInfo& target) {
     const QString preferences = SpecialFolder::PreferencesPath();
     return !preferences.isEmpty() && QDir::cleanPath(target.absolutePath()) == QDir::cleanPath(preferences);
 }
 
-[[noreturn]] void Fail(const QString& path, const QString& reason) {
-    throw IOException(QStringLiteral("Cannot write %1: %2").arg(path, reason));
+// The message names the system's reason for the log, the user's reason says it in Japanese;
+// both name the file, since a caller may write several.
+[[noreturn]] void Fail(const QString& path, int error) {
+    throw IOException(
+        QStringLiteral("Cannot write %1: %2").arg(path, SystemReasonForLog(error)),
+        UserReason{QStringLiteral("\"%1\" に書き込めません。%2").arg(path, SystemReasonForUser(error))});
 }
 
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+// The temporary files this process is writing now, which no clean-up may take.
+std::mutex inFlightLock;
+QSet<QString> inFlight;
+
+class InFlight {
+public:
+    explicit InFlight(QString path) : _path(std::move(path)) {
+        const std::lock_guard lock(inFlightLock);
+        inFlight.insert(_path);
+    }
+    ~InFlight() {
+        const std::lock_guard lock(inFlightLock);
+        inFlight.remove(_path);
+    }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+
+private:
+    QString _path;
+};
+
+QByteArray Native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// The file a write replaces: a link is followed, so that the file it names gets the new
+// content and the link stays a link.
+QFileInfo ResolvedTarget(const QString& path) {
+    QFileInfo target(path);
+    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    return target;
+}
+
+// Every temporary file of a target starts with this: a hidden name no user would give a file,
+// ".map.quor.quorlane-save-", followed by the number of the process that made it, "-" and six
+// random letters and digits. A target's name too long to leave room is shortened here.
+QString TemporaryPrefix(const QString& targetName) {
+    QByteArray name = Native(targetName);
+    if (name.size() > kNameMax - kTemporaryExtra) {
+        name.truncate(kNameMax - kTemporaryExtra);
+        // Never half a character: continuation bytes of UTF-8 go with the one cut.
+        while (!name.isEmpty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80)
+            name.chop(1);
+        if (!name.isEmpty() && static_cast<unsigned char>(name.back()) >= 0xC0)
+            name.chop(1);
+    }
+    return QStringLiteral(".") + QFile::decodeName(name) + QStringLiteral(".quorlane-save-");
+}
+
+QString RandomLetters() {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString letters;
+    for (int i = 0; i < 6; ++i)
+        letters += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+    return letters;
 }
 
 // The bytes go straight to the file, so that a failure reports the system's own reason (a disk
-// that fills up part way through leaves the buffered writer with none). Answers 0 or errno.
+// that fills up part way through leaves a buffered writer with none). Answers 0 or errno.
 int WriteAll(int fd, const QByteArray& bytes) {
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
@@ -50,38 +118,82 @@ int WriteAll(int fd, const QByteArray& bytes) {
     return 0;
 }
 
-// The name a write gives its temporary file beside the target ("map.quor.AbCdEf"), left behind
-// when the program is killed between creating that name and renaming it over the target.
-// The six letters are random capitals and small letters; a suffix that reads like a word
-// (without two capitals and a small letter: "backup", "Backup", "BACKUP", "oldVer") is taken
-// for the user's own and kept, at the price of leaving one leftover in eight.
-bool IsOwnLeftover(const QString& targetName, const QFileInfo& candidate) {
-    static const QRegularExpression ownSuffix(QStringLiteral("^(?=.*[A-Z].*[A-Z])(?=.*[a-z])[A-Za-z]{6}$"));
+// A temporary file beside the target, under a name no other file has, with the permissions of
+// the file it will replace (or those a new file gets). Answers its descriptor, or -1 with errno.
+int CreateTemporary(const QFileInfo& target, QString* temporaryPath) {
+    const QString prefix = target.absolutePath() + QLatin1Char('/') + TemporaryPrefix(target.fileName()) +
+                           QString::number(::getpid()) + QLatin1Char('-');
+    struct stat existing {};
+    const bool replaces = ::stat(Native(target.absoluteFilePath()).constData(), &existing) == 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temporaryPath = prefix + RandomLetters();
+        // Until it has the old file's permissions, nobody else may read what is written.
+        const int fd = ::open(Native(*temporaryPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              replaces ? 0600 : 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd >= 0 && replaces && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(Native(*temporaryPath).constData());
+            errno = error;
+            return -1;
+        }
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The folder's entry of the rename is on the disk too, so that a power cut keeps one file.
+void SyncFolder(const QString& folder) {
+    const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Whether the process that made a temporary file is gone, so that the file can only be a
+// leftover: a process that still runs may be writing it.
+bool MakerIsGone(qint64 pid, const QString& path) {
+    if (pid == ::getpid()) {
+        const std::lock_guard lock(inFlightLock);
+        return !inFlight.contains(path);
+    }
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return true;
+    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+// A temporary file of this target that a write killed before its rename left behind: the
+// hidden name above, a regular file of this user's with no other name, its maker gone. Never a
+// link, a folder, a device or a name the user gave.
+bool IsOwnLeftover(const QString& prefix, const QFileInfo& candidate) {
+    static const QRegularExpression rest(QStringLiteral("^([0-9]{1,10})-[A-Za-z0-9]{6}$"));
     const QString name = candidate.fileName();
-    if (name.size() != targetName.size() + 7 || !name.startsWith(targetName) ||
-        name[targetName.size()] != u'.')
+    if (!name.startsWith(prefix))
         return false;
-    if (!ownSuffix.match(name.mid(targetName.size() + 1)).hasMatch())
+    const QRegularExpressionMatch match = rest.match(QStringView(name).mid(prefix.size()));
+    if (!match.hasMatch() || !MakerIsGone(match.captured(1).toLongLong(), candidate.absoluteFilePath()))
         return false;
-    // A regular file of this user's with no other name; never a link, a folder or a device.
     struct stat status {};
-    if (::lstat(QFile::encodeName(candidate.absoluteFilePath()).constData(), &status) != 0)
+    if (::lstat(Native(candidate.absoluteFilePath()).constData(), &status) != 0)
         return false;
     return S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_uid == ::geteuid();
 }
 
 void RemoveOwnLeftovers(const QFileInfo& target) {
-    const QString targetName = target.fileName();
-    const QDir folder = target.absoluteDir();
+    const QString prefix = TemporaryPrefix(target.fileName());
     // Wildcard characters of the name itself stand for themselves.
     QString literal;
-    for (const QChar c : targetName)
+    for (const QChar c : prefix)
         literal +=
             c == u'[' || c == u'*' || c == u'?' ? QStringLiteral("[") + c + QStringLiteral("]") : QString(c);
-    const QStringList pattern{literal + QStringLiteral(".??????")};
+    const QStringList pattern{literal + QLatin1Char('*')};
     for (const QFileInfo& candidate :
-         folder.entryInfoList(pattern, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (IsOwnLeftover(targetName, candidate))
+         target.absoluteDir().entryInfoList(pattern, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (IsOwnLeftover(prefix, candidate))
             QFile::remove(candidate.absoluteFilePath());
     }
 }
@@ -89,23 +201,32 @@ void RemoveOwnLeftovers(const QFileInfo& target) {
 } // namespace
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QFileInfo target(path);
+    const QFileInfo target = ResolvedTarget(path);
     if (target.isDir())
-        Fail(path, QStringLiteral("it is a folder"));
+        Fail(path, EISDIR);
+    // A file that is locked against writing stays as it is, though its folder would let a
+    // rename replace it.
+    if (target.exists() && ::access(Native(target.absoluteFilePath()).constData(), W_OK) != 0)
+        Fail(path, errno);
     if (IsInPreferencesFolder(target))
         QDir().mkpath(target.absolutePath());
 
-    QSaveFile file(path);
-    // Never fall back to writing the target in place: that is what could destroy it.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        Fail(path, file.errorString());
-    if (const int error = WriteAll(file.handle(), bytes)) {
-        file.cancelWriting();
-        Fail(path, SystemReason(error));
+    QString temporary;
+    const int fd = CreateTemporary(target, &temporary);
+    if (fd < 0)
+        Fail(path, errno);
+    const InFlight writing(temporary);
+    int error = WriteAll(fd, bytes);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 &&
+        ::rename(Native(temporary).constData(), Native(target.absoluteFilePath()).constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(Native(temporary).constData());
+        Fail(path, error);
     }
-    if (!file.commit())
-        Fail(path, file.errorString());
+    SyncFolder(target.absolutePath());
     RemoveOwnLeftovers(target);
 }
 

@@ -5,13 +5,26 @@
 
 namespace framework {
 
-// Base of the framework's errors. Carries a message and the error number the Parts report.
+// What went wrong in the words of the program's interface, for the user to read: the message of
+// an error is for the log and names the system's reason in English. A reason of a write names
+// the file; one of a read leaves that to the alert, which names the file it opened.
+struct UserReason {
+    QString text;
+};
+
+// Base of the framework's errors. Carries a message, the error number shown in error reports
+// and, where the thrower knows it, the reason told to the user.
 class RuntimeException : public std::exception {
 public:
     explicit RuntimeException(QString message = {}, int errorNumber = 0)
         : _message(std::move(message)), _errorNumber(errorNumber), _utf8(_message.toUtf8()) {}
+    RuntimeException(QString message, UserReason reason, int errorNumber = 0)
+        : _message(std::move(message)), _errorNumber(errorNumber), _utf8(_message.toUtf8()),
+          _reason(std::move(reason.text)) {}
 
     const QString& Message() const { return _message; }
+    // Empty when the thrower knew no reason to tell.
+    const QString& Reason() const { return _reason; }
     int ErrorNumber() const { return _errorNumber; }
     // The class name shown in error reports.
     virtual QString ClassName() const { return QStringLiteral("RuntimeException"); }
@@ -21,6 +34,7 @@ private:
     QString _message;
     int _errorNumber;
     QByteArray _utf8;
+    QString _reason;
 };
 
 #define QUORLANE_DECLARE_EXCEPTION(Name, Base)                                                               \

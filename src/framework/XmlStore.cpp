@@ -3,6 +3,7 @@
 #include "framework/Exceptions.h"
 #include "framework/XmlCharacters.h"
 
+#include <algorithm>
 #include <string>
 
 namespace framework {
@@ -33,6 +34,55 @@ bool IsNameChar(char32_t c) {
            (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
 }
 
+// What the XML reader found wrong, as the user reads it.
+QString StatusForUser(pugi::xml_parse_status status) {
+    switch (status) {
+    case pugi::status_bad_attribute:
+        return QStringLiteral("属性の書き方が正しくありません");
+    case pugi::status_bad_start_element:
+        return QStringLiteral("開始タグが正しくありません");
+    case pugi::status_bad_end_element:
+        return QStringLiteral("終了タグが正しくありません");
+    case pugi::status_end_element_mismatch:
+        return QStringLiteral("開始タグと終了タグが対応していません");
+    case pugi::status_bad_comment:
+        return QStringLiteral("コメントが正しくありません");
+    case pugi::status_bad_cdata:
+        return QStringLiteral("CDATA セクションが正しくありません");
+    case pugi::status_bad_doctype:
+        return QStringLiteral("文書型宣言が正しくありません");
+    case pugi::status_bad_pi:
+        return QStringLiteral("処理命令が正しくありません");
+    case pugi::status_bad_pcdata:
+        return QStringLiteral("テキストが正しくありません");
+    default:
+        return QStringLiteral("読めないタグがあります");
+    }
+}
+
+// Why the text is no XML, as the user reads it, with a piece of the text where the reader gave
+// up; a text that ends before its document does is said to be cut short. Line ends were taken
+// out before the text was read, so a line number would mean nothing.
+QString ParseReasonForUser(const pugi::xml_parse_result& result, const QByteArray& utf8) {
+    switch (result.status) {
+    case pugi::status_no_document_element:
+        return QStringLiteral("XML の要素がひとつもありません。");
+    case pugi::status_out_of_memory:
+        return QStringLiteral("メモリが足りません。");
+    default:
+        break;
+    }
+    const qsizetype offset = std::clamp<qsizetype>(result.offset, 0, utf8.size());
+    if (utf8.mid(offset).trimmed().size() <= 1)
+        return QStringLiteral("XML が途中で終わっています。ファイルが途中で切れている可能性があります。");
+    // Whole characters only: the piece starts outside a UTF-8 sequence.
+    qsizetype start = offset;
+    while (start > 0 && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80)
+        --start;
+    const QString piece = QString::fromUtf8(utf8.mid(start, 96)).left(24).trimmed();
+    return StatusForUser(result.status) + QStringLiteral("（「%1」の付近）。").arg(piece);
+}
+
 } // namespace
 
 XmlStore::XmlStore() {
@@ -55,7 +105,8 @@ void ParseXmlInto(XmlStore& store, const QString& text) {
     if (!result)
         throw XmlException(QStringLiteral("XML parse error at character %1: %2")
                                .arg(result.offset)
-                               .arg(QString::fromUtf8(result.description())));
+                               .arg(QString::fromUtf8(result.description())),
+                           UserReason{ParseReasonForUser(result, utf8)});
     store.holder = store.document.append_child(pugi::node_element);
 }
 

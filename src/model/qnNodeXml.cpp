@@ -76,7 +76,9 @@ qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, in
         throw framework::NilObjectException(QStringLiteral("qnNode.XmlAdd: the tessel is not on a canvas"));
     if (depth >= kMaxReadDepth)
         throw framework::XmlException(
-            QStringLiteral("The tessels are nested more than %1 levels deep.").arg(kMaxReadDepth));
+            QStringLiteral("The tessels are nested more than %1 levels deep.").arg(kMaxReadDepth),
+            framework::UserReason{
+                QStringLiteral("テッセルの入れ子が %1 段より深くなっています。").arg(kMaxReadDepth)});
 
     const qnNodePtr t = qnNode::New();
     t->text = element->GetAttribute(QStringLiteral("text"));

@@ -4,8 +4,10 @@
 
 #include "app/qnDocMenu.h"
 #include "foundation/HwPrefsManager.h"
+#include "framework/AtomicWrite.h"
 #include "framework/Exceptions.h"
 #include "services/ModalAnswer.h"
+#include "services/StderrCapture.h"
 #include "services/diagnostics/HwDebugDialog.h"
 #include "services/diagnostics/HwTraceWindow.h"
 #include "services/editfield/HwEditField.h"
@@ -82,11 +84,23 @@ TEST(AppCommands, TheErrorReportOffersAMailWithEverythingEncoded) {
     EXPECT_TRUE(app.Event_UnhandledException(
         std::make_exception_ptr(framework::NilObjectException(QStringLiteral("x")))));
     EXPECT_TRUE(none.fullTexts.isEmpty());
-    EXPECT_TRUE(app.Event_UnhandledException(
-        std::make_exception_ptr(framework::IOException(QStringLiteral("No space left on device")))));
+    // A failed write: the user reads the reason in the program's words, the log keeps the
+    // system's and does not call it unhandled.
+    std::exception_ptr failedWrite;
+    try {
+        framework::WriteFileAtomically(QStringLiteral("/nonexistent-folder/map.quor"), "x");
+    } catch (...) {
+        failedWrite = std::current_exception();
+    }
+    StderrCapture log;
+    EXPECT_TRUE(app.Event_UnhandledException(failedWrite));
+    const QString logged = log.Text();
     ASSERT_EQ(none.fullTexts.size(), 1);
-    EXPECT_TRUE(none.fullTexts[0].contains(QStringLiteral("No space left on device")))
-        << none.fullTexts[0].toStdString();
+    EXPECT_EQ(none.fullTexts[0],
+              QStringLiteral("ファイルを読み書きできませんでした。\n\n\"/nonexistent-folder/map.quor\" "
+                             "に書き込めません。ファイルまたはフォルダが見つかりません。|"));
+    EXPECT_TRUE(logged.contains(QStringLiteral("No such file or directory"))) << logged.toStdString();
+    EXPECT_FALSE(logged.contains(QStringLiteral("unhandled"))) << logged.toStdString();
 }
 
 TEST(AppCommands, TheExportItemStaysEnabledOnlyWhenAWindowMarkedIt) {

@@ -1,4 +1,5 @@
 #include "foundation/files/HwFile.h"
+#include "TestSupport.h"
 #include "foundation/files/HwFolderItem2.h"
 #include "framework/Exceptions.h"
 #include "framework/SystemFolders.h"
@@ -137,17 +138,19 @@ TEST(HwSaveAsText, ReplacesTheWholeFile) {
 
 TEST(HwSaveAsText, AFailedWriteLeavesThePreviousFileByteForByte) {
     QTemporaryDir dir;
-    // A name at the file system's length limit: the file exists, but no temporary file can be
-    // made beside it under a longer name, so the write fails before the rename.
-    const QString path = dir.filePath(QString(251, QLatin1Char('p')) + QStringLiteral(".dat"));
+    const QString path = dir.filePath(QStringLiteral("prefs.dat"));
     const QByteArray previous = "<Preferences a=\"1\"/>\r\n";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(previous);
     file.close();
-    EXPECT_THROW(
-        HwFile::HwSaveAsText(FolderItem::FromNativePath(path), QStringLiteral("new"), QString(), QString()),
-        framework::IOException);
+    {
+        // The disk is full: not one byte of the new text fits.
+        const testsupport::FileSizeLimit full(0);
+        EXPECT_THROW(HwFile::HwSaveAsText(FolderItem::FromNativePath(path), QStringLiteral("new"), QString(),
+                                          QString()),
+                     framework::IOException);
+    }
     EXPECT_EQ(ReadBytes(path), previous);
     EXPECT_EQ(QDir(dir.path()).count(), 3u); // ".", ".." and the file: nothing left behind
 

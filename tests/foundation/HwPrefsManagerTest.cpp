@@ -165,14 +165,15 @@ TEST_F(HwPrefsManagerTest, UseBeforeLoadAndWithoutAFileAreCallerErrors) {
 }
 
 TEST_F(HwPrefsManagerTest, AFailedSaveKeepsThePreviousFileByteForByte) {
-    // A name at the file system's length limit leaves no room for the temporary file beside it.
-    prefFile =
-        FolderItem::FromNativePath(dir.filePath(QString(251, QLatin1Char('p')) + QStringLiteral(".dat")));
     const QByteArray previous = "<Preferences System_X=\"5\"/>\n";
     Write(prefFile, previous);
     HwPrefsManager manager = Loaded();
     manager.SetValue(QStringLiteral("System_X"), 6);
-    EXPECT_THROW(manager.Save(), framework::IOException);
+    {
+        // The disk is full: not one byte of the new file fits.
+        const testsupport::FileSizeLimit full(0);
+        EXPECT_THROW(manager.Save(), framework::IOException);
+    }
     EXPECT_EQ(Read(prefFile), previous);
 }
 

@@ -1,4 +1,5 @@
 #include "framework/FolderItem.h"
+#include "TestSupport.h"
 #include "framework/AtomicWrite.h"
 #include "framework/BinaryStream.h"
 #include "framework/Exceptions.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using framework::FolderItem;
@@ -40,25 +42,7 @@ QStringList Entries(const QTemporaryDir& dir) {
     return names;
 }
 
-// A file-size limit stands in for a full disk: a write past it fails part way through, as
-// one on a disk that fills up does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &_previous);
-        _handler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, _previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &_previous);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    rlimit _previous{};
-    void (*_handler)(int) = nullptr;
-};
+using testsupport::FileSizeLimit;
 
 } // namespace
 
@@ -272,50 +256,110 @@ TEST(AtomicWrite, AWriteCutShortSaysWhyAndNamesTheFile) {
     const QString path = dir.filePath(QStringLiteral("map.quor"));
     WriteBytes(path, "previous");
     QString message;
+    QString reason;
     {
         const FileSizeLimit limit(16 * 1024);
         try {
             framework::WriteFileAtomically(path, QByteArray(200 * 1024, 'x'));
         } catch (const framework::IOException& error) {
             message = error.Message();
+            reason = error.Reason();
         }
     }
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("File too large"))) << message.toStdString();
+    // The user reads it in the words of the program.
+    EXPECT_EQ(reason, QStringLiteral("\"%1\" に書き込めません。ファイルが大きすぎます。").arg(path));
     EXPECT_EQ(ReadBytes(path), QByteArray("previous"));
     EXPECT_EQ(Entries(dir), QStringList{"map.quor"}) << "the temporary file is gone";
 }
 
-TEST(AtomicWrite, RemovesOnlyTheTemporaryFilesThatEarlierWritesOfItsTargetLeft) {
+// Writes path in a child process that a file-size limit kills part way through, as a kill in
+// the middle of a save would; answers the signal that ended it.
+int WriteKilledPartWay(const QString& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{16 * 1024, 16 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            framework::WriteFileAtomically(path, QByteArray(200 * 1024, 'x'));
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+TEST(AtomicWrite, RemovesTheTemporaryFilesOfKilledWritesAndNoFileOfTheUsers) {
     QTemporaryDir dir;
-    const auto at = [&](const char* name) { return dir.filePath(QLatin1String(name)); };
+    const auto at = [&](const QString& name) { return dir.filePath(name); };
     WriteBytes(at("map.quor"), "previous");
-    // Left by writes killed before their rename: the target's name and six random letters.
-    for (const char* leftover : {"map.quor.AbCdEf", "map.quor.xQZrTw"})
-        WriteBytes(at(leftover), "left");
-    // Anything else stays: words, other lengths and letters, other targets, links, folders, and
-    // a file that has another name too.
-    for (const char* name :
-         {"map.quor.backup", "map.quor.Backup", "map.quor.BACKUP", "map.quor.oldVer", "map.quor.AbCdE1",
-          "map.quor.AbCdEfG", "map.quor.AbCde", "other.quor.AbCdEf", "map.quorx.AbCdEf", "target"})
+    ASSERT_EQ(WriteKilledPartWay(at("map.quor")), SIGXFSZ);
+    EXPECT_EQ(ReadBytes(at("map.quor")), QByteArray("previous"));
+    const QStringList left = Entries(dir).filter(QStringLiteral(".map.quor.quorlane-save-"));
+    ASSERT_EQ(left.size(), 1) << Entries(dir).join(u' ').toStdString();
+    const QString leftover = left.first();
+
+    // Whatever the user named a file stays, whatever its letters, and so does a name of the
+    // program's own kind that is a link, a folder, a file with a second name, or one whose
+    // writer still runs (process 1).
+    const QStringList users{"map.quor.BackUp", "map.quor.OldVer", "map.quor.MyCopy",
+                            "map.quor.AbCdEf", "map.quor.backup", "map.quor~",
+                            ".map.quor.swp",   "other.quor",      ".other.quor.quorlane-save-1-AbC123",
+                            "target"};
+    for (const QString& name : users)
         WriteBytes(at(name), "kept");
-    ASSERT_TRUE(QFile::link(at("target"), at("map.quor.LnKtoA")));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("map.quor.DirEct")));
-    ASSERT_EQ(::link(QFile::encodeName(at("target")).constData(),
-                     QFile::encodeName(at("map.quor.HarDln")).constData()),
+    const QString running = QStringLiteral(".map.quor.quorlane-save-1-Run123");
+    WriteBytes(at(running), "kept");
+    const QString linked = QString(leftover).replace(leftover.size() - 6, 6, QStringLiteral("LnKtoA"));
+    ASSERT_TRUE(QFile::link(at("target"), at(linked)));
+    const QString folder = QString(leftover).replace(leftover.size() - 6, 6, QStringLiteral("DirEct"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+    const QString hard = QString(leftover).replace(leftover.size() - 6, 6, QStringLiteral("HarDln"));
+    ASSERT_EQ(::link(QFile::encodeName(at("target")).constData(), QFile::encodeName(at(hard)).constData()),
               0);
 
     framework::WriteFileAtomically(at("map.quor"), "new");
-    // Wildcard characters in the name stand for themselves.
-    WriteBytes(at("m[a]p*.quor.AbCdEf"), "left");
-    framework::WriteFileAtomically(at("m[a]p*.quor"), "new");
-    QStringList kept{QStringLiteral("m[a]p*.quor")};
     EXPECT_EQ(ReadBytes(at("map.quor")), QByteArray("new"));
-    kept += QStringList{"map.quor",          "map.quor.AbCde",  "map.quor.AbCdE1", "map.quor.AbCdEfG",
-                        "map.quor.BACKUP",   "map.quor.Backup", "map.quor.DirEct", "map.quor.HarDln",
-                        "map.quor.LnKtoA",   "map.quor.backup", "map.quor.oldVer", "map.quorx.AbCdEf",
-                        "other.quor.AbCdEf", "target"};
+    QStringList kept = users + QStringList{"map.quor", running, linked, folder, hard};
     kept.sort();
     EXPECT_EQ(Entries(dir), kept);
     EXPECT_EQ(ReadBytes(at("target")), QByteArray("kept"));
+
+    // Wildcard characters in the name stand for themselves.
+    const QString odd = QStringLiteral("m[a]p*.quor");
+    WriteBytes(at(odd), "previous");
+    ASSERT_EQ(WriteKilledPartWay(at(odd)), SIGXFSZ);
+    framework::WriteFileAtomically(at(odd), "new");
+    EXPECT_EQ(Entries(dir).filter(QStringLiteral("quorlane-save")).size(), 5) << "only the kept ones";
+}
+
+TEST(AtomicWrite, ReplacesTheFileALinkNamesAndKeepsItsPermissions) {
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.quor"));
+    const QString link = dir.filePath(QStringLiteral("link.quor"));
+    WriteBytes(real, "previous");
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_TRUE(QFile::link(real, link));
+
+    framework::WriteFileAtomically(link, "new");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadBytes(real), QByteArray("new"));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    // A name at the file system's length limit, with no room for the temporary file's mark,
+    // still saves, and so does one of many-byte characters.
+    const QString longest = dir.filePath(QString(251, u'p') + QStringLiteral(".dat"));
+    WriteBytes(longest, "previous");
+    framework::WriteFileAtomically(longest, "new");
+    EXPECT_EQ(ReadBytes(longest), QByteArray("new"));
+    const QString longName = dir.filePath(QString(83, u'長') + QStringLiteral(".quor"));
+    framework::WriteFileAtomically(longName, "long");
+    EXPECT_EQ(ReadBytes(longName), QByteArray("long"));
 }

@@ -32,8 +32,19 @@ void HwLoadXmlAsUTF8(const framework::XmlDocumentPtr& document, const framework:
     text.replace(DeclarationPattern(), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     text.replace(QStringLiteral("&#13;&#10;"), QStringLiteral("&#13;"));
     text.replace(QStringLiteral("&#10;"), QStringLiteral("&#13;"));
+    // A file of another kind (a picture, a program) has NUL characters, which no text has: said
+    // so when it does not parse, rather than where the XML reader gave up.
+    const bool binary = text.contains(QChar(0));
     text.removeIf(IsControl);
-    document->LoadXml(text);
+    try {
+        document->LoadXml(text);
+    } catch (const framework::XmlException& error) {
+        if (!binary)
+            throw;
+        throw framework::XmlException(
+            error.Message(), framework::UserReason{
+                                 QStringLiteral("テキストのファイルではありません（バイナリデータです）。")});
+    }
 }
 
 } // namespace HwXML

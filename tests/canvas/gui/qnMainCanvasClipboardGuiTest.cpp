@@ -276,7 +276,10 @@ TEST_F(Clipboard, AModifiedWindowWhoseSaveFailsStaysOpenAndSaysWhy) {
     });
     window->Close();
     EXPECT_FALSE(window->IsClosed());
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("書類を保存できませんでした。"))) << shown.toStdString();
+    // One text in the program's words, naming the file: no ", " of joined values, no English.
+    EXPECT_EQ(shown, QStringLiteral(
+                         "書類を保存できませんでした。\n\n\"/nonexistent-folder/map.quor\" に書き込めません。"
+                         "ファイルまたはフォルダが見つかりません。|"));
     EXPECT_TRUE(canvas->Operator()->isModified);
 
     canvas->SetCloseQuestion([] { return QStringLiteral("キャンセル"); });
