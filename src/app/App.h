@@ -26,6 +26,7 @@ class qnExporter;
 namespace framework {
 class FolderItem;
 class MenuItem;
+class RuntimeException;
 class Window;
 } // namespace framework
 
@@ -187,6 +188,7 @@ private:
     bool Queue(const QStringList& files, QueuedDocument::Event withoutFiles);
     void ScheduleQueuedDocuments();
     void RunQueuedDocuments();
+    void RunEachQueuedDocument();
     // Counts an open under way for as long as it lives, and lets the queue go on after it.
     struct OpenUnderWay {
         explicit OpenUnderWay(App& counted);
@@ -195,6 +197,25 @@ private:
         OpenUnderWay& operator=(const OpenUnderWay&) = delete;
         App& app;
     };
+    // What went wrong with the preferences or the image cache file, told in one alert once
+    // start-up or quitting is over.
+    QStringList _settingsTrouble;
+    void TellSettingsTrouble(const QString& text);
+    void ReportSettingsTrouble();
+    // Moves a file that could not be read out of the way, beside it under the first free name
+    // of "<name>.damaged", "<name>.damaged-2" and so on, so that the next save does not
+    // overwrite it. Answers where it went, empty when it stayed.
+    static QString KeepDamagedFile(const std::shared_ptr<framework::FolderItem>& file);
+    // The alert's text for a file that could not be read: what it is, its path and why, what
+    // follows, and where the damaged file went.
+    static QString DamagedFileText(const QString& what, const std::shared_ptr<framework::FolderItem>& file,
+                                   const framework::RuntimeException& error, const QString& aside,
+                                   const QString& consequence);
+    // The documents refused while the queue runs, told in one alert once it is over: path and
+    // reason.
+    bool _gatherRefusals = false;
+    std::vector<std::pair<QString, QString>> _refusals;
+    void ReportRefusals();
     // The exception that "UnhandledException" reports.
     std::exception_ptr _lastException;
     void EnableMenuItem();

@@ -8,6 +8,7 @@
 #include "framework/SystemFolders.h"
 #include "framework/SystemLog.h"
 #include "framework/Text.h"
+#include "services/alerts/HwErrorText.h"
 #include "services/alerts/HwSystem.h"
 #include "services/alerts/HwWindow.h"
 
@@ -29,19 +30,6 @@ bool DeleteIfThere(const framework::FolderItemPtr& file) {
     }
 }
 
-// The cache of the file, or an empty one that writes to the file when the file cannot be read
-// as a cache: a damaged or unusable cache file never stops the start.
-std::shared_ptr<HwImageCache> LoadCache(int budget, const framework::FolderItemPtr& file) {
-    try {
-        return std::make_shared<HwImageCache>(budget, file);
-    } catch (const framework::RuntimeException& e) {
-        framework::DebugLog(QStringLiteral("Quorlane: the image cache file could not be read (") +
-                            e.Message() + QStringLiteral("); starting with an empty cache"));
-    }
-    auto cache = std::make_shared<HwImageCache>(budget, nullptr);
-    cache->savef = file;
-    return cache;
-}
 } // namespace
 
 bool App::ShiftKeyDown() const {
@@ -77,8 +65,20 @@ void App::DoCache(const QString& command, const framework::Variant& arg) {
         int budget = size.IntegerValue();
         if (budget == 0)
             budget = 1024;
-        // A cache file that saving off could not delete is not read either.
-        ImgCache = LoadCache(budget, save.BooleanValue() ? file : nullptr);
+        // A cache file that saving off could not delete is not read either. One that cannot be
+        // read as a cache never stops the start: it is set aside and the cache starts empty.
+        try {
+            ImgCache = std::make_shared<HwImageCache>(budget, save.BooleanValue() ? file : nullptr);
+        } catch (const framework::RuntimeException& e) {
+            const QString aside = KeepDamagedFile(file);
+            framework::DebugLog(
+                QStringLiteral("Quorlane: the image cache file could not be read (") + e.Message() +
+                QStringLiteral("); starting with an empty cache, the file ") +
+                (aside.isEmpty() ? QStringLiteral("left in place") : QStringLiteral("kept as ") + aside));
+            TellSettingsTrouble(DamagedFileText(QStringLiteral("画像キャッシュファイル"), file, e, aside,
+                                                QStringLiteral("空のキャッシュで始めます。")));
+            ImgCache = std::make_shared<HwImageCache>(budget, nullptr);
+        }
         ImgCache->savef = file;
     } else if (framework::TextEquals(command, u"Save")) {
         if (!Prefs || !ImgCache || !Prefs->Value(QStringLiteral("System_ImgCasheSave"), {}).BooleanValue())
@@ -89,6 +89,8 @@ void App::DoCache(const QString& command, const framework::Variant& arg) {
         } catch (const framework::RuntimeException& e) {
             framework::DebugLog(QStringLiteral("Quorlane: the image cache could not be saved: ") +
                                 e.Message());
+            TellSettingsTrouble(QStringLiteral("画像キャッシュを保存できませんでした。¥r¥r") +
+                                HwErrorText::ForUser(e));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "framework/UnhandledException.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 App::OpenUnderWay::OpenUnderWay(App& counted) : app(counted) {
@@ -52,6 +53,15 @@ void App::RunQueuedDocuments() {
     if (_opensUnderWay > 0)
         return;
     const OpenUnderWay running(*this);
+    {
+        // Files handed over together that do not open are told of in one alert, not one each.
+        const QScopedValueRollback gathering(_gatherRefusals, true);
+        RunEachQueuedDocument();
+    }
+    ReportRefusals();
+}
+
+void App::RunEachQueuedDocument() {
     while (!_queuedDocuments.empty() && !_quitting) {
         const QueuedDocument next = std::move(_queuedDocuments.front());
         _queuedDocuments.pop_front();

@@ -39,10 +39,21 @@ const QString kCannotOpen = QStringLiteral("ファイルを開けません。¥r
 const QString kUnsupported = QStringLiteral("サポートされていないデータ形式です。");
 const QString kUnknownEncoding = QStringLiteral("文字コード \"%encoding%\" には対応していません。");
 
-QString CannotOpen(const framework::FolderItem& file, const QString& reason) {
+QString CannotOpen(const QString& path, const QString& reason) {
     return QString(kCannotOpen)
-        .replace(QStringLiteral("%file%"), file.NativePath())
+        .replace(QStringLiteral("%file%"), path)
         .replace(QStringLiteral("%reason%"), reason);
+}
+
+// The alert of several files refused together: each file and why, the first ten of them.
+constexpr std::size_t kRefusalsListed = 10;
+QString CannotOpenAll(const std::vector<std::pair<QString, QString>>& refusals) {
+    QString text = QStringLiteral("%1 個のファイルを開けません。").arg(refusals.size());
+    for (std::size_t i = 0; i < refusals.size() && i < kRefusalsListed; ++i)
+        text += QStringLiteral("¥r¥r\"%1\"¥r%2").arg(refusals[i].first, refusals[i].second);
+    if (refusals.size() > kRefusalsListed)
+        text += QStringLiteral("¥r¥rほか %1 個").arg(refusals.size() - kRefusalsListed);
+    return text;
 }
 
 // A text that the reader could not take: the unsupported format, and what was wrong with it.
@@ -116,6 +127,7 @@ void App::DoEvent(const QString& command, const framework::Variant& a1, const fr
     } else if (Is(command, u"Close")) {
         DoPrefs(QStringLiteral("Save"));
         DoCache(QStringLiteral("Save"));
+        ReportSettingsTrouble();
         HwGdiGraphics::HwGdiShutdown();
     } else if (Is(command, u"Revert")) {
         Revert(dynamic_cast<qnDocWindow*>(a1.ObjectAs<framework::Window>().get()));
@@ -202,7 +214,22 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
         return;
     }
     DoRecentMenu(QStringLiteral("Remove"), file->URLPath());
-    HwSystem::HwAlert(CannotOpen(*file, refusal));
+    if (_gatherRefusals) {
+        _refusals.emplace_back(file->NativePath(), refusal);
+        return;
+    }
+    HwSystem::HwAlert(CannotOpen(file->NativePath(), refusal));
+}
+
+void App::ReportRefusals() {
+    if (_refusals.empty())
+        return;
+    const std::vector<std::pair<QString, QString>> refusals = std::move(_refusals);
+    _refusals.clear();
+    if (refusals.size() == 1)
+        HwSystem::HwAlert(CannotOpen(refusals.front().first, refusals.front().second));
+    else
+        HwSystem::HwAlert(CannotOpenAll(refusals));
 }
 
 void App::Reopen() {

@@ -9,6 +9,7 @@
 #include "framework/SystemFolders.h"
 #include "framework/SystemLog.h"
 #include "framework/Text.h"
+#include "services/alerts/HwErrorText.h"
 #include "services/alerts/HwSystem.h"
 
 #include <QDir>
@@ -18,22 +19,6 @@ namespace {
 const QString kDefaultsPath = QStringLiteral("Resources/System/System.ini");
 const QString kPrefsFileName = QStringLiteral("quorlanePref.dat");
 
-// Moves a preferences file that could not be read out of the way, beside it under the first
-// free name of "quorlanePref.dat.damaged", "quorlanePref.dat.damaged-2" and so on, so that the
-// next save does not overwrite it. Answers what became of it, for the log.
-QString KeepDamagedFile(const framework::FolderItemPtr& file) {
-    const QString path = file->NativePath();
-    for (int n = 1; n <= 100; ++n) {
-        const QString aside =
-            path + QStringLiteral(".damaged") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
-        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
-            continue;
-        if (QDir().rename(path, aside))
-            return QStringLiteral("kept as ") + aside;
-        break;
-    }
-    return QStringLiteral("left in place");
-}
 } // namespace
 
 void App::DoPrefs(const QString& command, const framework::Variant& arg) {
@@ -53,10 +38,16 @@ void App::DoPrefs(const QString& command, const framework::Variant& arg) {
             // A damaged preferences file gives the settings that can still be read, over the
             // defaults; the file itself is kept, and the next save writes a whole one.
             damaged = true;
-            framework::DebugLog(QStringLiteral("Quorlane: the preferences file could not be read (") +
-                                e.Message() + QStringLiteral("); ") +
-                                QString::number(Prefs->prefs ? Prefs->prefs->Count() : 0) +
-                                QStringLiteral(" settings recovered, the file ") + KeepDamagedFile(file));
+            const int recovered = Prefs->prefs ? Prefs->prefs->Count() : 0;
+            const QString aside = KeepDamagedFile(file);
+            framework::DebugLog(
+                QStringLiteral("Quorlane: the preferences file could not be read (") + e.Message() +
+                QStringLiteral("); ") + QString::number(recovered) +
+                QStringLiteral(" settings recovered, the file ") +
+                (aside.isEmpty() ? QStringLiteral("left in place") : QStringLiteral("kept as ") + aside));
+            TellSettingsTrouble(DamagedFileText(
+                QStringLiteral("環境設定ファイル"), file, e, aside,
+                QStringLiteral("読み込めた %1 個の設定のほかは、初期設定に戻ります。").arg(recovered)));
         }
         if (!Prefs->prefs || Prefs->prefs->Count() == 0)
             return;
@@ -79,6 +70,9 @@ void App::DoPrefs(const QString& command, const framework::Variant& arg) {
             // Nothing is lost in memory, but the user's changes will not survive this run.
             framework::DebugLog(QStringLiteral("Quorlane: the preferences could not be saved: ") +
                                 e.Message());
+            TellSettingsTrouble(QStringLiteral("環境設定を保存できませんでした。¥r¥r") +
+                                HwErrorText::ForUser(e) +
+                                QStringLiteral("¥r¥r今回変更した設定は、次の起動に引き継がれません。"));
         }
     }
 }

@@ -150,6 +150,7 @@ void App::Init(const std::shared_ptr<framework::FolderItem>& file) {
     DoPrefs(QStringLiteral("Init"));
     DoRecentMenu(QStringLiteral("Update"));
     DoCache(QStringLiteral("Init"));
+    ReportSettingsTrouble();
     Exporter = std::make_shared<qnExporter>();
     if (const auto fileMenu = qnDocMenu()->Child(QStringLiteral("File")))
         if (const auto exportItem = framework::ChildNamed(*fileMenu, QStringLiteral("File_Export")))

@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -79,9 +80,17 @@ void StartAsTheProgram(const QStringList& files = {}, const std::function<void()
         app.Event_OpenDocument(framework::FolderItem::FromNativePath(file));
 }
 
-// Leaves the preferences and the cache file where the parent looks.
+// The alerts the child saw, which HandOver leaves for the parent too.
+const QStringList* childAlerts = nullptr;
+
+// Leaves the preferences and the cache file, and the alerts seen, where the parent looks.
 void HandOver() {
     const QString out = qEnvironmentVariable(kOut);
+    if (childAlerts) {
+        QFile alerts(QDir(out).filePath(QStringLiteral("alerts.txt")));
+        if (alerts.open(QIODevice::WriteOnly))
+            alerts.write(childAlerts->join(QStringLiteral("\n----\n")).toUtf8());
+    }
     for (const char* name : {"quorlanePref.dat", "quorlaneCache.dat", "quorlanePref.dat.damaged"}) {
         const QString from =
             QDir(framework::SpecialFolder::PreferencesPath()).filePath(QString::fromLatin1(name));
@@ -104,14 +113,19 @@ TEST(StartupChild, Play) {
     if (qEnvironmentVariableIsEmpty(kCase))
         GTEST_SKIP() << "run by the start-up tests only";
     MessageBoxAnswerer alerts;
+    childAlerts = &alerts.texts;
     App& app = App::Instance();
+    // The parent reads what the settings' alerts said.
+    const bool settingsAlerts = qEnvironmentVariableIsSet("QUORLANE_STARTUP_SETTINGS_ALERTS");
     if (IsCase("plain")) {
         StartAsTheProgram();
         EXPECT_EQ(DocumentWindowCount(), 1);
         EXPECT_FALSE(app.isDebugMode);
         EXPECT_FALSE(qnDocMenu()->Child(QStringLiteral("DebugMenu")));
         EXPECT_EQ(framework::Object::LiveObjectCount(), 0u) << "no census outside debug mode";
-        EXPECT_TRUE(alerts.texts.isEmpty()) << alerts.texts.join(QLatin1Char('|')).toStdString();
+        if (!settingsAlerts) {
+            EXPECT_TRUE(alerts.texts.isEmpty()) << alerts.texts.join(QLatin1Char('|')).toStdString();
+        }
         ASSERT_TRUE(app.xp);
         EXPECT_TRUE(app.xp->Value(QStringLiteral("ControlMenuItems")).ObjectAs<framework::Object>());
         // A later NewDocument does nothing; File_New written in lower case opens one more.
@@ -305,8 +319,10 @@ TEST(StartupChild, Play) {
         ASSERT_TRUE(app.ImgCache);
         EXPECT_EQ(app.ImgCache->Count(), 0);
         for (const QString& text : alerts.texts)
-            EXPECT_TRUE(text.startsWith(QStringLiteral("Delete ")))
-                << "only the Shift questions: " << text.toStdString();
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Delete ")) ||
+                        text.contains(QStringLiteral("環境設定")) ||
+                        text.contains(QStringLiteral("画像キャッシュ")))
+                << "only the Shift questions and what became of the files: " << text.toStdString();
         QuitAndHandOver();
     } else {
         FAIL() << "unknown case";
@@ -465,10 +481,20 @@ TEST(AppStartup, DamagedPreferencesAreReportedAndStartUpGoesOn) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<Preferences version=\"0.5\" System_StartUpAction=");
     file.close();
-    const ChildRun run = Play("plain", dir, damaged);
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("QUORLANE_STARTUP_SETTINGS_ALERTS"), QStringLiteral("1"));
+    const ChildRun run = Play("plain", dir, damaged, false, extra);
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains(QStringLiteral("preferences file could not be read")))
         << run.output.toStdString();
+    // The user is told once, with the file, the reason and where the damaged file went.
+    const QString alerts = ReadOut(dir, "alerts.txt");
+    const QRegularExpression told(QStringLiteral(
+        R"re(\A環境設定ファイルを読み込めませんでした。\n\n"(/[^"]+/Quorlane/quorlanePref\.dat)"\n)re"
+        R"re(XML が途中で終わっています。ファイルが途中で切れている可能性があります。\n\n)re"
+        R"re(読み込めた [0-9]+ 個の設定のほかは、初期設定に戻ります。\n)re"
+        R"re(壊れたファイルは "\1\.damaged" として残してあります。\z)re"));
+    EXPECT_TRUE(told.match(alerts).hasMatch()) << alerts.toStdString();
 }
 
 TEST(AppStartup, DamagedOrUnusableFilesNeverStopTheStart) {
@@ -493,6 +519,17 @@ TEST(AppStartup, DamagedOrUnusableFilesNeverStopTheStart) {
         const bool prefsFolder = QString::fromLatin1(c.state).contains(QStringLiteral("prefs-folder"));
         const ChildRun run = Play("damaged", dir, prefsFolder ? QString() : prefs, false, extra);
         EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        // Each file that could not be read or written is told of, with where it went.
+        const QString alerts = ReadOut(dir, "alerts.txt");
+        EXPECT_EQ(alerts.contains(QStringLiteral("quorlanePref.dat.damaged\" として残してあります")),
+                  prefsFolder)
+            << alerts.toStdString();
+        EXPECT_EQ(alerts.contains(QStringLiteral("環境設定を保存できませんでした。")), !c.prefsWritten)
+            << alerts.toStdString();
+        if (QString::fromLatin1(c.state).contains(QStringLiteral("cache-garbage"))) {
+            EXPECT_TRUE(alerts.contains(QStringLiteral("quorlaneCache.dat.damaged\" として残してあります")))
+                << alerts.toStdString();
+        }
         if (c.prefsWritten) {
             EXPECT_TRUE(ReadOut(dir, "quorlanePref.dat").contains(QStringLiteral("version=\"0.5\"")));
         }
@@ -510,7 +547,9 @@ TEST(AppStartup, TruncatedPreferencesKeepTheirReadableSettingsAndTheDamagedFile)
     const QByteArray truncated = file.readAll().chopped(25);
     ASSERT_TRUE(file.resize(truncated.size()));
     file.close();
-    const ChildRun run = Play("plain", dir, given);
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("QUORLANE_STARTUP_SETTINGS_ALERTS"), QStringLiteral("1"));
+    const ChildRun run = Play("plain", dir, given, false, extra);
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains(QStringLiteral("preferences file could not be read")))
         << run.output.toStdString();

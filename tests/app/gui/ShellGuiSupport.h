@@ -2,12 +2,14 @@
 
 // What the tests of the program's own windows share: the front document window and its picture
 // as the screen shows it.
+#include "app/App.h"
 #include "app/qnDocWindow.h"
 #include "framework/Window.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 namespace shellgui {
@@ -18,6 +20,16 @@ inline qnDocWindow* FrontDocumentWindow() {
             window && window->Visible())
             return window;
     return nullptr;
+}
+
+// Starts as the program does, with one new document; answers its window once it shows.
+inline qnDocWindow* StartWithANewDocument() {
+    App& app = App::Instance();
+    app.isShiftDown = [] { return false; };
+    app.Startup();
+    app.Event_NewDocument();
+    qnDocWindow* window = FrontDocumentWindow();
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
 // The window with its frame, as the screen shows it.

@@ -22,13 +22,9 @@ using shellgui::Shot;
 
 TEST(ShellScreenshots, TheWindowEveryMenuAndTheAboutWindow) {
     App& app = App::Instance();
-    app.isShiftDown = [] { return false; };
-    app.Startup();
-    app.Event_NewDocument();
-    qnDocWindow* window = FrontDocumentWindow();
+    qnDocWindow* window = shellgui::StartWithANewDocument();
     ASSERT_TRUE(window);
     window->SetTitle(QStringLiteral("Untitled.quor"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->activateWindow();
     QTest::qWait(300);
     EXPECT_TRUE(Shot(*window).save(testsupport::BuildPath(QStringLiteral("shell-window.png"))));
