@@ -177,21 +177,23 @@ void qnMainCanvas::_ReadBody(const XmlNodePtr& body, std::int32_t mode, const Fo
         if (framesWereRunning)
             Run();
     });
+    // The top tessels laid out anew: all of an outline from elsewhere, those stored without a
+    // place in the own format.
     std::vector<qnNodePtr> tops;
     for (XmlNodePtr child = body->FirstChild(); child; child = child->NextSibling()) {
         // Blank text and comments between the outlines of a foreign file are no tessels.
         if (child->Type() != framework::XmlNodeType::Element)
             continue;
-        tops.push_back(RootNode()->XmlAdd(child, mode));
+        const qnNodePtr top = RootNode()->XmlAdd(child, mode);
+        if (mode == 2 || qnNode::IsStoredWithoutPlace(*child))
+            tops.push_back(top);
         framework::LoopYield();
     }
-    // Each top tessel of an outline without places is laid out in the middle of the view: the
-    // trees are moved apart instead of lying over each other there.
-    if (mode == 2) {
-        RootNode()->LocateTreesApart(tops);
-        // The tessels laid out anew were placed without the scene (a single tree is not moved).
-        RootNode()->UpdateWritten();
-    }
+    // Each of them was laid out in the middle of the view: their trees are set apart on the stage
+    // instead of lying over each other there.
+    RootNode()->LocateTreesApart(tops, *StageArea());
+    // The tessels laid out anew were placed without the scene (a single tree is not moved).
+    RootNode()->UpdateWritten();
 }
 
 void qnMainCanvas::_RestoreFromHead(const XmlNodePtr& headElement, double version) {

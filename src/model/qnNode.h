@@ -148,8 +148,8 @@ public:
 
     // --- placement, collisions and joints on resize ---
     // Called on the root with top tessels laid out on one another (an outline read without
-    // places): moves their trees apart, in rows after the first one.
-    void LocateTreesApart(const std::vector<qnNodePtr>& tops);
+    // places): moves their trees apart, in rows around the centre of the stage.
+    void LocateTreesApart(const std::vector<qnNodePtr>& tops, const HwRect& stage);
     qnNode* GetCollideNode(const HwRectPtr& rect, const qnNode* skip);
     void GetIntersected(std::vector<qnNodePtr>& list, const HwRectPtr& rect);
     void Arrange(bool wholeMap, bool skipNone);
@@ -188,6 +188,8 @@ public:
     // --- tessel XML and styles ---
     framework::XmlNodePtr XmlGet(const framework::XmlNodePtr& parentElement);
     qnNodePtr XmlAdd(const framework::XmlNodePtr& element, std::int32_t mode);
+    // An element that holds neither x nor y: read in the own format, its tessel is laid out anew.
+    static bool IsStoredWithoutPlace(const framework::XmlNode& element);
     framework::XmlNodePtr XmlGetStyle(const framework::XmlNodePtr& element, bool stopAfterBoxSize);
     void XmlApplyStyle(const framework::XmlNodePtr& element);
     void XmlApplyDefaultStyle(std::int32_t level);
@@ -198,7 +200,8 @@ public:
     // removed (text without CR).
     static QString StripLineStartBlanks(const QString& text);
     // Reads the entries of an outline text as children; entryRead, when given, is called with
-    // each entry of the first level once its subtree is read.
+    // each entry of the first level once its subtree is read, or, when this tessel had no
+    // children and they are all set apart together, once every entry is read and set.
     void TextAdd(QString& source, const QString& pattern, const std::shared_ptr<HwArrayObject>& collect,
                  std::int32_t level, const std::function<void(const qnNodePtr&)>& entryRead = {});
 
@@ -360,9 +363,12 @@ private:
     // rectangle that holds every box of its subtree, in its own frame.
     qnNodePtr XmlAddAtDepth(const framework::XmlNodePtr& element, std::int32_t mode, int depth,
                             HwRect* extent = nullptr);
+    // Entries laid out anew answer in extent the rectangle that holds every box of this tessel's
+    // subtree, in its own frame.
     void TextAddAtDepth(QString& source, int& read, const QString& pattern,
                         const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth,
-                        const std::function<void(const qnNodePtr&)>& entryRead = {});
+                        const std::function<void(const qnNodePtr&)>& entryRead = {},
+                        HwRect* extent = nullptr);
     QString ChildAddress(const qnNode* child) const;
     HwSpritePtr BodySprite(const QString& spriteName) const;
     // The tessel's own print pictures: box and text, line, elements.

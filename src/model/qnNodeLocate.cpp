@@ -25,16 +25,6 @@ std::int32_t AlignedX(const qnNode& after, const HwRect& afterBox, const HwRect&
     return afterBox.left + newBox.xCenter() - newBox.left;
 }
 
-// The union of the boxes of t and of every tessel below it, t's origin standing at (x, y): read
-// from the tessels' own frames, so that it needs no scene brought up to date.
-HwRect SubtreeBoxes(const qnNode& t, std::int32_t x, std::int32_t y) {
-    HwRect boxes = t.OwnBounds();
-    boxes.Offset(x, y);
-    for (const qnNodePtr& child : t.Children())
-        boxes.Unite(SubtreeBoxes(*child, x + child->x, y + child->y));
-    return boxes;
-}
-
 } // namespace
 
 void qnNode::_LocateNewNode(const qnNodePtr& nextTo, bool sceneLater) {
@@ -194,49 +184,4 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo, bool sceneLater) {
     for (double out = length + spaceY; length > 0 && overParent(); out += spaceY)
         standAt(p[0] * out / length, p[1] * out / length);
     placed(*j);
-}
-
-void qnNode::LocateTreesApart(const std::vector<qnNodePtr>& tops) {
-    if (!IsRoot() || !_host || !canvas || tops.size() < 2)
-        return;
-    // The first tree stays where it was laid out, in the middle of the view; the others follow
-    // it in rows, left to right, each row below the tallest tree of the one above, spaceX apart.
-    // Rows are about as wide as the trees need, so that a map of many trees stays near square
-    // and within the places a document keeps.
-    // The trees are measured and moved in the root's frame, and the scene, which the read left
-    // as it was, is brought up to date once they stand where they go.
-    std::vector<HwRect> boxes;
-    double area = 0;
-    for (const qnNodePtr& top : tops) {
-        boxes.push_back(SubtreeBoxes(*top, top->x, top->y));
-        area += double(boxes.back().width()) * double(boxes.back().height());
-    }
-    const std::int32_t gap = _host->HostSpaceX();
-    const double rowWidth = std::max(double(canvas->drawArea->width()), std::sqrt(area));
-    const std::int32_t left = boxes.front().left;
-    std::int32_t rowX = left;
-    std::int32_t rowTop = boxes.front().top;
-    std::int32_t rowHeight = 0;
-    std::int32_t previousY = tops.front()->y - 1;
-    for (std::size_t i = 0; i < tops.size(); ++i) {
-        const HwRect& box = boxes[i];
-        if (rowX > left && double(rowX - left + box.width()) > rowWidth) {
-            rowX = left;
-            rowTop += rowHeight + gap;
-            rowHeight = 0;
-        }
-        qnNode& top = *tops[i];
-        // The top tessels are kept in the order of their height: each stands lower than the one
-        // before, so that the outline keeps its order.
-        const std::int32_t dy = std::max(rowTop - box.top, previousY + 1 - top.y);
-        if (box.left != rowX || dy != 0) {
-            top.x = top.x + (rowX - box.left);
-            top.y = top.y + dy;
-            top.MarkChanged();
-        }
-        previousY = top.y;
-        rowX += box.width() + gap;
-        rowHeight = std::max(rowHeight, box.top + dy - rowTop + box.height());
-    }
-    UpdateWritten();
 }

@@ -10,6 +10,8 @@
 #include "framework/RegEx.h"
 #include "framework/RegExMatch.h"
 #include "framework/Thread.h"
+#include "model/qnMapHost.h"
+#include "model/qnReadLayout.h"
 
 #include <QScopeGuard>
 
@@ -138,10 +140,15 @@ void qnNode::TextAdd(QString& source, const QString& pattern, const std::shared_
 
 void qnNode::TextAddAtDepth(QString& source, int& read, const QString& pattern,
                             const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth,
-                            const std::function<void(const qnNodePtr&)>& entryRead) {
+                            const std::function<void(const qnNodePtr&)>& entryRead, HwRect* extent) {
     if (depth >= kMaxReadDepth)
         throw framework::RuntimeException(
             QStringLiteral("The outline is nested more than %1 levels deep.").arg(kMaxReadDepth));
+    // Entries read under a tessel that had no children are its whole list: they are placed one
+    // by one and set apart once all of them are read, as an outline read without places is.
+    // Under the stage or beside children of its own, each entry is pushed clear as it comes.
+    const bool layOut = !IsRoot() && (depth > 0 || _ndChildren.empty()) && _host;
+    std::vector<qnReadChild> laidOut;
     const std::shared_ptr<const framework::RegEx> regex = OutlinePattern(pattern);
     // Searched from where the unread text starts, always the start of a line or the end.
     framework::RegExMatchPtr m = regex->Search(source, read);
@@ -152,7 +159,7 @@ void qnNode::TextAddAtDepth(QString& source, int& read, const QString& pattern,
         if (level == -2)
             level = markerLength - 1;
         if (level >= markerLength)
-            return;
+            break;
         // Read up to the end of the entry: the text before it starts no entry now and cannot
         // start one later, as what follows it only shrinks.
         read = m->SubExpressionStart(0) + m->SubExpressionLength(0);
@@ -162,15 +169,33 @@ void qnNode::TextAddAtDepth(QString& source, int& read, const QString& pattern,
         t->note = StripLineStartBlanks(noteText.trimmed()).replace(QChar(10), QChar(13));
         if (collect)
             collect->objs.push_back(t);
-        // Added as NodeAdd adds it, but brought up to date by itself: a whole update of this
-        // tessel after every entry would visit the entries read before it again.
         _NodeAdd(t, nullptr, false);
-        UpdateAddedChild(*t);
-        Arrange(false, false);
-        t->TextAddAtDepth(source, read, pattern, nullptr, level + 1, depth + 1);
-        if (entryRead)
-            entryRead(t);
+        if (layOut) {
+            HwRect below;
+            t->TextAddAtDepth(source, read, pattern, nullptr, level + 1, depth + 1, {}, &below);
+            laidOut.push_back({t.get(), below});
+        } else {
+            // Added as NodeAdd adds it, but brought up to date by itself: a whole update of this
+            // tessel after every entry would visit the entries read before it again.
+            UpdateAddedChild(*t);
+            Arrange(false, false);
+            t->TextAddAtDepth(source, read, pattern, nullptr, level + 1, depth + 1);
+            if (entryRead)
+                entryRead(t);
+        }
         m = regex->Search(source, read);
         framework::LoopYield();
+    }
+    if (!layOut)
+        return;
+    const HwRect laid = qnLayOutReadChildren(*this, laidOut, _host->HostSpaceX(), _host->HostSpaceY());
+    if (extent)
+        *extent = laid;
+    if (depth > 0)
+        return;
+    UpdateWritten();
+    if (entryRead) {
+        for (const qnReadChild& c : laidOut)
+            entryRead(c.tessel->SharedNode());
     }
 }

@@ -65,6 +65,10 @@ XmlNodePtr qnNode::XmlGet(const XmlNodePtr& parentElement) {
     return e;
 }
 
+bool qnNode::IsStoredWithoutPlace(const framework::XmlNode& element) {
+    return !element.HasAttribute(QStringLiteral("x")) && !element.HasAttribute(QStringLiteral("y"));
+}
+
 qnNodePtr qnNode::XmlAdd(const XmlNodePtr& element, std::int32_t mode) {
     return XmlAddAtDepth(element, mode, 0);
 }
@@ -102,28 +106,33 @@ qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, in
     _host->DoProgress(QStringLiteral("Next"), {}, {});
     // Children laid out anew are moved apart once this tessel's subtree is read (below), not
     // pushed while it grows: each push of a growing subtree would move its neighbours again.
-    // This tessel itself, laid out anew, is moved by its own parent's sweep the same way.
+    // This tessel itself, laid out anew, is moved by its own parent's sweep the same way. So is a
+    // tessel of the own format stored without a place, as a script or a converter writes it:
+    // kept at (0, 0), it would lie on its parent and its siblings.
     const bool childrenLaidOut = childMode >= 1;
-    _NodeAdd(t, nullptr, mode <= 0);
-    std::vector<qnReadChild> laidOut;
-    for (int i = 0; i < element->ChildCount(); ++i) {
-        const XmlNodePtr child = element->Child(i);
+    const bool laidOut = mode <= 0 && IsStoredWithoutPlace(*element);
+    _NodeAdd(t, nullptr, mode <= 0 && !laidOut);
+    std::vector<qnReadChild> laidOutChildren;
+    for (XmlNodePtr child = element->FirstChild(); child; child = child->NextSibling()) {
         if (child->Type() != framework::XmlNodeType::Element)
             continue;
         HwRect childExtent;
         const qnNodePtr c = t->XmlAddAtDepth(child, childMode, depth + 1, &childExtent);
-        if (childrenLaidOut)
-            laidOut.push_back({c.get(), childExtent});
+        if (childrenLaidOut || (childMode <= 0 && IsStoredWithoutPlace(*child)))
+            laidOutChildren.push_back({c.get(), childExtent});
         framework::LoopYield();
     }
-    if (mode <= 0) {
+    if (mode <= 0 && !laidOut) {
         t->x = BoundedAttribute(*element, QStringLiteral("x"), -kMaxReadCoordinate, kMaxReadCoordinate);
         t->y = BoundedAttribute(*element, QStringLiteral("y"), -kMaxReadCoordinate, kMaxReadCoordinate);
     }
-    if (childrenLaidOut) {
-        const HwRect laid = qnLayOutReadChildren(*t, laidOut, _host->HostSpaceX(), _host->HostSpaceY());
+    if (!laidOutChildren.empty()) {
+        const HwRect laid =
+            qnLayOutReadChildren(*t, laidOutChildren, _host->HostSpaceX(), _host->HostSpaceY());
         if (extent)
             *extent = laid;
+    } else if (extent && (mode >= 1 || laidOut)) {
+        *extent = qnSubtreeExtent(*t);
     }
     return t;
 }

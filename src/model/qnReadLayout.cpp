@@ -178,6 +178,12 @@ HwRect ExtentOf(const HwRect& own, const std::vector<qnReadChild>& children) {
 
 } // namespace
 
+HwRect qnSubtreeExtent(const qnNode& t) {
+    HwRect extent = t.OwnBounds();
+    EachBox(t, 0, 0, [&](const HwRect& box) { extent.Unite(box); });
+    return extent;
+}
+
 HwRect qnLayOutReadChildren(const qnNode& parent, const std::vector<qnReadChild>& children,
                             std::int32_t spaceX, std::int32_t spaceY) {
     const HwRect own = parent.OwnBounds();

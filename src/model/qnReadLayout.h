@@ -23,7 +23,10 @@ struct qnReadChild {
 // Moves children (all of them parent's) apart: down, the lower one of two as the push-down
 // moves them, each below the extents of those above it that share its columns and clear of the
 // parent's box; around a top tessel whose children meet, in one column on each side of it, in
-// clockwise outline order. Answers
-// the rectangle that holds every box of parent's subtree in its own frame.
+// clockwise outline order. Answers the rectangle that holds every box of parent's subtree in its
+// own frame.
 HwRect qnLayOutReadChildren(const qnNode& parent, const std::vector<qnReadChild>& children,
                             std::int32_t spaceX, std::int32_t spaceY);
+
+// The rectangle that holds every box of t's subtree, in t's own frame.
+HwRect qnSubtreeExtent(const qnNode& t);

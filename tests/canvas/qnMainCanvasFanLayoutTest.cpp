@@ -7,6 +7,7 @@
 
 #include "edit/qnMainCanvasOperator.h"
 #include "framework/FolderItem.h"
+#include "framework/XmlDocument.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -115,5 +116,91 @@ TEST(qnMainCanvasFanLayout, FansOfEverySizeOpenAndPasteReadable) {
             ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
             ExpectReadable(*d.canvas, Count(c.body));
         }
+        {
+            SCOPED_TRACE("pasted into a tessel");
+            DocumentCanvas d;
+            const qnNodePtr target = qnNode::New();
+            target->text = QStringLiteral("pasted into");
+            d.canvas->RootNode()->NodeAdd(target, nullptr);
+            d.canvas->Operator()->Operate(QStringLiteral("AddText"), framework::Variant(target), text, {});
+            ExpectReadable(*d.canvas, Count(c.body) + 1);
+        }
     }
+}
+
+// A document of the own format whose children of one tessel carry no places, as a script or a
+// converter writes it, opens spread apart; so do copied tessels pasted without a point, and the
+// tessels that do carry places keep them.
+TEST(qnMainCanvasFanLayout, TesselsWithoutPlacesOpenAndPasteSpreadApart) {
+    QTemporaryDir folder;
+    for (const int n : {1001, 3000, 10000}) {
+        SCOPED_TRACE(n);
+        QString children;
+        for (int i = 0; i < n; ++i)
+            children += QStringLiteral("<outline text=\"Item %1\"/>").arg(i);
+        // The first frame of a document open draws every line through the parent's centre.
+        if (n < 10000) {
+            SCOPED_TRACE("own document");
+            const QString path = folder.filePath(QStringLiteral("generated.quor"));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write((QStringLiteral("<?xml version=\"1.0\"?><opml version=\"1.0\"><head version=\"0.568\" "
+                                       "canvas_stageWd=\"900\" canvas_stageHt=\"600\"/><body>"
+                                       "<outline text=\"placed\" x=\"450\" y=\"300\">") +
+                        children + QStringLiteral("</outline></body></opml>"))
+                           .toUtf8());
+            file.close();
+            DocumentCanvas d;
+            ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
+            const std::vector<qnNodePtr> all = AllTessels(*d.canvas->RootNode());
+            ASSERT_EQ(all.size(), std::size_t(n + 1));
+            EXPECT_EQ(all.front()->x, 450);
+            EXPECT_EQ(all.front()->y, 300);
+            QString first;
+            EXPECT_EQ(OverlappingPairs(all, &first), 0u) << first.toStdString();
+            EXPECT_TRUE(ChildrenOverParents(all).empty());
+            // Clockwise from twelve o'clock, as a top tessel keeps its children, they stand in order.
+            EXPECT_EQ(all[1]->text, QStringLiteral("Item 0"));
+            EXPECT_EQ(all.back()->text, QStringLiteral("Item %1").arg(n - 1));
+        }
+        {
+            SCOPED_TRACE("copied tessels pasted without a point");
+            const auto copy =
+                framework::XmlDocument::Create(QStringLiteral("<root><outline text=\"the list\">") +
+                                               children + QStringLiteral("</outline></root>"));
+            DocumentCanvas d;
+            const qnNodePtr target = qnNode::New();
+            target->text = QStringLiteral("pasted into");
+            d.canvas->RootNode()->NodeAdd(target, nullptr);
+            d.canvas->Operator()->Operate(QStringLiteral("AddXml"), framework::Variant(target),
+                                          framework::Variant(copy), {});
+            d.canvas->RootNode()->Update(0);
+            const std::vector<qnNodePtr> all = AllTessels(*d.canvas->RootNode());
+            ASSERT_EQ(all.size(), std::size_t(n + 2));
+            QString first;
+            EXPECT_EQ(OverlappingPairs(all, &first), 0u) << first.toStdString();
+            EXPECT_TRUE(ChildrenOverParents(all).empty());
+        }
+    }
+}
+
+// Several top outlines from elsewhere stand in rows around the stage's centre, within the stage
+// where they fit, the first of them no longer at the centre with the rest running off to the right.
+TEST(qnMainCanvasFanLayout, SeveralTopOutlinesStandWithinTheStage) {
+    DocumentCanvas d;
+    const HwRect stage = *d.canvas->StageArea();
+    ASSERT_GT(stage.width(), 600);
+    ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(testsupport::FixturePath(
+                                       QStringLiteral("documents/several-tops.opml"))),
+                                   false));
+    const std::vector<qnNodePtr> all = AllTessels(*d.canvas->RootNode());
+    ASSERT_EQ(all.size(), 15u);
+    HwRect used = all.front()->NodeBoxG();
+    for (const qnNodePtr& t : all) {
+        EXPECT_TRUE(stage.Holds(t->NodeBoxG())) << t->text.toStdString();
+        used.Unite(t->NodeBoxG());
+    }
+    // Set around the centre: as much room left on either side.
+    EXPECT_LE(std::abs((used.left - stage.left) - (stage.right - used.right)), 2 * d.canvas->HostSpaceX());
+    EXPECT_EQ(OverlappingPairs(all), 0u);
 }

@@ -70,7 +70,7 @@ void ReadOutline(qnMainCanvas& canvas, const QString& body) {
     std::vector<qnNodePtr> tops;
     for (int i = 0; i < xml->ChildCount(); ++i)
         tops.push_back(canvas.RootNode()->XmlAdd(xml->Child(i), 2));
-    canvas.RootNode()->LocateTreesApart(tops);
+    canvas.RootNode()->LocateTreesApart(tops, *canvas.drawArea);
     canvas.SetLoadingFile(false);
     canvas.root->Update(0);
 }
