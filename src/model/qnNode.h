@@ -4,6 +4,7 @@
 #include "framework/Color.h"
 #include "framework/XmlNode.h"
 #include "model/qnNodeElements.h"
+#include "sprites/HwShapeLayer.h"
 #include "sprites/HwSpriteGroup.h"
 
 #include <QString>
@@ -120,6 +121,9 @@ public:
 
     // --- the update ---
     void Update(std::int32_t level) override;
+    // The children's connecting lines first, as one layer under every child, then the children.
+    void _DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) override;
+    void _DoPrint(framework::Graphics& g, const HwPrintBand& band) override;
 
     // --- tree links and queries ---
     // Whether t is an ancestor of this tessel below the root.
@@ -232,6 +236,8 @@ private:
     HwSpritePtr _spLine;
     HwSpriteGroupPtr _spGrBody;
     HwSpritePtr _spText;
+    // The children's lines, drawn together; made at the first draw that meets one.
+    std::unique_ptr<HwShapeLayer> _childLines;
     // --- the box and its layout ---
     HwRectPtr _nBounds;       // the box in the tessel's own frame, centred on its origin
     HwRectPtr _nBoundsInside; // the box less the shape's margins

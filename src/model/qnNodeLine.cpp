@@ -1,10 +1,13 @@
 // The connecting line of a tessel: a tapered wedge under a top tessel, a curve with a straight
-// run in deeper branches. The shape is drawn in black into the mask of a white picture; the line
-// sprite's tint gives it its colour.
+// run in deeper branches. The line sprite shows it as a shape that its parent's layer of lines
+// paints in the sprite's tint; made whole, its picture has the shape in black in the mask of a
+// white picture.
 #include "model/qnNode.h"
 
 #include "framework/CurveShape.h"
+#include "framework/DrawObject.h"
 #include "framework/FigureShape.h"
+#include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
 #include "model/qnAppContext.h"
@@ -12,10 +15,15 @@
 #include "services/alerts/HwSystem.h"
 #include "sprites/HwGraphics2.h"
 #include "sprites/HwPicture.h"
-#include "sprites/HwPictureParts.h"
+#include "sprites/HwShape.h"
+#include "sprites/HwShapeLayer.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 using framework::ToInt32;
 
@@ -24,8 +32,9 @@ namespace {
 const framework::Color kBlack = framework::Color::RGB(0, 0, 0);
 const framework::Color kWhite = framework::Color::RGB(255, 255, 255);
 
-// A line whose picture would be larger than this is not drawn (a child some thousands of
-// pixels away both ways): its picture would cost hundreds of megabytes.
+// A line whose picture would be larger than this is not made whole (a child some thousands of
+// pixels away both ways): its picture would cost hundreds of megabytes. The screen and prints
+// paint its shape where it is shown instead.
 constexpr std::int64_t kMaxLinePixels = std::int64_t(4096) * 4096;
 
 struct Point {
@@ -33,21 +42,11 @@ struct Point {
     double y = 0;
 };
 
-// Shared by every tessel of the run: the picture of "no line" and the two branch curves.
+// The picture of "no line", shared by every tessel of the run.
 const framework::PicturePtr& TransparentPixel() {
     static const framework::PicturePtr picture =
         HwPicture::HwNewPicture(1, 1, 32, true, kWhite, true, kWhite);
     return picture;
-}
-
-const framework::CurveShapePtr& BranchCurve() {
-    static const auto curve = std::make_shared<framework::CurveShape>();
-    return curve;
-}
-
-const framework::CurveShapePtr& StraightRun() {
-    static const auto curve = std::make_shared<framework::CurveShape>();
-    return curve;
 }
 
 framework::CurveShapePtr Quad(Point from, Point to, Point control) {
@@ -62,134 +61,149 @@ framework::CurveShapePtr Quad(Point from, Point to, Point control) {
     return segment;
 }
 
+std::vector<QPolygonF> Polygons(const QPainterPath& path) {
+    const QList<QPolygonF> polygons = path.toSubpathPolygons();
+    return {polygons.begin(), polygons.end()};
+}
+
+// Whether the convex hull of the points, grown by grow, meets the area: no axis between two of
+// the points, nor either of the area's, separates them.
+bool HullMeets(std::initializer_list<Point> points, const QRectF& area, double grow) {
+    const auto separated = [&](double nx, double ny) {
+        const double length = std::hypot(nx, ny);
+        if (length == 0)
+            return false;
+        double low = INFINITY, high = -INFINITY;
+        for (const Point& p : points) {
+            low = std::min(low, p.x * nx + p.y * ny);
+            high = std::max(high, p.x * nx + p.y * ny);
+        }
+        double areaLow = INFINITY, areaHigh = -INFINITY;
+        for (const QPointF& c : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+            areaLow = std::min(areaLow, c.x() * nx + c.y() * ny);
+            areaHigh = std::max(areaHigh, c.x() * nx + c.y() * ny);
+        }
+        return high + grow * length < areaLow || areaHigh < low - grow * length;
+    };
+    if (separated(1, 0) || separated(0, 1))
+        return false;
+    for (auto a = points.begin(); a != points.end(); ++a)
+        for (auto b = std::next(a); b != points.end(); ++b)
+            if (separated(a->y - b->y, b->x - a->x))
+                return false;
+    return true;
+}
+
 // Everything a connecting line's picture depends on, in picture pixels; written whole into the
-// key of its render.
-struct LineShape {
+// key of its render. The screen and prints paint it as a shape in the line's colour; its picture
+// made whole has the shape in black in the mask of a white picture, with its shadow.
+class LineShape final : public HwShape {
+public:
     bool isWedge = false;
     Point p0, p1, p2, b0, b1;
     std::int32_t bend = 0;
     double w = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::int32_t shadowOffset = 0;
-    std::int32_t shadowBlur = 0;
-    bool shadow = false;
+
+    // The wedge's fill and then the stroke of its sides, or the strokes of the curve and the run,
+    // as they are painted.
+    std::vector<Part> Outline() const override {
+        std::vector<Part> parts;
+        QPainterPathStroker stroker;
+        stroker.setWidth(HwGraphics2::StrokeWidth(Stroke()));
+        stroker.setCapStyle(Qt::FlatCap);
+        stroker.setJoinStyle(Qt::MiterJoin);
+        const auto stroked = [&](const QPainterPath& path) {
+            return Part{Polygons(stroker.createStroke(path)), 1.0};
+        };
+        if (isWedge) {
+            const QPainterPath path = framework::ShapePath(Figure(kBlack), 0, 0);
+            parts.push_back({Polygons(path), 0.7});
+            parts.push_back(stroked(path));
+            return parts;
+        }
+        parts.push_back(stroked(framework::ShapePath(Curve(kBlack), 0, 0)));
+        if (p1.x != p2.x)
+            parts.push_back(stroked(framework::ShapePath(Run(kBlack), 0, 0)));
+        return parts;
+    }
+
+    // The wedge's sides and base, or the curve with its straight run, the stroke and a mitre
+    // (twice the stroke) and the smoothing included.
+    bool Meets(const QRectF& area) const override {
+        const double grow = 2 * Stroke() + 2;
+        if (isWedge)
+            return HullMeets({b0, b1, Control(), p2}, area, grow);
+        return HullMeets({p0, {p0.x + bend, p0.y}, {p1.x - bend, p1.y}, p1}, area, grow) ||
+               (p1.x != p2.x && HullMeets({p1, p2}, area, grow));
+    }
+
+    // In the colour, the picture's top left at (dx, dy).
+    void Paint(QPainter& painter, const framework::Color& colour, double dx, double dy) const {
+        if (isWedge) {
+            HwGraphics2::HwPaintFigure(painter, Figure(colour), dx, dy);
+            return;
+        }
+        HwGraphics2::HwPaintCurve(painter, Curve(colour), dx, dy);
+        if (p1.x != p2.x)
+            HwGraphics2::HwPaintCurve(painter, Run(colour), dx, dy);
+    }
+
+private:
+    double Stroke() const { return w == 1.0 ? 1.2 : w; }
+    Point Control() const { return {p2.x - 2 * bend, p2.y}; }
+
+    framework::FigureShape Figure(const framework::Color& colour) const {
+        framework::FigureShape figure;
+        figure.BorderWidth = Stroke();
+        figure.Append(Quad(b0, p2, Control()));
+        figure.Append(Quad(p2, b1, Control()));
+        figure.BorderColor = colour;
+        figure.Border = 100;
+        figure.FillColor = colour;
+        figure.Fill = 70;
+        return figure;
+    }
+    // A stroke of the line's width in the colour, from one point to another: straight until it is
+    // given control points.
+    framework::CurveShape Straight(Point from, Point to, const framework::Color& colour) const {
+        framework::CurveShape stroke;
+        stroke.X = from.x;
+        stroke.Y = from.y;
+        stroke.X2 = to.x;
+        stroke.Y2 = to.y;
+        stroke.BorderWidth = Stroke();
+        stroke.BorderColor = colour;
+        stroke.Border = 100;
+        return stroke;
+    }
+    // Leaves the start and arrives at the end of its curved part horizontally.
+    framework::CurveShape Curve(const framework::Color& colour) const {
+        framework::CurveShape curve = Straight(p0, p1, colour);
+        curve.ControlX[0] = p0.x + bend;
+        curve.ControlY[0] = p0.y;
+        curve.ControlX[1] = p1.x - bend;
+        curve.ControlY[1] = p1.y;
+        curve.Order = 2;
+        return curve;
+    }
+    framework::CurveShape Run(const framework::Color& colour) const { return Straight(p1, p2, colour); }
 };
 
-// The line in black in the mask of a white picture, with its shadow; or the part of that picture
-// within region (in its pixels), painted as it is there in the whole.
-framework::PicturePtr LinePicture(const LineShape& s, const HwRect& region) {
-    const auto& [isWedge, p0, p1, p2, b0, b1, bend, lineWidth, width, height, shadowOffset, shadowBlur,
-                 shadow] = s;
-    double w = lineWidth;
+// The line in black in the mask of a white picture, with its shadow.
+framework::PicturePtr LinePicture(const LineShape& s) {
+    if (std::int64_t(s.width) * s.height > kMaxLinePixels) {
+        HwSystem::HwLog(QStringLiteral("qnNode._DrawLine: line too large to make whole"), s.width, s.height);
+        return TransparentPixel();
+    }
     // White, with a white mask.
-    const auto picture = std::make_shared<framework::Picture>(region.width(), region.height(), 32);
-    picture->SetMask(std::make_shared<framework::Picture>(region.width(), region.height(), 32));
-    const int dx = -region.left;
-    const int dy = -region.top;
-    if (w == 1.0)
-        w = 1.2;
-    framework::Graphics& g = picture->Mask(true)->GetGraphics();
-    if (isWedge) {
-        const auto figure = std::make_shared<framework::FigureShape>();
-        figure->BorderWidth = w;
-        const Point control{p2.x - 2 * bend, p2.y};
-        figure->Append(Quad(b0, p2, control));
-        figure->Append(Quad(p2, b1, control));
-        figure->BorderColor = kBlack;
-        figure->Border = 100;
-        figure->FillColor = kBlack;
-        figure->Fill = 70;
-        HwGraphics2::HwDrawObject(g, figure, dx, dy);
-    } else {
-        const framework::CurveShapePtr& cs = BranchCurve();
-        cs->X = p0.x;
-        cs->Y = p0.y;
-        cs->X2 = p1.x;
-        cs->Y2 = p1.y;
-        cs->ControlX[0] = p0.x + bend;
-        cs->ControlY[0] = p0.y;
-        cs->ControlX[1] = p1.x - bend;
-        cs->ControlY[1] = p1.y;
-        cs->BorderWidth = w;
-        cs->BorderColor = kBlack;
-        cs->Border = 100;
-        cs->Order = 2;
-        HwGraphics2::HwDrawObject(g, cs, dx, dy);
-        if (p1.x != p2.x) {
-            const framework::CurveShapePtr& run = StraightRun();
-            run->X = p1.x;
-            run->Y = p1.y;
-            run->X2 = p2.x;
-            run->Y2 = p2.y;
-            run->BorderWidth = w;
-            run->BorderColor = kBlack;
-            run->Border = 100;
-            HwGraphics2::HwDrawObject(g, run, dx, dy);
-        }
-    }
-    if (shadow)
-        HwPicture::HwDropShadow(picture, 0, shadowOffset, 0.7, shadowBlur);
-
+    const auto picture = std::make_shared<framework::Picture>(s.width, s.height, 32);
+    picture->SetMask(std::make_shared<framework::Picture>(s.width, s.height, 32));
+    picture->Mask(true)->GetGraphics().Paint([&](QPainter& painter) { s.Paint(painter, kBlack, 0, 0); });
+    if (s.shadow)
+        HwPicture::HwDropShadow(picture, 0, s.shadowOffset, 0.7, s.shadowBlur);
     return picture;
-}
-
-// How far the shadow's blur and offset carry a pixel of the line, at most.
-std::int32_t ShadowReach(const LineShape& s) {
-    return s.shadow ? s.shadowBlur + std::abs(s.shadowOffset) + 1 : 0;
-}
-
-// The part of the line's picture in part: painted with what the shadow's reach around it holds,
-// so that the blur there sees what it sees in the whole picture, and then cut out.
-framework::PicturePtr LinePart(const LineShape& s, const HwRect& part) {
-    const std::int32_t reach = ShadowReach(s);
-    const HwRect grown(std::max(part.left - reach, 0), std::max(part.top - reach, 0),
-                       std::min(part.right + reach, s.width), std::min(part.bottom + reach, s.height));
-    const framework::PicturePtr painted = LinePicture(s, grown);
-    const QRect within(part.left - grown.left, part.top - grown.top, part.width(), part.height());
-    auto cut = std::make_shared<framework::Picture>(0, 0, 32);
-    cut->MutableImage() = painted->Image().copy(within);
-    auto mask = std::make_shared<framework::Picture>(0, 0, 32);
-    mask->MutableImage() = painted->Mask(true)->Image().copy(within);
-    cut->SetMask(std::move(mask));
-    return cut;
-}
-
-// A line's picture this large or larger is drawn in parts where they paint at most half of it.
-constexpr std::int64_t kPartsFrom = std::int64_t(256) * 256;
-
-// Where the line paints, for a line whose picture is large: its stroke and smoothing and its
-// shadow around the curves and runs (the wedge: what lies between its two sides, and the mitre of
-// its tip).
-std::shared_ptr<HwPictureParts> LineParts(const LineShape& s) {
-    if (std::int64_t(s.width) * s.height < kPartsFrom)
-        return nullptr;
-    const double stroke = s.w == 1.0 ? 1.2 : s.w;
-    // The blur reaches half its taps either way; one pixel each for the smoothing and the
-    // flattening of the curves, whose gentle joins reach little beyond half the stroke.
-    const double shadow = s.shadow ? s.shadowBlur / 2 + std::abs(s.shadowOffset) + 1 : 0;
-    HwPartsCover cover(s.width, s.height, 0.75 * stroke + 2 + shadow);
-    const auto at = [](Point p) { return QPointF(p.x, p.y); };
-    if (s.isWedge) {
-        const QPointF control(s.p2.x - 2 * s.bend, s.p2.y);
-        cover.AddSweep({at(s.b0), control, at(s.p2)}, {at(s.b1), control, at(s.p2)});
-        // A mitre reaches at most twice the stroke from its corner.
-        const QPointF tip = at(s.p2);
-        const QPointF reach(2 * stroke, 2 * stroke);
-        cover.AddCurve({tip - reach, tip + reach});
-    } else {
-        cover.AddCurve(
-            {at(s.p0), QPointF(s.p0.x + s.bend, s.p0.y), QPointF(s.p1.x - s.bend, s.p1.y), at(s.p1)});
-        if (s.p1.x != s.p2.x)
-            cover.AddCurve({at(s.p1), at(s.p2)});
-    }
-    auto parts = std::make_shared<HwPictureParts>();
-    parts->height = s.height;
-    parts->rows = cover.TakeRows();
-    if (2 * parts->PaintedPixels() >= std::int64_t(s.width) * s.height)
-        return nullptr;
-    parts->paint = [s](const HwRect& part) { return LinePart(s, part); };
-    return parts;
 }
 
 } // namespace
@@ -279,43 +293,31 @@ void qnNode::_DrawLine(double scale) {
         shadowBlur = ToInt32(4 * scale);
     }
 
-    LineShape shape{isWedge,
-                    p0,
-                    p1,
-                    p2,
-                    b0,
-                    b1,
-                    bend,
-                    w,
-                    width,
-                    height,
-                    shadowOffset,
-                    shadowBlur,
-                    qnAppContext::IsUseShadow()};
-    if (std::int64_t(width) * height > kMaxLinePixels) {
-        HwSystem::HwLog(QStringLiteral("qnNode._DrawLine: line too large to draw"), width, height);
-        if (scale == 0) {
-            _spLine->setImage(TransparentPixel());
-            _spLine->visible = false;
-        } else {
-            _spLine->printImage = TransparentPixel();
-        }
-        return;
-    }
+    auto shape = std::make_shared<LineShape>();
+    shape->isWedge = isWedge;
+    shape->p0 = p0;
+    shape->p1 = p1;
+    shape->p2 = p2;
+    shape->b0 = b0;
+    shape->b1 = b1;
+    shape->bend = bend;
+    shape->w = w;
+    shape->width = width;
+    shape->height = height;
+    shape->shadowOffset = shadowOffset;
+    shape->shadowBlur = shadowBlur;
+    shape->shadow = qnAppContext::IsUseShadow();
     auto recipe = std::make_shared<HwPictureRecipe>();
-    // On the screen a large line is drawn in parts, as far as they are shown; a print paints it
-    // whole.
-    if (scale == 0)
-        recipe->makeParts = [shape] { return LineParts(shape); };
     recipe->width = std::max(width, 0);
     recipe->height = std::max(height, 0);
     HwRecipeKey key('c');
-    key.Add(shape.isWedge).Add(shape.bend).Add(shape.w).Add(shape.width).Add(shape.height);
-    key.Add(shape.shadowOffset).Add(shape.shadowBlur).Add(shape.shadow);
-    for (const Point& q : {shape.p0, shape.p1, shape.p2, shape.b0, shape.b1})
+    key.Add(isWedge).Add(bend).Add(w).Add(width).Add(height);
+    key.Add(shadowOffset).Add(shadowBlur).Add(shape->shadow);
+    for (const Point& q : {p0, p1, p2, b0, b1})
         key.Add(q.x).Add(q.y);
     recipe->key = key.Bytes();
-    recipe->make = [shape] { return LinePicture(shape, HwRect(0, 0, shape.width, shape.height)); };
+    recipe->make = [shape] { return LinePicture(*shape); };
+    recipe->shape = std::move(shape);
 
     if (scale == 0) {
         _spLine->setImageRecipe(std::move(recipe));
@@ -325,4 +327,29 @@ void qnNode::_DrawLine(double scale) {
         _spLine->printRecipe = std::move(recipe);
     }
     _spLine->visible = true;
+}
+
+void qnNode::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) {
+    if (!_ndChildren.empty()) {
+        if (!_childLines)
+            _childLines = std::make_unique<HwShapeLayer>();
+        _childLines->Draw(g, *rect, sx, sy, _xG, _yG, [this](const HwShapeLayer::Visit& visit) {
+            for (const qnNodePtr& child : _ndChildren)
+                if (child->_spLine)
+                    visit(*child->_spLine);
+        });
+    }
+    HwSpriteGroup::_DoDraw(g, rect, sx, sy);
+}
+
+void qnNode::_DoPrint(framework::Graphics& g, const HwPrintBand& band) {
+    if (!isPrintable)
+        return;
+    if (!_ndChildren.empty())
+        HwShapeLayer::Print(g, band, [this](const HwShapeLayer::Visit& visit) {
+            for (const qnNodePtr& child : _ndChildren)
+                if (child->_spLine && child->_spLine->isPrintable)
+                    visit(*child->_spLine);
+        });
+    HwSpriteGroup::_DoPrint(g, band);
 }

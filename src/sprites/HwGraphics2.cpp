@@ -5,6 +5,7 @@
 #include "framework/Graphics.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 namespace HwGraphics2 {
@@ -38,28 +39,29 @@ void HwDrawObject(framework::Graphics& g, const framework::Object2DPtr& shape, i
         HwCGDrawCurve(g, curve, dx, dy);
 }
 
+void HwPaintCurve(QPainter& painter, const framework::CurveShape& curve, double dx, double dy) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.strokePath(framework::ShapePath(curve, dx, dy),
+                       StrokePen(curve.BorderColor, 1.0, curve.BorderWidth));
+}
+
+void HwPaintFigure(QPainter& painter, const framework::FigureShape& figure, double dx, double dy) {
+    if (figure.Count() == 0)
+        return;
+    const QPainterPath path = framework::ShapePath(figure, dx, dy);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillPath(path, ShapeColour(figure.FillColor, figure.Fill / 100.0));
+    painter.strokePath(path, StrokePen(figure.BorderColor, figure.Border / 100.0, figure.BorderWidth));
+}
+
 void HwCGDrawCurve(framework::Graphics& g, const framework::CurveShapePtr& curve, int dx, int dy) {
     framework::CheckNotNil(curve, "curve");
-    const QPainterPath path = framework::ShapePath(*curve, dx, dy);
-    const QPen pen = StrokePen(curve->BorderColor, 1.0, curve->BorderWidth);
-    g.Paint([&](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.strokePath(path, pen);
-    });
+    g.Paint([&](QPainter& p) { HwPaintCurve(p, *curve, dx, dy); });
 }
 
 void HwCGDrawFigure(framework::Graphics& g, const framework::FigureShapePtr& figure, int dx, int dy) {
     framework::CheckNotNil(figure, "figure");
-    if (figure->Count() == 0)
-        return;
-    const QPainterPath path = framework::ShapePath(*figure, dx, dy);
-    const QPen pen = StrokePen(figure->BorderColor, figure->Border / 100.0, figure->BorderWidth);
-    const QColor fill = ShapeColour(figure->FillColor, figure->Fill / 100.0);
-    g.Paint([&](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.fillPath(path, fill);
-        p.strokePath(path, pen);
-    });
+    g.Paint([&](QPainter& p) { HwPaintFigure(p, *figure, dx, dy); });
 }
 
 } // namespace HwGraphics2

@@ -3,6 +3,8 @@
 #include "framework/CurveShape.h"
 #include "framework/FigureShape.h"
 
+class QPainter;
+
 namespace framework {
 class Graphics;
 }
@@ -19,6 +21,9 @@ void HwCGDrawCurve(framework::Graphics& g, const framework::CurveShapePtr& curve
 // Fills the figure (non-zero winding; the fill closes the path) with its fill colour at Fill
 // percent and strokes its segments with its border colour at Border percent.
 void HwCGDrawFigure(framework::Graphics& g, const framework::FigureShapePtr& figure, int dx, int dy);
+// The same on an open painter, in its transform.
+void HwPaintCurve(QPainter& painter, const framework::CurveShape& curve, double dx = 0, double dy = 0);
+void HwPaintFigure(QPainter& painter, const framework::FigureShape& figure, double dx = 0, double dy = 0);
 // The stroke width for a border width.
 double StrokeWidth(double borderWidth);
 

@@ -247,6 +247,44 @@ void HwDropShadow(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, d
     }
 }
 
+void HwShadowUnder(QImage& premultiplied, std::int32_t dx, std::int32_t dy, double opacity,
+                   std::int32_t blur) {
+    const int width = premultiplied.width();
+    const int height = premultiplied.height();
+    if (width <= 0 || height <= 0)
+        return;
+    if (premultiplied.format() != QImage::Format_ARGB32_Premultiplied)
+        premultiplied.convertTo(QImage::Format_ARGB32_Premultiplied);
+    // The levels HwDropShadow makes of a mask: transparency, lightened by the shadow's opacity.
+    const int shift = int(std::lround((1 - opacity) * 255));
+    std::vector<std::uint8_t> levels(size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        std::uint8_t* out = levels.data() + size_t(y) * width;
+        for (int x = 0; x < width; ++x)
+            out[x] = std::uint8_t(std::min(255 - qAlpha(row[x]) + shift, 255));
+    }
+    if (blur > 0)
+        BlurGrey(levels, width, height, blur);
+    for (int y = 0; y < height; ++y) {
+        const int plateY = y - dy;
+        if (plateY < 0 || plateY >= height)
+            continue;
+        QRgb* row = reinterpret_cast<QRgb*>(premultiplied.scanLine(y));
+        const std::uint8_t* plate = levels.data() + size_t(plateY) * width;
+        const int begin = std::clamp(dx, 0, width);
+        const int end = std::clamp(width + dx, begin, width);
+        for (int x = begin; x < end; ++x) {
+            const int shadow = 255 - plate[x - dx];
+            if (shadow == 0)
+                continue;
+            // Black under the pixel: only its opacity grows.
+            const int alpha = qAlpha(row[x]);
+            row[x] += QRgb(GreyTimes(shadow, 255 - alpha)) << 24;
+        }
+    }
+}
+
 PicturePtr HwClone(const PicturePtr& picture, double alpha) {
     Picture& source = Need(picture);
     PicturePtr copy = kit::Clone(source);

@@ -32,6 +32,12 @@ void HwBlur(const PicturePtr& picture, std::int32_t count);
 void HwDropShadow(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, double opacity,
                   std::int32_t blur);
 
+// The shadow HwDropShadow gives a white picture's shape, dropped under the shapes of a
+// premultiplied picture in place: their opacity lightened, blurred and moved by (dx, dy), in black
+// beneath what the picture holds.
+void HwShadowUnder(QImage& premultiplied, std::int32_t dx, std::int32_t dy, double opacity,
+                   std::int32_t blur);
+
 // HwDropShadow blurring the three channels of the mask apart; the same result for a grey mask.
 void HwDropShadowPerChannel(const PicturePtr& picture, std::int32_t dx, std::int32_t dy, double opacity,
                             std::int32_t blur);

@@ -1,6 +1,7 @@
 #include "sprites/HwRenderCache.h"
 
 #include "sprites/HwPicture.h"
+#include "sprites/HwShapeLayer.h"
 
 #include <QHash>
 #include <list>
@@ -182,7 +183,7 @@ void Clear() {
         DropDrawn(cache, *entry);
     cache.drawn.clear();
     cache.drawnAtLastSweep = 0;
-    HwPictureParts::DropAll();
+    HwShapeLayer::DropAll();
 }
 
 } // namespace HwRenderCache

@@ -2,7 +2,7 @@
 
 #include "framework/Color.h"
 #include "framework/Picture.h"
-#include "sprites/HwPictureParts.h"
+#include "sprites/HwShape.h"
 
 #include <QByteArray>
 #include <cstddef>
@@ -19,21 +19,10 @@ struct HwPictureRecipe {
     // Everything the picture depends on, in bytes; equal keys paint equal pictures.
     QByteArray key;
     std::function<framework::PicturePtr()> make;
-    // For a large, mostly clear picture: makes its cells, which the screen draws instead of the
-    // whole. Worked out at the first draw that asks for them, not with the recipe: a line pushed
-    // along many times before the next frame would otherwise work its cells out each time.
-    mutable std::function<HwPicturePartsPtr()> makeParts;
-    // The cells, made on the first call; null for a picture drawn whole.
-    const HwPicturePartsPtr& Parts() const {
-        if (makeParts) {
-            _parts = makeParts();
-            makeParts = nullptr;
-        }
-        return _parts;
-    }
-
-private:
-    mutable HwPicturePartsPtr _parts;
+    // For a picture that is one shape in one colour: the shape, which a layer paints at draw
+    // time instead of the picture (HwShapeLayer); a sprite showing the recipe paints nothing
+    // itself, on the screen or in a print.
+    HwShapePtr shape;
 };
 using HwPictureRecipePtr = std::shared_ptr<const HwPictureRecipe>;
 
@@ -88,7 +77,7 @@ std::size_t HeldBytes();
 // The same for the drawn pictures.
 void SetDrawnBudget(std::size_t bytes);
 std::size_t DrawnBytes();
-// Drops every painted and drawn picture, drawn cells of parts too.
+// Drops every painted and drawn picture, and the tiles of the shape layers.
 void Clear();
 
 } // namespace HwRenderCache

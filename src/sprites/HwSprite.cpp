@@ -311,12 +311,8 @@ framework::PicturePtr HwSprite::_MakeBuffer(const framework::PicturePtr& picture
 
 void HwSprite::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) {
     if (_visibleG && _alphaG > 0) {
-        // A picture in parts drawn at its own size draws the cells under the rectangle alone.
-        const HwRect& b = _boundsG;
-        if (_recipe && sx == 1.0 && sy == 1.0 && b.width() == _recipe->width &&
-            b.height() == _recipe->height && _recipe->Parts())
-            _recipe->Parts()->Draw(g, _recipe->key, foreColor, backColor, _alphaG, b, *rect);
-        else
+        // A shape is painted by the layer that holds it, with its neighbours.
+        if (!(_recipe && _recipe->shape))
             _DrawPicture(g, *ScreenPicture(), *rect, sx, sy);
         _boundsDrawed = _boundsG.Duplicate();
     }
@@ -354,6 +350,14 @@ HwPrintBand HwPrintBand::Whole(const HwRectPtr& area, double sx, double sy) {
 void HwSprite::_DoPrint(framework::Graphics& g, const HwPrintBand& band) {
     if (!isPrintable)
         return;
+    // A shape is printed by the layer that holds it, from its print recipe while the bands reach it.
+    const bool shape =
+        (printRecipe && printRecipe->shape) || (!printImage && !printRecipe && _recipe && _recipe->shape);
+    if (shape) {
+        if (_boundsG.bottom <= band.laterTop)
+            printRecipe.reset();
+        return;
+    }
     if (_visibleG && _alphaG > 0) {
         if (!printImage && printRecipe)
             printImage = RequirePicture(printRecipe->make());

@@ -8,12 +8,13 @@
 #include "framework/Picture.h"
 #include "framework/PictureFile.h"
 #include "resources/qnBoxStyle.h"
-#include "sprites/HwPictureParts.h"
 #include "sprites/HwRenderCache.h"
+#include "sprites/HwShapeLayer.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <cmath>
 
 using namespace modeltest;
 
@@ -71,79 +72,46 @@ TEST_F(qnNodeDrawing, BranchCurveWithAStraightRunAndItsPrintForm) {
     EXPECT_EQ(leaf->LineSprite()->xReg, 111);
 }
 
-// A long line is drawn in cells of its picture alone: each cell holds the whole picture's pixels
-// there, outside the cells the whole picture is clear, and drawing the cells is drawing the whole.
-TEST_F(qnNodeDrawing, ALongLineIsDrawnInCellsOfItsPicture) {
+// The lines of a fan are painted together in tiles: drawn in pieces they give the pixels of one
+// draw of the whole, a draw that finds them as they were paints nothing again, and a change of one
+// line paints again only the tiles that line reaches.
+TEST_F(qnNodeDrawing, AFansLinesArePaintedInTilesKeptWhileTheyStay) {
     App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), true);
     const auto top = AddAt(root, 0, 0, 100, 20);
-    const auto branch = AddAt(top, 250, -30, 100, 20);
-    branch->lineSize = 3;
-    struct Case {
-        const char* name;
-        qnNodePtr tessel;
-    };
-    const std::vector<Case> cases = {
-        {"a wedge down to the right", AddAt(top, 900, 700)},
-        {"a wedge up to the left", AddAt(top, -700, -900)},
-        {"a flat wedge", AddAt(top, 1500, 260)},
-        {"a steep wedge", AddAt(top, 250, -1400)},
-        {"a branch curve with its run", AddAt(branch, 700, 1100)},
-        {"a steep branch curve", AddAt(branch, 150, -1300)},
-    };
-    root->Update(0);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        HwSprite& line = *c.tessel->LineSprite();
-        const HwPictureRecipePtr recipe = line.imageRecipe();
-        ASSERT_TRUE(recipe && recipe->Parts());
-        const HwPictureParts& parts = *recipe->Parts();
-        const framework::PicturePtr whole = recipe->make();
-        const QImage colour = whole->Image();
-        const QImage mask = whole->Mask(false)->Image();
-        EXPECT_LT(parts.PaintedPixels() * 4, std::int64_t(colour.width()) * colour.height());
-
-        std::vector<bool> covered(std::size_t(colour.width()) * colour.height(), false);
-        int cells = 0;
-        parts.EachCell(HwRect(0, 0, colour.width(), colour.height()), [&](std::int32_t, std::int32_t,
-                                                                          const HwRect& cell) {
-            ++cells;
-            const framework::PicturePtr part = parts.paint(cell);
-            const QRect area(cell.left, cell.top, cell.width(), cell.height());
-            EXPECT_EQ(part->Image(), colour.copy(area)) << cell.ToString().toStdString();
-            EXPECT_EQ(part->Mask(false)->Image(), mask.copy(area)) << cell.ToString().toStdString();
-            for (int y = cell.top; y < cell.bottom; ++y)
-                for (int x = cell.left; x < cell.right; ++x)
-                    covered[std::size_t(y) * colour.width() + x] = true;
-        });
-        EXPECT_GT(cells, 10);
-        int uncoveredInk = 0;
-        for (int y = 0; y < colour.height(); ++y)
-            for (int x = 0; x < colour.width(); ++x)
-                uncoveredInk +=
-                    !covered[std::size_t(y) * colour.width() + x] && mask.pixel(x, y) != 0xFFFFFFFFu;
-        EXPECT_EQ(uncoveredInk, 0);
-
-        // The screen draws the cells; the same sprite with the whole picture draws the same.
-        const HwRect bounds = line._boundsG;
-        for (const HwRect& rect :
-             {bounds, HwRect(bounds.left + 317, bounds.top + 211, bounds.left + 1029, bounds.top + 733)}) {
-            const auto drawn = [&] {
-                auto buffer = std::make_shared<framework::Picture>(rect.width(), rect.height(), 32);
-                line._DoDraw(buffer->GetGraphics(), HwRect::New(rect.left, rect.top, rect.right, rect.bottom),
-                             1.0, 1.0);
-                return buffer->Image();
-            };
-            const QImage inCells = drawn();
-            auto plain = std::make_shared<HwPictureRecipe>();
-            plain->width = recipe->width;
-            plain->height = recipe->height;
-            plain->key = recipe->key;
-            plain->make = recipe->make;
-            line.setImageRecipe(plain);
-            EXPECT_EQ(drawn(), inCells) << rect.ToString().toStdString();
-            line.setImageRecipe(recipe);
-        }
+    std::vector<qnNodePtr> children;
+    for (int i = 0; i < 48; ++i) {
+        const double angle = 2 * 3.14159265358979 * i / 48;
+        children.push_back(AddAt(top, int(std::lround(900 * std::cos(angle))),
+                                 int(std::lround(650 * std::sin(angle))), 80, 20));
     }
+    root->Update(0);
+    const HwRect area(-1000, -700, 1000, 700);
+    const auto drawn = [&](const HwRect& rect) {
+        auto picture = std::make_shared<framework::Picture>(rect.width(), rect.height(), 32);
+        root->_DoDraw(picture->GetGraphics(), HwRect::New(rect.left, rect.top, rect.right, rect.bottom), 1,
+                      1);
+        return picture->Image();
+    };
+    HwRenderCache::Clear();
+    const QImage whole = drawn(area);
+    const std::uint64_t first = HwShapeLayer::TilesPainted();
+    for (const HwRect& piece : {HwRect(-1000, -700, 17, 3), HwRect(17, -700, 1000, 3),
+                                HwRect(-333, 3, 250, 700), HwRect(-40, -30, 40, 30)}) {
+        SCOPED_TRACE(piece.ToString().toStdString());
+        EXPECT_EQ(drawn(piece),
+                  whole.copy(piece.left - area.left, piece.top - area.top, piece.width(), piece.height()));
+    }
+    EXPECT_EQ(HwShapeLayer::TilesPainted(), first);
+
+    children[5]->lineColor = QStringLiteral("255,0,0");
+    root->Update(0);
+    const QImage changed = drawn(area);
+    const std::uint64_t again = HwShapeLayer::TilesPainted() - first;
+    EXPECT_GT(again, 0u);
+    EXPECT_LT(again, first / 2);
+    EXPECT_NE(changed, whole);
+    HwRenderCache::Clear();
+    EXPECT_EQ(drawn(area), changed);
 }
 
 TEST_F(qnNodeDrawing, NoLineBelowLineSizeMinusOne) {

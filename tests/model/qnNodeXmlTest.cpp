@@ -273,9 +273,11 @@ TEST_F(qnNodeXml, SizesAndPositionsOutOfRangeAreClampedBeforeTheyAreDrawn) {
     EXPECT_EQ(big->y, qnNode::kMaxReadCoordinate);
     EXPECT_EQ(big->lineSize, qnNode::kMaxReadLineSize);
     EXPECT_EQ(big->textSize, qnNode::kMaxReadTextSize);
-    // The line to a child 20000 pixels away both ways is not drawn.
+    // The line to a child 20000 pixels away both ways is shown as a shape where it is painted;
+    // its picture is never made whole.
     const auto far = big->Children().at(0);
-    EXPECT_FALSE(far->LineSprite()->visible);
+    EXPECT_TRUE(far->LineSprite()->visible);
+    ASSERT_TRUE(far->LineSprite()->imageRecipe() && far->LineSprite()->imageRecipe()->shape);
     EXPECT_LE(qint64(far->LineSprite()->image()->Width()) * far->LineSprite()->image()->Height(), 1);
 
     // 200,000 characters on one line: the text is kept, its block is cut at the largest size.

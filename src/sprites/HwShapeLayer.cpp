@@ -1,0 +1,400 @@
+#include "sprites/HwShapeLayer.h"
+
+#include "framework/Graphics.h"
+#include "framework/Numbers.h"
+#include "sprites/HwCoverage.h"
+#include "sprites/HwPicture.h"
+#include "sprites/HwSprite.h"
+
+#include <QImage>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+using framework::ToInt32;
+
+// The shapes' outlines, made once for each draw that paints them.
+class HwShapeOutlines {
+public:
+    const std::vector<HwShape::Part>& Of(const HwShape& shape) {
+        auto [at, made] = _made.try_emplace(&shape);
+        if (made)
+            at->second = shape.Outline();
+        return at->second;
+    }
+
+private:
+    std::unordered_map<const HwShape*, std::vector<HwShape::Part>> _made;
+};
+
+namespace {
+
+struct Uses {
+    std::list<std::pair<HwShapeLayer*, std::uint64_t>> order; // most recently drawn first
+    std::size_t bytes = 0;
+    std::size_t budget = std::size_t(48) << 20;
+    std::uint64_t painted = 0;
+};
+
+Uses& TheUses() {
+    static Uses uses;
+    return uses;
+}
+
+std::int32_t FloorDiv(std::int32_t value, std::int32_t by) {
+    return value >= 0 ? value / by : -((-value + by - 1) / by);
+}
+
+std::uint64_t TileKey(std::int32_t tx, std::int32_t ty) {
+    return (std::uint64_t(std::uint32_t(tx)) << 32) | std::uint32_t(ty);
+}
+
+// One member as it is painted into a picture: where its picture's top left falls there, and how
+// many of the picture's pixels one of its own is.
+struct Placed {
+    const HwShape* shape;
+    QPointF at;
+    double kx, ky;
+    QColor colour;
+    double opacity;
+};
+
+// The recipe a member shows on the screen when it is a shape; null otherwise.
+const HwPictureRecipe* ScreenShape(const HwSprite& member) {
+    const HwPictureRecipePtr& recipe = member.imageRecipe();
+    if (!member._visibleG || member._alphaG <= 0 || !recipe || !recipe->shape || recipe->width <= 0 ||
+        recipe->height <= 0)
+        return nullptr;
+    return recipe.get();
+}
+
+QColor Colour(const HwSprite& member) {
+    const framework::Color& c = member.backColor;
+    return QColor(c.red, c.green, c.blue);
+}
+
+// The polygon cut to the rectangle, one side after another: inside, it winds as it did.
+QPolygonF Cut(const QPolygonF& polygon, const QRectF& clip) {
+    QPolygonF from = polygon;
+    QPolygonF to;
+    const auto side = [&](auto inside, auto crossing) {
+        to.clear();
+        for (qsizetype i = 0; i < from.size(); ++i) {
+            const QPointF& a = from[(i + from.size() - 1) % from.size()];
+            const QPointF& b = from[i];
+            if (inside(b)) {
+                if (!inside(a))
+                    to << crossing(a, b);
+                to << b;
+            } else if (inside(a)) {
+                to << crossing(a, b);
+            }
+        }
+        std::swap(from, to);
+    };
+    const auto atX = [](double x) {
+        return [x](const QPointF& a, const QPointF& b) {
+            return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
+        };
+    };
+    const auto atY = [](double y) {
+        return [y](const QPointF& a, const QPointF& b) {
+            return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
+        };
+    };
+    side([&](const QPointF& p) { return p.x() >= clip.left(); }, atX(clip.left()));
+    side([&](const QPointF& p) { return p.x() <= clip.right(); }, atX(clip.right()));
+    side([&](const QPointF& p) { return p.y() >= clip.top(); }, atY(clip.top()));
+    side([&](const QPointF& p) { return p.y() <= clip.bottom(); }, atY(clip.bottom()));
+    return from;
+}
+
+// Fills the placed shape's outline, cut to clip (the picture's pixels), in its colour.
+void PaintPlaced(HwCoverage& coverage, const Placed& placed, const std::vector<HwShape::Part>& outline,
+                 const QRectF& clip) {
+    const QTransform toPicture(placed.kx, 0, 0, placed.ky, placed.at.x(), placed.at.y());
+    for (const HwShape::Part& part : outline) {
+        bool any = false;
+        for (const QPolygonF& polygon : part.polygons) {
+            QPolygonF mapped = toPicture.map(polygon);
+            const QRectF box = mapped.boundingRect();
+            if (!box.intersects(clip))
+                continue;
+            if (!clip.contains(box))
+                mapped = Cut(mapped, clip);
+            if (mapped.size() >= 3) {
+                coverage.Add(mapped);
+                any = true;
+            }
+        }
+        if (!any)
+            continue;
+        const int opacity = int(std::lround(std::clamp(part.opacity * placed.opacity, 0.0, 1.0) * 255));
+        coverage.Fill(
+            qPremultiply(qRgba(placed.colour.red(), placed.colour.green(), placed.colour.blue(), opacity)));
+    }
+}
+
+// The placed shapes painted, in order, into a clear picture of the size, with the shadow of the
+// first shadowed one under them all. The line sprites keep their black fore tint, which a shadow
+// takes.
+QImage PaintShapes(const QSize& size, const std::vector<Placed>& placed, HwShapeOutlines& outlines) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    // Cut a little beyond the picture, so that no edge of a cut falls on its pixels.
+    const QRectF clip = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(-2, -2, 2, 2);
+    const Placed* shadowed = nullptr;
+    HwCoverage coverage(image);
+    for (const Placed& p : placed) {
+        PaintPlaced(coverage, p, outlines.Of(*p.shape), clip);
+        if (!shadowed && p.shape->shadow)
+            shadowed = &p;
+    }
+    if (shadowed)
+        HwPicture::HwShadowUnder(image, 0, ToInt32(shadowed->shape->shadowOffset * shadowed->ky), 0.7,
+                                 ToInt32(shadowed->shape->shadowBlur * shadowed->kx));
+    return image;
+}
+
+framework::PicturePtr AsPicture(QImage image) {
+    auto picture = std::make_shared<framework::Picture>(0, 0, 32);
+    picture->MutableImage() = std::move(image);
+    return picture;
+}
+
+// The output pixels, in a whole of them, that one of a shape's picture reaches beyond its bounds.
+std::int32_t ReachAt(const HwShape& shape, double k) {
+    return ToInt32(std::ceil(shape.Reach() * std::max(k, 1.0))) + 1;
+}
+
+// Paints the members' shapes that meet region (g's pixels) into g, the scene point (originX,
+// originY) at g's origin and sx, sy g's pixels per scene pixel; in strips, so that a large region
+// never asks for a large picture. print takes the members' print recipes where they have shapes.
+void PaintUnkept(framework::Graphics& g, const QRect& region, double originX, double originY, double sx,
+                 double sy, const HwShapeLayer::Members& members, bool print) {
+    if (region.isEmpty())
+        return;
+    struct Member {
+        const HwPictureRecipe* recipe;
+        QRectF bounds; // in g's pixels
+        QColor colour;
+        double opacity;
+    };
+    std::vector<Member> shown;
+    std::int32_t margin = 1;
+    members([&](const HwSprite& member) {
+        const HwPictureRecipe* recipe = ScreenShape(member);
+        if (!recipe)
+            return;
+        if (print && member.printRecipe && member.printRecipe->shape && member.printRecipe->width > 0 &&
+            member.printRecipe->height > 0)
+            recipe = member.printRecipe.get();
+        const HwRect& b = member._boundsG;
+        const QRectF bounds((b.left - originX) * sx, (b.top - originY) * sy, b.width() * sx, b.height() * sy);
+        const double k = std::max(bounds.width() / recipe->width, bounds.height() / recipe->height);
+        const std::int32_t reach = ReachAt(*recipe->shape, k);
+        if (!bounds.adjusted(-reach, -reach, reach, reach).intersects(QRectF(region)))
+            return;
+        margin = std::max(margin, reach);
+        shown.push_back({recipe, bounds, Colour(member), member._alphaG});
+    });
+    if (shown.empty())
+        return;
+    HwShapeOutlines outlines;
+    const std::int32_t rows =
+        std::max(1, std::int32_t((std::int64_t(4) << 20) / (region.width() + 2 * margin)));
+    for (std::int32_t top = region.top(); top <= region.bottom(); top += rows) {
+        const QRect strip(region.left(), top, region.width(), std::min(rows, region.bottom() + 1 - top));
+        const QRectF painted = QRectF(strip).adjusted(-margin, -margin, margin, margin);
+        std::vector<Placed> placed;
+        for (const Member& m : shown) {
+            const double kx = m.bounds.width() / m.recipe->width;
+            const double ky = m.bounds.height() / m.recipe->height;
+            const QRectF area((painted.left() - m.bounds.left()) / kx, (painted.top() - m.bounds.top()) / ky,
+                              painted.width() / kx, painted.height() / ky);
+            if (!m.bounds.intersects(painted) || !m.recipe->shape->Meets(area))
+                continue;
+            placed.push_back(
+                {m.recipe->shape.get(), m.bounds.topLeft() - painted.topLeft(), kx, ky, m.colour, m.opacity});
+        }
+        if (placed.empty())
+            continue;
+        const QImage image = PaintShapes(painted.size().toSize(), placed, outlines);
+        g.DrawPicture(*AsPicture(image.copy(margin, margin, strip.width(), strip.height())), strip.left(),
+                      strip.top());
+    }
+}
+
+} // namespace
+
+HwShapeLayer::~HwShapeLayer() {
+    Uses& uses = TheUses();
+    for (auto& [key, tile] : _tiles) {
+        uses.bytes -= tile.bytes;
+        uses.order.erase(tile.use);
+    }
+}
+
+void HwShapeLayer::Drop(std::uint64_t key) {
+    const auto found = _tiles.find(key);
+    if (found == _tiles.end())
+        return;
+    Uses& uses = TheUses();
+    uses.bytes -= found->second.bytes;
+    uses.order.erase(found->second.use);
+    _tiles.erase(found);
+}
+
+HwShapeLayer::Tile& HwShapeLayer::Painted(std::uint64_t key, std::int32_t tx, std::int32_t ty,
+                                          std::vector<Entry>&& entries, HwShapeOutlines& outlines) {
+    Drop(key);
+    Uses& uses = TheUses();
+    ++uses.painted;
+    Tile& tile = _tiles[key];
+    uses.order.emplace_front(this, key);
+    tile.use = uses.order.begin();
+    // Only the part of the tile its members can reach is painted and kept.
+    const HwRect square(tx * kTileSize, ty * kTileSize, (tx + 1) * kTileSize, (ty + 1) * kTileSize);
+    std::int32_t margin = 1;
+    HwRect reached(square.right, square.bottom, square.left, square.top);
+    for (const Entry& e : entries) {
+        const std::int32_t reach = ReachAt(*e.recipe->shape, 1);
+        margin = std::max(margin, reach);
+        reached =
+            HwRect(std::min(reached.left, e.bounds.left - reach), std::min(reached.top, e.bounds.top - reach),
+                   std::max(reached.right, e.bounds.right + reach),
+                   std::max(reached.bottom, e.bounds.bottom + reach));
+    }
+    const HwRect kept(std::max(reached.left, square.left), std::max(reached.top, square.top),
+                      std::min(reached.right, square.right), std::min(reached.bottom, square.bottom));
+    tile.entries = std::move(entries);
+    tile.at = QPoint(kept.left, kept.top);
+    if (kept.width() <= 0 || kept.height() <= 0)
+        return tile;
+    std::vector<Placed> placed;
+    placed.reserve(tile.entries.size());
+    for (const Entry& e : tile.entries)
+        placed.push_back({e.recipe->shape.get(),
+                          QPointF(e.bounds.left - kept.left + margin, e.bounds.top - kept.top + margin),
+                          double(e.bounds.width()) / e.recipe->width,
+                          double(e.bounds.height()) / e.recipe->height, QColor::fromRgb(e.colour),
+                          e.opacity});
+    const QImage image =
+        PaintShapes(QSize(kept.width() + 2 * margin, kept.height() + 2 * margin), placed, outlines);
+    tile.picture = AsPicture(image.copy(margin, margin, kept.width(), kept.height()));
+    tile.bytes = tile.picture->Bytes();
+    uses.bytes += tile.bytes;
+    return tile;
+}
+
+void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, double sy, std::int32_t frameX,
+                        std::int32_t frameY, const Members& members) {
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
+    if (sx != 1.0 || sy != 1.0) {
+        // Scaled, as a drag picture may be: painted at that scale, and not kept.
+        PaintUnkept(g, QRect(0, 0, ToInt32(rect.width() * sx), ToInt32(rect.height() * sy)), rect.left,
+                    rect.top, sx, sy, members, false);
+        return;
+    }
+    const HwRect local(rect.left - frameX, rect.top - frameY, rect.right - frameX, rect.bottom - frameY);
+    const std::int32_t tx0 = FloorDiv(local.left, kTileSize);
+    const std::int32_t ty0 = FloorDiv(local.top, kTileSize);
+    const std::int32_t tx1 = FloorDiv(local.right - 1, kTileSize);
+    const std::int32_t ty1 = FloorDiv(local.bottom - 1, kTileSize);
+    const std::int32_t across = tx1 - tx0 + 1;
+    std::vector<std::vector<Entry>> wanted(std::size_t(across) * (ty1 - ty0 + 1));
+    members([&](const HwSprite& member) {
+        const HwPictureRecipe* recipe = ScreenShape(member);
+        if (!recipe)
+            return;
+        const HwRect& scene = member._boundsG;
+        const HwRect b(scene.left - frameX, scene.top - frameY, scene.right - frameX, scene.bottom - frameY);
+        const std::int32_t reach = ReachAt(*recipe->shape, 1);
+        const double kx = double(recipe->width) / b.width();
+        const double ky = double(recipe->height) / b.height();
+        for (std::int32_t ty = std::max(ty0, FloorDiv(b.top - reach, kTileSize));
+             ty <= std::min(ty1, FloorDiv(b.bottom + reach - 1, kTileSize)); ++ty) {
+            for (std::int32_t tx = std::max(tx0, FloorDiv(b.left - reach, kTileSize));
+                 tx <= std::min(tx1, FloorDiv(b.right + reach - 1, kTileSize)); ++tx) {
+                const QRectF area(((tx * kTileSize - reach) - b.left) * kx,
+                                  ((ty * kTileSize - reach) - b.top) * ky, (kTileSize + 2 * reach) * kx,
+                                  (kTileSize + 2 * reach) * ky);
+                if (recipe->shape->Meets(area))
+                    wanted[std::size_t(ty - ty0) * across + (tx - tx0)].push_back(
+                        {member.imageRecipe(), b, Colour(member).rgb(), member._alphaG});
+            }
+        }
+    });
+    Uses& uses = TheUses();
+    HwShapeOutlines outlines;
+    for (std::int32_t ty = ty0; ty <= ty1; ++ty) {
+        for (std::int32_t tx = tx0; tx <= tx1; ++tx) {
+            std::vector<Entry>& entries = wanted[std::size_t(ty - ty0) * across + (tx - tx0)];
+            const std::uint64_t key = TileKey(tx, ty);
+            if (entries.empty()) {
+                Drop(key);
+                continue;
+            }
+            const auto found = _tiles.find(key);
+            Tile* tile = nullptr;
+            if (found != _tiles.end() && found->second.entries == entries) {
+                tile = &found->second;
+                uses.order.splice(uses.order.begin(), uses.order, tile->use);
+            } else {
+                tile = &Painted(key, tx, ty, std::move(entries), outlines);
+            }
+            if (!tile->picture)
+                continue;
+            // The part of the tile within the rectangle.
+            const HwRect at(tile->at.x(), tile->at.y(), tile->at.x() + tile->picture->Width(),
+                            tile->at.y() + tile->picture->Height());
+            const HwRect shown(std::max(at.left, local.left), std::max(at.top, local.top),
+                               std::min(at.right, local.right), std::min(at.bottom, local.bottom));
+            if (shown.width() > 0 && shown.height() > 0)
+                g.DrawPicture(*tile->picture, shown.left - local.left, shown.top - local.top, shown.width(),
+                              shown.height(), shown.left - at.left, shown.top - at.top, shown.width(),
+                              shown.height());
+        }
+    }
+    while (uses.bytes > uses.budget && !uses.order.empty()) {
+        const auto [layer, key] = uses.order.back();
+        layer->Drop(key);
+    }
+}
+
+void HwShapeLayer::Print(framework::Graphics& g, const HwPrintBand& band, const Members& members) {
+    const HwRect& area = *band.area;
+    const HwRect& meets = band.meets;
+    const QRect region(ToInt32(std::floor((meets.left - area.left) * band.sx)),
+                       ToInt32(std::floor((meets.top - area.top) * band.sy)),
+                       ToInt32(std::ceil(meets.width() * band.sx)),
+                       ToInt32(std::ceil(meets.height() * band.sy)));
+    PaintUnkept(g, region.intersected(QRect(0, 0, g.Width(), g.Height())), area.left, area.top, band.sx,
+                band.sy, members, true);
+}
+
+std::size_t HwShapeLayer::HeldBytes() {
+    return TheUses().bytes;
+}
+
+void HwShapeLayer::SetBudget(std::size_t bytes) {
+    Uses& uses = TheUses();
+    uses.budget = bytes;
+    while (uses.bytes > uses.budget && !uses.order.empty()) {
+        const auto [layer, key] = uses.order.back();
+        layer->Drop(key);
+    }
+}
+
+void HwShapeLayer::DropAll() {
+    Uses& uses = TheUses();
+    while (!uses.order.empty()) {
+        const auto [layer, key] = uses.order.front();
+        layer->Drop(key);
+    }
+}
+
+std::uint64_t HwShapeLayer::TilesPainted() {
+    return TheUses().painted;
+}

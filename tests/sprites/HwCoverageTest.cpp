@@ -1,0 +1,87 @@
+// Smoothed polygon fills, and the shadow dropped under them.
+#include "sprites/HwCoverage.h"
+#include "framework/Picture.h"
+#include "sprites/HwPicture.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage Clear(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QPolygonF Box(double left, double top, double right, double bottom) {
+    return QPolygonF({{left, top}, {right, top}, {right, bottom}, {left, bottom}});
+}
+
+} // namespace
+
+// Each pixel takes the share of its area the polygons cover, counted once where they overlap.
+TEST(HwCoverage, PixelsTakeTheShareOfTheirAreaThePolygonsCover) {
+    struct Case {
+        const char* name;
+        std::vector<QPolygonF> polygons;
+        QPoint pixel;
+        int alpha;
+    };
+    const std::vector<Case> cases = {
+        {"inside a whole-pixel box", {Box(2, 2, 6, 6)}, {3, 3}, 255},
+        {"outside it", {Box(2, 2, 6, 6)}, {6, 3}, 0},
+        {"under a half-pixel edge", {Box(2, 2, 6.5, 6)}, {6, 3}, 128},
+        {"under a quarter-pixel corner", {Box(2, 2, 6.5, 6.5)}, {6, 6}, 64},
+        {"two boxes over each other", {Box(2, 2, 6, 6), Box(3, 3, 7, 7)}, {4, 4}, 255},
+        {"a box reaching beyond the sides", {Box(-5, -5, 20, 3)}, {0, 0}, 255},
+        {"a triangle's half", {QPolygonF({{0, 0}, {8, 0}, {0, 8}})}, {3, 4}, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = Clear(8, 8);
+        HwCoverage coverage(image);
+        for (const QPolygonF& polygon : c.polygons)
+            coverage.Add(polygon);
+        coverage.Fill(qRgba(255, 255, 255, 255));
+        EXPECT_NEAR(qAlpha(image.pixel(c.pixel)), c.alpha, 1);
+    }
+}
+
+TEST(HwCoverage, EachFillLiesOverWhatThePictureHolds) {
+    QImage image = Clear(4, 4);
+    HwCoverage coverage(image);
+    coverage.Add(Box(0, 0, 4, 4));
+    coverage.Fill(qPremultiply(qRgba(255, 0, 0, 255)));
+    coverage.Add(Box(0, 0, 2, 4));
+    coverage.Fill(qPremultiply(qRgba(0, 0, 255, 128)));
+    EXPECT_EQ(image.pixel(3, 1), qRgba(255, 0, 0, 255));
+    const QRgb mixed = image.pixel(1, 1);
+    EXPECT_EQ(qAlpha(mixed), 255);
+    EXPECT_NEAR(qRed(mixed), 127, 1);
+    EXPECT_NEAR(qBlue(mixed), 128, 1);
+}
+
+// Under shapes without smoothed edges the shadow dropped under a premultiplied picture is the one
+// a white picture's mask gets, drawn.
+TEST(HwCoverage, TheShadowUnderAPictureIsTheShadowOfItsMask) {
+    const QRect shape(6, 5, 12, 4);
+    auto white = std::make_shared<framework::Picture>(24, 20, 32);
+    white->Mask(true)->MutableImage().fill(Qt::white);
+    for (int y = shape.top(); y <= shape.bottom(); ++y)
+        for (int x = shape.left(); x <= shape.right(); ++x)
+            white->Mask(true)->MutableImage().setPixel(x, y, qRgb(0, 0, 0));
+    HwPicture::HwDropShadow(white, 0, 1, 0.7, 4);
+    const QImage dropped = HwPicture::HwDrawnImage(*white, framework::Color::RGB(0, 0, 0),
+                                                   framework::Color::RGB(255, 255, 255), 1)
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    QImage under = Clear(24, 20);
+    for (int y = shape.top(); y <= shape.bottom(); ++y)
+        for (int x = shape.left(); x <= shape.right(); ++x)
+            under.setPixel(x, y, qRgba(255, 255, 255, 255));
+    HwPicture::HwShadowUnder(under, 0, 1, 0.7, 4);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 24; ++x)
+            ASSERT_EQ(under.pixel(x, y), dropped.pixel(x, y)) << x << ", " << y;
+}
