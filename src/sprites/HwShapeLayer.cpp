@@ -13,18 +13,54 @@
 
 using framework::ToInt32;
 
-// The shapes' outlines, made once for each draw that paints them.
+// The shapes' outlines, kept within a budget of their own, least recently used first to go: a
+// line is flattened once for the tiles and frames that paint it, not once for each.
 class HwShapeOutlines {
 public:
-    const std::vector<HwShape::Part>& Of(const HwShape& shape) {
-        auto [at, made] = _made.try_emplace(&shape);
-        if (made)
-            at->second = shape.Outline();
-        return at->second;
+    const std::vector<HwShape::Part>& Of(const HwShapePtr& shape) {
+        if (const auto found = _held.find(shape.get()); found != _held.end()) {
+            _uses.splice(_uses.begin(), _uses, found->second.use);
+            return found->second.outline;
+        }
+        while (_bytes > _budget && !_uses.empty()) {
+            const auto oldest = _held.find(_uses.back());
+            _bytes -= oldest->second.bytes;
+            _held.erase(oldest);
+            _uses.pop_back();
+        }
+        Held& held = _held[shape.get()];
+        held.shape = shape;
+        held.outline = shape->Outline();
+        held.bytes = sizeof(Held) + 64;
+        for (const HwShape::Part& part : held.outline)
+            for (const QPolygonF& polygon : part.polygons)
+                held.bytes += sizeof(QPolygonF) + std::size_t(polygon.size()) * sizeof(QPointF);
+        _uses.push_front(shape.get());
+        held.use = _uses.begin();
+        _bytes += held.bytes;
+        return held.outline;
+    }
+    void Clear() {
+        _held.clear();
+        _uses.clear();
+        _bytes = 0;
+    }
+    static HwShapeOutlines& Kept() {
+        static HwShapeOutlines outlines;
+        return outlines;
     }
 
 private:
-    std::unordered_map<const HwShape*, std::vector<HwShape::Part>> _made;
+    struct Held {
+        HwShapePtr shape; // keeps the key's shape from being replaced by another at its address
+        std::vector<HwShape::Part> outline;
+        std::size_t bytes = 0;
+        std::list<const HwShape*>::iterator use;
+    };
+    std::unordered_map<const HwShape*, Held> _held;
+    std::list<const HwShape*> _uses;
+    std::size_t _bytes = 0;
+    std::size_t _budget = std::size_t(32) << 20;
 };
 
 namespace {
@@ -52,7 +88,7 @@ std::uint64_t TileKey(std::int32_t tx, std::int32_t ty) {
 // One member as it is painted into a picture: where its picture's top left falls there, and how
 // many of the picture's pixels one of its own is.
 struct Placed {
-    const HwShape* shape;
+    HwShapePtr shape;
     QPointF at;
     double kx, ky;
     QColor colour;
@@ -146,7 +182,7 @@ QImage PaintShapes(const QSize& size, const std::vector<Placed>& placed, HwShape
     const Placed* shadowed = nullptr;
     HwCoverage coverage(image);
     for (const Placed& p : placed) {
-        PaintPlaced(coverage, p, outlines.Of(*p.shape), clip);
+        PaintPlaced(coverage, p, outlines.Of(p.shape), clip);
         if (!shadowed && p.shape->shadow)
             shadowed = &p;
     }
@@ -200,7 +236,7 @@ void PaintUnkept(framework::Graphics& g, const QRect& region, double originX, do
     });
     if (shown.empty())
         return;
-    HwShapeOutlines outlines;
+    HwShapeOutlines& outlines = HwShapeOutlines::Kept();
     const std::int32_t rows =
         std::max(1, std::int32_t((std::int64_t(4) << 20) / (region.width() + 2 * margin)));
     for (std::int32_t top = region.top(); top <= region.bottom(); top += rows) {
@@ -215,7 +251,7 @@ void PaintUnkept(framework::Graphics& g, const QRect& region, double originX, do
             if (!m.bounds.intersects(painted) || !m.recipe->shape->Meets(area))
                 continue;
             placed.push_back(
-                {m.recipe->shape.get(), m.bounds.topLeft() - painted.topLeft(), kx, ky, m.colour, m.opacity});
+                {m.recipe->shape, m.bounds.topLeft() - painted.topLeft(), kx, ky, m.colour, m.opacity});
         }
         if (placed.empty())
             continue;
@@ -274,11 +310,10 @@ HwShapeLayer::Tile& HwShapeLayer::Painted(std::uint64_t key, std::int32_t tx, st
     std::vector<Placed> placed;
     placed.reserve(tile.entries.size());
     for (const Entry& e : tile.entries)
-        placed.push_back({e.recipe->shape.get(),
-                          QPointF(e.bounds.left - kept.left + margin, e.bounds.top - kept.top + margin),
-                          double(e.bounds.width()) / e.recipe->width,
-                          double(e.bounds.height()) / e.recipe->height, QColor::fromRgb(e.colour),
-                          e.opacity});
+        placed.push_back(
+            {e.recipe->shape, QPointF(e.bounds.left - kept.left + margin, e.bounds.top - kept.top + margin),
+             double(e.bounds.width()) / e.recipe->width, double(e.bounds.height()) / e.recipe->height,
+             QColor::fromRgb(e.colour), e.opacity});
     const QImage image =
         PaintShapes(QSize(kept.width() + 2 * margin, kept.height() + 2 * margin), placed, outlines);
     tile.picture = AsPicture(image.copy(margin, margin, kept.width(), kept.height()));
@@ -327,7 +362,7 @@ void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, d
         }
     });
     Uses& uses = TheUses();
-    HwShapeOutlines outlines;
+    HwShapeOutlines& outlines = HwShapeOutlines::Kept();
     for (std::int32_t ty = ty0; ty <= ty1; ++ty) {
         for (std::int32_t tx = tx0; tx <= tx1; ++tx) {
             std::vector<Entry>& entries = wanted[std::size_t(ty - ty0) * across + (tx - tx0)];
@@ -388,6 +423,7 @@ void HwShapeLayer::SetBudget(std::size_t bytes) {
 }
 
 void HwShapeLayer::DropAll() {
+    HwShapeOutlines::Kept().Clear();
     Uses& uses = TheUses();
     while (!uses.order.empty()) {
         const auto [layer, key] = uses.order.front();
