@@ -65,11 +65,16 @@ private:
 
 namespace {
 
+// Set when the tiles' bookkeeping goes at the program's end: a layer that goes after it (held by
+// an object that outlives it) has nothing to hand back.
+bool theUsesGone = false;
+
 struct Uses {
     std::list<std::pair<HwShapeLayer*, std::uint64_t>> order; // most recently drawn first
     std::size_t bytes = 0;
     std::size_t budget = std::size_t(48) << 20;
     std::uint64_t painted = 0;
+    ~Uses() { theUsesGone = true; }
 };
 
 Uses& TheUses() {
@@ -264,6 +269,8 @@ void PaintUnkept(framework::Graphics& g, const QRect& region, double originX, do
 } // namespace
 
 HwShapeLayer::~HwShapeLayer() {
+    if (theUsesGone)
+        return;
     Uses& uses = TheUses();
     for (auto& [key, tile] : _tiles) {
         uses.bytes -= tile.bytes;
