@@ -172,6 +172,8 @@ TEST(HwMenuItem, ReportsItselfToItsListener) {
     EXPECT_EQ(listener->calls[0].a1.ObjectAs<HwMenuItem>(), item);
     EXPECT_EQ(listener->calls[1].value.StringValue(), QStringLiteral("EnableMenu"));
     EXPECT_THROW(HwMenuItem(QStringLiteral("x"), nullptr, {}).Choose(), framework::NilObjectException);
+    // The recorded calls hold the item, which holds the listener: the test lets go of both.
+    listener->calls.clear();
 }
 
 TEST(HwMenuItem2, ReportsThroughItsCallbackWithTheEventAsValue) {

@@ -170,6 +170,7 @@ TEST(HwFindReference, ReportsListedFieldsAndWalksArraysOnceEach) {
                                          QStringLiteral("qnMainCanvas >> HwSprite.single")}));
     EXPECT_THROW(HwQlLib0904::HwFindReference(nullptr, QStringLiteral("x"), 0),
                  framework::NilObjectException);
+    group->items.clear(); // the cycle let go of
 }
 
 TEST(HwFindReference, PicturesAddTheirKilobytesToARunningTotal) {
