@@ -331,6 +331,12 @@ private:
     void _SelectOnly(const std::shared_ptr<qnNode>& tessel);
     // Ends an edit of this canvas's tessels still open in the floating editor.
     void _ForgetEditor();
+    // Scrolls the view, as far as its range allows, until wanted lies inside it; the range
+    // first takes in every tessel as it now stands.
+    void _ScrollToShowNow(const HwRect& wanted);
+    // Where the editor of that size opens over the tessel, in the document window's
+    // coordinates: at the tessel's text, kept inside the canvas.
+    QPoint _EditorPlace(const qnNode& tessel, QSize editor);
     // The paste point of the control box's target arrow as a position text, or nil.
     framework::Variant _PastePoint() const;
 

@@ -11,11 +11,21 @@
 #include "sprites/HwPicture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace canvasgui {
+
+// The widget as the screen shows it, with the windows over it (the floating editor).
+inline void ScreenShot(const QWidget& widget, const QString& name) {
+    const QRect frame = widget.frameGeometry();
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        .save(testsupport::BuildPath(name));
+}
 
 // A light grid on white, a stage picture on which a copy out of register breaks the lines.
 inline framework::PicturePtr GridPicture(int width, int height) {
