@@ -127,6 +127,7 @@ std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup& setup, QWidget* parent
         printer.setOutputFileName(setup.PrintFileName);
         printer.setOutputFormat(format);
     }
+    const QPageLayout given = printer.pageLayout();
     bool confirmed = false;
     if (const PrintDialogHook& hook = Hook()) {
         confirmed = hook(printer, false);
@@ -136,6 +137,12 @@ std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup& setup, QWidget* parent
     }
     if (!confirmed)
         return nullptr;
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        const QPageLayout kept =
+            LayoutAfterPrintDialog(given, printer.pageLayout(), QPrinterInfo(printer).defaultPageSize());
+        if (!kept.isEquivalentTo(printer.pageLayout()))
+            printer.setPageLayout(kept);
+    }
     // -1 keeps the printer's own, full resolution.
     const int limit = std::min(setup.MaxHorizontalResolution, setup.MaxVerticalResolution);
     if (setup.MaxHorizontalResolution != -1 && setup.MaxVerticalResolution != -1 && limit > 0 &&
@@ -146,6 +153,18 @@ std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup& setup, QWidget* parent
         throw IOException(QStringLiteral("The printer could not be opened."));
     return Graphics::OnPainter(std::shared_ptr<QPainter>(session, &session->painter), printer.width(),
                                printer.height());
+}
+
+QPageLayout LayoutAfterPrintDialog(const QPageLayout& given, const QPageLayout& returned,
+                                   const QPageSize& printerDefault) {
+    const bool setBack = given.isValid() && returned.isValid() && printerDefault.isValid() &&
+                         !given.pageSize().isEquivalentTo(printerDefault) &&
+                         returned.pageSize().isEquivalentTo(printerDefault);
+    if (!setBack)
+        return returned;
+    QPageLayout kept = given;
+    kept.setOrientation(returned.orientation());
+    return kept;
 }
 
 void SetPrintDialogHook(PrintDialogHook hook) {

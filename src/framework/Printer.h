@@ -2,6 +2,7 @@
 
 #include "framework/Object.h"
 
+#include <QPageLayout>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -54,6 +55,14 @@ private:
 // page's device pixels with the origin at the top left of the printable area, or null when the
 // user cancelled. The page is printed and the job ends when the graphics is released.
 std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup& setup, QWidget* parent);
+
+// The page layout to print with after the print dialog gave back returned for given: Qt's
+// dialog sets a CUPS printer's paper and margins back to the printer's default whatever it was
+// given, so a layout that comes back as that default, when it went in as another, takes the
+// given paper and margins again with the orientation that came back. Any other answer is the
+// user's choice in the dialog and stands.
+QPageLayout LayoutAfterPrintDialog(const QPageLayout& given, const QPageLayout& returned,
+                                   const QPageSize& printerDefault);
 
 // Stands in for the page setup and print dialogs when set (tests): it is called with the
 // printer where the dialog would open, changes it as a user would (a print to a PDF file by

@@ -39,4 +39,35 @@ TEST(PrinterSetup, UnreadableTextLeavesTheSettings) {
     }
 }
 
+// Qt's print dialog gives a CUPS printer back its default paper whatever the page setup chose;
+// the page setup's paper and margins then stand, and what the user chose in the dialog stays.
+TEST(PrinterSetup, ThePageSetupsPaperOutlastsAPrintDialogThatSetsTheDefaultBack) {
+    const QPageSize letter(QPageSize::Letter);
+    const auto layout = [](QPageSize::PageSizeId size, QPageLayout::Orientation orientation, qreal margin) {
+        return QPageLayout(QPageSize(size), orientation, QMarginsF(margin, margin, margin, margin),
+                           QPageLayout::Point);
+    };
+    const struct {
+        const char* name;
+        QPageLayout given, returned, expected;
+    } rows[] = {
+        {"set back to the default", layout(QPageSize::A5, QPageLayout::Landscape, 10),
+         layout(QPageSize::Letter, QPageLayout::Landscape, 18),
+         layout(QPageSize::A5, QPageLayout::Landscape, 10)},
+        {"set back, turned upright in the dialog", layout(QPageSize::A5, QPageLayout::Landscape, 10),
+         layout(QPageSize::Letter, QPageLayout::Portrait, 18),
+         layout(QPageSize::A5, QPageLayout::Portrait, 10)},
+        {"another paper chosen in the dialog", layout(QPageSize::A5, QPageLayout::Landscape, 10),
+         layout(QPageSize::B5, QPageLayout::Portrait, 18), layout(QPageSize::B5, QPageLayout::Portrait, 18)},
+        {"the default was given", layout(QPageSize::Letter, QPageLayout::Portrait, 10),
+         layout(QPageSize::Letter, QPageLayout::Landscape, 18),
+         layout(QPageSize::Letter, QPageLayout::Landscape, 18)},
+    };
+    for (const auto& row : rows) {
+        const QPageLayout kept = framework::LayoutAfterPrintDialog(row.given, row.returned, letter);
+        EXPECT_TRUE(kept.isEquivalentTo(row.expected)) << row.name;
+        EXPECT_EQ(kept.orientation(), row.expected.orientation()) << row.name;
+    }
+}
+
 } // namespace

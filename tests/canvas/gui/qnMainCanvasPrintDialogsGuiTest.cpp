@@ -1,0 +1,106 @@
+// Page setup and print through Qt's own dialogs, as a user without a system printer meets
+// them: the paper and orientation chosen in page setup are kept and the print to a PDF file is
+// made on them.
+#include "CanvasGuiSupport.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+using canvasgui::DocWindowTest;
+
+namespace {
+
+class PrintDialogs : public DocWindowTest {
+protected:
+    void SetUp() override {
+        DocWindowTest::SetUp();
+        Add(300, 250, QStringLiteral("印刷の見本"));
+        canvas->SetNodesRect(canvas->RootNode()->GetBounds(true));
+        App::Instance().SetPrefValue(QStringLiteral("printerSettingXml"), QString());
+    }
+    void TearDown() override {
+        App::Instance().SetPrefValue(QStringLiteral("printerSettingXml"), QString());
+        DocWindowTest::TearDown();
+    }
+    // Runs what the modal dialog of that kind needs done from inside its loop once it shows.
+    template <typename Dialog> void WhenShown(std::function<void(Dialog&)> work) {
+        QTimer::singleShot(300, [this, work] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                missed = true;
+                return;
+            }
+            work(*dialog);
+        });
+    }
+    static void Shot(QWidget& widget, const QString& name) {
+        const QRect frame = widget.frameGeometry();
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+            .save(testsupport::BuildPath(name));
+    }
+    static void ClickOk(QDialog& dialog) {
+        for (auto* box : dialog.findChildren<QDialogButtonBox*>())
+            if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) {
+                QTest::mouseClick(ok, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no OK button";
+    }
+
+    bool missed = false;
+};
+
+QString PdfInfo(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {pdf});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST_F(PrintDialogs, PageSetupsPaperAndOrientationAreKeptAndPrintedOn) {
+    WhenShown<QPageSetupDialog>([](QPageSetupDialog& dialog) {
+        auto* size = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        auto* landscape = dialog.findChild<QRadioButton*>(QStringLiteral("landscape"));
+        ASSERT_TRUE(size && landscape);
+        size->setCurrentIndex(size->findText(QStringLiteral("A5"), Qt::MatchStartsWith));
+        QTest::mouseClick(landscape, Qt::LeftButton, {}, QPoint(8, landscape->height() / 2));
+        QTest::qWait(100);
+        Shot(dialog, QStringLiteral("print-page-setup.png"));
+        ClickOk(dialog);
+    });
+    canvas->DoPrint(QStringLiteral("PageSetup"));
+    ASSERT_FALSE(missed);
+    EXPECT_FALSE(App::Instance().PrefValue(QStringLiteral("printerSettingXml")).StringValue().isEmpty());
+
+    const QString pdf = testsupport::BuildPath(QStringLiteral("print-after-page-setup.pdf"));
+    QFile::remove(pdf);
+    WhenShown<QPrintDialog>([pdf](QPrintDialog& dialog) {
+        // Without a system printer the dialog offers the print to a PDF file.
+        auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_TRUE(file);
+        file->setText(pdf);
+        QTest::qWait(100);
+        Shot(dialog, QStringLiteral("print-dialog.png"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    canvas->DoPrint(QStringLiteral("Print"));
+    ASSERT_FALSE(missed);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString info = PdfInfo(pdf);
+    EXPECT_TRUE(
+        info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595[.0-9]* x 4(19|20)[.0-9]* pts"))))
+        << info.toStdString();
+}
