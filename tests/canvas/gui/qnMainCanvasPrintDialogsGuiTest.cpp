@@ -6,14 +6,12 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 
 using canvasgui::DocWindowTest;
@@ -42,12 +40,6 @@ protected:
             }
             work(*dialog);
         });
-    }
-    static void Shot(QWidget& widget, const QString& name) {
-        const QRect frame = widget.frameGeometry();
-        QGuiApplication::primaryScreen()
-            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-            .save(testsupport::BuildPath(name));
     }
     static void ClickOk(QDialog& dialog) {
         for (auto* box : dialog.findChildren<QDialogButtonBox*>())
@@ -78,7 +70,7 @@ TEST_F(PrintDialogs, PageSetupsPaperAndOrientationAreKeptAndPrintedOn) {
         size->setCurrentIndex(size->findText(QStringLiteral("A5"), Qt::MatchStartsWith));
         QTest::mouseClick(landscape, Qt::LeftButton, {}, QPoint(8, landscape->height() / 2));
         QTest::qWait(100);
-        Shot(dialog, QStringLiteral("print-page-setup.png"));
+        canvasgui::ScreenShot(dialog, QStringLiteral("print-page-setup.png"));
         ClickOk(dialog);
     });
     canvas->DoPrint(QStringLiteral("PageSetup"));
@@ -93,7 +85,7 @@ TEST_F(PrintDialogs, PageSetupsPaperAndOrientationAreKeptAndPrintedOn) {
         ASSERT_TRUE(file);
         file->setText(pdf);
         QTest::qWait(100);
-        Shot(dialog, QStringLiteral("print-dialog.png"));
+        canvasgui::ScreenShot(dialog, QStringLiteral("print-dialog.png"));
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
     canvas->DoPrint(QStringLiteral("Print"));
