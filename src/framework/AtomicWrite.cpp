@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,26 +119,69 @@ int WriteAll(int fd, const QByteArray& bytes) {
     return 0;
 }
 
-// A temporary file beside the target, under a name no other file has, with the permissions of
-// the file it will replace (or those a new file gets). Answers its descriptor, or -1 with errno.
-int CreateTemporary(const QFileInfo& target, QString* temporaryPath) {
-    const QString prefix = target.absolutePath() + QLatin1Char('/') + TemporaryPrefix(target.fileName()) +
-                           QString::number(::getpid()) + QLatin1Char('-');
+// The start of the temporary file's path beside the target, up to its random part.
+QString TemporaryPathPrefix(const QFileInfo& target) {
+    return target.absolutePath() + QLatin1Char('/') + TemporaryPrefix(target.fileName()) +
+           QString::number(::getpid()) + QLatin1Char('-');
+}
+
+// Gives the file the permissions of the one it will replace; until then nobody else may read
+// what is written. Answers 0 or errno.
+int TakePermissions(int fd, const QFileInfo& target) {
     struct stat existing {};
-    const bool replaces = ::stat(Native(target.absoluteFilePath()).constData(), &existing) == 0;
+    if (::stat(Native(target.absoluteFilePath()).constData(), &existing) != 0)
+        return 0;
+    return ::fchmod(fd, existing.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// The mode a temporary file is made with: a new file gets what the user's mask allows, one that
+// replaces another is private until it has that one's permissions.
+mode_t CreationMode(const QFileInfo& target) {
+    return target.exists() ? 0600 : 0666;
+}
+
+// A temporary file without a name in the target's folder, where the file system has them: a
+// write killed before it is whole leaves nothing behind. Answers -1 where there are none.
+int CreateUnnamed(const QFileInfo& target) {
+    const int fd = ::open(Native(target.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                          CreationMode(target));
+    if (fd >= 0 && TakePermissions(fd, target) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Gives the whole unnamed file its hidden name beside the target. Answers 0 or errno.
+int NameUnnamed(int fd, const QFileInfo& target, QString* temporaryPath) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *temporaryPath = prefix + RandomLetters();
-        // Until it has the old file's permissions, nobody else may read what is written.
+        *temporaryPath = TemporaryPathPrefix(target) + RandomLetters();
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, Native(*temporaryPath).constData(),
+                     AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
+// A temporary file beside the target under its hidden name, with the permissions of the file
+// it will replace. Answers its descriptor, or -1 with errno.
+int CreateNamed(const QFileInfo& target, QString* temporaryPath) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temporaryPath = TemporaryPathPrefix(target) + RandomLetters();
         const int fd = ::open(Native(*temporaryPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                              replaces ? 0600 : 0666);
+                              CreationMode(target));
         if (fd < 0 && errno == EEXIST)
             continue;
-        if (fd >= 0 && replaces && ::fchmod(fd, existing.st_mode & 07777) != 0) {
-            const int error = errno;
-            ::close(fd);
-            ::unlink(Native(*temporaryPath).constData());
-            errno = error;
-            return -1;
+        if (fd >= 0) {
+            if (const int error = TakePermissions(fd, target)) {
+                ::close(fd);
+                ::unlink(Native(*temporaryPath).constData());
+                errno = error;
+                return -1;
+            }
         }
         return fd;
     }
@@ -212,13 +256,29 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
         QDir().mkpath(target.absolutePath());
 
     QString temporary;
-    const int fd = CreateTemporary(target, &temporary);
-    if (fd < 0)
-        Fail(path, errno);
-    const InFlight writing(temporary);
-    int error = WriteAll(fd, bytes);
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    int error = 0;
+    std::optional<InFlight> writing;
+    // Unnamed where the file system allows, named once whole; named from the start elsewhere,
+    // or where the whole file could not be given its name.
+    bool named = false;
+    if (const int unnamed = CreateUnnamed(target); unnamed >= 0) {
+        error = WriteAll(unnamed, bytes);
+        named = error == 0 && NameUnnamed(unnamed, target, &temporary) == 0;
+        if (named)
+            writing.emplace(temporary);
+        ::close(unnamed);
+        if (error != 0)
+            Fail(path, error);
+    }
+    if (!named) {
+        const int fd = CreateNamed(target, &temporary);
+        if (fd < 0)
+            Fail(path, errno);
+        writing.emplace(temporary);
+        error = WriteAll(fd, bytes);
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+    }
     if (error == 0 &&
         ::rename(Native(temporary).constData(), Native(target.absoluteFilePath()).constData()) != 0)
         error = errno;

@@ -295,15 +295,29 @@ int WriteKilledPartWay(const QString& path) {
     return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
+// A process number that no process has any more.
+pid_t GonePid() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
 TEST(AtomicWrite, RemovesTheTemporaryFilesOfKilledWritesAndNoFileOfTheUsers) {
     QTemporaryDir dir;
     const auto at = [&](const QString& name) { return dir.filePath(name); };
     WriteBytes(at("map.quor"), "previous");
+    // Killed part way, a write leaves the old file, and at most its hidden temporary file where
+    // the file system has no unnamed ones.
     ASSERT_EQ(WriteKilledPartWay(at("map.quor")), SIGXFSZ);
     EXPECT_EQ(ReadBytes(at("map.quor")), QByteArray("previous"));
-    const QStringList left = Entries(dir).filter(QStringLiteral(".map.quor.quorlane-save-"));
-    ASSERT_EQ(left.size(), 1) << Entries(dir).join(u' ').toStdString();
-    const QString leftover = left.first();
+    EXPECT_LE(Entries(dir).size(), 2) << Entries(dir).join(u' ').toStdString();
+    // What earlier runs killed between naming their file and renaming it left.
+    const QString gone = QStringLiteral(".map.quor.quorlane-save-%1-").arg(GonePid());
+    const QString leftover = gone + QStringLiteral("AbC123");
+    WriteBytes(at(leftover), "left");
+    WriteBytes(at(gone + QStringLiteral("xQZ9rT")), "left");
 
     // Whatever the user named a file stays, whatever its letters, and so does a name of the
     // program's own kind that is a link, a folder, a file with a second name, or one whose
@@ -334,7 +348,7 @@ TEST(AtomicWrite, RemovesTheTemporaryFilesOfKilledWritesAndNoFileOfTheUsers) {
     // Wildcard characters in the name stand for themselves.
     const QString odd = QStringLiteral("m[a]p*.quor");
     WriteBytes(at(odd), "previous");
-    ASSERT_EQ(WriteKilledPartWay(at(odd)), SIGXFSZ);
+    WriteBytes(at(QStringLiteral(".m[a]p*.quor.quorlane-save-%1-AbC123").arg(GonePid())), "left");
     framework::WriteFileAtomically(at(odd), "new");
     EXPECT_EQ(Entries(dir).filter(QStringLiteral("quorlane-save")).size(), 5) << "only the kept ones";
 }
