@@ -334,6 +334,8 @@ private:
     void _JoinRadialCount();
     void _LeaveRadialCount();
     void _ChildrenChanged() { _childBlocks.reset(); }
+    // The same for a child added at the end of the list, which keeps the blocks made before.
+    void _ChildAppended();
     // After the extent changed: the parent's block takes it in.
     void _GrowBlockBounds();
 

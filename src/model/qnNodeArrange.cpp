@@ -133,12 +133,31 @@ std::array<qnNode*, 2> qnNode::_CheckCollideDown(const qnNode* skip, bool wholeM
     // whatever a smaller one inside it would.
     if (!IsRoot() && (!_ndTop || _ndTop == skip || !FirstCollide(*_ndTop, _extentG, skip, this)))
         return {nullptr, nullptr};
-    for (const auto& child : _ndChildren) {
-        if (!child->_visibleG)
+    const auto check = [&](qnNode& child) -> std::array<qnNode*, 2> {
+        if (!child._visibleG)
+            return {nullptr, nullptr};
+        return child._CheckCollideDown(skip, false);
+    };
+    // With this tessel's subtree left out of the search, a block of children whose rectangle
+    // meets nothing else in the tree holds no pair: a search of the block's rectangle finds
+    // whatever one of a child's box or extent inside it would. A tessel of thousands of
+    // children searches a few blocks instead of every child.
+    const qnChildBlocks* blocks = skip == this ? ChildrenInBlocks() : nullptr;
+    if (!blocks) {
+        for (const auto& child : _ndChildren) {
+            if (const auto pair = check(*child); pair[0])
+                return pair;
+        }
+        return {nullptr, nullptr};
+    }
+    for (std::size_t k = 0; k < blocks->bounds.size(); ++k) {
+        if (!FirstCollide(*_ndTop, blocks->bounds[k], skip, this))
             continue;
-        const auto pair = child->_CheckCollideDown(skip, false);
-        if (pair[0])
-            return pair;
+        const std::size_t end = std::min(blocks->members.size(), (k + 1) * qnChildBlocks::kSize);
+        for (std::size_t i = k * qnChildBlocks::kSize; i < end; ++i) {
+            if (const auto pair = check(*blocks->members[i]); pair[0])
+                return pair;
+        }
     }
     return {nullptr, nullptr};
 }

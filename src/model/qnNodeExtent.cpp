@@ -68,6 +68,24 @@ const qnChildBlocks* qnNode::ChildrenInBlocks() {
     return _childBlocks.get();
 }
 
+void qnNode::_ChildAppended() {
+    // The blocks made before stay as they were; the new last child joins the last block, or
+    // starts one, with the extent it has now (a block's rectangle may be larger than it needs).
+    if (!_childBlocks || _childBlocks->members.size() + 1 != _ndChildren.size()) {
+        _ChildrenChanged();
+        return;
+    }
+    qnChildBlocks& blocks = *_childBlocks;
+    qnNode& child = *_ndChildren.back();
+    const std::size_t slot = blocks.members.size();
+    if (slot % qnChildBlocks::kSize == 0)
+        blocks.bounds.emplace_back(HwSpriteGroup::MAXINT, HwSpriteGroup::MAXINT, HwSpriteGroup::MININT,
+                                   HwSpriteGroup::MININT);
+    blocks.bounds.back().Unite(child._extentG);
+    child._blockSlot = slot;
+    blocks.members.push_back(&child);
+}
+
 void qnNode::_GrowBlockBounds() {
     if (!_ndParent || !_ndParent->_childBlocks)
         return;

@@ -29,7 +29,10 @@ void qnNode::_NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, bool arra
     // tessel of thousands of children made one by one pay for all of them at each.
     const bool written = _markSelf;
     _ndChildren.insert(_ndChildren.begin() + std::ptrdiff_t(index), child);
-    _ChildrenChanged();
+    if (index + 1 == _ndChildren.size())
+        _ChildAppended();
+    else
+        _ChildrenChanged();
     AddSprite(child);
     child->_GrowAncestorExtents();
     ChangeOrder(child, std::int32_t(index));

@@ -143,11 +143,27 @@ void qnNode::_UpdateOwn() {
 bool qnNode::_SortChildren() {
     if (_ndChildren.size() < 2)
         return false;
-    // A sorted list is left as it is, exactly as the stable sort would leave it.
+    // A sorted list is left as it is, exactly as the stable sort would leave it. A list with a
+    // few children out of place (a child added at its end, or one moved) is put in order by
+    // moving each of them back past the larger ones, which keeps equal ones in their order as
+    // the stable sort does; past a few moves a child the rest is left to the stable sort.
     const auto sortBy = [this](const auto& less) {
-        if (std::is_sorted(_ndChildren.begin(), _ndChildren.end(), less))
+        auto from = std::is_sorted_until(_ndChildren.begin(), _ndChildren.end(), less);
+        if (from == _ndChildren.end())
             return false;
-        std::stable_sort(_ndChildren.begin(), _ndChildren.end(), less);
+        std::size_t budget = 4 * _ndChildren.size();
+        for (; from != _ndChildren.end(); ++from) {
+            auto to = from;
+            while (to != _ndChildren.begin() && less(*from, *(to - 1)) && budget > 0) {
+                --to;
+                --budget;
+            }
+            if (budget == 0) {
+                std::stable_sort(_ndChildren.begin(), _ndChildren.end(), less);
+                return true;
+            }
+            std::rotate(to, from, from + 1);
+        }
         return true;
     };
     if (branchMode == 1)

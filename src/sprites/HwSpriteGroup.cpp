@@ -63,18 +63,15 @@ void HwSpriteGroup::Update(std::int32_t level) {
         ~Leave() { --_walkDepth; }
     } leave;
     // With the same frame passed down, a child nothing was written to has nothing to update:
-    // a group of thousands of children, one of them added, visits that one.
-    if (level == 0 && !_walkAll)
+    // a group of thousands of children, one of them added, visits that one and takes its
+    // bounds from the runs of children.
+    if (level == 0 && !_walkAll && _childBlocks)
         _UpdateListed();
     else
         _UpdateAll(level);
 }
 
 void HwSpriteGroup::_UpdateListed() {
-    HwRect& own = _boundsG;
-    // A child whose last bounds reached an edge of the group's may have moved off it: the
-    // group's bounds are then taken from every child again.
-    bool again = own.left > own.right || own.top > own.bottom;
     // A child's update may write a sibling; that one is visited in the same update, as the
     // walk of every child visits the later ones. A few rounds at most.
     for (int round = 0; round < 4 && !_written.empty() && !_walkAll; ++round) {
@@ -82,12 +79,11 @@ void HwSpriteGroup::_UpdateListed() {
         written.swap(_written);
         for (HwSprite* child : written) {
             child->_listedInParent = false;
-            const HwRect was = child->_boundsG;
+            const std::int32_t index = IndexOf(*child);
+            if (index < 0)
+                continue;
             child->Update(0);
-            again = again || was.left <= own.left || was.top <= own.top || was.right >= own.right ||
-                    was.bottom >= own.bottom;
-            if (!again)
-                own.Unite(child->_boundsG);
+            ChildRunsChanged(std::size_t(index), std::size_t(index));
         }
     }
     if (_walkAll) {
@@ -95,28 +91,38 @@ void HwSpriteGroup::_UpdateListed() {
         _UpdateAll(0);
         return;
     }
-    // The runs of blocks hold the children by index, which adds and moves shift.
-    _childBlocks.reset();
-    if (!again)
-        return;
-    std::int32_t left = MAXINT, top = MAXINT, right = MININT, bottom = MININT;
-    for (const HwSpritePtr& child : _sprites) {
-        const HwRect& b = child->_boundsG;
-        left = std::min(left, b.left);
-        top = std::min(top, b.top);
-        right = std::max(right, b.right);
-        bottom = std::max(bottom, b.bottom);
+    // The runs of the children visited and of those that moved in the order are taken from
+    // their children again, and the group's bounds from the runs.
+    std::vector<HwRect>& blocks = *_childBlocks;
+    const std::size_t count = (_sprites.size() + kChildBlock - 1) / kChildBlock;
+    blocks.resize(count, HwRect(MAXINT, MAXINT, MININT, MININT));
+    const std::size_t last = std::min(count, _runsChangedTo / kChildBlock + 1);
+    for (std::size_t k = _runsChangedFrom / kChildBlock; k < last; ++k) {
+        HwRect run(MAXINT, MAXINT, MININT, MININT);
+        const std::size_t end = std::min(_sprites.size(), (k + 1) * kChildBlock);
+        for (std::size_t i = k * kChildBlock; i < end; ++i)
+            run.Unite(_sprites[i]->_boundsG);
+        blocks[k] = run;
     }
-    own.left = left;
-    own.top = top;
-    own.right = right;
-    own.bottom = bottom;
+    _runsChangedFrom = SIZE_MAX;
+    _runsChangedTo = 0;
+    HwRect own(MAXINT, MAXINT, MININT, MININT);
+    for (const HwRect& run : blocks)
+        own.Unite(run);
+    _boundsG = own;
+}
+
+void HwSpriteGroup::ChildRunsChanged(std::size_t first, std::size_t last) {
+    _runsChangedFrom = std::min(_runsChangedFrom, first);
+    _runsChangedTo = std::max(_runsChangedTo, last);
 }
 
 void HwSpriteGroup::_UpdateAll(std::int32_t level) {
     // Every child is visited: the list starts again with what this walk's updates write.
     _walkAll = false;
     _written.clear();
+    _runsChangedFrom = SIZE_MAX;
+    _runsChangedTo = 0;
     std::int32_t left = MAXINT, top = MAXINT, right = MININT, bottom = MININT;
     if (_sprites.size() < kChildBlocksFrom)
         _childBlocks.reset();

@@ -48,6 +48,8 @@ public:
         ListWritten(child);
     }
     void MarkAllChildrenWritten();
+    // The children from index first to last changed places in the order.
+    void ChildRunsChanged(std::size_t first, std::size_t last);
 
     // A group of this many children or more keeps the bounds of each run of kChildBlock of them.
     static constexpr std::size_t kChildBlocksFrom = 64;
@@ -67,6 +69,9 @@ private:
     // The written children (each once), unless the next update visits every child anyway.
     std::vector<HwSprite*> _written;
     bool _walkAll = true;
+    // The children whose runs are taken again at the next update that visits the listed ones.
+    std::size_t _runsChangedFrom = SIZE_MAX;
+    std::size_t _runsChangedTo = 0;
     // What the children read of the group in their updates.
     struct PassedFrame {
         std::int32_t x, y, xReg, yReg;

@@ -27,6 +27,7 @@ void HwSpriteGroupManager::AddSprite(const HwSpritePtr& sprite) {
     sprite->_listedInParent = false;
     sprite->_indexInParent = std::int32_t(_sprites.size());
     _sprites.push_back(sprite);
+    static_cast<HwSpriteGroup*>(this)->ChildRunsChanged(_sprites.size() - 1, _sprites.size() - 1);
     sprite->_Connect(canvas, SelfGroup());
 }
 
@@ -100,6 +101,8 @@ void HwSpriteGroupManager::ChangeOrder(const HwSpritePtr& sprite, std::int32_t i
     const std::int32_t at = (old < index || index == 0) ? index : index - 1;
     _sprites.insert(_sprites.begin() + at, keep);
     Renumber(std::size_t(std::min(old, at)), std::size_t(std::max(old, at)) + 1);
+    static_cast<HwSpriteGroup*>(this)->ChildRunsChanged(std::size_t(std::min(old, at)),
+                                                        std::size_t(std::max(old, at)));
     MarkChanged();
     HwSpriteCanvas* c = framework::CheckNotNil(canvas, "canvas");
     c->_AddDrawRect(keep->_boundsG);
