@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <queue>
+#include <vector>
 
 using framework::ToInt32;
 
@@ -23,6 +25,54 @@ std::int32_t AlignedX(const qnNode& after, const HwRect& afterBox, const HwRect&
     if (after.IsReverse())
         return afterBox.right + newBox.xCenter() - newBox.right;
     return afterBox.left + newBox.xCenter() - newBox.left;
+}
+
+// Moves box down from where it stands as the search for collisions would, step by step: spaceY
+// below the first box in tree order that it meets, until it meets none, skip's subtree left out.
+// Every box it can meet on the way lies in the column below it and is gathered once, ordered by
+// its top: each step then takes the first in tree order of those that reach into the box, so that
+// a tessel placed below thousands of others costs in proportion to them, not to their square.
+void MoveDownClear(qnNode& root, HwRect& box, const qnNode* skip, std::int32_t spaceY) {
+    struct Standing {
+        HwRect box;
+        std::size_t order;
+    };
+    std::vector<Standing> standing;
+    const auto inColumn = [&box](const HwRect& b) {
+        return std::min(b.right, box.right) > std::max(b.left, box.left) && b.bottom > box.top;
+    };
+    // The search passes by a subtree whose bounds miss the box, and every box of the way stands
+    // in the column.
+    const auto gather = [&](const auto& self, qnNode& t) -> void {
+        if (&t == skip || !t._visibleG || !inColumn(t._boundsG))
+            return;
+        if (const HwRect own = t.NodeBoxG(); own.right > own.left && own.bottom > own.top && inColumn(own))
+            standing.push_back({own, standing.size()});
+        for (const auto& child : t.Children())
+            self(self, *child);
+    };
+    gather(gather, root);
+    std::sort(standing.begin(), standing.end(),
+              [](const Standing& a, const Standing& b) { return a.box.top < b.box.top; });
+    // The orders of those whose top reaches into the box where it stands, the first on top; one
+    // whose bottom it has passed never meets it again.
+    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> reaching;
+    std::vector<const HwRect*> byOrder(standing.size());
+    for (const Standing& s : standing)
+        byOrder[s.order] = &s.box;
+    const std::int32_t height = box.height();
+    std::int32_t y = box.top;
+    std::size_t next = 0;
+    for (;;) {
+        for (; next < standing.size() && standing[next].box.top < y + height; ++next)
+            reaching.push(standing[next].order);
+        while (!reaching.empty() && byOrder[reaching.top()]->bottom <= y)
+            reaching.pop();
+        if (reaching.empty())
+            break;
+        y = byOrder[reaching.top()]->bottom + spaceY;
+    }
+    box.Locate(box.left, y);
 }
 
 } // namespace
@@ -56,8 +106,7 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo, bool sceneLater) {
             // it is read (LocateTreesApart).
             if (!_host->HostIsLoadingFile()) {
                 UpdateWritten();
-                while (const qnNode* hit = GetCollideNode(g, j.get()))
-                    g->Locate(g->left, hit->NodeBoxG().bottom + spaceY);
+                MoveDownClear(*this, *g, j.get(), spaceY);
             }
             j->x = g->xCenter();
             j->y = g->yCenter();
