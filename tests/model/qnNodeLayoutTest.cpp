@@ -122,6 +122,32 @@ TEST_F(qnNodeLayout, NewTopTesselIsCentredInTheViewOrBelowItsPredecessor) {
     EXPECT_EQ(next->y, 60 + 20 + 2);
 }
 
+// The way down of a new top tessel follows the search for collisions step by step: the first box
+// in the order of the tree decides each step (a, though b reaches deeper), a child's box stops it
+// as a top tessel's does, hidden children do not, and a gap its box fits in holds it.
+TEST_F(qnNodeLayout, NewTopTesselGoesDownAsTheCollisionSearchLeadsIt) {
+    canvas->drawArea = HwRect::New(0, 0, 900, 600);
+    const auto a = AddAt(root, 450, 300, 100, 20); // 400..500 x 290..310
+    AddAt(root, 520, 330, 100, 60);                // 470..570 x 300..360
+    AddAt(a, -20, 110, 100, 20);                   // 380..480 x 400..420
+    const auto hiding = AddAt(root, 750, 100, 100, 20);
+    AddAt(hiding, -300, 340, 100, 20); // 400..500 x 430..450, hidden
+    hiding->isHideChildren = true;
+    hiding->Update(0);
+    AddAt(root, 450, 480, 100, 20); // 400..500 x 470..490: the gap above it holds the new box
+    root->Update(0);
+    const std::int32_t spaceY = root->Host()->HostSpaceY();
+    const auto stepByStep = HwRect::New(400, 280, 500, 320);
+    while (const qnNode* hit = root->GetCollideNode(stepByStep, nullptr))
+        stepByStep->Locate(stepByStep->left, hit->NodeBoxG().bottom + spaceY);
+
+    const auto added = Box(100, 40);
+    root->NodeAdd(added, nullptr);
+    const HwRectPtr box = added->GetNodeBounds(true);
+    ExpectRect(box, stepByStep->left, stepByStep->top, stepByStep->right, stepByStep->bottom);
+    ExpectRect(box, 400, 420 + spaceY, 500, 460 + spaceY);
+}
+
 TEST_F(qnNodeLayout, BranchChildrenStackAndCentreWhileShort) {
     const auto top = AddAt(root, 300, 300, 100, 20);
     const auto branch = AddAt(top, 200, 0, 120, 20);
