@@ -38,8 +38,9 @@ public:
     // Deeper nesting is refused by the readers, so a hostile file cannot exhaust the stack.
     static constexpr int kMaxReadDepth = 1000;
     // Sizes and positions read from a file are clamped to these, so that no box, line or text
-    // picture grows beyond what the program could ever draw.
-    static constexpr std::int32_t kMaxReadCoordinate = 30000;
+    // picture grows beyond what the program could ever draw; a place reaches as far out as a
+    // fan of 10,000 children, set in a column on either side of its parent, takes.
+    static constexpr std::int32_t kMaxReadCoordinate = 200000;
     static constexpr std::int32_t kMaxReadBoxSize = 4000;
     static constexpr std::int32_t kMaxReadLineSize = 100;
     static constexpr std::int32_t kMaxReadTextSize = 500;

@@ -120,6 +120,26 @@ TEST_F(qnNodeXml, StoredPositionZeroIsPlacedThenRestored) {
     EXPECT_EQ(t->y, 0);
 }
 
+// Written by a script or a converter, an own document's tessels may hold no x and y: they are
+// laid out anew rather than set back onto their parent, while a place far out, as a long fan of
+// children takes, reads back as it was written.
+TEST_F(qnNodeXml, TesselsWithoutPositionsAreLaidOutAndFarPositionsKept) {
+    const auto parent = AddAt(root, 300, 300);
+    const auto t =
+        parent->XmlAdd(Element(QStringLiteral("<outline text='A'><outline text='B'/><outline text='C'/>"
+                                              "<outline text='far' x='40' y='150000'/></outline>")),
+                       0);
+    root->Update(0);
+    EXPECT_NE(std::pair(std::int32_t(t->x), std::int32_t(t->y)), std::pair(0, 0));
+    EXPECT_FALSE(t->NodeBoxG().Meets(parent->NodeBoxG()));
+    ASSERT_EQ(t->Children().size(), 3u);
+    const auto& b = t->Children()[0];
+    const auto& c = t->Children()[1];
+    EXPECT_FALSE(b->NodeBoxG().Meets(c->NodeBoxG()));
+    EXPECT_FALSE(b->NodeBoxG().Meets(t->NodeBoxG()));
+    EXPECT_EQ(t->Children()[2]->y, 150000);
+}
+
 TEST_F(qnNodeXml, ThreeLevelsWrittenAndReadBackAlike) {
     const auto top = AddAt(root, 300, 300);
     top->text = QStringLiteral("top");
