@@ -3,9 +3,23 @@
 #include "foundation/HwPrefsSalvage.h"
 #include "foundation/files/HwFile.h"
 #include "framework/Exceptions.h"
+#include "framework/Text.h"
 #include "framework/XmlDocument.h"
 
 #include <exception>
+
+namespace {
+
+// What the program itself writes: one element "Preferences" and nothing beside it.
+bool IsPreferencesDocument(const framework::XmlDocument& document) {
+    if (document.ChildCount() != 1)
+        return false;
+    const framework::XmlNodePtr top = document.Child(0);
+    return top->Type() == framework::XmlNodeType::Element &&
+           framework::TextEquals(top->Name(), u"Preferences");
+}
+
+} // namespace
 
 HwPrefsManager::HwPrefsManager(framework::FolderItemPtr prefFile, framework::FolderItemPtr iniFile)
     : _prefFile(std::move(prefFile)), _iniFile(std::move(iniFile)) {}
@@ -41,6 +55,14 @@ void HwPrefsManager::LoadPreferencesFile() {
     }
     if (document->ChildCount() == 1)
         prefs->XmlLoad(document->Child(0));
+    // Well-formed XML of another kind (a web page, another program's settings) is read as
+    // above all the same, but reported like a damaged file, so that it is set aside before
+    // the next save writes the preferences over it.
+    if (!IsPreferencesDocument(*document))
+        throw framework::XmlException(
+            QStringLiteral("%1 holds no preferences: its XML is of another kind")
+                .arg(_prefFile->NativePath()),
+            framework::UserReason{QStringLiteral("環境設定のファイルではなく、別の種類の XML です。")});
 }
 
 void HwPrefsManager::LoadReadableSettings(const QString& text) {

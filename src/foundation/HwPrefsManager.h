@@ -20,7 +20,9 @@ public:
     // Reads the preferences file (when it exists) into a new dictionary, then the defaults.
     // From a preferences file that is not well-formed the dictionary gets the settings that
     // can still be read (HwReadableSettings); one that cannot be read leaves it empty. The
-    // defaults are read all the same and the failure is raised afterwards.
+    // defaults are read all the same and the failure is raised afterwards. A well-formed file
+    // that is not one element "Preferences" alone is read as it stands and raises too: it is
+    // no file of ours, and its caller keeps it from being overwritten.
     void Load();
 
     // Both raise NilObjectException before Load. The assignment is SetValue, since a getter

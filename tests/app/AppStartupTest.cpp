@@ -559,6 +559,24 @@ TEST(AppStartup, TruncatedPreferencesKeepTheirReadableSettingsAndTheDamagedFile)
     EXPECT_EQ(ReadOut(dir, "quorlanePref.dat.damaged").toUtf8(), truncated);
 }
 
+TEST(AppStartup, PreferencesOfAnotherKindAreKeptBesideTheNewOnes) {
+    QTemporaryDir dir;
+    const QString given = dir.filePath(QStringLiteral("given.dat"));
+    const QByteArray page = "<html><head><title>not preferences</title></head><body/></html>";
+    QFile file(given);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(page);
+    file.close();
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("QUORLANE_STARTUP_SETTINGS_ALERTS"), QStringLiteral("1"));
+    const ChildRun run = Play("plain", dir, given, false, extra);
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    const QString alerts = ReadOut(dir, "alerts.txt");
+    EXPECT_TRUE(alerts.contains(QStringLiteral("別の種類の XML です。"))) << alerts.toStdString();
+    EXPECT_EQ(ReadOut(dir, "quorlanePref.dat.damaged").toUtf8(), page);
+    EXPECT_TRUE(ReadOut(dir, "quorlanePref.dat").contains(QStringLiteral("<Preferences")));
+}
+
 TEST(AppStartup, TheDebugSwitchAnnouncesItselfAddsTheDebugMenuAndLogs) {
     QTemporaryDir dir;
     const ChildRun run = Play("debug", dir, QString(), true);

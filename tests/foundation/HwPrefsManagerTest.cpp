@@ -88,13 +88,31 @@ TEST_F(HwPrefsManagerTest, SavedValuesReadBackAsText) {
     EXPECT_EQ(second.Value(QStringLiteral("System_Flag"), {}).StringValue(), QStringLiteral("True"));
 }
 
-TEST_F(HwPrefsManagerTest, ReadsAnyOneTopElementAndNothingFromSeveral) {
-    Write(prefFile, "<Settings System_X=\"8\"/>");
-    EXPECT_EQ(Loaded().Value(QStringLiteral("System_X"), 0).StringValue(), QStringLiteral("8"));
-    Write(prefFile, "<Preferences System_X=\"8\"/><!-- a second top-level node -->");
-    HwPrefsManager several = Loaded();
-    EXPECT_EQ(several.prefs->Count(), 0);
-    EXPECT_DOUBLE_EQ(several.Value(QStringLiteral("System_X"), 0).DoubleValue(), 3);
+TEST_F(HwPrefsManagerTest, XmlOfAnotherKindIsReadAsItStandsAndReported) {
+    const struct {
+        const char* name;
+        QByteArray text;
+        int count;
+    } rows[] = {
+        {"another root", "<Settings System_X=\"8\"/>", 1},
+        {"a web page", "<html lang=\"ja\"><body>x</body></html>", 1},
+        {"a second top-level node", "<Preferences System_X=\"8\"/><!-- a comment -->", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Write(prefFile, row.text);
+        HwPrefsManager manager(prefFile, iniFile);
+        EXPECT_THROW(manager.Load(), framework::XmlException);
+        ASSERT_TRUE(manager.prefs);
+        EXPECT_EQ(manager.prefs->Count(), row.count);
+        const QString expected = row.count && QByteArray(row.text).contains("System_X") ? "8" : "3";
+        EXPECT_EQ(manager.Value(QStringLiteral("System_X"), 0).StringValue(), expected)
+            << "defaults are read";
+        EXPECT_EQ(Read(prefFile), row.text);
+    }
+    // Its own kind, in any case, reads without a word.
+    Write(prefFile, "<?xml version=\"1.0\"?><preferences System_X=\"9\"/>");
+    EXPECT_EQ(Loaded().Value(QStringLiteral("System_X"), 0).StringValue(), QStringLiteral("9"));
 }
 
 TEST_F(HwPrefsManagerTest, ADamagedFileReportsTheFailureAndKeepsWhatCanStillBeRead) {
