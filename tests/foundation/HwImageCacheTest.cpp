@@ -6,6 +6,7 @@
 #include "framework/RGBSurface.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -124,6 +125,35 @@ TEST_F(HwImageCacheTest, EntriesThatDoNotLoadAreNotCounted) {
     ASSERT_EQ(cache.Count(), 1);
     EXPECT_EQ(cache.KeyAt(0), QStringLiteral("good"));
     EXPECT_DOUBLE_EQ(cache.curKB, 0.75);
+}
+
+TEST_F(HwImageCacheTest, AFileOfManyPicturesDecodesOnlyTheNewestThatTheBudgetKeeps) {
+    QStringList entries;
+    for (int i = 0; i < 40; ++i)
+        entries << QStringLiteral("img%1=\"%2\"")
+                       .arg(i)
+                       .arg(Entry(QStringLiteral("p%1").arg(i), Picture16x12(Color::RGB(i, i, i))));
+    WriteFile(QStringLiteral("<root><header curKB=\"30\"/><body ") + entries.join(QLatin1Char(' ')) +
+              QStringLiteral("/></root>"));
+    QStringList logged;
+    HwImageCache::SetLog(
+        [&](const std::vector<framework::Variant>& values) { logged << values[0].StringValue(); });
+    HwImageCache cache(2, File());
+    EXPECT_EQ(logged, QStringList{}) << "no picture was decoded only to be dropped";
+    ASSERT_EQ(cache.Count(), 2);
+    EXPECT_EQ(cache.KeyAt(0), QStringLiteral("p38"));
+    EXPECT_EQ(cache.KeyAt(1), QStringLiteral("p39"));
+    EXPECT_DOUBLE_EQ(cache.curKB, 1.5);
+    EXPECT_EQ(cache.ValueAt(1).ObjectAs<framework::Picture>()->GetRGBSurface().Pixel(5, 5),
+              Color::RGB(39, 39, 39));
+    // Read again over what it holds: the entries there are older, and go first.
+    cache.maxKB = 3;
+    cache.LoadCache();
+    ASSERT_EQ(cache.Count(), 4);
+    EXPECT_EQ(cache.KeyAt(0), QStringLiteral("p36"));
+    EXPECT_EQ(cache.KeyAt(3), QStringLiteral("p39"));
+    EXPECT_DOUBLE_EQ(cache.curKB, 3);
+    HwImageCache::SetLog(nullptr);
 }
 
 TEST_F(HwImageCacheTest, GapInTheNumbersHidesTheLastEntries) {
