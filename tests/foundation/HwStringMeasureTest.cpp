@@ -68,6 +68,8 @@ TEST(HwStringMeasureTest, Wrapping) {
         {"cut after an empty line", Lines({u"", u"abc"}), 100, 1, QStringLiteral("...")},
         {"cut after one letter", Lines({u"a", u"b"}), 100, 1, QStringLiteral("...")},
         {"surrogate pairs stay whole", QStringLiteral("𝒜𝒜𝒜a"), 20, 0, Lines({u"𝒜", u"𝒜", u"𝒜a"})},
+        {"long segments end where they fill", QString(2000, u'a') + QStringLiteral("あ"), 5000, 0,
+         QString(1000, u'a') + QChar(13) + QString(1000, u'a') + QChar(13) + QStringLiteral("あ")},
     };
     for (const auto& row : rows)
         EXPECT_EQ(HwGetWrapped(row.text, row.width, kFont, 10, row.limit).toStdString(),
@@ -109,6 +111,6 @@ TEST(HwStringMeasureTest, ALongTextCostsWhatItsShownLinesCost) {
     // Characters of no width never fill a line: the line ends after kMaxMeasuredChars of them.
     QString wrapped;
     const std::int64_t cost = measured(QString(1'000'000, QChar(0x200B)), wrapped);
-    EXPECT_LE(cost, 3 * kMaxMeasuredChars * kMaxMeasuredChars);
+    EXPECT_LE(cost, 3 * 64 * kMaxMeasuredChars);
     EXPECT_EQ(wrapped.count(QChar(13)), 2);
 }

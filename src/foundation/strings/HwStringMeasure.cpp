@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 namespace HwString {
 
@@ -41,6 +42,33 @@ qsizetype NextCharacter(const QString& line, qsizetype at) {
 // The part of text from..to, without a copy.
 QString Part(const QString& text, qsizetype from, qsizetype to) {
     return QString::fromRawData(text.constData() + from, to - from);
+}
+
+// Past this many characters a segment is filled by halves instead of one character at a time:
+// no ordinary line gets there, and characters of no width would otherwise cost the square of
+// kMaxMeasuredChars in measuring. For a text whose parts never narrow as they grow, both end
+// the segment at the same character.
+constexpr qsizetype kWalkedChars = 512;
+
+// Given that line from..k (count characters) fits, the end of the longest part starting at from
+// that fits, of at most kMaxMeasuredChars characters; count becomes its length.
+template <typename Fits>
+qsizetype FillByHalves(const QString& line, qsizetype from, qsizetype k, qsizetype& count, const Fits& fits) {
+    std::vector<qsizetype> ends; // ends[i]: the end of the part of count + i + 1 characters
+    for (qsizetype at = k; at < line.size() && count + qsizetype(ends.size()) < kMaxMeasuredChars;) {
+        at = NextCharacter(line, at);
+        ends.push_back(at);
+    }
+    std::size_t fitting = 0; // of the ends, how many give a part that fits
+    for (std::size_t above = ends.size(); fitting < above;) {
+        const std::size_t middle = (fitting + above) / 2;
+        if (fits(Part(line, from, ends[middle])))
+            fitting = middle + 1;
+        else
+            above = middle;
+    }
+    count += qsizetype(fitting);
+    return fitting == 0 ? k : ends[fitting - 1];
 }
 
 // Drops up to count characters from the end; never more than the text holds.
@@ -136,7 +164,8 @@ QString HwGetWrapped(const QString& text, std::int32_t width, const QString& fon
             const qsizetype next = NextCharacter(line, k);
             if (count < kMaxMeasuredChars && fits(Part(line, from, next))) {
                 k = next;
-                ++count;
+                if (++count >= kWalkedChars)
+                    k = FillByHalves(line, from, k, count, fits);
                 continue;
             }
             if (out.Write(Part(line, from, k)))
