@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QUrlQuery>
+#include <algorithm>
+#include <type_traits>
 
 namespace framework {
 
@@ -18,6 +20,15 @@ namespace {
 PrintDialogHook& Hook() {
     static PrintDialogHook hook;
     return hook;
+}
+
+// The dialog of that kind over parent on printer, or the test hook in its place: whether it
+// was confirmed.
+template <typename Dialog> bool Confirmed(QPrinter& printer, QWidget* parent) {
+    if (const PrintDialogHook& hook = Hook())
+        return hook(printer, std::is_same_v<Dialog, QPageSetupDialog>);
+    Dialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 // One printed page: the painter open on the printer, ended (which prints the page and ends the
@@ -112,10 +123,17 @@ int PrinterSetup::VerticalResolution() const {
 }
 
 bool PrinterSetup::PageSetupDialog(QWidget* parent) {
-    if (const PrintDialogHook& hook = Hook())
-        return hook(*_printer, true);
-    QPageSetupDialog dialog(_printer.get(), parent);
-    return dialog.exec() == QDialog::Accepted;
+    // Qt's page setup hands a system printer a layout without margins once another paper is
+    // picked, and the printer turns down a layout whose margins reach past what its paper can
+    // print: paper and margins stayed as they were. The dialog works on a PDF stand-in, which
+    // takes any layout, and its layout is then fitted to the printer.
+    QPrinter standIn(QPrinter::HighResolution);
+    standIn.setOutputFormat(QPrinter::PdfFormat);
+    standIn.setPageLayout(_printer->pageLayout());
+    if (!Confirmed<QPageSetupDialog>(standIn, parent))
+        return false;
+    CopyPageLayout(standIn.pageLayout(), *_printer);
+    return true;
 }
 
 std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup& setup, QWidget* parent) {
@@ -128,14 +146,7 @@ std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup& setup, QWidget* parent
         printer.setOutputFormat(format);
     }
     const QPageLayout given = printer.pageLayout();
-    bool confirmed = false;
-    if (const PrintDialogHook& hook = Hook()) {
-        confirmed = hook(printer, false);
-    } else {
-        QPrintDialog dialog(&printer, parent);
-        confirmed = dialog.exec() == QDialog::Accepted;
-    }
-    if (!confirmed)
+    if (!Confirmed<QPrintDialog>(printer, parent))
         return nullptr;
     if (printer.outputFormat() == QPrinter::NativeFormat) {
         const QPageLayout kept =
@@ -165,6 +176,24 @@ QPageLayout LayoutAfterPrintDialog(const QPageLayout& given, const QPageLayout& 
     QPageLayout kept = given;
     kept.setOrientation(returned.orientation());
     return kept;
+}
+
+QMarginsF MarginsWithin(const QMarginsF& chosen, const QMarginsF& least, const QMarginsF& most) {
+    const auto within = [](qreal side, qreal low, qreal high) { return std::max(low, std::min(side, high)); };
+    return QMarginsF(within(chosen.left(), least.left(), most.left()),
+                     within(chosen.top(), least.top(), most.top()),
+                     within(chosen.right(), least.right(), most.right()),
+                     within(chosen.bottom(), least.bottom(), most.bottom()));
+}
+
+void CopyPageLayout(const QPageLayout& layout, QPrinter& printer) {
+    // Orientation and paper first: the printable area, and so the least margins, follow them.
+    printer.setPageOrientation(layout.orientation());
+    printer.setPageSize(layout.pageSize());
+    QPageLayout fitted = printer.pageLayout();
+    fitted.setUnits(layout.units());
+    printer.setPageMargins(MarginsWithin(layout.margins(), fitted.minimumMargins(), fitted.maximumMargins()),
+                           layout.units());
 }
 
 void SetPrintDialogHook(PrintDialogHook hook) {

@@ -64,6 +64,12 @@ std::shared_ptr<Graphics> OpenPrinterDialog(PrinterSetup& setup, QWidget* parent
 QPageLayout LayoutAfterPrintDialog(const QPageLayout& given, const QPageLayout& returned,
                                    const QPageSize& printerDefault);
 
+// Gives printer the paper, orientation and margins of layout, each margin brought within what
+// the printer can print on that paper (QPrinter turns down a whole layout that asks for more).
+void CopyPageLayout(const QPageLayout& layout, QPrinter& printer);
+// The chosen margins, each side brought within least and most.
+QMarginsF MarginsWithin(const QMarginsF& chosen, const QMarginsF& least, const QMarginsF& most);
+
 // Stands in for the page setup and print dialogs when set (tests): it is called with the
 // printer where the dialog would open, changes it as a user would (a print to a PDF file by
 // QPrinter::setOutputFileName) and answers whether the dialog was confirmed. Null restores

@@ -70,4 +70,31 @@ TEST(PrinterSetup, ThePageSetupsPaperOutlastsAPrintDialogThatSetsTheDefaultBack)
     }
 }
 
+// The page setup's layout goes onto the printer whole; margins are brought within what the
+// printer can print on the paper, as a system printer turns down any that reach beyond.
+TEST(PrinterSetup, APageLayoutIsCopiedWithItsMarginsWithinThePrintableArea) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    framework::CopyPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                          QMarginsF(20, 15, 10, 5), QPageLayout::Millimeter),
+                              printer);
+    const QPageLayout copied = printer.pageLayout();
+    EXPECT_EQ(copied.pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(copied.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(copied.margins(QPageLayout::Millimeter), QMarginsF(20, 15, 10, 5));
+
+    const QMarginsF least(18, 36, 18, 36);
+    const QMarginsF most(200, 130, 200, 130);
+    const struct {
+        const char* name;
+        QMarginsF chosen, expected;
+    } rows[] = {
+        {"none, as page setup gives after a paper change", QMarginsF(), least},
+        {"wider than the printable area's", QMarginsF(40, 50, 60, 70), QMarginsF(40, 50, 60, 70)},
+        {"some sides too narrow, one past the paper", QMarginsF(10, 50, 300, 20), QMarginsF(18, 50, 200, 36)},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(framework::MarginsWithin(row.chosen, least, most), row.expected) << row.name;
+}
+
 } // namespace

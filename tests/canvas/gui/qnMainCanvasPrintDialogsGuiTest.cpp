@@ -1,14 +1,18 @@
 // Page setup and print through Qt's own dialogs, as a user without a system printer meets
-// them: the paper and orientation chosen in page setup are kept and the print to a PDF file is
-// made on them.
+// them: the paper, orientation and margins chosen in page setup are kept and the print to a PDF
+// file is made on them.
 #include "CanvasGuiSupport.h"
+#include "framework/Printer.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,13 +73,28 @@ TEST_F(PrintDialogs, PageSetupsPaperAndOrientationAreKeptAndPrintedOn) {
         ASSERT_TRUE(size && landscape);
         size->setCurrentIndex(size->findText(QStringLiteral("A5"), Qt::MatchStartsWith));
         QTest::mouseClick(landscape, Qt::LeftButton, {}, QPoint(8, landscape->height() / 2));
+        // Margins of 20 mm on every side, typed in as a user would.
+        for (const char* side : {"leftMargin", "topMargin", "rightMargin", "bottomMargin"}) {
+            auto* margin = dialog.findChild<QDoubleSpinBox*>(QString::fromLatin1(side));
+            ASSERT_TRUE(margin) << side;
+            margin->selectAll();
+            QTest::keyClicks(margin, QStringLiteral("20"));
+            QTest::keyClick(margin, Qt::Key_Tab);
+        }
         QTest::qWait(100);
         canvasgui::ScreenShot(dialog, QStringLiteral("print-page-setup.png"));
         ClickOk(dialog);
     });
     canvas->DoPrint(QStringLiteral("PageSetup"));
     ASSERT_FALSE(missed);
-    EXPECT_FALSE(App::Instance().PrefValue(QStringLiteral("printerSettingXml")).StringValue().isEmpty());
+    framework::PrinterSetup stored;
+    stored.SetSetupString(App::Instance().PrefValue(QStringLiteral("printerSettingXml")).StringValue());
+    const QPageLayout layout = stored.Printer().pageLayout();
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
+    const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+    for (const qreal side : {margins.left(), margins.top(), margins.right(), margins.bottom()})
+        EXPECT_NEAR(side, 20, 0.2);
 
     const QString pdf = testsupport::BuildPath(QStringLiteral("print-after-page-setup.pdf"));
     QFile::remove(pdf);
