@@ -88,7 +88,7 @@ void HwCoverage::AddLine(QPointF from, QPointF to) {
     }
 }
 
-void HwCoverage::Fill(QRgb colour) {
+void HwCoverage::Resolve(QRgb colour, bool under) {
     const int top = _top;
     const int bottom = _bottom;
     _top = INT_MAX;
@@ -107,13 +107,14 @@ void HwCoverage::Fill(QRgb colour) {
         for (int xi = first; xi <= last; ++xi) {
             sum += cells[xi];
             cells[xi] = 0;
-            if (xi >= _width)
+            if (xi >= _width || (under && qAlpha(pixels[xi]) == 255))
                 continue;
             const unsigned share = unsigned(std::min(std::fabs(sum), 1.0f) * 255 + 0.5f);
             if (share == 0)
                 continue;
             const QRgb source = share == 255 ? colour : Times(colour, share);
-            pixels[xi] = source + Times(pixels[xi], 255 - qAlpha(source));
+            pixels[xi] = under ? pixels[xi] + Times(source, 255 - qAlpha(pixels[xi]))
+                               : source + Times(pixels[xi], 255 - qAlpha(source));
         }
         first = INT_MAX;
         last = -1;

@@ -16,11 +16,16 @@ public:
 
     // Adds a closed polygon to the area of the next Fill; points may lie beyond the picture.
     void Add(const QPolygonF& polygon);
-    // Paints the area added since the last Fill in the colour (premultiplied), and starts anew.
-    void Fill(QRgb premultipliedColour);
+    // Paints the area added since the last fill in the colour (premultiplied) over what the
+    // picture holds, and starts anew.
+    void Fill(QRgb premultipliedColour) { Resolve(premultipliedColour, false); }
+    // The same under what the picture holds: shapes filled from the front one to the back one
+    // give the picture filled from the back, and pixels already opaque cost next to nothing.
+    void FillUnder(QRgb premultipliedColour) { Resolve(premultipliedColour, true); }
 
 private:
     void AddLine(QPointF from, QPointF to);
+    void Resolve(QRgb colour, bool under);
 
     QImage& _image;
     int _width;

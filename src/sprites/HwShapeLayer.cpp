@@ -154,9 +154,10 @@ QPolygonF Cut(const QPolygonF& polygon, const QRectF& clip) {
 void PaintPlaced(HwCoverage& coverage, const Placed& placed, const std::vector<HwShape::Part>& outline,
                  const QRectF& clip) {
     const QTransform toPicture(placed.kx, 0, 0, placed.ky, placed.at.x(), placed.at.y());
-    for (const HwShape::Part& part : outline) {
+    // From the front part to the back one, each under those before it.
+    for (auto part = outline.rbegin(); part != outline.rend(); ++part) {
         bool any = false;
-        for (const QPolygonF& polygon : part.polygons) {
+        for (const QPolygonF& polygon : part->polygons) {
             QPolygonF mapped = toPicture.map(polygon);
             const QRectF box = mapped.boundingRect();
             if (!box.intersects(clip))
@@ -170,15 +171,16 @@ void PaintPlaced(HwCoverage& coverage, const Placed& placed, const std::vector<H
         }
         if (!any)
             continue;
-        const int opacity = int(std::lround(std::clamp(part.opacity * placed.opacity, 0.0, 1.0) * 255));
-        coverage.Fill(
+        const int opacity = int(std::lround(std::clamp(part->opacity * placed.opacity, 0.0, 1.0) * 255));
+        coverage.FillUnder(
             qPremultiply(qRgba(placed.colour.red(), placed.colour.green(), placed.colour.blue(), opacity)));
     }
 }
 
 // The placed shapes painted, in order, into a clear picture of the size, with the shadow of the
-// first shadowed one under them all. The line sprites keep their black fore tint, which a shadow
-// takes.
+// first shadowed one under them all. They are filled from the last to the first, each under those
+// after it, so that where the lines of a fan crowd together the pixels they have made opaque are
+// passed over. The line sprites keep their black fore tint, which a shadow takes.
 QImage PaintShapes(const QSize& size, const std::vector<Placed>& placed, HwShapeOutlines& outlines) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -186,10 +188,10 @@ QImage PaintShapes(const QSize& size, const std::vector<Placed>& placed, HwShape
     const QRectF clip = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(-2, -2, 2, 2);
     const Placed* shadowed = nullptr;
     HwCoverage coverage(image);
-    for (const Placed& p : placed) {
-        PaintPlaced(coverage, p, outlines.Of(p.shape), clip);
-        if (!shadowed && p.shape->shadow)
-            shadowed = &p;
+    for (auto p = placed.rbegin(); p != placed.rend(); ++p) {
+        PaintPlaced(coverage, *p, outlines.Of(p->shape), clip);
+        if (p->shape->shadow)
+            shadowed = &*p;
     }
     if (shadowed)
         HwPicture::HwShadowUnder(image, 0, ToInt32(shadowed->shape->shadowOffset * shadowed->ky), 0.7,

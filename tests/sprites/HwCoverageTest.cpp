@@ -85,3 +85,30 @@ TEST(HwCoverage, TheShadowUnderAPictureIsTheShadowOfItsMask) {
         for (int x = 0; x < 24; ++x)
             ASSERT_EQ(under.pixel(x, y), dropped.pixel(x, y)) << x << ", " << y;
 }
+
+// Filled from the front one to the back one, each under those before, shapes give the pixels they
+// give filled from the back, each over those before.
+TEST(HwCoverage, FillingUnderFromTheFrontGivesFillingOverFromTheBack) {
+    const std::vector<std::pair<QPolygonF, QRgb>> shapes = {
+        {Box(0.5, 0.5, 6.25, 5), qPremultiply(qRgba(255, 0, 0, 178))},
+        {QPolygonF({{1, 7}, {7.5, 0.3}, {7.5, 3.7}}), qPremultiply(qRgba(0, 200, 0, 255))},
+        {Box(2.3, 1.6, 4.8, 7.9), qPremultiply(qRgba(0, 0, 255, 128))},
+    };
+    QImage over = Clear(8, 8);
+    HwCoverage forwards(over);
+    for (const auto& [polygon, colour] : shapes) {
+        forwards.Add(polygon);
+        forwards.Fill(colour);
+    }
+    QImage under = Clear(8, 8);
+    HwCoverage backwards(under);
+    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
+        backwards.Add(shape->first);
+        backwards.FillUnder(shape->second);
+    }
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            for (const int shift : {0, 8, 16, 24})
+                EXPECT_NEAR(int(under.pixel(x, y) >> shift & 0xff), int(over.pixel(x, y) >> shift & 0xff), 2)
+                    << x << ", " << y << " at bit " << shift;
+}
