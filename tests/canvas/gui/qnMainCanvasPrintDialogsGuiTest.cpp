@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -25,12 +26,16 @@ namespace {
 class PrintDialogs : public DocWindowTest {
 protected:
     void SetUp() override {
+        if (CupsSchedulerAnswers())
+            GTEST_SKIP() << "a CUPS scheduler runs here: the print dialog offers its printers instead";
         DocWindowTest::SetUp();
         Add(300, 250, QStringLiteral("印刷の見本"));
         canvas->SetNodesRect(canvas->RootNode()->GetBounds(true));
         App::Instance().SetPrefValue(QStringLiteral("printerSettingXml"), QString());
     }
     void TearDown() override {
+        if (IsSkipped())
+            return;
         App::Instance().SetPrefValue(QStringLiteral("printerSettingXml"), QString());
         DocWindowTest::TearDown();
     }
@@ -52,6 +57,13 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no OK button";
+    }
+
+    // The dialogs meet a user without a system printer only where no CUPS scheduler answers.
+    static bool CupsSchedulerAnswers() {
+        QLocalSocket socket;
+        socket.connectToServer(QStringLiteral("/run/cups/cups.sock"));
+        return socket.waitForConnected(200);
     }
 
     bool missed = false;
