@@ -37,9 +37,10 @@ void qnNode::_NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, bool arra
     child->_GrowAncestorExtents();
     ChangeOrder(child, std::int32_t(index));
     _markSelf = written;
-    for (const auto& sibling : _ndChildren) {
-        if (!sibling->NumberText().isEmpty())
-            MarkChildWritten(*sibling);
+    // Only the siblings after the new child change place; one appended moves none.
+    for (std::size_t i = index + 1; i < _ndChildren.size(); ++i) {
+        if (!_ndChildren[i]->NumberText().isEmpty())
+            MarkChildWritten(*_ndChildren[i]);
     }
     child->XmlApplyDefaultStyle(-1);
     if (nextTo)

@@ -227,4 +227,13 @@ TEST_F(qnNodeTree, NumbersFollowTopTesselsAddedRemovedAndReordered) {
     frame();
     EXPECT_EQ(branchTop->Children().front(), later);
     EXPECT_EQ(later->NumberText(), QStringLiteral("1"));
+
+    // A child put in after the first moves every numbered one after it down a place.
+    branchTop->Children().back()->Elements->SetaProp(QStringLiteral("number"), QStringLiteral("a"));
+    frame();
+    branchTop->NodeAdd(qnNode::New(), later);
+    frame();
+    ASSERT_EQ(branchTop->Children().size(), 3u);
+    EXPECT_EQ(branchTop->Children().front()->NumberText(), QStringLiteral("1"));
+    EXPECT_EQ(branchTop->Children().back()->NumberText(), QStringLiteral("3"));
 }
