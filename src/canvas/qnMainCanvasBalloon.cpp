@@ -27,9 +27,41 @@ framework::PicturePtr HiddenPicture() {
     return HwPicture::HwNewPicture(1, 1, 1, false, black, false, black);
 }
 
+// Of a long text, the part a balloon can show in mostLines lines: wrapped at no more than
+// wrapWidth pixels, or with wrapWidth 0 unwrapped and cut at viewWidth. A character takes a pixel
+// or more (marks joined to the one before aside), so what is left out lies beyond the balloon's
+// edges; measuring and
+// wrapping it would cost in proportion to the whole text (a note of megabytes took minutes)
+// for nothing seen.
+QString ShownPart(const QString& text, qsizetype mostLines, qsizetype wrapWidth, qsizetype viewWidth) {
+    const auto isLineEnd = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    QString shown;
+    qsizetype start = 0;
+    for (qsizetype linesLeft = mostLines; linesLeft > 0;) {
+        qsizetype end = start;
+        while (end < text.size() && !isLineEnd(text[end]))
+            ++end;
+        const qsizetype most = wrapWidth > 0 ? linesLeft * wrapWidth : viewWidth;
+        const qsizetype kept = std::min(end - start, most);
+        if (start == 0 && end == text.size() && kept == end)
+            return text;
+        shown += QStringView(text).mid(start, kept);
+        linesLeft -= wrapWidth > 0 ? std::max<qsizetype>(1, (kept + wrapWidth - 1) / wrapWidth) : 1;
+        if (end == text.size() || linesLeft <= 0)
+            break;
+        const qsizetype next = end + (text[end] == QLatin1Char('\r') && end + 1 < text.size() &&
+                                              text[end + 1] == QLatin1Char('\n')
+                                          ? 2
+                                          : 1);
+        shown += QStringView(text).mid(end, next - end);
+        start = next;
+    }
+    return shown;
+}
+
 } // namespace
 
-void qnMainCanvas::DoBalloon(const QString& command, const QString& text, const HwRectPtr& rect,
+void qnMainCanvas::DoBalloon(const QString& command, const QString& wholeText, const HwRectPtr& rect,
                              const QString& font, std::int32_t size) {
     if (!root)
         return;
@@ -56,6 +88,10 @@ void qnMainCanvas::DoBalloon(const QString& command, const QString& text, const 
         qnResManager::GetSlicePicture(QStringLiteral("Resources/System/Balloon.slice"));
     if (!sp)
         return;
+    // A line is at least the text size high, and the balloon at most the view's size.
+    const QString text =
+        ShownPart(wholeText, std::max(1, (drawArea->height() - 30) / std::max(size, 1) + 2),
+                  std::max(rect->width(), 0), std::max(drawArea->width() + sp->marginL + sp->marginR, 1));
     std::int32_t w = framework::ToInt32(HwString::HwGetWidth(text, font, size, false) + size / 2.0);
     if (rect->width() > 0)
         w = std::min(w, rect->width() - 2 * m);

@@ -66,3 +66,40 @@ TEST_F(Balloon, StaysInsideTheViewsRightAndBottomEdges) {
     Show(lines, HwRect::New(0, 0, 0, 0));
     EXPECT_LE(balloon->ImageHeight(), view->height() - 30 + 8);
 }
+
+// A note of megabytes shows in its balloon what its first lines show, and at once: measuring and
+// wrapping the whole of it took minutes. Each long text is paired with a part of it that holds
+// more than the balloon can show and is short enough to be shown whole.
+TEST_F(Balloon, AHugeTextShowsWhatItsFirstPartShows) {
+    const int lines = (canvas->drawArea->height() - 30) / 11;
+    const auto firstLines = [](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral("line %1 of a long note\r").arg(i);
+        return text;
+    };
+    const QString longLine(4 * 1024 * 1024, QLatin1Char('x'));
+    struct Case {
+        const char* what;
+        QString text;
+        QString firstPart;
+        int rectWidth;
+    };
+    const Case cases[] = {
+        {"one long line, unwrapped", longLine, longLine.left(1000), 0},
+        {"one long line, wrapped", longLine, longLine.left(5000), 250},
+        {"many lines, unwrapped", firstLines(300000), firstLines(lines), 0},
+        {"many lines, wrapped", firstLines(300000), firstLines(lines), 250},
+        {"a long line among lines", firstLines(3) + longLine + QStringLiteral("\r") + firstLines(300000),
+         firstLines(3) + longLine.left(1000) + QStringLiteral("\r") + firstLines(lines), 0},
+    };
+    for (const Case& c : cases) {
+        Show(c.firstPart, HwRect::New(10, 10, 10 + c.rectWidth, 10));
+        const QImage expected = Sprite()->image()->Image();
+        EXPECT_TRUE(expected.width() >= canvas->drawArea->width() - 30 ||
+                    expected.height() >= canvas->drawArea->height() - 30)
+            << c.what << ": the part fills the balloon's room";
+        Show(c.text, HwRect::New(10, 10, 10 + c.rectWidth, 10));
+        EXPECT_EQ(Sprite()->image()->Image(), expected) << c.what;
+    }
+}
