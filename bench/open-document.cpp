@@ -1,6 +1,6 @@
 // Opens documents exactly as the Open command does and reports what it cost:
 //
-//   bench_open-document FILE... [--save-as OUT] [--no-overlaps]
+//   bench_open-document FILE... [--save-as OUT] [--no-overlaps] [--frames]
 //   bench_open-document --generate N OUT [--tops T] [--children C]
 //
 // Each FILE is read into the canvas of a new, hidden document window (the same reader, the
@@ -9,9 +9,11 @@
 // milliseconds and in the main thread's CPU milliseconds, and the resident memory with its growth
 // per tessel and its peak, the pairs of tessels whose boxes overlap (counted after the open and
 // outside its times; --no-overlaps leaves the count out, for timing the whole process) and the
-// rectangle the map covers. With --save-as the last document is then saved through the canvas's
-// own save. The close of the last document is timed. A file the program refuses ends the run with
-// the program's message and a non-zero exit.
+// rectangle the map covers. --frames then times, in the main thread's CPU milliseconds, the frames
+// that follow: the whole view drawn again, two steps of zoom in (to 200 % and 400 %) and back, and
+// two steps of zoom out (to 75 % and 50 %) and back, each step one frame. With --save-as the last document is
+// then saved through the canvas's own save. The close of the last document is timed. A file the program
+// refuses ends the run with the program's message and a non-zero exit.
 //
 // --generate writes an outline of N tessels, a few words each and a note on every seventh, to
 // measure with: T top outlines (10 unless told), C children to a tessel (10 unless told) until
@@ -145,6 +147,33 @@ long OverlappingPairs(qnMainCanvas& canvas) {
     return pairs;
 }
 
+// One frame's CPU milliseconds.
+template <typename Frame> double FrameMs(qnMainCanvas& canvas, Frame&& frame) {
+    const double start = bench::CpuMs();
+    frame();
+    canvas.PerformAction();
+    return bench::CpuMs() - start;
+}
+
+// The frames after the open: the view drawn again and each zoom step from 100 % and back.
+void PrintFrames(qnMainCanvas& canvas) {
+    const double repaint =
+        FrameMs(canvas, [&] { canvas.Redraw(false, HwRect::New(0, 0, canvas.Width(), canvas.Height())); });
+    QStringList steps;
+    for (const QString& way : {QStringLiteral("ZoomIn"), QStringLiteral("ZoomOut")}) {
+        const QString back = way == u"ZoomIn" ? QStringLiteral("ZoomOut") : QStringLiteral("ZoomIn");
+        QStringList there;
+        for (int i = 0; i < 2; ++i)
+            there << QString::number(FrameMs(canvas, [&] { canvas.DoZoom(way); }), 'f', 1);
+        QStringList again;
+        for (int i = 0; i < 2; ++i)
+            again << QString::number(FrameMs(canvas, [&] { canvas.DoZoom(back); }), 'f', 1);
+        steps << QStringLiteral("%1 %2 then back %3").arg(way, there.join(u'/'), again.join(u'/'));
+    }
+    std::printf("frames (CPU ms): view drawn again %.1f; %s\n", repaint,
+                qPrintable(steps.join(QStringLiteral("; "))));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +184,7 @@ int main(int argc, char** argv) {
     QStringList files;
     QString saveAs;
     bool countOverlaps = true;
+    bool frames = false;
     long generate = 0;
     Shape shape;
     const QStringList arguments = QApplication::arguments().mid(1);
@@ -170,6 +200,8 @@ int main(int argc, char** argv) {
             saveAs = arguments[++i];
         } else if (arguments[i] == QStringLiteral("--no-overlaps")) {
             countOverlaps = false;
+        } else if (arguments[i] == QStringLiteral("--frames")) {
+            frames = true;
         } else {
             files << arguments[i];
         }
@@ -178,7 +210,7 @@ int main(int argc, char** argv) {
         return Generate(generate, files.front(), shape);
     if (files.isEmpty() || generate > 0) {
         std::fprintf(stderr,
-                     "usage: %s FILE... [--save-as OUT] [--no-overlaps]\n"
+                     "usage: %s FILE... [--save-as OUT] [--no-overlaps] [--frames]\n"
                      "       %s --generate N OUT [--tops T] [--children C]\n",
                      argv[0], argv[0]);
         return 2;
@@ -226,6 +258,8 @@ int main(int argc, char** argv) {
                     qPrintable(path), tessels, phases.readMs, phases.buildMs, phases.frameMs, openMs,
                     openCpuMs, after / 1024, tessels > 0 ? double(after - before) / tessels : 0.0,
                     bench::StatusKB("VmHWM:") / 1024, qPrintable(overlaps), qPrintable(extent->ToString()));
+        if (frames)
+            PrintFrames(*canvas);
         if (last)
             last->Close();
         last = window;

@@ -20,17 +20,29 @@ inline QRgb Times(QRgb pixel, unsigned a) {
 HwCoverage::HwCoverage(QImage& premultiplied)
     : _image(premultiplied), _width(premultiplied.width()), _height(premultiplied.height()),
       _cells(std::size_t(std::max(_width + 2, 0)) * std::max(_height, 0), 0.0f),
-      _first(std::size_t(std::max(_height, 0)), INT_MAX), _last(std::size_t(std::max(_height, 0)), -1) {}
+      _first(std::size_t(std::max(_height, 0)), INT_MAX), _last(std::size_t(std::max(_height, 0)), -1),
+      _opaqueFrom(std::size_t(std::max(_height, 0)), 0), _opaqueTo(std::size_t(std::max(_height, 0)), 0),
+      _bandFrom(std::size_t(std::max(_height, 0) + kBand - 1) / kBand, 0),
+      _bandTo(std::size_t(std::max(_height, 0) + kBand - 1) / kBand, 0), _low(_bandFrom.size(), INFINITY),
+      _high(_bandFrom.size(), -INFINITY) {}
 
 void HwCoverage::Add(const QPolygonF& polygon) {
+    AddRows(polygon, 0, _height);
+}
+
+void HwCoverage::AddRows(const QPolygonF& polygon, int top, int bottom) {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, _height);
     for (qsizetype i = 0; i < polygon.size(); ++i)
-        AddLine(polygon[i], polygon[(i + 1) % polygon.size()]);
+        AddLine(polygon[i], polygon[(i + 1) % polygon.size()], top, bottom);
 }
 
 // Each row the line crosses takes, in its cells, the signed area between the line and the row's
 // right end, so that summing a row from the left gives each pixel's coverage. Beyond the
-// picture's sides the line stands on them: that leaves the pixels inside as they are.
-void HwCoverage::AddLine(QPointF from, QPointF to) {
+// picture's sides the line stands on them: that leaves the pixels inside as they are. Each row's
+// ends are taken from the line's own, so that a row gets the same cells whatever rows are added
+// with it.
+void HwCoverage::AddLine(QPointF from, QPointF to, int firstRow, int endRow) {
     if (from.y() == to.y() || !std::isfinite(from.x() + from.y() + to.x() + to.y()))
         return;
     float direction = 1;
@@ -39,17 +51,19 @@ void HwCoverage::AddLine(QPointF from, QPointF to) {
         direction = -1;
     }
     const double dxdy = (to.x() - from.x()) / (to.y() - from.y());
-    const double top = std::max(from.y(), 0.0);
-    const double bottom = std::min(to.y(), double(_height));
+    const double top = std::max(from.y(), double(firstRow));
+    const double bottom = std::min(to.y(), double(endRow));
     if (top >= bottom)
         return;
-    double x = from.x() + (top - from.y()) * dxdy;
     _top = std::min(_top, int(top));
     _bottom = std::max(_bottom, int(std::ceil(bottom)) - 1);
     const auto within = [this](double v) { return std::clamp(v, 0.0, double(_width)); };
     for (int row = int(top); row < int(std::ceil(bottom)); ++row) {
-        const double dy = std::min(double(row + 1), bottom) - std::max(double(row), top);
-        const double next = x + dxdy * dy;
+        const double rowTop = std::max(double(row), top);
+        const double rowBottom = std::min(double(row + 1), bottom);
+        const double dy = rowBottom - rowTop;
+        const double x = from.x() + (rowTop - from.y()) * dxdy;
+        const double next = from.x() + (rowBottom - from.y()) * dxdy;
         const float d = float(dy) * direction;
         float* cells = _cells.data() + std::size_t(row) * (_width + 2);
         const double x0 = within(std::min(x, next));
@@ -84,7 +98,6 @@ void HwCoverage::AddLine(QPointF from, QPointF to) {
             _last[std::size_t(row)] = std::max(_last[std::size_t(row)], x1i);
         }
         _first[std::size_t(row)] = std::min(_first[std::size_t(row)], x0i);
-        x = next;
     }
 }
 
@@ -104,19 +117,117 @@ void HwCoverage::Resolve(QRgb colour, bool under) {
         float* cells = _cells.data() + std::size_t(row) * (_width + 2);
         QRgb* pixels = reinterpret_cast<QRgb*>(_image.scanLine(row));
         float sum = 0;
+        int opaqueFrom = -1; // where the run of opaque pixels being passed began
         for (int xi = first; xi <= last; ++xi) {
             sum += cells[xi];
             cells[xi] = 0;
-            if (xi >= _width || (under && qAlpha(pixels[xi]) == 255))
+            if (xi >= _width)
                 continue;
-            const unsigned share = unsigned(std::min(std::fabs(sum), 1.0f) * 255 + 0.5f);
-            if (share == 0)
-                continue;
-            const QRgb source = share == 255 ? colour : Times(colour, share);
-            pixels[xi] = under ? pixels[xi] + Times(source, 255 - qAlpha(pixels[xi]))
-                               : source + Times(pixels[xi], 255 - qAlpha(source));
+            QRgb& pixel = pixels[xi];
+            if (!under || qAlpha(pixel) != 255) {
+                const unsigned share = unsigned(std::min(std::fabs(sum), 1.0f) * 255 + 0.5f);
+                if (share != 0) {
+                    const QRgb source = share == 255 ? colour : Times(colour, share);
+                    pixel = under ? pixel + Times(source, 255 - qAlpha(pixel))
+                                  : source + Times(pixel, 255 - qAlpha(source));
+                }
+            }
+            if (qAlpha(pixel) == 255) {
+                if (opaqueFrom < 0)
+                    opaqueFrom = xi;
+            } else if (opaqueFrom >= 0) {
+                NoteOpaque(row, opaqueFrom, xi);
+                opaqueFrom = -1;
+            }
         }
+        if (opaqueFrom >= 0)
+            NoteOpaque(row, opaqueFrom, std::min(last + 1, _width));
         first = INT_MAX;
         last = -1;
     }
+    if (top <= bottom)
+        NoteBands(top, bottom);
+}
+
+// A run that meets the row's own joins it; one apart takes its place when it is longer. Filling
+// over or under a pixel never makes it less opaque, so a run stays true.
+void HwCoverage::NoteOpaque(int row, int from, int to) {
+    int& keptFrom = _opaqueFrom[std::size_t(row)];
+    int& keptTo = _opaqueTo[std::size_t(row)];
+    if (from <= keptTo && to >= keptFrom) {
+        keptFrom = std::min(keptFrom, from);
+        keptTo = std::max(keptTo, to);
+    } else if (to - from > keptTo - keptFrom) {
+        keptFrom = from;
+        keptTo = to;
+    }
+}
+
+void HwCoverage::NoteBands(int top, int bottom) {
+    for (int band = top / kBand; band <= bottom / kBand; ++band) {
+        int from = 0;
+        int to = _width;
+        for (int row = band * kBand; row < std::min((band + 1) * kBand, _height); ++row) {
+            from = std::max(from, _opaqueFrom[std::size_t(row)]);
+            to = std::min(to, _opaqueTo[std::size_t(row)]);
+        }
+        _bandFrom[std::size_t(band)] = from;
+        _bandTo[std::size_t(band)] = std::max(from, to);
+    }
+}
+
+// The coverage a polygon adds lies, on each row, between its leftmost and rightmost edge there
+// (horizontal edges add none): each band it crosses is asked for the pixels between its edges'
+// extremes there.
+const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& polygon) {
+    _rowsToFill.clear();
+    int lowBand = INT_MAX;
+    int highBand = -1;
+    bool finite = true;
+    for (qsizetype i = 0; i < polygon.size() && finite; ++i) {
+        QPointF from = polygon[i];
+        QPointF to = polygon[(i + 1) % polygon.size()];
+        finite = std::isfinite(from.x() + from.y() + to.x() + to.y());
+        if (from.y() == to.y() || !finite)
+            continue;
+        if (from.y() > to.y())
+            std::swap(from, to);
+        const double top = std::max(from.y(), 0.0);
+        const double bottom = std::min(to.y(), double(_height));
+        if (top >= bottom)
+            continue;
+        const double dxdy = (to.x() - from.x()) / (to.y() - from.y());
+        const int firstBand = int(top) / kBand;
+        const int lastBand = (int(std::ceil(bottom)) - 1) / kBand;
+        for (int band = firstBand; band <= lastBand; ++band) {
+            const double x0 = from.x() + (std::max(top, double(band * kBand)) - from.y()) * dxdy;
+            const double x1 = from.x() + (std::min(bottom, double((band + 1) * kBand)) - from.y()) * dxdy;
+            _low[std::size_t(band)] = std::min({_low[std::size_t(band)], x0, x1});
+            _high[std::size_t(band)] = std::max({_high[std::size_t(band)], x0, x1});
+        }
+        lowBand = std::min(lowBand, firstBand);
+        highBand = std::max(highBand, lastBand);
+    }
+    for (int band = lowBand; band <= highBand; ++band) {
+        double& low = _low[std::size_t(band)];
+        double& high = _high[std::size_t(band)];
+        if (low <= high) {
+            const int from = int(std::clamp(std::floor(low), 0.0, double(_width)));
+            const int to = int(std::clamp(std::ceil(high), 0.0, double(_width)));
+            if (from < _bandFrom[std::size_t(band)] || to > _bandTo[std::size_t(band)]) {
+                const int top = band * kBand;
+                if (!_rowsToFill.empty() && _rowsToFill.back().second == top)
+                    _rowsToFill.back().second = std::min(top + kBand, _height);
+                else
+                    _rowsToFill.emplace_back(top, std::min(top + kBand, _height));
+            }
+        }
+        low = INFINITY;
+        high = -INFINITY;
+    }
+    if (!finite) {
+        _rowsToFill.clear();
+        _rowsToFill.emplace_back(0, _height);
+    }
+    return _rowsToFill;
 }

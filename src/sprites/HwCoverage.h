@@ -4,6 +4,7 @@
 #include <QPolygonF>
 #include <QRgb>
 #include <climits>
+#include <utility>
 #include <vector>
 
 // Fills polygons into a premultiplied picture with smoothed edges: each pixel takes the share of
@@ -16,16 +17,28 @@ public:
 
     // Adds a closed polygon to the area of the next Fill; points may lie beyond the picture.
     void Add(const QPolygonF& polygon);
+    // The same for the rows [top, bottom) alone: those rows get what Add gives them.
+    void AddRows(const QPolygonF& polygon, int top, int bottom);
     // Paints the area added since the last fill in the colour (premultiplied) over what the
     // picture holds, and starts anew.
     void Fill(QRgb premultipliedColour) { Resolve(premultipliedColour, false); }
     // The same under what the picture holds: shapes filled from the front one to the back one
     // give the picture filled from the back, and pixels already opaque cost next to nothing.
     void FillUnder(QRgb premultipliedColour) { Resolve(premultipliedColour, true); }
+    // The runs of rows [top, bottom) of the picture, in whole bands, where filling the polygon
+    // under what the picture holds could change a pixel; none where every pixel it could touch
+    // is already opaque. Where the lines of a fan crowd together, most of each is passed over at a
+    // small share of the cost of its edges. A run may hold hidden rows, never leave out one that is not.
+    const std::vector<std::pair<int, int>>& RowsToFill(const QPolygonF& polygon);
 
 private:
-    void AddLine(QPointF from, QPointF to);
+    void AddLine(QPointF from, QPointF to, int firstRow, int endRow);
     void Resolve(QRgb colour, bool under);
+    void NoteOpaque(int row, int from, int to);
+    void NoteBands(int top, int bottom);
+
+    // The rows are taken in bands of this many for RowsToFill.
+    static constexpr int kBand = 16;
 
     QImage& _image;
     int _width;
@@ -34,4 +47,10 @@ private:
     std::vector<int> _first, _last; // the cells each row has touched
     int _top = INT_MAX;             // the rows touched
     int _bottom = -1;
+    // A run of pixels [from, to) of each row known to be opaque, and the run all the rows of each
+    // band share; the extent of the polygon asked about within each band.
+    std::vector<int> _opaqueFrom, _opaqueTo;
+    std::vector<int> _bandFrom, _bandTo;
+    std::vector<double> _low, _high;
+    std::vector<std::pair<int, int>> _rowsToFill;
 };

@@ -114,60 +114,27 @@ QColor Colour(const HwSprite& member) {
     return QColor(c.red, c.green, c.blue);
 }
 
-// The polygon cut to the rectangle, one side after another: inside, it winds as it did.
-QPolygonF Cut(const QPolygonF& polygon, const QRectF& clip) {
-    QPolygonF from = polygon;
-    QPolygonF to;
-    const auto side = [&](auto inside, auto crossing) {
-        to.clear();
-        for (qsizetype i = 0; i < from.size(); ++i) {
-            const QPointF& a = from[(i + from.size() - 1) % from.size()];
-            const QPointF& b = from[i];
-            if (inside(b)) {
-                if (!inside(a))
-                    to << crossing(a, b);
-                to << b;
-            } else if (inside(a)) {
-                to << crossing(a, b);
-            }
-        }
-        std::swap(from, to);
-    };
-    const auto atX = [](double x) {
-        return [x](const QPointF& a, const QPointF& b) {
-            return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
-        };
-    };
-    const auto atY = [](double y) {
-        return [y](const QPointF& a, const QPointF& b) {
-            return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
-        };
-    };
-    side([&](const QPointF& p) { return p.x() >= clip.left(); }, atX(clip.left()));
-    side([&](const QPointF& p) { return p.x() <= clip.right(); }, atX(clip.right()));
-    side([&](const QPointF& p) { return p.y() >= clip.top(); }, atY(clip.top()));
-    side([&](const QPointF& p) { return p.y() <= clip.bottom(); }, atY(clip.bottom()));
-    return from;
-}
-
-// Fills the placed shape's outline, cut to clip (the picture's pixels), in its colour.
+// Fills the placed shape's outline in its colour where it meets the picture (area) and can still be
+// seen there.
 void PaintPlaced(HwCoverage& coverage, const Placed& placed, const std::vector<HwShape::Part>& outline,
-                 const QRectF& clip) {
+                 const QRectF& area) {
     const QTransform toPicture(placed.kx, 0, 0, placed.ky, placed.at.x(), placed.at.y());
     // From the front part to the back one, each under those before it.
     for (auto part = outline.rbegin(); part != outline.rend(); ++part) {
         bool any = false;
         for (const QPolygonF& polygon : part->polygons) {
-            QPolygonF mapped = toPicture.map(polygon);
+            const QPolygonF mapped = toPicture.map(polygon);
             const QRectF box = mapped.boundingRect();
-            if (!box.intersects(clip))
+            if (!box.intersects(area))
                 continue;
-            if (!clip.contains(box))
-                mapped = Cut(mapped, clip);
-            if (mapped.size() >= 3) {
-                coverage.Add(mapped);
-                any = true;
-            }
+            // Only the rows where it can still change a pixel, which also leaves out what lies
+            // above and below the picture.
+            const auto& rows = coverage.RowsToFill(mapped);
+            if (rows.empty() || mapped.size() < 3)
+                continue;
+            for (const auto& [top, bottom] : rows)
+                coverage.AddRows(mapped, top, bottom);
+            any = true;
         }
         if (!any)
             continue;
@@ -184,12 +151,12 @@ void PaintPlaced(HwCoverage& coverage, const Placed& placed, const std::vector<H
 QImage PaintShapes(const QSize& size, const std::vector<Placed>& placed, HwShapeOutlines& outlines) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    // Cut a little beyond the picture, so that no edge of a cut falls on its pixels.
-    const QRectF clip = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(-2, -2, 2, 2);
+    // A pixel more around it, for the smoothing.
+    const QRectF area = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(-1, -1, 1, 1);
     const Placed* shadowed = nullptr;
     HwCoverage coverage(image);
     for (auto p = placed.rbegin(); p != placed.rend(); ++p) {
-        PaintPlaced(coverage, *p, outlines.Of(p->shape), clip);
+        PaintPlaced(coverage, *p, outlines.Of(p->shape), area);
         if (p->shape->shadow)
             shadowed = &*p;
     }

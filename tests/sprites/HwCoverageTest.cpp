@@ -4,7 +4,9 @@
 #include "sprites/HwPicture.h"
 
 #include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -111,4 +113,43 @@ TEST(HwCoverage, FillingUnderFromTheFrontGivesFillingOverFromTheBack) {
             for (const int shift : {0, 8, 16, 24})
                 EXPECT_NEAR(int(under.pixel(x, y) >> shift & 0xff), int(over.pixel(x, y) >> shift & 0xff), 2)
                     << x << ", " << y << " at bit " << shift;
+}
+
+// Where the wedges of a fan crowd together, the rows a wedge is passed over on are those where
+// it could change no pixel: filling only the rows asked for gives every pixel that filling every
+// wedge whole gives, and leaves out most of the rows.
+TEST(HwCoverage, RowsPassedOverUnderOpaquePixelsChangeNoPixel) {
+    std::mt19937 random(36);
+    std::uniform_real_distribution<double> spread(-1, 1);
+    std::vector<std::pair<QPolygonF, QRgb>> wedges;
+    for (int i = 0; i < 300; ++i) {
+        // From a base about the centre to a tip far above, or near by to the side for one in ten.
+        const QPointF centre(40.3 + spread(random), 60.6 + spread(random) * 0.5);
+        const QPointF tip = i % 10 == 0 ? QPointF(40 + 60 * spread(random), 30 * spread(random))
+                                        : QPointF(40 + 30 * spread(random), -3000 - 1000 * spread(random));
+        const QPolygonF wedge({centre + QPointF(-9.7, 0), tip, centre + QPointF(9.7, 0.3)});
+        const int alpha = i % 2 ? 178 : 255;
+        wedges.emplace_back(wedge, qPremultiply(qRgba(i * 37 % 256, i * 11 % 256, 200, alpha)));
+    }
+    QImage whole = Clear(80, 64);
+    QImage passed = Clear(80, 64);
+    HwCoverage wholly(whole);
+    HwCoverage passing(passed);
+    int rowsAdded = 0;
+    int rowsCrossed = 0;
+    for (const auto& [wedge, colour] : wedges) {
+        const QRectF box = wedge.boundingRect();
+        rowsCrossed += int(std::ceil(std::min(box.bottom(), 64.0)) - std::floor(std::max(box.top(), 0.0)));
+        wholly.Add(wedge);
+        wholly.FillUnder(colour);
+        for (const auto& [top, bottom] : passing.RowsToFill(wedge)) {
+            passing.AddRows(wedge, top, bottom);
+            rowsAdded += bottom - top;
+        }
+        passing.FillUnder(colour);
+    }
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 80; ++x)
+            ASSERT_EQ(passed.pixel(x, y), whole.pixel(x, y)) << x << ", " << y;
+    EXPECT_LT(rowsAdded, rowsCrossed / 2);
 }
