@@ -18,4 +18,16 @@ struct qnChildBlocks {
     // The children in their order when the blocks were made.
     std::vector<qnNode*> members;
     std::vector<HwRect> bounds;
+
+    // Whether child is a member, at slot or, after a sibling moved past it, one off it; slot is
+    // set to where it is.
+    bool Find(const qnNode& child, std::size_t& slot) const {
+        for (const std::size_t at : {slot, slot + 1, slot - 1}) {
+            if (at < members.size() && members[at] == &child) {
+                slot = at;
+                return true;
+            }
+        }
+        return false;
+    }
 };

@@ -70,6 +70,7 @@ void qnNode::_NodeConnect() {
     if (_ndRoot == this)
         return;
     _JoinRadialCount();
+    _JoinChildExtents();
     if (!_nBounds) {
         _nBounds = HwRect::New(0, 0, 0, 0);
         _nBoundsInside = HwRect::New(0, 0, 0, 0);
@@ -127,6 +128,9 @@ void qnNode::MoveAppendedBodySprite(const HwSpritePtr& sprite, std::int32_t inde
 
 void qnNode::_NodeDisconnect() {
     _LeaveRadialCount();
+    _LeaveChildExtents();
+    if (_ndParent)
+        _ndParent->_ForgetChildPlace(*this);
     Elements->NodeDisconnect();
     _main = nullptr;
     _host = nullptr;
@@ -136,6 +140,11 @@ void qnNode::_NodeDisconnect() {
 }
 
 void qnNode::_Detach() {
+    // The children go with the tessel: none of them leaves the kept extents one by one.
+    _childExtents.reset();
+    for (qnNode* moved : _movedChildren)
+        moved->_orderNoted = false;
+    _movedChildren.clear();
     HwSpriteGroup::_Detach();
     // The elements keep their tessel: they go with it.
     _main = nullptr;

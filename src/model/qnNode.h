@@ -19,6 +19,7 @@ class qnMainCanvas;
 class qnMapHost;
 class qnBoxStyle;
 struct qnChildBlocks;
+struct qnChildExtents;
 class HwDictionary;
 class HwArrayObject;
 using qnNodePtr = std::shared_ptr<qnNode>;
@@ -159,6 +160,10 @@ public:
     void GetIntersected(std::vector<qnNodePtr>& list, const HwRectPtr& rect);
     void Arrange(bool wholeMap, bool skipNone);
 
+    // Every update sorts the whole list of children, as for a tessel of few: the order kept by
+    // looking at the children written or moved since is tested against it.
+    static inline bool sortWholeOrder = false;
+
     // --- subtree extents for the collision search ---
     // The box in scene coordinates, as GetNodeBounds(True) answers it, without a new rectangle.
     HwRect NodeBoxG() const;
@@ -293,6 +298,17 @@ private:
     std::shared_ptr<RadialCount> _radialCount;
     std::shared_ptr<qnChildBlocks> _childBlocks;
     std::size_t _blockSlot = 0; // the tessel's index in its parent's blocks
+    // Many children's extents, kept in blocks; null while there are few.
+    std::shared_ptr<qnChildExtents> _childExtents;
+    std::size_t _extentSlot = 0; // the tessel's slot in its parent's kept extents
+    // The place the parent last put the tessel in order by, its index then, and whether the
+    // parent lists it to be looked at again.
+    std::int32_t _orderedX = 0;
+    std::int32_t _orderedY = 0;
+    std::size_t _orderSlot = 0;
+    bool _orderNoted = false;
+    std::vector<qnNode*> _movedChildren;
+    std::int32_t _orderedMode = -1; // the branchMode the children were sorted for
 
     // What the children read of the tessel in their update.
     struct SeenByChildren;
@@ -315,6 +331,13 @@ private:
     // Recomputes the extent from the own box and the children's at the end of an update, the one
     // place where a box changes (its bounds or its scene position).
     void _UpdateExtent();
+    // Every change of the extent goes through here, so that the parent's kept block learns of it.
+    void _SetExtent(const HwRect& extent);
+    // The union of the children's extents, from the kept blocks when there are many.
+    HwRect _ChildrenExtent();
+    // When the tessel is connected under its parent, and before it leaves it.
+    void _JoinChildExtents();
+    void _LeaveChildExtents();
     // Widens the ancestors' extents to hold this one.
     void _GrowAncestorExtents();
     // The ancestors' extents, nearest first, to put back after the tessel was at a passing place.
@@ -335,6 +358,8 @@ private:
     void _JoinRadialCount();
     void _LeaveRadialCount();
     void _ChildrenChanged() { _childBlocks.reset(); }
+    // One child moved in the list from one index to another: the blocks follow it.
+    void _ChildMoved(std::size_t from, std::size_t to);
     // The same for a child added at the end of the list, which keeps the blocks made before.
     void _ChildAppended();
     // After the extent changed: the parent's block takes it in.
@@ -354,8 +379,16 @@ private:
     void _ListenEvent(const HwSpritePtr& source, const QString& eventName, std::int32_t px, std::int32_t py);
     void _BuildSprites();
 
-    // Steps of Update, in their order. _SortChildren answers whether the order changed.
-    bool _SortChildren();
+    // Steps of Update, in their order. _SortChildren answers whether the order changed; with
+    // wholeOrder False a tessel of many children looks only at those written or moved since.
+    bool _SortChildren(bool wholeOrder);
+    // Each child's place when its parent last put it in order, and the children found elsewhere
+    // since (at their update, or when they were added), which the parent looks at again.
+    void _NoteChildPlace(qnNode& child);
+    void _NoteChildAdded(qnNode& child);
+    void _ForgetChildPlace(qnNode& child);
+    // Sorts the whole list, as the stable sort would, and records every child's place.
+    bool _SortAllChildren();
     void _UpdateOwn();
     void _UpdateBoxStyle(bool force, bool& bodyChanged);
     void _UpdateTextInputs(bool force, bool& textChanged, bool& bodyChanged);

@@ -217,9 +217,16 @@ void qnNode::Arrange(bool wholeMap, bool skipNone) {
 }
 
 QString qnNode::ChildAddress(const qnNode* child) const {
-    // The child's place in the blocks, when they were made since the last change, saves a search.
-    std::size_t index = child->_blockSlot;
-    if (index >= _ndChildren.size() || _ndChildren[index].get() != child) {
+    // The child's index as the blocks or the order last found it, or one off it once a sibling
+    // moved past, saves a search.
+    std::size_t index = _ndChildren.size();
+    for (const std::size_t kept : {child->_blockSlot, child->_orderSlot}) {
+        for (const std::size_t at : {kept, kept + 1, kept - 1}) {
+            if (at < _ndChildren.size() && _ndChildren[at].get() == child)
+                index = at;
+        }
+    }
+    if (index == _ndChildren.size()) {
         const auto it = std::find_if(_ndChildren.begin(), _ndChildren.end(),
                                      [child](const qnNodePtr& c) { return c.get() == child; });
         index = std::size_t(it - _ndChildren.begin());

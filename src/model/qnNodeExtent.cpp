@@ -7,8 +7,17 @@
 #include "model/qnNode.h"
 
 #include "model/qnChildBlocks.h"
+#include "model/qnChildExtents.h"
 
 #include <algorithm>
+
+namespace {
+
+bool SameRect(const HwRect& a, const HwRect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+} // namespace
 
 HwRect qnNode::NodeBoxG() const {
     if (IsRoot() || !_nBounds)
@@ -19,16 +28,103 @@ HwRect qnNode::NodeBoxG() const {
 
 void qnNode::_UpdateExtent() {
     HwRect extent = NodeBoxG();
-    for (const qnNodePtr& child : _ndChildren)
-        extent.Unite(child->_extentG);
-    _extentG = extent;
+    extent.Unite(_ChildrenExtent());
+    _SetExtent(extent);
     _GrowAncestorExtents();
+}
+
+void qnNode::_SetExtent(const HwRect& extent) {
+    if (SameRect(extent, _extentG))
+        return;
+    _extentG = extent;
+    if (!_ndParent || !_ndParent->_childExtents)
+        return;
+    qnChildExtents& kept = *_ndParent->_childExtents;
+    if (_extentSlot < kept.members.size() && kept.members[_extentSlot] == this)
+        kept.Changed(_extentSlot);
+    else
+        _ndParent->_childExtents.reset();
+}
+
+HwRect qnNode::_ChildrenExtent() {
+    if (_ndChildren.size() < qnChildExtents::kFrom) {
+        _childExtents.reset();
+        HwRect extent = qnChildExtents::Nothing();
+        for (const qnNodePtr& child : _ndChildren)
+            extent.Unite(child->_extentG);
+        return extent;
+    }
+    // Children that came or went without their parent knowing (none should) make them again.
+    if (_childExtents && _childExtents->members.size() - _childExtents->holes != _ndChildren.size())
+        _childExtents.reset();
+    if (!_childExtents) {
+        auto kept = std::make_shared<qnChildExtents>();
+        for (const qnNodePtr& child : _ndChildren) {
+            child->_extentSlot = kept->members.size();
+            kept->members.push_back(child.get());
+        }
+        const std::size_t count = (kept->members.size() + qnChildExtents::kSize - 1) / qnChildExtents::kSize;
+        kept->blocks.assign(count, qnChildExtents::Nothing());
+        kept->changed.assign(count, false);
+        for (std::size_t k = 0; k < count; ++k)
+            kept->Changed(k * qnChildExtents::kSize);
+        _childExtents = std::move(kept);
+    }
+    qnChildExtents& kept = *_childExtents;
+    for (const std::size_t k : kept.changedBlocks) {
+        HwRect block = qnChildExtents::Nothing();
+        const std::size_t end = std::min(kept.members.size(), (k + 1) * qnChildExtents::kSize);
+        for (std::size_t i = k * qnChildExtents::kSize; i < end; ++i) {
+            if (const qnNode* member = kept.members[i])
+                block.Unite(member->_extentG);
+        }
+        kept.blocks[k] = block;
+        kept.changed[k] = false;
+    }
+    kept.changedBlocks.clear();
+    if (kept.allChanged) {
+        kept.all = qnChildExtents::Nothing();
+        for (const HwRect& block : kept.blocks)
+            kept.all.Unite(block);
+        kept.allChanged = false;
+    }
+    return kept.all;
+}
+
+void qnNode::_JoinChildExtents() {
+    if (!_ndParent || !_ndParent->_childExtents)
+        return;
+    qnChildExtents& kept = *_ndParent->_childExtents;
+    _extentSlot = kept.members.size();
+    kept.members.push_back(this);
+    if (_extentSlot % qnChildExtents::kSize == 0) {
+        kept.blocks.push_back(qnChildExtents::Nothing());
+        kept.changed.push_back(false);
+    }
+    kept.Changed(_extentSlot);
+}
+
+void qnNode::_LeaveChildExtents() {
+    if (!_ndParent || !_ndParent->_childExtents)
+        return;
+    qnChildExtents& kept = *_ndParent->_childExtents;
+    if (_extentSlot >= kept.members.size() || kept.members[_extentSlot] != this) {
+        _ndParent->_childExtents.reset();
+        return;
+    }
+    kept.members[_extentSlot] = nullptr;
+    kept.Changed(_extentSlot);
+    // Past half of them gone, the blocks are made again from the children that stay.
+    if (++kept.holes * 2 > kept.members.size())
+        _ndParent->_childExtents.reset();
 }
 
 void qnNode::_GrowAncestorExtents() {
     // An ancestor that already holds the extent holds it for its own ancestors too.
     for (qnNode* p = _ndParent; p && !p->_extentG.Holds(_extentG); p = p->_ndParent) {
-        p->_extentG.Unite(_extentG);
+        HwRect grown = p->_extentG;
+        grown.Unite(_extentG);
+        p->_SetExtent(grown);
         p->_GrowBlockBounds();
     }
 }
@@ -43,7 +139,7 @@ std::vector<HwRect> qnNode::_AncestorExtents() const {
 void qnNode::_RestoreAncestorExtents(const std::vector<HwRect>& extents) {
     std::size_t i = 0;
     for (qnNode* p = _ndParent; p && i < extents.size(); p = p->_ndParent)
-        p->_extentG = extents[i++];
+        p->_SetExtent(extents[i++]);
 }
 
 const qnChildBlocks* qnNode::ChildrenInBlocks() {
@@ -90,9 +186,41 @@ void qnNode::_GrowBlockBounds() {
     if (!_ndParent || !_ndParent->_childBlocks)
         return;
     qnChildBlocks& blocks = *_ndParent->_childBlocks;
-    if (_blockSlot >= blocks.members.size() || blocks.members[_blockSlot] != this) {
+    if (!blocks.Find(*this, _blockSlot)) {
         _ndParent->_ChildrenChanged();
         return;
     }
     blocks.bounds[_blockSlot / qnChildBlocks::kSize].Unite(_extentG);
+}
+
+void qnNode::_ChildMoved(std::size_t from, std::size_t to) {
+    if (!_childBlocks)
+        return;
+    qnChildBlocks& blocks = *_childBlocks;
+    std::vector<qnNode*>& members = blocks.members;
+    if (members.size() != _ndChildren.size() || from >= members.size() || to >= members.size() ||
+        members[from] != _ndChildren[to].get()) {
+        _ChildrenChanged();
+        return;
+    }
+    if (from < to)
+        std::rotate(members.begin() + std::ptrdiff_t(from), members.begin() + std::ptrdiff_t(from) + 1,
+                    members.begin() + std::ptrdiff_t(to) + 1);
+    else
+        std::rotate(members.begin() + std::ptrdiff_t(to), members.begin() + std::ptrdiff_t(from),
+                    members.begin() + std::ptrdiff_t(from) + 1);
+    members[to]->_blockSlot = to;
+    blocks.bounds[to / qnChildBlocks::kSize].Unite(members[to]->_extentG);
+    // The children between went one place along; those that crossed into another block take
+    // their extents there (a block's rectangle may be larger than it needs).
+    constexpr std::size_t kSize = qnChildBlocks::kSize;
+    const std::size_t lo = std::min(from, to);
+    const std::size_t hi = std::max(from, to);
+    for (std::size_t k = lo / kSize; k <= hi / kSize; ++k) {
+        const std::size_t entered = from > to ? k * kSize : (k + 1) * kSize - 1;
+        if (entered < lo || entered > hi || entered == to)
+            continue;
+        members[entered]->_blockSlot = entered;
+        blocks.bounds[k].Unite(members[entered]->_extentG);
+    }
 }

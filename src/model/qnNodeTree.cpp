@@ -29,6 +29,7 @@ void qnNode::_NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, bool arra
     // tessel of thousands of children made one by one pay for all of them at each.
     const bool written = _markSelf;
     _ndChildren.insert(_ndChildren.begin() + std::ptrdiff_t(index), child);
+    _NoteChildAdded(*child);
     if (index + 1 == _ndChildren.size())
         _ChildAppended();
     else
@@ -68,6 +69,7 @@ void qnNode::NodeRemove(const qnNodePtr& child) {
     const auto it = std::find(_ndChildren.begin(), _ndChildren.end(), child);
     if (it == _ndChildren.end())
         throw framework::OutOfBoundsException(QStringLiteral("qnNode.NodeRemove: not a child"));
+    _ForgetChildPlace(*child);
     _ndChildren.erase(it);
     _ChildrenChanged();
     Remove(child);
@@ -84,6 +86,7 @@ void qnNode::NodeInsert(const qnNodePtr& child, int index) {
         return;
     _ndChildren.pop_back();
     _ndChildren.insert(_ndChildren.begin() + index, child);
+    _NoteChildAdded(*child);
     // The blocks that the placement of the new child may have made hold it at the end.
     _ChildrenChanged();
     ChangeOrder(child, index);

@@ -22,14 +22,6 @@ const QString kTransparentBox = QStringLiteral("Resources/System/Transparent.box
 const QString kLineBox = QStringLiteral("Resources/System/Line.box");
 const QString kNoShapeBox = QStringLiteral("Resources/System/NoShape.box");
 
-// The clockwise angle key of a child around a top tessel, starting at twelve o'clock.
-double RadialKey(const qnNode& child) {
-    double key = HwMath::PtToRad(child.x, child.y);
-    if (key < -std::numbers::pi / 2)
-        key += 2 * std::numbers::pi;
-    return key;
-}
-
 bool SameCells(const qnLayout& a, const qnLayout& b) {
     return std::equal(a.begin() + 1, a.begin() + 6, b.begin() + 1);
 }
@@ -70,13 +62,15 @@ void qnNode::Update(std::int32_t level) {
         return;
     const bool written = _markSelf || refresh || level > 0 || direct;
     const SeenByChildren before(*this);
-    const bool reordered = _SortChildren();
-    if (reordered)
-        _ChildrenChanged();
-    _UpdateOwn();
     // The root shows nothing of its own: written at rest, only its list of top tessels changed
     // (one added, removed or moved up or down), and of that its children read their place alone.
-    const bool onlyListChanged = (IsRoot() && level == 0 && !direct) || (reordered && !written);
+    const bool rootAtRest = IsRoot() && level == 0 && !direct;
+    // The whole order is looked at when the update is to visit every child, any of which may have
+    // been moved without a word; otherwise only the children written or moved since.
+    const bool wholeOrder = direct || level > 0 || VisitsAllChildren() || (written && !rootAtRest);
+    const bool reordered = _SortChildren(wholeOrder);
+    _UpdateOwn();
+    const bool onlyListChanged = rootAtRest || (reordered && !written);
     if (!(SeenByChildren(*this) == before) || (written && !onlyListChanged)) {
         for (const auto& child : _ndChildren)
             child->_markSelf = true;
@@ -92,6 +86,9 @@ void qnNode::Update(std::int32_t level) {
     _UpdateExtent();
     _GrowBlockBounds();
     _UpdateRadialPlace();
+    // Moved before the update or in it (a joint kept on resize): the parent looks at it again.
+    if (_ndParent)
+        _ndParent->_NoteChildPlace(*this);
 }
 
 void qnNode::_UpdateOwn() {
@@ -138,37 +135,6 @@ void qnNode::_UpdateOwn() {
             Elements->Draw(0);
         }
     }
-}
-
-bool qnNode::_SortChildren() {
-    if (_ndChildren.size() < 2)
-        return false;
-    // A sorted list is left as it is, exactly as the stable sort would leave it. A list with a
-    // few children out of place (a child added at its end, or one moved) is put in order by
-    // moving each of them back past the larger ones, which keeps equal ones in their order as
-    // the stable sort does; past a few moves a child the rest is left to the stable sort.
-    const auto sortBy = [this](const auto& less) {
-        auto from = std::is_sorted_until(_ndChildren.begin(), _ndChildren.end(), less);
-        if (from == _ndChildren.end())
-            return false;
-        std::size_t budget = 4 * _ndChildren.size();
-        for (; from != _ndChildren.end(); ++from) {
-            auto to = from;
-            while (to != _ndChildren.begin() && less(*from, *(to - 1)) && budget > 0) {
-                --to;
-                --budget;
-            }
-            if (budget == 0) {
-                std::stable_sort(_ndChildren.begin(), _ndChildren.end(), less);
-                return true;
-            }
-            std::rotate(to, from, from + 1);
-        }
-        return true;
-    };
-    if (branchMode == 1)
-        return sortBy([](const qnNodePtr& a, const qnNodePtr& b) { return RadialKey(*a) < RadialKey(*b); });
-    return sortBy([](const qnNodePtr& a, const qnNodePtr& b) { return a->y < b->y; });
 }
 
 void qnNode::_UpdateBoxStyle(bool force, bool& bodyChanged) {
@@ -297,6 +263,8 @@ void qnNode::_UpdatePlaceOnly() {
     if (!IsRoot() && _spGrBody && _boxStyle && _ndTop != this)
         _UpdateSide();
     _UpdateRadialPlace();
+    if (_ndParent)
+        _ndParent->_NoteChildPlace(*this);
 }
 
 void qnNode::_UpdateSide() {

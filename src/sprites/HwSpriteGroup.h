@@ -48,6 +48,10 @@ public:
         ListWritten(child);
     }
     void MarkAllChildrenWritten();
+    // The children listed as written since the last update, and whether the next update visits
+    // every child instead.
+    const std::vector<HwSprite*>& ListedChildren() const { return _written; }
+    bool VisitsAllChildren() const { return _walkAll; }
     // The children from index first to last changed places in the order.
     void ChildRunsChanged(std::size_t first, std::size_t last);
 
