@@ -70,7 +70,7 @@ std::vector<QPolygonF> Polygons(const QPainterPath& path) {
 // the points, nor either of the area's, separates them.
 bool HullMeets(std::initializer_list<Point> points, const QRectF& area, double grow) {
     const auto separated = [&](double nx, double ny) {
-        const double length = std::hypot(nx, ny);
+        const double length = std::sqrt(nx * nx + ny * ny);
         if (length == 0)
             return false;
         double low = INFINITY, high = -INFINITY;

@@ -265,31 +265,45 @@ HwShapeLayer::Tile& HwShapeLayer::Painted(std::uint64_t key, std::int32_t tx, st
     Tile& tile = _tiles[key];
     uses.order.emplace_front(this, key);
     tile.use = uses.order.begin();
-    // Only the part of the tile its members can reach is painted and kept.
     const HwRect square(tx * kTileSize, ty * kTileSize, (tx + 1) * kTileSize, (ty + 1) * kTileSize);
+    tile.entries = std::move(entries);
+    // The members whose bounds reach the tile and that paint there.
+    std::vector<const Entry*> meeting;
+    meeting.reserve(tile.entries.size());
+    for (const Entry& e : tile.entries) {
+        const std::int32_t reach = ReachAt(*e.recipe->shape, 1);
+        const double kx = double(e.recipe->width) / e.bounds.width();
+        const double ky = double(e.recipe->height) / e.bounds.height();
+        const QRectF area((square.left - reach - e.bounds.left) * kx,
+                          (square.top - reach - e.bounds.top) * ky, (kTileSize + 2 * reach) * kx,
+                          (kTileSize + 2 * reach) * ky);
+        if (e.recipe->shape->Meets(area))
+            meeting.push_back(&e);
+    }
+    // Only the part of the tile they can reach is painted and kept.
     std::int32_t margin = 1;
     HwRect reached(square.right, square.bottom, square.left, square.top);
-    for (const Entry& e : entries) {
-        const std::int32_t reach = ReachAt(*e.recipe->shape, 1);
+    for (const Entry* e : meeting) {
+        const std::int32_t reach = ReachAt(*e->recipe->shape, 1);
         margin = std::max(margin, reach);
-        reached =
-            HwRect(std::min(reached.left, e.bounds.left - reach), std::min(reached.top, e.bounds.top - reach),
-                   std::max(reached.right, e.bounds.right + reach),
-                   std::max(reached.bottom, e.bounds.bottom + reach));
+        reached = HwRect(std::min(reached.left, e->bounds.left - reach),
+                         std::min(reached.top, e->bounds.top - reach),
+                         std::max(reached.right, e->bounds.right + reach),
+                         std::max(reached.bottom, e->bounds.bottom + reach));
     }
     const HwRect kept(std::max(reached.left, square.left), std::max(reached.top, square.top),
                       std::min(reached.right, square.right), std::min(reached.bottom, square.bottom));
-    tile.entries = std::move(entries);
     tile.at = QPoint(kept.left, kept.top);
     if (kept.width() <= 0 || kept.height() <= 0)
         return tile;
     std::vector<Placed> placed;
-    placed.reserve(tile.entries.size());
-    for (const Entry& e : tile.entries)
-        placed.push_back(
-            {e.recipe->shape, QPointF(e.bounds.left - kept.left + margin, e.bounds.top - kept.top + margin),
-             double(e.bounds.width()) / e.recipe->width, double(e.bounds.height()) / e.recipe->height,
-             QColor::fromRgb(e.colour), e.opacity});
+    placed.reserve(meeting.size());
+    for (const Entry* e : meeting)
+        placed.push_back({e->recipe->shape,
+                          QPointF(e->bounds.left - kept.left + margin, e->bounds.top - kept.top + margin),
+                          double(e->bounds.width()) / e->recipe->width,
+                          double(e->bounds.height()) / e->recipe->height, QColor::fromRgb(e->colour),
+                          e->opacity});
     const QImage image =
         PaintShapes(QSize(kept.width() + 2 * margin, kept.height() + 2 * margin), placed, outlines);
     tile.picture = AsPicture(image.copy(margin, margin, kept.width(), kept.height()));
@@ -322,19 +336,12 @@ void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, d
         const HwRect& scene = member._boundsG;
         const HwRect b(scene.left - frameX, scene.top - frameY, scene.right - frameX, scene.bottom - frameY);
         const std::int32_t reach = ReachAt(*recipe->shape, 1);
-        const double kx = double(recipe->width) / b.width();
-        const double ky = double(recipe->height) / b.height();
         for (std::int32_t ty = std::max(ty0, FloorDiv(b.top - reach, kTileSize));
              ty <= std::min(ty1, FloorDiv(b.bottom + reach - 1, kTileSize)); ++ty) {
             for (std::int32_t tx = std::max(tx0, FloorDiv(b.left - reach, kTileSize));
-                 tx <= std::min(tx1, FloorDiv(b.right + reach - 1, kTileSize)); ++tx) {
-                const QRectF area(((tx * kTileSize - reach) - b.left) * kx,
-                                  ((ty * kTileSize - reach) - b.top) * ky, (kTileSize + 2 * reach) * kx,
-                                  (kTileSize + 2 * reach) * ky);
-                if (recipe->shape->Meets(area))
-                    wanted[std::size_t(ty - ty0) * across + (tx - tx0)].push_back(
-                        {member.imageRecipe(), b, Colour(member).rgb(), member._alphaG});
-            }
+                 tx <= std::min(tx1, FloorDiv(b.right + reach - 1, kTileSize)); ++tx)
+                wanted[std::size_t(ty - ty0) * across + (tx - tx0)].push_back(
+                    {member.imageRecipe(), b, Colour(member).rgb(), member._alphaG});
         }
     });
     Uses& uses = TheUses();

@@ -68,6 +68,7 @@ private:
     struct Tile {
         framework::PicturePtr picture; // null: nothing painted there
         QPoint at;                     // its top left in the owner's frame
+        // The members whose bounds reach it: while they stay, what they paint there does.
         std::vector<Entry> entries;
         std::size_t bytes = 0;
         std::list<std::pair<HwShapeLayer*, std::uint64_t>>::iterator use;
