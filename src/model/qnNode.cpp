@@ -1,5 +1,7 @@
 #include "model/qnNode.h"
 
+#include "model/qnBoxIndex.h"
+
 #include "framework/Thread.h"
 #include "model/qnMapHost.h"
 #include "sprites/HwPicture.h"
@@ -71,6 +73,8 @@ void qnNode::_NodeConnect() {
         return;
     _JoinRadialCount();
     _JoinChildExtents();
+    if (_ndParent && !_txNumStr.isEmpty())
+        ++_ndParent->_numberedChildren;
     if (!_nBounds) {
         _nBounds = HwRect::New(0, 0, 0, 0);
         _nBoundsInside = HwRect::New(0, 0, 0, 0);
@@ -131,6 +135,10 @@ void qnNode::_NodeDisconnect() {
     _LeaveChildExtents();
     if (_ndParent)
         _ndParent->_ForgetChildPlace(*this);
+    if (_ndParent && !_txNumStr.isEmpty())
+        --_ndParent->_numberedChildren;
+    if (_ndRoot && _ndRoot != this && _ndRoot->_boxIndex)
+        _ndRoot->_boxIndex->Forget(*this);
     Elements->NodeDisconnect();
     _main = nullptr;
     _host = nullptr;
@@ -142,6 +150,7 @@ void qnNode::_NodeDisconnect() {
 void qnNode::_Detach() {
     // The children go with the tessel: none of them leaves the kept extents one by one.
     _childExtents.reset();
+    _boxIndex.reset();
     for (qnNode* moved : _movedChildren)
         moved->_orderNoted = false;
     _movedChildren.clear();

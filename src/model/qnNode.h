@@ -20,6 +20,7 @@ class qnMapHost;
 class qnBoxStyle;
 struct qnChildBlocks;
 struct qnChildExtents;
+class qnBoxIndex;
 class HwDictionary;
 class HwArrayObject;
 using qnNodePtr = std::shared_ptr<qnNode>;
@@ -85,6 +86,8 @@ public:
     qnNode* Top() const { return _ndTop; }
     qnNode* Root() const { return _ndRoot; }
     const std::vector<qnNodePtr>& Children() const { return _ndChildren; }
+    // The child's index among the children (their count when it is none of them).
+    std::size_t ChildIndex(const qnNode* child) const;
     // Whether the tessel is on a canvas, and what it asks of it.
     bool IsOnCanvas() const { return _main != nullptr; }
     qnMainCanvas* MainCanvas() const { return _main; }
@@ -117,6 +120,8 @@ public:
     const QString& NumberText() const { return _txNumStr; }
     std::int32_t NumberWidth() const { return _txNumWd; }
     void SetNumber(const QString& numberText, std::int32_t width) {
+        if (_ndParent && numberText.isEmpty() != _txNumStr.isEmpty())
+            _ndParent->_numberedChildren += numberText.isEmpty() ? -1 : 1;
         _txNumStr = numberText;
         _txNumWd = width;
     }
@@ -309,6 +314,11 @@ private:
     bool _orderNoted = false;
     std::vector<qnNode*> _movedChildren;
     std::int32_t _orderedMode = -1; // the branchMode the children were sorted for
+    // How many children show a number (it may count too many, never too few): with none, a new
+    // order of the children asks nothing of them.
+    std::int32_t _numberedChildren = 0;
+    // On the root, once a new top tessel looked for its place: every box of the map by its top.
+    std::shared_ptr<qnBoxIndex> _boxIndex;
 
     // What the children read of the tessel in their update.
     struct SeenByChildren;
@@ -322,6 +332,8 @@ private:
     // take only what placing their siblings and children reads (their side and degree): the
     // read brings the scene up to date once every tessel stands where it goes.
     void _LocateNewNode(const qnNodePtr& nextTo, bool sceneLater = false);
+    // The root's index of boxes, made from the whole tree the first time it is asked for.
+    qnBoxIndex& _BoxIndex();
     // The first entry is null when nothing collides.
     std::array<qnNode*, 2> _CheckCollideDown(const qnNode* skip, bool wholeMap);
     QString _GetNodeAddress() const;

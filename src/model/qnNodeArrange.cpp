@@ -216,22 +216,22 @@ void qnNode::Arrange(bool wholeMap, bool skipNone) {
     }
 }
 
-QString qnNode::ChildAddress(const qnNode* child) const {
+std::size_t qnNode::ChildIndex(const qnNode* child) const {
     // The child's index as the blocks or the order last found it, or one off it once a sibling
     // moved past, saves a search.
-    std::size_t index = _ndChildren.size();
     for (const std::size_t kept : {child->_blockSlot, child->_orderSlot}) {
         for (const std::size_t at : {kept, kept + 1, kept - 1}) {
             if (at < _ndChildren.size() && _ndChildren[at].get() == child)
-                index = at;
+                return at;
         }
     }
-    if (index == _ndChildren.size()) {
-        const auto it = std::find_if(_ndChildren.begin(), _ndChildren.end(),
-                                     [child](const qnNodePtr& c) { return c.get() == child; });
-        index = std::size_t(it - _ndChildren.begin());
-    }
-    return QStringLiteral("%1/").arg(std::int64_t(index), 4, 10, QChar(u'0'));
+    const auto it = std::find_if(_ndChildren.begin(), _ndChildren.end(),
+                                 [child](const qnNodePtr& c) { return c.get() == child; });
+    return std::size_t(it - _ndChildren.begin());
+}
+
+QString qnNode::ChildAddress(const qnNode* child) const {
+    return QStringLiteral("%1/").arg(std::int64_t(ChildIndex(child)), 4, 10, QChar(u'0'));
 }
 
 QString qnNode::_GetNodeAddress() const {

@@ -4,6 +4,7 @@
 
 #include "foundation/strings/HwMath.h"
 #include "framework/Numbers.h"
+#include "model/qnBoxIndex.h"
 #include "model/qnMapHost.h"
 #include "sprites/HwSpriteCanvas.h"
 
@@ -27,50 +28,83 @@ std::int32_t AlignedX(const qnNode& after, const HwRect& afterBox, const HwRect&
     return afterBox.left + newBox.xCenter() - newBox.left;
 }
 
+// Whether a comes before b in the order of the tree: a tessel before its children, an earlier
+// sibling's subtree before a later one's.
+bool TreeBefore(const qnNode* a, const qnNode* b) {
+    if (a == b)
+        return false;
+    const auto depth = [](const qnNode* t) {
+        int d = 0;
+        for (; t->ParentNode(); t = t->ParentNode())
+            ++d;
+        return d;
+    };
+    int da = depth(a);
+    int db = depth(b);
+    const qnNode* pa = a;
+    const qnNode* pb = b;
+    for (; da > db; --da)
+        pa = pa->ParentNode();
+    for (; db > da; --db)
+        pb = pb->ParentNode();
+    if (pa == pb)
+        return pa == a;
+    while (pa->ParentNode() != pb->ParentNode()) {
+        pa = pa->ParentNode();
+        pb = pb->ParentNode();
+    }
+    const qnNode* parent = pa->ParentNode();
+    return parent->ChildIndex(pa) < parent->ChildIndex(pb);
+}
+
 // Moves box down from where it stands as the search for collisions would, step by step: spaceY
 // below the first box in tree order that it meets, until it meets none, skip's subtree left out.
-// Every box it can meet on the way lies in the column below it and is gathered once, ordered by
-// its top: each step then takes the first in tree order of those that reach into the box, so that
-// a tessel placed below thousands of others costs in proportion to them, not to their square.
-void MoveDownClear(qnNode& root, HwRect& box, const qnNode* skip, std::int32_t spaceY) {
-    struct Standing {
-        HwRect box;
-        std::size_t order;
+// The boxes come from the root's index, ordered by their top: each step takes in those that now
+// reach into the box, of a tessel the search would reach (shown, and every tessel on the way
+// there shown with its bounds in the column), and goes below the first in tree order of them.
+void MoveDownClear(qnNode& root, const qnBoxIndex& index, HwRect& box, const qnNode* skip,
+                   std::int32_t spaceY) {
+    const HwRect start = box;
+    const auto inColumn = [&start](const HwRect& b) {
+        return std::min(b.right, start.right) > std::max(b.left, start.left) && b.bottom > start.top;
     };
-    std::vector<Standing> standing;
-    const auto inColumn = [&box](const HwRect& b) {
-        return std::min(b.right, box.right) > std::max(b.left, box.left) && b.bottom > box.top;
+    if (&root == skip || !root._visibleG || !inColumn(root._boundsG))
+        return;
+    const auto reached = [&](const qnBoxIndex::Entry& e) {
+        if (e.tessel == skip || !e.visible || !inColumn(e.bounds) || !inColumn(e.box))
+            return false;
+        for (const qnNode* p = e.parent; p && p != &root; p = p->ParentNode()) {
+            if (p == skip || !p->_visibleG || !inColumn(p->_boundsG))
+                return false;
+        }
+        return true;
     };
-    // The search passes by a subtree whose bounds miss the box, and every box of the way stands
-    // in the column.
-    const auto gather = [&](const auto& self, qnNode& t) -> void {
-        if (&t == skip || !t._visibleG || !inColumn(t._boundsG))
-            return;
-        if (const HwRect own = t.NodeBoxG(); own.right > own.left && own.bottom > own.top && inColumn(own))
-            standing.push_back({own, standing.size()});
-        for (const auto& child : t.Children())
-            self(self, *child);
-    };
-    gather(gather, root);
-    std::sort(standing.begin(), standing.end(),
-              [](const Standing& a, const Standing& b) { return a.box.top < b.box.top; });
-    // The orders of those whose top reaches into the box where it stands, the first on top; one
+    // Those whose top reaches into the box where it stands, the first in tree order on top; one
     // whose bottom it has passed never meets it again.
-    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> reaching;
-    std::vector<const HwRect*> byOrder(standing.size());
-    for (const Standing& s : standing)
-        byOrder[s.order] = &s.box;
+    const auto later = [](const qnBoxIndex::Entry* a, const qnBoxIndex::Entry* b) {
+        return TreeBefore(b->tessel, a->tessel);
+    };
+    std::priority_queue<const qnBoxIndex::Entry*, std::vector<const qnBoxIndex::Entry*>, decltype(later)>
+        reaching(later);
     const std::int32_t height = box.height();
     std::int32_t y = box.top;
-    std::size_t next = 0;
-    for (;;) {
-        for (; next < standing.size() && standing[next].box.top < y + height; ++next)
-            reaching.push(standing[next].order);
-        while (!reaching.empty() && byOrder[reaching.top()]->bottom <= y)
+    // A box that starts further up than the tallest one is high ends above the box.
+    auto next = index.ByTop().lower_bound(start.top - index.Tallest());
+    const auto passOver = [&] {
+        while (!reaching.empty() && reaching.top()->box.bottom <= y)
             reaching.pop();
+    };
+    for (;;) {
+        // Those passed leave first, so that a box below a column of boxes is seldom compared.
+        passOver();
+        for (; next != index.ByTop().end() && next->first < y + height; ++next) {
+            if (reached(next->second))
+                reaching.push(&next->second);
+        }
+        passOver();
         if (reaching.empty())
             break;
-        y = byOrder[reaching.top()]->bottom + spaceY;
+        y = reaching.top()->box.bottom + spaceY;
     }
     box.Locate(box.left, y);
 }
@@ -106,7 +140,7 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo, bool sceneLater) {
             // it is read (LocateTreesApart).
             if (!_host->HostIsLoadingFile()) {
                 UpdateWritten();
-                MoveDownClear(*this, *g, j.get(), spaceY);
+                MoveDownClear(*this, _BoxIndex(), *g, j.get(), spaceY);
             }
             j->x = g->xCenter();
             j->y = g->yCenter();
@@ -233,4 +267,15 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo, bool sceneLater) {
     for (double out = length + spaceY; length > 0 && overParent(); out += spaceY)
         standAt(p[0] * out / length, p[1] * out / length);
     placed(*j);
+}
+
+qnBoxIndex& qnNode::_BoxIndex() {
+    if (!_boxIndex) {
+        _boxIndex = std::make_shared<qnBoxIndex>();
+        std::vector<qnNodePtr> tessels;
+        GetAllNodes(tessels);
+        for (const qnNodePtr& t : tessels)
+            _boxIndex->Take(*t);
+    }
+    return *_boxIndex;
 }

@@ -6,6 +6,7 @@
 #include "framework/ColorHSV.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
+#include "model/qnBoxIndex.h"
 #include "resources/qnBoxStyle.h"
 #include "resources/qnResManager.h"
 
@@ -75,7 +76,7 @@ void qnNode::Update(std::int32_t level) {
         for (const auto& child : _ndChildren)
             child->_markSelf = true;
         MarkAllChildrenWritten();
-    } else if (written || reordered) {
+    } else if ((written || reordered) && _numberedChildren > 0) {
         // A number counts its place among the siblings; nothing else of a child reads it.
         for (const auto& child : _ndChildren) {
             if (!child->_txNumStr.isEmpty())
@@ -89,6 +90,8 @@ void qnNode::Update(std::int32_t level) {
     // Moved before the update or in it (a joint kept on resize): the parent looks at it again.
     if (_ndParent)
         _ndParent->_NoteChildPlace(*this);
+    if (_ndRoot && _ndRoot != this && _ndRoot->_boxIndex)
+        _ndRoot->_boxIndex->Take(*this);
 }
 
 void qnNode::_UpdateOwn() {

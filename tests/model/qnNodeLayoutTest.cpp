@@ -6,6 +6,7 @@
 #include "framework/Numbers.h"
 
 #include <cmath>
+#include <random>
 
 using namespace modeltest;
 using framework::ToInt32;
@@ -146,6 +147,60 @@ TEST_F(qnNodeLayout, NewTopTesselGoesDownAsTheCollisionSearchLeadsIt) {
     const HwRectPtr box = added->GetNodeBounds(true);
     ExpectRect(box, stepByStep->left, stepByStep->top, stepByStep->right, stepByStep->bottom);
     ExpectRect(box, 400, 420 + spaceY, 500, 460 + spaceY);
+}
+
+// The same on a stage of many top tessels edited between the new ones: each new top tessel's
+// box stands where the step-by-step search puts a box of its size, whatever moved, folded or
+// left since the last one.
+TEST_F(qnNodeLayout, NewTopTesselsGoDownAsTheCollisionSearchLeadsThemWhateverChangedBetween) {
+    canvas->drawArea = HwRect::New(0, 0, 900, 600);
+    std::mt19937 random(36);
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int i = 0; i < 40; ++i) {
+        const auto top = AddAt(root, 450 + between(-6, 6) * 30, 300 + between(-10, 30) * 15, between(40, 160),
+                               between(10, 40));
+        if (i % 4 == 0)
+            AddAt(top, between(-3, 3) * 40, between(1, 6) * 20, between(40, 120), 20);
+    }
+    root->Update(0);
+    const std::int32_t spaceY = root->Host()->HostSpaceY();
+    for (int step = 0; step < 120; ++step) {
+        const auto tops = root->Children();
+        const qnNodePtr some = tops[std::size_t(between(0, int(tops.size()) - 1))];
+        switch (between(0, 3)) {
+        case 0:
+            some->y += between(-5, 5) * 15;
+            some->MarkChanged();
+            break;
+        case 1:
+            if (!some->Children().empty()) {
+                some->isHideChildren = !some->isHideChildren;
+                some->MarkChanged();
+            }
+            break;
+        case 2:
+            if (tops.size() > 30)
+                root->NodeRemove(some);
+            break;
+        default:
+            some->boxWd = between(40, 160);
+            some->MarkChanged();
+        }
+        root->UpdateWritten();
+        const auto added = Box(between(40, 160), between(10, 40));
+        root->NodeAdd(added, nullptr);
+        // The box of its size from the centre of the view, the new tessel left out.
+        const HwRectPtr box = added->GetNodeBounds(true);
+        const std::int32_t left = ToInt32(450 - box->width() / 2.0);
+        const std::int32_t top = ToInt32(300 - box->height() / 2.0);
+        const auto stepByStep = HwRect::New(left, top, left + box->width(), top + box->height());
+        while (const qnNode* hit = root->GetCollideNode(stepByStep, added.get()))
+            stepByStep->Locate(stepByStep->left, hit->NodeBoxG().bottom + spaceY);
+        ASSERT_EQ(box->top, stepByStep->top) << "step " << step;
+        ASSERT_EQ(box->left, stepByStep->left) << "step " << step;
+    }
 }
 
 TEST_F(qnNodeLayout, BranchChildrenStackAndCentreWhileShort) {
