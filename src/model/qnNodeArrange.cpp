@@ -150,13 +150,24 @@ std::array<qnNode*, 2> qnNode::_CheckCollideDown(const qnNode* skip, bool wholeM
         }
         return {nullptr, nullptr};
     }
-    for (std::size_t k = 0; k < blocks->bounds.size(); ++k) {
-        if (!FirstCollide(*_ndTop, blocks->bounds[k], skip, this))
+    // The blocks are searched a run of them at a time first, for the same reason: a tessel of
+    // thousands of children made one by one searches a few runs for each.
+    constexpr std::size_t kRun = 16;
+    for (std::size_t run = 0; run < blocks->bounds.size(); run += kRun) {
+        const std::size_t runEnd = std::min(blocks->bounds.size(), run + kRun);
+        HwRect reach = blocks->bounds[run];
+        for (std::size_t k = run + 1; k < runEnd; ++k)
+            reach.Unite(blocks->bounds[k]);
+        if (!FirstCollide(*_ndTop, reach, skip, this))
             continue;
-        const std::size_t end = std::min(blocks->members.size(), (k + 1) * qnChildBlocks::kSize);
-        for (std::size_t i = k * qnChildBlocks::kSize; i < end; ++i) {
-            if (const auto pair = check(*blocks->members[i]); pair[0])
-                return pair;
+        for (std::size_t k = run; k < runEnd; ++k) {
+            if (!FirstCollide(*_ndTop, blocks->bounds[k], skip, this))
+                continue;
+            const std::size_t end = std::min(blocks->members.size(), (k + 1) * qnChildBlocks::kSize);
+            for (std::size_t i = k * qnChildBlocks::kSize; i < end; ++i) {
+                if (const auto pair = check(*blocks->members[i]); pair[0])
+                    return pair;
+            }
         }
     }
     return {nullptr, nullptr};
