@@ -11,7 +11,8 @@
 // outside its times; --no-overlaps leaves the count out, for timing the whole process) and the
 // rectangle the map covers. --frames then times, in the main thread's CPU milliseconds, the frames
 // that follow: the whole view drawn again, two steps of zoom in (to 200 % and 400 %) and back, and
-// two steps of zoom out (to 75 % and 50 %) and back, each step one frame. With --save-as the last document is
+// two steps of zoom out (to 75 % and 50 %) and back, each step one frame and the frames that draw
+// the lines it left owed. With --save-as the last document is
 // then saved through the canvas's own save. The close of the last document is timed. A file the program
 // refuses ends the run with the program's message and a non-zero exit.
 //
@@ -147,30 +148,49 @@ long OverlappingPairs(qnMainCanvas& canvas) {
     return pairs;
 }
 
-// One frame's CPU milliseconds.
-template <typename Frame> double FrameMs(qnMainCanvas& canvas, Frame&& frame) {
+// CPU milliseconds of what is done.
+template <typename Work> double CpuMsOf(Work&& work) {
     const double start = bench::CpuMs();
-    frame();
-    canvas.PerformAction();
+    work();
     return bench::CpuMs() - start;
+}
+
+// A step's frame (the step redraws), then the frame ticks that draw what it left owed until
+// none is, as "first (+ticks up to the longest, all)".
+template <typename Step> QString SettledMs(qnMainCanvas& canvas, Step&& step) {
+    const double first = CpuMsOf(step);
+    int more = 0;
+    double longest = 0;
+    double all = first;
+    while (!canvas._drawRs.empty() && more < 1000) {
+        const double ms = CpuMsOf([&] { canvas.PerformAction(); });
+        ++more;
+        longest = std::max(longest, ms);
+        all += ms;
+    }
+    if (more == 0)
+        return QString::number(first, 'f', 1);
+    return QStringLiteral("%1 (+%2 up to %3, %4)")
+        .arg(QString::number(first, 'f', 1), QString::number(more), QString::number(longest, 'f', 1),
+             QString::number(all, 'f', 1));
 }
 
 // The frames after the open: the view drawn again and each zoom step from 100 % and back.
 void PrintFrames(qnMainCanvas& canvas) {
-    const double repaint =
-        FrameMs(canvas, [&] { canvas.Redraw(false, HwRect::New(0, 0, canvas.Width(), canvas.Height())); });
+    const QString repaint =
+        SettledMs(canvas, [&] { canvas.Redraw(false, HwRect::New(0, 0, canvas.Width(), canvas.Height())); });
     QStringList steps;
     for (const QString& way : {QStringLiteral("ZoomIn"), QStringLiteral("ZoomOut")}) {
         const QString back = way == u"ZoomIn" ? QStringLiteral("ZoomOut") : QStringLiteral("ZoomIn");
         QStringList there;
         for (int i = 0; i < 2; ++i)
-            there << QString::number(FrameMs(canvas, [&] { canvas.DoZoom(way); }), 'f', 1);
+            there << SettledMs(canvas, [&] { canvas.DoZoom(way); });
         QStringList again;
         for (int i = 0; i < 2; ++i)
-            again << QString::number(FrameMs(canvas, [&] { canvas.DoZoom(back); }), 'f', 1);
+            again << SettledMs(canvas, [&] { canvas.DoZoom(back); });
         steps << QStringLiteral("%1 %2 then back %3").arg(way, there.join(u'/'), again.join(u'/'));
     }
-    std::printf("frames (CPU ms): view drawn again %.1f; %s\n", repaint,
+    std::printf("frames (CPU ms): view drawn again %s; %s\n", qPrintable(repaint),
                 qPrintable(steps.join(QStringLiteral("; "))));
 }
 

@@ -82,6 +82,9 @@ Uses& TheUses() {
     return uses;
 }
 
+// The budget the frames draw under; null: none.
+HwShapeLayer::FrameBudget* theBudget = nullptr;
+
 std::int32_t FloorDiv(std::int32_t value, std::int32_t by) {
     return value >= 0 ? value / by : -((-value + by - 1) / by);
 }
@@ -359,7 +362,17 @@ void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, d
             if (found != _tiles.end() && found->second.entries == entries) {
                 tile = &found->second;
                 uses.order.splice(uses.order.begin(), uses.order, tile->use);
+            } else if (theBudget && theBudget->_left <= 0) {
+                const HwRect square(tx * kTileSize, ty * kTileSize, (tx + 1) * kTileSize,
+                                    (ty + 1) * kTileSize);
+                theBudget->_owed.emplace_back(std::max(square.left, local.left) + frameX,
+                                              std::max(square.top, local.top) + frameY,
+                                              std::min(square.right, local.right) + frameX,
+                                              std::min(square.bottom, local.bottom) + frameY);
+                continue;
             } else {
+                if (theBudget)
+                    theBudget->_left -= std::int64_t(entries.size());
                 tile = &Painted(key, tx, ty, std::move(entries), outlines);
             }
             if (!tile->picture)
@@ -390,6 +403,14 @@ void HwShapeLayer::Print(framework::Graphics& g, const HwPrintBand& band, const 
                        ToInt32(std::ceil(meets.height() * band.sy)));
     PaintUnkept(g, region.intersected(QRect(0, 0, g.Width(), g.Height())), area.left, area.top, band.sx,
                 band.sy, members, true);
+}
+
+HwShapeLayer::FrameBudget::FrameBudget(std::int64_t lines) : _left(lines), _outer(theBudget) {
+    theBudget = this;
+}
+
+HwShapeLayer::FrameBudget::~FrameBudget() {
+    theBudget = _outer;
 }
 
 std::size_t HwShapeLayer::HeldBytes() {

@@ -43,6 +43,27 @@ public:
     // a shape, otherwise from its screen shape at the band's scale.
     static void Print(framework::Graphics& g, const HwPrintBand& band, const Members& members);
 
+    // A frame's share of painting tiles anew, counted in the lines that reach the tiles painted: a
+    // frame that has spent it leaves the other tiles it meets owed, drawn without their lines, and
+    // their rectangles (scene) go to its canvas to be drawn again in the frames after it. So a zoom
+    // step or a scroll over a crowded fan reaches the screen at once, and the lines follow in the
+    // next frames. Every layer draws under the budget that lives last; with none, every tile is
+    // painted at once.
+    class FrameBudget {
+    public:
+        explicit FrameBudget(std::int64_t lines);
+        ~FrameBudget();
+        FrameBudget(const FrameBudget&) = delete;
+        FrameBudget& operator=(const FrameBudget&) = delete;
+        const std::vector<HwRect>& Owed() const { return _owed; }
+
+    private:
+        friend class HwShapeLayer;
+        std::int64_t _left;
+        std::vector<HwRect> _owed;
+        FrameBudget* _outer;
+    };
+
     static constexpr std::int32_t kTileSize = 256;
     // The bytes the tiles of all layers hold, and their budget; going above drops the least
     // recently drawn.

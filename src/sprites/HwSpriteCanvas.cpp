@@ -6,12 +6,14 @@
 #include "sprites/HwHitSearch.h"
 #include "sprites/HwListenerOrder.h"
 #include "sprites/HwPicture.h"
+#include "sprites/HwShapeLayer.h"
 #include "sprites/HwSpriteGroup.h"
 #include "sprites/HwSpriteRelease.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using framework::ToInt32;
 
@@ -420,6 +422,7 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
         _oIntegers[kViewBottom] = view.bottom;
     }
     root->Update(0);
+    const bool firstPass = !_bufPic;
     if (newBuffer) {
         NewBuffer(NeededBufferArea(true));
         _AddDrawRect(wholeArea);
@@ -439,6 +442,9 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
     }
     const bool copyWholeView = paint || newBuffer || areaChanged;
     framework::Graphics& bufferGraphics = _bufPic->GetGraphics();
+    std::optional<HwShapeLayer::FrameBudget> budget;
+    if (!firstPass && linesPerFrame > 0)
+        budget.emplace(linesPerFrame);
     // Rectangles queued while the queue is painted are painted in the same pass.
     // What lies outside the buffer is painted when the view comes to it.
     for (std::size_t i = 0; i < _drawRs.size(); ++i) {
@@ -460,6 +466,15 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
     if (copyWholeView)
         _DrawFromBuffer(view.left, view.top, view.width(), view.height());
     _drawRs.clear();
+    // What the lines' tiles owe is drawn again in the next frame, as one rectangle: each rectangle
+    // drawn asks every line of the layers it meets.
+    if (budget && !budget->Owed().empty()) {
+        HwRect owed = budget->Owed().front();
+        for (const HwRect& part : budget->Owed())
+            owed = HwRect(std::min(owed.left, part.left), std::min(owed.top, part.top),
+                          std::max(owed.right, part.right), std::max(owed.bottom, part.bottom));
+        _AddDrawRect(owed);
+    }
     if (newBuffer)
         ++_fullPasses;
     UpdateNow();

@@ -93,6 +93,10 @@ public:
     // picture for the bands that reach them and drop it after the last.
     void PrintInto(framework::Picture& into, const HwRectPtr& srcRect, const PrintBandStart& start = {});
     std::int64_t printBandPixels = std::int64_t(4) << 20;
+    // The lines a frame may paint into the tiles of lines it paints anew (HwShapeLayer::
+    // FrameBudget); the tiles past it are owed to the next frames. 0 or less: no limit. The
+    // canvas's first pass is painted whole.
+    std::int64_t linesPerFrame = 1500;
     // Brings the buffer and the control up to date. paint copies the whole view; rect, in
     // control coordinates, is queued as dirty in addition.
     virtual void Redraw(bool paint, const HwRectPtr& rect);

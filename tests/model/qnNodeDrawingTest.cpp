@@ -114,6 +114,45 @@ TEST_F(qnNodeDrawing, AFansLinesArePaintedInTilesKeptWhileTheyStay) {
     EXPECT_EQ(drawn(area), changed);
 }
 
+// A frame that has spent its budget of lines leaves the tiles it did not paint owed, drawn without
+// their lines; drawing what it owes in the frames after gives the pixels of one draw without a
+// budget.
+TEST_F(qnNodeDrawing, TilesPastAFramesBudgetAreOwedAndDrawnInTheFramesAfter) {
+    App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), true);
+    const auto top = AddAt(root, 0, 0, 100, 20);
+    for (int i = 0; i < 48; ++i) {
+        const double angle = 2 * 3.14159265358979 * i / 48;
+        AddAt(top, int(std::lround(900 * std::cos(angle))), int(std::lround(650 * std::sin(angle))), 80, 20);
+    }
+    root->Update(0);
+    const HwRect area(-1000, -700, 1000, 700);
+    // Each rectangle as the canvas paints it: the background, then the scene.
+    const auto drawInto = [&](framework::Picture& picture, const HwRect& rect) {
+        const auto g = picture.GetGraphics().Clip(rect.left - area.left, rect.top - area.top, rect.width(),
+                                                  rect.height());
+        g->SetForeColor(framework::Color::RGB(221, 221, 221));
+        g->FillRect(0, 0, g->Width(), g->Height());
+        root->_DoDraw(*g, HwRect::New(rect.left, rect.top, rect.right, rect.bottom), 1, 1);
+    };
+    HwShapeLayer::DropAll();
+    framework::Picture stepwise(area.width(), area.height(), 32);
+    std::vector<HwRect> owed{area};
+    int frames = 0;
+    for (; !owed.empty() && frames < 200; ++frames) {
+        const HwShapeLayer::FrameBudget budget(1);
+        for (const HwRect& rect : owed)
+            drawInto(stepwise, rect);
+        owed = budget.Owed();
+    }
+    EXPECT_TRUE(owed.empty());
+    EXPECT_GT(frames, 2);
+
+    HwShapeLayer::DropAll();
+    framework::Picture atOnce(area.width(), area.height(), 32);
+    drawInto(atOnce, area);
+    EXPECT_EQ(stepwise.Image(), atOnce.Image());
+}
+
 TEST_F(qnNodeDrawing, NoLineBelowLineSizeMinusOne) {
     const auto top = AddAt(root, 300, 300, 100, 20);
     const auto branch = Box(100, 20);
