@@ -7,7 +7,6 @@
 #include "sprites/HwSprite.h"
 
 #include <QImage>
-#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -121,22 +120,35 @@ QColor Colour(const HwSprite& member) {
 // seen there.
 void PaintPlaced(HwCoverage& coverage, const Placed& placed, const std::vector<HwShape::Part>& outline,
                  const QRectF& area) {
-    const QTransform toPicture(placed.kx, 0, 0, placed.ky, placed.at.x(), placed.at.y());
+    // One picture of a crowded tile maps thousands of polygons: into one kept list, each with its
+    // box taken on the way.
+    static thread_local QPolygonF mapped;
     // From the front part to the back one, each under those before it.
     for (auto part = outline.rbegin(); part != outline.rend(); ++part) {
         bool any = false;
         for (const QPolygonF& polygon : part->polygons) {
-            const QPolygonF mapped = toPicture.map(polygon);
-            const QRectF box = mapped.boundingRect();
-            if (!box.intersects(area))
+            mapped.resize(polygon.size());
+            double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+            for (qsizetype i = 0; i < polygon.size(); ++i) {
+                const QPointF p(polygon[i].x() * placed.kx + placed.at.x(),
+                                polygon[i].y() * placed.ky + placed.at.y());
+                mapped[i] = p;
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+                top = std::min(top, p.y());
+                bottom = std::max(bottom, p.y());
+            }
+            // As QRectF::intersects: a box without area meets nothing.
+            if (left == right || top == bottom || left >= area.right() || right <= area.left() ||
+                top >= area.bottom() || bottom <= area.top())
                 continue;
             // Only the rows where it can still change a pixel, which also leaves out what lies
             // above and below the picture.
             const auto& rows = coverage.RowsToFill(mapped);
             if (rows.empty() || mapped.size() < 3)
                 continue;
-            for (const auto& [top, bottom] : rows)
-                coverage.AddRows(mapped, top, bottom);
+            for (const auto& [fromRow, endRow] : rows)
+                coverage.AddRows(mapped, fromRow, endRow);
             any = true;
         }
         if (!any)
