@@ -95,11 +95,16 @@ void SelectPasted(qnEditHost& canvas, const HwUndoCommand& cmd) {
     FinishTreeChange(canvas);
 }
 
-// The undo of both pastes: the pasted top-level tessels leave with their subtrees.
+// The undo of both pastes: the pasted top-level tessels leave with their subtrees, the last
+// first: each leaves from the end of its parent's list, where the siblings after it, which
+// would all move up a place, are none.
 void RemovePasted(qnEditHost& canvas, const HwUndoCommand& cmd) {
     SelectNone(canvas);
-    ForEachRecorded(cmd, QStringLiteral("ndNew_"),
-                    [](int, const qnNodePtr& t) { t->ParentNode()->NodeRemove(t); });
+    for (int i = cmd.Bound(); i >= 0; --i) {
+        const qnNodePtr t = NodeEntry(cmd, QStringLiteral("ndNew_"), i);
+        t->ParentNode()->NodeRemove(t);
+        Yield();
+    }
     RestorePushed(canvas, cmd, false);
     FinishTreeChange(canvas);
 }

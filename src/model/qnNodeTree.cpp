@@ -66,9 +66,10 @@ void qnNode::_NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, bool arra
 }
 
 void qnNode::NodeRemove(const qnNodePtr& child) {
-    const auto it = std::find(_ndChildren.begin(), _ndChildren.end(), child);
-    if (it == _ndChildren.end())
+    const std::size_t index = child ? ChildIndex(child.get()) : _ndChildren.size();
+    if (index == _ndChildren.size())
         throw framework::OutOfBoundsException(QStringLiteral("qnNode.NodeRemove: not a child"));
+    const auto it = _ndChildren.begin() + std::ptrdiff_t(index);
     _ForgetChildPlace(*child);
     _ndChildren.erase(it);
     _ChildrenChanged();
