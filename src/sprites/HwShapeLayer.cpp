@@ -374,7 +374,8 @@ void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, d
             if (found != _tiles.end() && found->second.entries == entries) {
                 tile = &found->second;
                 uses.order.splice(uses.order.begin(), uses.order, tile->use);
-            } else if (theBudget && theBudget->_left <= 0) {
+            } else if (theBudget && std::int64_t(entries.size()) > theBudget->_left &&
+                       !(theBudget->_oneAtLeast && !theBudget->_painted)) {
                 const HwRect square(tx * kTileSize, ty * kTileSize, (tx + 1) * kTileSize,
                                     (ty + 1) * kTileSize);
                 theBudget->_owed.emplace_back(std::max(square.left, local.left) + frameX,
@@ -383,8 +384,10 @@ void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, d
                                               std::min(square.bottom, local.bottom) + frameY);
                 continue;
             } else {
-                if (theBudget)
+                if (theBudget) {
                     theBudget->_left -= std::int64_t(entries.size());
+                    theBudget->_painted = true;
+                }
                 tile = &Painted(key, tx, ty, std::move(entries), outlines);
             }
             if (!tile->picture)
@@ -417,7 +420,8 @@ void HwShapeLayer::Print(framework::Graphics& g, const HwPrintBand& band, const 
                 band.sy, members, true);
 }
 
-HwShapeLayer::FrameBudget::FrameBudget(std::int64_t lines) : _left(lines), _outer(theBudget) {
+HwShapeLayer::FrameBudget::FrameBudget(std::int64_t lines, bool oneAtLeast)
+    : _left(lines), _oneAtLeast(oneAtLeast), _outer(theBudget) {
     theBudget = this;
 }
 

@@ -44,14 +44,15 @@ public:
     static void Print(framework::Graphics& g, const HwPrintBand& band, const Members& members);
 
     // A frame's share of painting tiles anew, counted in the lines that reach the tiles painted: a
-    // frame that has spent it leaves the other tiles it meets owed, drawn without their lines, and
-    // their rectangles (scene) go to its canvas to be drawn again in the frames after it. So a zoom
-    // step or a scroll over a crowded fan reaches the screen at once, and the lines follow in the
-    // next frames. Every layer draws under the budget that lives last; with none, every tile is
-    // painted at once.
+    // frame paints the tiles whose lines fit in what is left of it and leaves the others owed, drawn without
+    // their lines, and their rectangles (scene) go to its canvas to be drawn again in the frames after it. So
+    // a zoom step or a scroll over a crowded fan reaches the screen at once, and the lines follow in the next
+    // frames. Every layer draws under the budget that lives last; with none, every tile is painted at once.
     class FrameBudget {
     public:
-        explicit FrameBudget(std::int64_t lines);
+        // A frame that follows one that owed paints one tile at least, whatever its lines, so
+        // that what is owed is paid.
+        FrameBudget(std::int64_t lines, bool oneAtLeast);
         ~FrameBudget();
         FrameBudget(const FrameBudget&) = delete;
         FrameBudget& operator=(const FrameBudget&) = delete;
@@ -60,6 +61,8 @@ public:
     private:
         friend class HwShapeLayer;
         std::int64_t _left;
+        bool _oneAtLeast;
+        bool _painted = false;
         std::vector<HwRect> _owed;
         FrameBudget* _outer;
     };

@@ -444,7 +444,7 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
     framework::Graphics& bufferGraphics = _bufPic->GetGraphics();
     std::optional<HwShapeLayer::FrameBudget> budget;
     if (!firstPass && linesPerFrame > 0)
-        budget.emplace(linesPerFrame);
+        budget.emplace(linesPerFrame, _owing);
     // Rectangles queued while the queue is painted are painted in the same pass.
     // What lies outside the buffer is painted when the view comes to it.
     for (std::size_t i = 0; i < _drawRs.size(); ++i) {
@@ -468,7 +468,8 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
     _drawRs.clear();
     // What the lines' tiles owe is drawn again in the next frame, as one rectangle: each rectangle
     // drawn asks every line of the layers it meets.
-    if (budget && !budget->Owed().empty()) {
+    _owing = budget && !budget->Owed().empty();
+    if (_owing) {
         HwRect owed = budget->Owed().front();
         for (const HwRect& part : budget->Owed())
             owed = HwRect(std::min(owed.left, part.left), std::min(owed.top, part.top),

@@ -200,6 +200,8 @@ private:
     framework::PicturePtr _bufPic;
     HwRect _bufArea;
     std::uint32_t _fullPasses = 0;
+    // The last pass left tiles of lines owed.
+    bool _owing = false;
     std::vector<HwSpritePtr> _eListeners_frame;
     std::vector<HwSpritePtr> _eListeners_key;
     std::vector<HwSpritePtr> _eListeners_mouse;

@@ -139,7 +139,7 @@ TEST_F(qnNodeDrawing, TilesPastAFramesBudgetAreOwedAndDrawnInTheFramesAfter) {
     std::vector<HwRect> owed{area};
     int frames = 0;
     for (; !owed.empty() && frames < 200; ++frames) {
-        const HwShapeLayer::FrameBudget budget(1);
+        const HwShapeLayer::FrameBudget budget(1, frames > 0);
         for (const HwRect& rect : owed)
             drawInto(stepwise, rect);
         owed = budget.Owed();
