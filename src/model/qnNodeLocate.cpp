@@ -89,7 +89,7 @@ void MoveDownClear(qnNode& root, const qnBoxIndex& index, HwRect& box, const qnN
     const std::int32_t height = box.height();
     std::int32_t y = box.top;
     // A box that starts further up than the tallest one is high ends above the box.
-    auto next = index.ByTop().lower_bound(start.top - index.Tallest());
+    qnBoxIndex::Cursor next = index.From(start.top - index.Tallest());
     const auto passOver = [&] {
         while (!reaching.empty() && reaching.top()->box.bottom <= y)
             reaching.pop();
@@ -97,9 +97,10 @@ void MoveDownClear(qnNode& root, const qnBoxIndex& index, HwRect& box, const qnN
     for (;;) {
         // Those passed leave first, so that a box below a column of boxes is seldom compared.
         passOver();
-        for (; next != index.ByTop().end() && next->first < y + height; ++next) {
-            if (reached(next->second))
-                reaching.push(&next->second);
+        for (const qnBoxIndex::Entry* e = index.At(next); e && e->box.top < y + height; e = index.At(next)) {
+            if (reached(*e))
+                reaching.push(e);
+            index.Next(next);
         }
         passOver();
         if (reaching.empty())
