@@ -115,16 +115,7 @@ bool qnNode::_SortChildren(bool wholeOrder) {
     }
     const ChildLess less{branchMode == 1};
     const std::size_t count = _ndChildren.size();
-    const auto indexOf = [&](qnNode& child) -> std::size_t {
-        // A child keeps its index; the siblings a moved one passed stand one off it.
-        for (const std::size_t slot : {child._orderSlot, child._orderSlot + 1, child._orderSlot - 1}) {
-            if (slot < count && _ndChildren[slot].get() == &child)
-                return child._orderSlot = slot;
-        }
-        const auto it = std::find_if(_ndChildren.begin(), _ndChildren.end(),
-                                     [&](const qnNodePtr& c) { return c.get() == &child; });
-        return child._orderSlot = std::size_t(it - _ndChildren.begin());
-    };
+    const auto indexOf = [this](qnNode& child) { return child._orderSlot = ChildIndex(&child); };
     qnNode* outOfPlace = nullptr;
     std::size_t outIndex = 0;
     bool several = false;

@@ -384,6 +384,22 @@ QString ReadOut(const QTemporaryDir& dir, const char* name) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// Writes bytes as a file of the given name in dir, and gives its path.
+QString WriteIn(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    return path;
+}
+
+// A start that tells of its preferences' trouble in alerts, as after start-up.
+QProcessEnvironment SettingsAlerts() {
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("QUORLANE_STARTUP_SETTINGS_ALERTS"), QStringLiteral("1"));
+    return extra;
+}
+
 } // namespace
 
 TEST(AppStartup, PlainStartOpensOneNewDocumentAndQuittingWritesTheVersion) {
@@ -476,14 +492,8 @@ TEST(AppStartup, QuittingWithAModifiedDocumentAsksFirst) {
 
 TEST(AppStartup, DamagedPreferencesAreReportedAndStartUpGoesOn) {
     QTemporaryDir dir;
-    const QString damaged = dir.filePath(QStringLiteral("damaged.dat"));
-    QFile file(damaged);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<Preferences version=\"0.5\" System_StartUpAction=");
-    file.close();
-    QProcessEnvironment extra;
-    extra.insert(QStringLiteral("QUORLANE_STARTUP_SETTINGS_ALERTS"), QStringLiteral("1"));
-    const ChildRun run = Play("plain", dir, damaged, false, extra);
+    const QString damaged = WriteIn(dir, "damaged.dat", "<Preferences version=\"0.5\" System_StartUpAction=");
+    const ChildRun run = Play("plain", dir, damaged, false, SettingsAlerts());
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains(QStringLiteral("preferences file could not be read")))
         << run.output.toStdString();
@@ -547,9 +557,7 @@ TEST(AppStartup, TruncatedPreferencesKeepTheirReadableSettingsAndTheDamagedFile)
     const QByteArray truncated = file.readAll().chopped(25);
     ASSERT_TRUE(file.resize(truncated.size()));
     file.close();
-    QProcessEnvironment extra;
-    extra.insert(QStringLiteral("QUORLANE_STARTUP_SETTINGS_ALERTS"), QStringLiteral("1"));
-    const ChildRun run = Play("plain", dir, given, false, extra);
+    const ChildRun run = Play("plain", dir, given, false, SettingsAlerts());
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains(QStringLiteral("preferences file could not be read")))
         << run.output.toStdString();
@@ -561,15 +569,9 @@ TEST(AppStartup, TruncatedPreferencesKeepTheirReadableSettingsAndTheDamagedFile)
 
 TEST(AppStartup, PreferencesOfAnotherKindAreKeptBesideTheNewOnes) {
     QTemporaryDir dir;
-    const QString given = dir.filePath(QStringLiteral("given.dat"));
     const QByteArray page = "<html><head><title>not preferences</title></head><body/></html>";
-    QFile file(given);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(page);
-    file.close();
-    QProcessEnvironment extra;
-    extra.insert(QStringLiteral("QUORLANE_STARTUP_SETTINGS_ALERTS"), QStringLiteral("1"));
-    const ChildRun run = Play("plain", dir, given, false, extra);
+    const QString given = WriteIn(dir, "given.dat", page);
+    const ChildRun run = Play("plain", dir, given, false, SettingsAlerts());
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     const QString alerts = ReadOut(dir, "alerts.txt");
     EXPECT_TRUE(alerts.contains(QStringLiteral("別の種類の XML です。"))) << alerts.toStdString();
