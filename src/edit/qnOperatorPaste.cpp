@@ -40,6 +40,9 @@ Positions PushScope(const qnEditHost& canvas, qnNode& parent) {
 class PasteArrangement {
 public:
     explicit PasteArrangement(qnNode& parent) : _parent(parent) {}
+    ~PasteArrangement() { _parent.StartNewTopsBelow(std::nullopt); }
+    PasteArrangement(const PasteArrangement&) = delete;
+    PasteArrangement& operator=(const PasteArrangement&) = delete;
 
     void Add(const qnNodePtr& pasted) {
         _parent.UpdateAddedChild(*pasted);
@@ -73,6 +76,9 @@ public:
             }
         }
         _tops.push_back(pasted);
+        // The next one is placed there at once: placed higher first, it would go there anyway.
+        if (_parent.IsRoot())
+            _parent.StartNewTopsBelow(pasted->NodeBoxG().bottom + pasted->Host()->HostSpaceY());
     }
 
 private:

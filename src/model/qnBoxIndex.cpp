@@ -3,6 +3,8 @@
 #include "model/qnNode.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -20,43 +22,51 @@ bool TopBefore(const qnBoxIndex::Entry& e, std::int32_t top) {
 } // namespace
 
 std::size_t qnBoxIndex::RunFor(std::int32_t top) const {
-    const auto it = std::partition_point(_runs.begin(), _runs.end(), [top](const std::vector<Entry>& run) {
-        return run.back().box.top < top;
-    });
+    const auto it = std::partition_point(_runs.begin(), _runs.end(),
+                                         [top](const Run& run) { return run.entries.back().box.top < top; });
     return std::size_t(it - _runs.begin());
+}
+
+void qnBoxIndex::Changed(std::size_t run) {
+    if (run < _runs.size())
+        _runs[run].summed = false;
+    if (run > 0)
+        _runs[run - 1].summed = false;
 }
 
 void qnBoxIndex::Insert(const Entry& entry) {
     _tops[entry.tessel] = entry.box.top;
     _tallest = std::max(_tallest, entry.box.height());
     if (_runs.empty()) {
-        _runs.push_back({entry});
+        _runs.push_back(Run{{entry}, {}, false});
         return;
     }
     // After the entries of the same top, in the last run that may hold it.
     std::size_t r = std::min(RunFor(entry.box.top + 1), _runs.size() - 1);
-    if (r > 0 && _runs[r].front().box.top > entry.box.top)
+    if (r > 0 && _runs[r].entries.front().box.top > entry.box.top)
         --r;
-    std::vector<Entry>& run = _runs[r];
+    std::vector<Entry>& run = _runs[r].entries;
     const auto at = std::partition_point(run.begin(), run.end(),
                                          [&](const Entry& e) { return e.box.top <= entry.box.top; });
     run.insert(at, entry);
+    Changed(r);
     if (run.size() > kRunSize) {
         std::vector<Entry> later(run.begin() + std::ptrdiff_t(kRunSize / 2), run.end());
         run.resize(kRunSize / 2);
-        _runs.insert(_runs.begin() + std::ptrdiff_t(r) + 1, std::move(later));
+        _runs.insert(_runs.begin() + std::ptrdiff_t(r) + 1, Run{std::move(later), {}, false});
     }
 }
 
 void qnBoxIndex::Erase(const qnNode& t, std::int32_t top) {
     for (std::size_t r = RunFor(top); r < _runs.size(); ++r) {
-        std::vector<Entry>& run = _runs[r];
+        std::vector<Entry>& run = _runs[r].entries;
         auto it =
             std::partition_point(run.begin(), run.end(), [top](const Entry& e) { return TopBefore(e, top); });
         for (; it != run.end() && it->box.top == top; ++it) {
             if (it->tessel != &t)
                 continue;
             run.erase(it);
+            Changed(r);
             if (run.empty())
                 _runs.erase(_runs.begin() + std::ptrdiff_t(r));
             _tops.erase(&t);
@@ -86,6 +96,7 @@ void qnBoxIndex::Take(qnNode& t) {
                 e->bounds = t._boundsG;
                 e->visible = t._visibleG;
                 _tallest = std::max(_tallest, box.height());
+                Changed(c.run);
                 return;
             }
         }
@@ -104,21 +115,98 @@ qnBoxIndex::Cursor qnBoxIndex::From(std::int32_t top) const {
     const std::size_t r = RunFor(top);
     if (r == _runs.size())
         return {r, 0};
-    const std::vector<Entry>& run = _runs[r];
+    const std::vector<Entry>& run = _runs[r].entries;
     const auto it =
         std::partition_point(run.begin(), run.end(), [top](const Entry& e) { return TopBefore(e, top); });
     return {r, std::size_t(it - run.begin())};
 }
 
 const qnBoxIndex::Entry* qnBoxIndex::At(const Cursor& cursor) const {
-    if (cursor.run >= _runs.size() || cursor.at >= _runs[cursor.run].size())
+    if (cursor.run >= _runs.size() || cursor.at >= _runs[cursor.run].entries.size())
         return nullptr;
-    return &_runs[cursor.run][cursor.at];
+    return &_runs[cursor.run].entries[cursor.at];
 }
 
 void qnBoxIndex::Next(Cursor& cursor) const {
-    if (++cursor.at < _runs[cursor.run].size())
+    if (++cursor.at < _runs[cursor.run].entries.size())
         return;
     ++cursor.run;
     cursor.at = 0;
+}
+
+bool qnBoxIndex::ShownTop(const Entry& e) const {
+    return e.parent == _root && e.visible && e.box.right > e.box.left && e.bounds.right > e.bounds.left;
+}
+
+const qnBoxIndex::Summary& qnBoxIndex::SummaryOf(std::size_t run) const {
+    const Run& r = _runs[run];
+    if (r.summed)
+        return r.summary;
+    Summary s;
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    s.lowest = s.right = kMost;
+    s.left = std::numeric_limits<std::int32_t>::min();
+    s.evenGaps = run + 1 < _runs.size();
+    s.shownTops = true;
+    const std::vector<Entry>& entries = r.entries;
+    s.gap = (entries.size() > 1 ? entries[1].box.top
+             : s.evenGaps       ? _runs[run + 1].entries.front().box.top
+                                : 0) -
+            entries.front().box.bottom;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        const Entry* next = i + 1 < entries.size()   ? &entries[i + 1]
+                            : run + 1 < _runs.size() ? &_runs[run + 1].entries.front()
+                                                     : nullptr;
+        s.evenGaps = s.evenGaps && next && next->box.top - e.box.bottom == s.gap;
+        s.shownTops = s.shownTops && ShownTop(e);
+        s.lowest = std::min(s.lowest, e.box.height());
+        s.left = std::max({s.left, e.box.left, e.bounds.left});
+        s.right = std::min({s.right, e.box.right, e.bounds.right});
+    }
+    r.summary = s;
+    r.summed = true;
+    return r.summary;
+}
+
+bool qnBoxIndex::Passable(const Entry& e, const Stack& stack) const {
+    return e.tessel != stack.skip && ShownTop(e) && e.box.height() + stack.gap >= stack.height &&
+           std::min(e.box.right, e.bounds.right) > stack.left &&
+           std::max(e.box.left, e.bounds.left) < stack.right;
+}
+
+bool qnBoxIndex::RunPassable(std::size_t run, const Stack& stack) const {
+    const Summary& s = SummaryOf(run);
+    return s.evenGaps && s.gap == stack.gap && s.shownTops && s.lowest + stack.gap >= stack.height &&
+           s.right > stack.left && s.left < stack.right;
+}
+
+qnBoxIndex::Cursor qnBoxIndex::StackEnd(const Cursor& from, const Stack& stack) const {
+    const Entry* e = At(from);
+    if (!e || stack.gap <= 0 || stack.height <= 0 || stack.right <= stack.left)
+        return from;
+    // A run that holds the skipped tessel is looked at entry by entry.
+    std::optional<std::int32_t> skipTop;
+    if (const auto kept = _tops.find(stack.skip); kept != _tops.end())
+        skipTop = kept->second;
+    const auto holdsSkip = [&](const Run& r) {
+        return skipTop && r.entries.front().box.top <= *skipTop && *skipTop <= r.entries.back().box.top;
+    };
+    Cursor at = from;
+    for (;;) {
+        // e, at `at`, was passed: the walk goes on to the next entry if it stands stacked below.
+        Cursor next = at;
+        Next(next);
+        const Entry* below = At(next);
+        if (!below || below->box.top != e->box.bottom + stack.gap)
+            return at;
+        at = next;
+        // Whole runs passed at once, each ending stacked above the next run's first entry.
+        while (at.at == 0 && at.run + 1 < _runs.size() && !holdsSkip(_runs[at.run]) &&
+               RunPassable(at.run, stack))
+            at = {at.run + 1, 0};
+        e = At(at);
+        if (!Passable(*e, stack))
+            return at;
+    }
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class qnNode;
@@ -152,6 +153,9 @@ public:
     // Gives the child its place at index among the children (appended when index is beyond the
     // last), as NodeAdd would with the sibling before it, without taking that sibling's style.
     void NodeInsert(const qnNodePtr& child, int index);
+    // On the root: a new top tessel placed without a point starts no higher than this box top,
+    // as each top tessel of a paste starts below the one pasted before it; none: anywhere.
+    void StartNewTopsBelow(std::optional<std::int32_t> top) { _newTopsFrom = top; }
 
     // --- bounds ---
     HwRectPtr GetNodeBounds(bool isGlobal) const;
@@ -319,6 +323,7 @@ private:
     std::int32_t _numberedChildren = 0;
     // On the root, once a new top tessel looked for its place: every box of the map by its top.
     std::shared_ptr<qnBoxIndex> _boxIndex;
+    std::optional<std::int32_t> _newTopsFrom;
 
     // What the children read of the tessel in their update.
     struct SeenByChildren;
@@ -401,6 +406,12 @@ private:
     void _ForgetChildPlace(qnNode& child);
     // Sorts the whole list, as the stable sort would, and records every child's place.
     bool _SortAllChildren();
+    // A child appended at the origin and placed later is left out of the sorts until then, and
+    // then put where sorting it at the origin and again at its place would have put it: among
+    // a stage of thousands of top tessels it moves a few places from the end, not to the front
+    // of the list and back. Children ordered by angle are left to the sort.
+    bool _HoldNewChildOut(qnNode& child);
+    void _PutPlacedChildInOrder(qnNode& child);
     void _UpdateOwn();
     void _UpdateBoxStyle(bool force, bool& bodyChanged);
     void _UpdateTextInputs(bool force, bool& textChanged, bool& bodyChanged);

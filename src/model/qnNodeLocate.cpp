@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <queue>
 #include <vector>
 
 using framework::ToInt32;
@@ -62,6 +61,9 @@ bool TreeBefore(const qnNode* a, const qnNode* b) {
 // The boxes come from the root's index, ordered by their top: each step takes in those that now
 // reach into the box, of a tessel the search would reach (shown, and every tessel on the way
 // there shown with its bounds in the column), and goes below the first in tree order of them.
+// Where that one heads a stack of top tessels each spaceY below the one before, none shorter
+// than the box less spaceY, the box meets each of them alone in turn: it comes to the last one's
+// top at once, when nothing else it met reaches below the first one's bottom.
 void MoveDownClear(qnNode& root, const qnBoxIndex& index, HwRect& box, const qnNode* skip,
                    std::int32_t spaceY) {
     const HwRect start = box;
@@ -79,33 +81,55 @@ void MoveDownClear(qnNode& root, const qnBoxIndex& index, HwRect& box, const qnN
         }
         return true;
     };
-    // Those whose top reaches into the box where it stands, the first in tree order on top; one
-    // whose bottom it has passed never meets it again.
-    const auto later = [](const qnBoxIndex::Entry* a, const qnBoxIndex::Entry* b) {
-        return TreeBefore(b->tessel, a->tessel);
+    // Those whose top reaches into the box where it stands, the first in tree order on top of a
+    // heap; one whose bottom it has passed never meets it again.
+    struct Reaching {
+        const qnBoxIndex::Entry* entry;
+        qnBoxIndex::Cursor at;
     };
-    std::priority_queue<const qnBoxIndex::Entry*, std::vector<const qnBoxIndex::Entry*>, decltype(later)>
-        reaching(later);
+    const auto later = [](const Reaching& a, const Reaching& b) {
+        return TreeBefore(b.entry->tessel, a.entry->tessel);
+    };
+    std::vector<Reaching> reaching;
     const std::int32_t height = box.height();
+    const qnBoxIndex::Stack stack{spaceY, start.left, start.right, height, skip};
     std::int32_t y = box.top;
     // A box that starts further up than the tallest one is high ends above the box.
     qnBoxIndex::Cursor next = index.From(start.top - index.Tallest());
     const auto passOver = [&] {
-        while (!reaching.empty() && reaching.top()->box.bottom <= y)
-            reaching.pop();
+        while (!reaching.empty() && reaching.front().entry->box.bottom <= y) {
+            std::pop_heap(reaching.begin(), reaching.end(), later);
+            reaching.pop_back();
+        }
     };
     for (;;) {
         // Those passed leave first, so that a box below a column of boxes is seldom compared.
         passOver();
         for (const qnBoxIndex::Entry* e = index.At(next); e && e->box.top < y + height; e = index.At(next)) {
-            if (reached(*e))
-                reaching.push(e);
+            if (reached(*e)) {
+                reaching.push_back({e, next});
+                std::push_heap(reaching.begin(), reaching.end(), later);
+            }
             index.Next(next);
         }
         passOver();
         if (reaching.empty())
             break;
-        y = reaching.top()->box.bottom + spaceY;
+        const Reaching& first = reaching.front();
+        y = first.entry->box.bottom + spaceY;
+        // Every other one met is passed below the first, or stands lower than its top: of those
+        // only the stack's own reach into the box on its way down.
+        constexpr std::size_t kFewMet = 64;
+        if (reaching.size() > kFewMet)
+            continue;
+        const qnBoxIndex::Cursor end = index.StackEnd(first.at, stack);
+        if (end == first.at || std::any_of(reaching.begin() + 1, reaching.end(), [&](const Reaching& r) {
+                return r.entry->box.bottom > y && r.entry->box.top <= first.entry->box.top;
+            }))
+            continue;
+        y = index.At(end)->box.top;
+        if (next < end)
+            next = end;
     }
     box.Locate(box.left, y);
 }
@@ -139,12 +163,22 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo, bool sceneLater) {
             // ever moves one top tessel for another's box: it goes down, spaceY below each box it
             // meets, until it meets none. The trees of a document being read are set apart once
             // it is read (LocateTreesApart).
+            bool held = false;
             if (!_host->HostIsLoadingFile()) {
+                held = _HoldNewChildOut(*j);
                 UpdateWritten();
                 MoveDownClear(*this, _BoxIndex(), *g, j.get(), spaceY);
             }
             j->x = g->xCenter();
             j->y = g->yCenter();
+            if (_newTopsFrom) {
+                j->Update(0);
+                const std::int32_t dy = *_newTopsFrom - j->NodeBoxG().top;
+                if (dy > 0)
+                    j->y = j->y + dy;
+            }
+            if (held)
+                _PutPlacedChildInOrder(*j);
         }
         j->Update(0);
         return;
@@ -272,7 +306,7 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo, bool sceneLater) {
 
 qnBoxIndex& qnNode::_BoxIndex() {
     if (!_boxIndex) {
-        _boxIndex = std::make_shared<qnBoxIndex>();
+        _boxIndex = std::make_shared<qnBoxIndex>(*this);
         std::vector<qnNodePtr> tessels;
         GetAllNodes(tessels);
         for (const qnNodePtr& t : tessels)

@@ -98,6 +98,48 @@ bool qnNode::_SortAllChildren() {
     return reordered;
 }
 
+bool qnNode::_HoldNewChildOut(qnNode& child) {
+    if (branchMode == 1 || child.x != 0 || child.y != 0)
+        return false;
+    _ForgetChildPlace(child);
+    child._orderedX = child.x;
+    child._orderedY = child.y;
+    return true;
+}
+
+void qnNode::_PutPlacedChildInOrder(qnNode& child) {
+    const std::size_t from = !_ndChildren.empty() && _ndChildren.back().get() == &child
+                                 ? _ndChildren.size() - 1
+                                 : ChildIndex(&child);
+    if (from == _ndChildren.size())
+        return;
+    const qnNodePtr held = _ndChildren[from];
+    _ndChildren.erase(_ndChildren.begin() + std::ptrdiff_t(from));
+    // The others are in order. Sorted at the origin it would have gone after those of y 0 or
+    // less; from there it goes to its place, before or after those of its y as it came.
+    const auto placeOf = [this](auto&& before) {
+        return std::size_t(std::partition_point(_ndChildren.begin(), _ndChildren.end(), before) -
+                           _ndChildren.begin());
+    };
+    const std::int32_t placed = child.y;
+    const std::size_t atOrigin = placeOf([](const qnNodePtr& c) { return c->y <= 0; });
+    const std::size_t lower = placeOf([placed](const qnNodePtr& c) { return c->y < placed; });
+    const std::size_t upper = placeOf([placed](const qnNodePtr& c) { return c->y <= placed; });
+    const std::size_t to = std::clamp(atOrigin, lower, upper);
+    _ndChildren.insert(_ndChildren.begin() + std::ptrdiff_t(to), held);
+    child._orderedX = child.x;
+    child._orderedY = child.y;
+    child._orderSlot = to;
+    if (to == from)
+        return;
+    _ChildMoved(from, to);
+    // Those after it went one place along, and a number counts its place.
+    for (std::size_t i = to + 1; i < _ndChildren.size() && _numberedChildren > 0; ++i) {
+        if (!_ndChildren[i]->NumberText().isEmpty())
+            MarkChildWritten(*_ndChildren[i]);
+    }
+}
+
 bool qnNode::_SortChildren(bool wholeOrder) {
     if (wholeOrder || sortWholeOrder || _ndChildren.size() < kOrderKeptFrom || _orderedMode != branchMode)
         return _SortAllChildren();

@@ -6,6 +6,7 @@
 #include "framework/Numbers.h"
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 using namespace modeltest;
@@ -31,6 +32,19 @@ void ExpectRect(const HwRect& r, std::int32_t left, std::int32_t top, std::int32
 void ExpectRect(const HwRectPtr& r, std::int32_t left, std::int32_t top, std::int32_t right,
                 std::int32_t bottom) {
     ExpectRect(*r, left, top, right, bottom);
+}
+
+// Where the step-by-step search for collisions puts a box of the added tessel's size that starts
+// centred on the view's centre: spaceY below each box it meets, the added tessel left out.
+HwRect StepByStepFromCentre(const qnNodePtr& root, const qnNode& added, std::int32_t centreX,
+                            std::int32_t centreY) {
+    const HwRectPtr box = added.GetNodeBounds(true);
+    const std::int32_t left = ToInt32(centreX - box->width() / 2.0);
+    const std::int32_t top = ToInt32(centreY - box->height() / 2.0);
+    const auto stepByStep = HwRect::New(left, top, left + box->width(), top + box->height());
+    while (const qnNode* hit = root->GetCollideNode(stepByStep, &added))
+        stepByStep->Locate(stepByStep->left, hit->NodeBoxG().bottom + root->Host()->HostSpaceY());
+    return *stepByStep;
 }
 
 } // namespace
@@ -165,7 +179,6 @@ TEST_F(qnNodeLayout, NewTopTesselsGoDownAsTheCollisionSearchLeadsThemWhateverCha
             AddAt(top, between(-3, 3) * 40, between(1, 6) * 20, between(40, 120), 20);
     }
     root->Update(0);
-    const std::int32_t spaceY = root->Host()->HostSpaceY();
     for (int step = 0; step < 120; ++step) {
         const auto tops = root->Children();
         const qnNodePtr some = tops[std::size_t(between(0, int(tops.size()) - 1))];
@@ -191,15 +204,134 @@ TEST_F(qnNodeLayout, NewTopTesselsGoDownAsTheCollisionSearchLeadsThemWhateverCha
         root->UpdateWritten();
         const auto added = Box(between(40, 160), between(10, 40));
         root->NodeAdd(added, nullptr);
-        // The box of its size from the centre of the view, the new tessel left out.
         const HwRectPtr box = added->GetNodeBounds(true);
-        const std::int32_t left = ToInt32(450 - box->width() / 2.0);
-        const std::int32_t top = ToInt32(300 - box->height() / 2.0);
-        const auto stepByStep = HwRect::New(left, top, left + box->width(), top + box->height());
-        while (const qnNode* hit = root->GetCollideNode(stepByStep, added.get()))
-            stepByStep->Locate(stepByStep->left, hit->NodeBoxG().bottom + spaceY);
-        ASSERT_EQ(box->top, stepByStep->top) << "step " << step;
-        ASSERT_EQ(box->left, stepByStep->left) << "step " << step;
+        const HwRect stepByStep = StepByStepFromCentre(root, *added, 450, 300);
+        ASSERT_EQ(box->top, stepByStep.top) << "step " << step;
+        ASSERT_EQ(box->left, stepByStep.left) << "step " << step;
+    }
+}
+
+// Added one after another, new top tessels stand stacked spaceY apart down one column, and the
+// way down of the next one passes such a stack whole where it can: each still stands where the
+// step-by-step search puts it. Among them are boxes taller than the stack's, children of earlier
+// top tessels hanging into the column (some folded away), and stacked ones moved aside, up or
+// down, or taken out.
+TEST_F(qnNodeLayout, NewTopTesselsGoDownPastLongStacksAsTheCollisionSearchLeadsThem) {
+    canvas->drawArea = HwRect::New(0, 0, 900, 600);
+    std::mt19937 random(37);
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const std::int32_t spaceY = root->Host()->HostSpaceY();
+    for (int step = 0; step < 600; ++step) {
+        const auto tops = root->Children();
+        const qnNodePtr some = tops.empty() ? nullptr : tops[std::size_t(between(0, int(tops.size()) - 1))];
+        switch (some && step % 8 == 7 ? between(0, 4) : 5) {
+        case 0: // aside, out of the column or partly
+            some->x += between(-3, 3) * 60;
+            some->MarkChanged();
+            break;
+        case 1: // up or down by a box and its gap
+            some->y += between(-2, 2) * (20 + spaceY);
+            some->MarkChanged();
+            break;
+        case 2: // a child that hangs down the column, seen or folded away
+            AddAt(some, between(-2, 2) * 30, between(1, 8) * (20 + spaceY), between(20, 120),
+                  between(1, 3) * 20);
+            some->isHideChildren = between(0, 1) == 1;
+            some->MarkChanged();
+            break;
+        case 3:
+            root->NodeRemove(some);
+            break;
+        case 4:
+            if (!some->Children().empty()) {
+                some->isHideChildren = !some->isHideChildren;
+                some->MarkChanged();
+            }
+            break;
+        default:
+            break;
+        }
+        root->UpdateWritten();
+        const auto added = Box(between(20, 200), step % 5 == 0 ? between(21, 90) : 20);
+        root->NodeAdd(added, nullptr);
+        ASSERT_EQ(added->GetNodeBounds(true)->top, StepByStepFromCentre(root, *added, 450, 300).top)
+            << "step " << step;
+    }
+}
+
+// A stack of 300 top tessels 20 high, spaceY apart down the column of the view's centre, with
+// one thing in or beside it that the way down of a new top tessel must see as the step-by-step
+// search does: where it passes a stack whole, it must not pass that.
+TEST_F(qnNodeLayout, NewTopTesselPassesAStackWholeOnlyWhereTheSearchWould) {
+    const std::int32_t spaceY = root->Host()->HostSpaceY();
+    const std::int32_t step = 20 + spaceY;
+    struct Case {
+        const char* name;
+        std::int32_t centreY; // of the view
+        std::int32_t newHeight;
+        std::function<void(std::vector<qnNodePtr>&)> change;
+    };
+    const Case cases[] = {
+        {"the whole stack", 300, 20, [](std::vector<qnNodePtr>&) {}},
+        {"a slot left by one moved aside", 300, 20,
+         [&](std::vector<qnNodePtr>& stack) {
+             stack[90]->x += 400;
+             stack[90]->MarkChanged();
+         }},
+        {"a slot left by one taken out", 300, 20,
+         [&](std::vector<qnNodePtr>& stack) { root->NodeRemove(stack[100]); }},
+        {"a slot that holds a folded child", 300, 20,
+         [&](std::vector<qnNodePtr>& stack) {
+             root->NodeRemove(stack[150]);
+             const auto folded = AddAt(root, 100, 50);
+             AddAt(folded, 350, stack[150]->y - 50);
+             folded->isHideChildren = true;
+             folded->MarkChanged();
+         }},
+        {"a slot where the new tessel stands before its place is found", -7 * step, 20,
+         [&](std::vector<qnNodePtr>& stack) { root->NodeRemove(stack[7]); }},
+        // Twice as high, the new box meets two of the stack at a time, and a child of an earlier
+        // top tessel below the stack's end before one of a still earlier one.
+        {"a tall box and children below the stack", 300, 50,
+         [&](std::vector<qnNodePtr>& stack) {
+             for (std::size_t i = 6; i < stack.size(); ++i)
+                 root->NodeRemove(stack[i]);
+             const std::int32_t end = stack[5]->NodeBoxG().top;
+             AddAt(AddAt(root, 100, 60), 350, end + 5 + 20 - 60, 100, 40);
+             AddAt(AddAt(root, 100, 40), 350, end + 20 + 13 - 40, 100, 26);
+             stack.resize(6);
+         }},
+        // A top tessel as high as the stack's first six, which comes between the third and the
+        // fourth in the tree, and below its end a child of an earlier top tessel.
+        {"a tall top tessel over the stack", 300, 20,
+         [&](std::vector<qnNodePtr>& stack) {
+             for (std::size_t i = 6; i < stack.size(); ++i)
+                 root->NodeRemove(stack[i]);
+             const std::int32_t first = stack[0]->NodeBoxG().top;
+             const std::int32_t end = stack[5]->NodeBoxG().top;
+             const std::int32_t bottom = end + 25;
+             AddAt(root, 450, (first - 5 + bottom) / 2, 100, bottom - (first - 5));
+             AddAt(AddAt(root, 100, 40), 350, end + 5 + (bottom + 1 - end - 5) / 2 - 40, 100,
+                   bottom + 1 - end - 5);
+             stack.resize(6);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas->drawArea = HwRect::New(0, c.centreY - 300, 900, c.centreY + 300);
+        std::vector<qnNodePtr> stack;
+        for (std::int32_t i = 0; i < 300; ++i)
+            stack.push_back(AddAt(root, 450, c.centreY + i * step));
+        root->UpdateWritten();
+        c.change(stack);
+        root->UpdateWritten();
+        const auto added = Box(100, c.newHeight);
+        root->NodeAdd(added, nullptr);
+        EXPECT_EQ(added->GetNodeBounds(true)->top, StepByStepFromCentre(root, *added, 450, c.centreY).top);
+        for (const auto& top : std::vector<qnNodePtr>(root->Children()))
+            root->NodeRemove(top);
     }
 }
 
