@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -32,26 +33,31 @@ public:
 
     // The selected tessels in the order they were selected.
     const std::vector<TesselPtr>& Selection() const { return _selection; }
-    void SetSelection(std::vector<TesselPtr> tessels) { _selection = std::move(tessels); }
-    bool IsSelected(const TesselPtr& tessel) const {
-        return std::find(_selection.begin(), _selection.end(), tessel) != _selection.end();
+    void SetSelection(std::vector<TesselPtr> tessels) {
+        _selection = std::move(tessels);
+        _selected.clear();
+        for (const TesselPtr& t : _selection)
+            _selected.insert(t.get());
     }
+    bool IsSelected(const TesselPtr& tessel) const { return _selected.count(tessel.get()) > 0; }
     // Adds tessel at the end of the selection; False when it is nil or selected already.
     bool Select(const TesselPtr& tessel) {
-        if (!tessel || IsSelected(tessel))
+        if (!tessel || !_selected.insert(tessel.get()).second)
             return false;
         _selection.push_back(tessel);
         return true;
     }
     // Takes tessel out of the selection; False when it was not in it.
     bool Deselect(const TesselPtr& tessel) {
-        const auto it = std::find(_selection.begin(), _selection.end(), tessel);
-        if (!tessel || it == _selection.end())
+        if (!tessel || _selected.erase(tessel.get()) == 0)
             return false;
-        _selection.erase(it);
+        _selection.erase(std::find(_selection.begin(), _selection.end(), tessel));
         return true;
     }
-    void ClearSelection() { _selection.clear(); }
+    void ClearSelection() {
+        _selection.clear();
+        _selected.clear();
+    }
 
     // The document's file, nil while it has none.
     const std::shared_ptr<framework::FolderItem>& File() const { return _file; }
@@ -76,6 +82,9 @@ public:
 private:
     TesselPtr _root;
     std::vector<TesselPtr> _selection;
+    // The same tessels, for a look-up that does not read the whole selection (a paste of
+    // thousands selects each of them).
+    std::unordered_set<const qnNode*> _selected;
     std::shared_ptr<framework::FolderItem> _file;
     std::shared_ptr<HwDictionary> _props;
     bool _isLoading = false;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 namespace {
 
@@ -35,7 +34,7 @@ void qnBoxIndex::Changed(std::size_t run) {
 }
 
 void qnBoxIndex::Insert(const Entry& entry) {
-    _tops[entry.tessel] = entry.box.top;
+    entry.tessel->_indexedTop = entry.box.top;
     _tallest = std::max(_tallest, entry.box.height());
     if (_runs.empty()) {
         _runs.push_back(Run{{entry}, {}, false});
@@ -57,7 +56,7 @@ void qnBoxIndex::Insert(const Entry& entry) {
     }
 }
 
-void qnBoxIndex::Erase(const qnNode& t, std::int32_t top) {
+void qnBoxIndex::Erase(qnNode& t, std::int32_t top) {
     for (std::size_t r = RunFor(top); r < _runs.size(); ++r) {
         std::vector<Entry>& run = _runs[r].entries;
         auto it =
@@ -69,7 +68,7 @@ void qnBoxIndex::Erase(const qnNode& t, std::int32_t top) {
             Changed(r);
             if (run.empty())
                 _runs.erase(_runs.begin() + std::ptrdiff_t(r));
-            _tops.erase(&t);
+            t._indexedTop.reset();
             return;
         }
         if (it != run.end())
@@ -79,10 +78,9 @@ void qnBoxIndex::Erase(const qnNode& t, std::int32_t top) {
 
 void qnBoxIndex::Take(qnNode& t) {
     const HwRect box = t.NodeBoxG();
-    const auto kept = _tops.find(&t);
     const bool shown = box.right > box.left && box.bottom > box.top;
-    if (kept != _tops.end()) {
-        const std::int32_t top = kept->second;
+    if (t._indexedTop) {
+        const std::int32_t top = *t._indexedTop;
         if (shown && top == box.top) {
             // The same top: the entry is changed where it stands.
             Cursor c = From(top);
@@ -106,9 +104,9 @@ void qnBoxIndex::Take(qnNode& t) {
         Insert(Entry{box, t._boundsG, t._visibleG, &t, t.ParentNode()});
 }
 
-void qnBoxIndex::Forget(const qnNode& t) {
-    if (const auto kept = _tops.find(&t); kept != _tops.end())
-        Erase(t, kept->second);
+void qnBoxIndex::Forget(qnNode& t) {
+    if (t._indexedTop)
+        Erase(t, *t._indexedTop);
 }
 
 qnBoxIndex::Cursor qnBoxIndex::From(std::int32_t top) const {
@@ -186,11 +184,10 @@ qnBoxIndex::Cursor qnBoxIndex::StackEnd(const Cursor& from, const Stack& stack) 
     if (!e || stack.gap <= 0 || stack.height <= 0 || stack.right <= stack.left)
         return from;
     // A run that holds the skipped tessel is looked at entry by entry.
-    std::optional<std::int32_t> skipTop;
-    if (const auto kept = _tops.find(stack.skip); kept != _tops.end())
-        skipTop = kept->second;
+    const bool skipIndexed = stack.skip && stack.skip->_indexedTop;
+    const std::int32_t skipTop = skipIndexed ? *stack.skip->_indexedTop : 0;
     const auto holdsSkip = [&](const Run& r) {
-        return skipTop && r.entries.front().box.top <= *skipTop && *skipTop <= r.entries.back().box.top;
+        return skipIndexed && r.entries.front().box.top <= skipTop && skipTop <= r.entries.back().box.top;
     };
     Cursor at = from;
     for (;;) {

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class qnNode;
@@ -44,7 +43,7 @@ public:
 
     // Takes in t's box, bounds and visibility; a tessel with an empty box has no entry.
     void Take(qnNode& t);
-    void Forget(const qnNode& t);
+    void Forget(qnNode& t);
     // The first entry whose top is at least top; the entry at a cursor (null past the last); the
     // cursor moved on by one. A change of the index leaves the cursors made before it behind.
     Cursor From(std::int32_t top) const;
@@ -80,7 +79,7 @@ private:
     // The first run whose last top is at least top.
     std::size_t RunFor(std::int32_t top) const;
     void Insert(const Entry& entry);
-    void Erase(const qnNode& t, std::int32_t top);
+    void Erase(qnNode& t, std::int32_t top);
     // The run's summary and the one before it are out of date.
     void Changed(std::size_t run);
     const Summary& SummaryOf(std::size_t run) const;
@@ -90,6 +89,5 @@ private:
 
     const qnNode* _root;
     std::vector<Run> _runs;
-    std::unordered_map<const qnNode*, std::int32_t> _tops;
     std::int32_t _tallest = 0;
 };

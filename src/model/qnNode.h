@@ -239,6 +239,7 @@ protected:
 private:
     // Tests set a step's inputs through it to check that step alone.
     friend struct qnNodeTestAccess;
+    friend class qnBoxIndex;
 
     // --- links of the tree, and the canvas ---
     std::vector<qnNodePtr> _ndChildren;
@@ -323,6 +324,8 @@ private:
     std::int32_t _numberedChildren = 0;
     // On the root, once a new top tessel looked for its place: every box of the map by its top.
     std::shared_ptr<qnBoxIndex> _boxIndex;
+    // The top of the tessel's entry in its root's index of boxes, kept there (no entry: none).
+    std::optional<std::int32_t> _indexedTop;
     std::optional<std::int32_t> _newTopsFrom;
 
     // What the children read of the tessel in their update.
