@@ -335,6 +335,29 @@ TEST_F(qnNodeLayout, NewTopTesselPassesAStackWholeOnlyWhereTheSearchWould) {
     }
 }
 
+// A new top tessel is sorted among the others as if it had been put in order at the origin, where
+// it starts, and again where it is placed: among many top tessels, before one of the same y when
+// it is placed below the origin, after it when above.
+TEST_F(qnNodeLayout, NewTopTesselTakesItsPlaceAmongOnesOfItsHeightAsFromTheOrigin) {
+    for (const std::int32_t centreY : {300, -300}) {
+        SCOPED_TRACE(centreY);
+        canvas->drawArea = HwRect::New(0, centreY - 300, 900, centreY + 300);
+        for (std::int32_t i = 0; i < 80; ++i)
+            AddAt(root, 1500, centreY + (i - 40) * 10);
+        root->UpdateWritten();
+        const qnNodePtr level = root->Children()[40];
+        ASSERT_EQ(level->y, centreY);
+        const auto added = Box(100, 20);
+        root->NodeAdd(added, nullptr);
+        ASSERT_EQ(added->y, centreY);
+        root->UpdateWritten();
+        const std::size_t at = root->ChildIndex(added.get());
+        EXPECT_EQ(root->Children()[centreY > 0 ? at + 1 : at - 1], level);
+        for (const auto& top : std::vector<qnNodePtr>(root->Children()))
+            root->NodeRemove(top);
+    }
+}
+
 TEST_F(qnNodeLayout, BranchChildrenStackAndCentreWhileShort) {
     const auto top = AddAt(root, 300, 300, 100, 20);
     const auto branch = AddAt(top, 200, 0, 120, 20);
