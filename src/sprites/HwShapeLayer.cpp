@@ -73,6 +73,7 @@ struct Uses {
     std::size_t bytes = 0;
     std::size_t budget = std::size_t(48) << 20;
     std::uint64_t painted = 0;
+    std::uint64_t lines = 0;
     ~Uses() { theUsesGone = true; }
 };
 
@@ -83,6 +84,8 @@ Uses& TheUses() {
 
 // The budget the frames draw under; null: none.
 HwShapeLayer::FrameBudget* theBudget = nullptr;
+// Counts the drops of everything: a tile begun before one is not carried on.
+std::uint64_t theGeneration = 0;
 
 std::int32_t FloorDiv(std::int32_t value, std::int32_t by) {
     return value >= 0 ? value / by : -((-value + by - 1) / by);
@@ -159,26 +162,60 @@ void PaintPlaced(HwCoverage& coverage, const Placed& placed, const std::vector<H
     }
 }
 
+QImage ClearPicture(const QSize& size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 // The placed shapes painted, in order, into a clear picture of the size, with the shadow of the
 // first shadowed one under them all. They are filled from the last to the first, each under those
 // after it, so that where the lines of a fan crowd together the pixels they have made opaque are
-// passed over. The line sprites keep their black fore tint, which a shadow takes.
-QImage PaintShapes(const QSize& size, const std::vector<Placed>& placed, HwShapeOutlines& outlines) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    // A pixel more around it, for the smoothing.
-    const QRectF area = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(-1, -1, 1, 1);
-    const Placed* shadowed = nullptr;
-    HwCoverage coverage(image);
-    for (auto p = placed.rbegin(); p != placed.rend(); ++p) {
-        PaintPlaced(coverage, *p, outlines.Of(p->shape), area);
-        if (p->shape->shadow)
-            shadowed = &*p;
+// passed over; a crowded picture may be filled over several calls. The line sprites keep their
+// black fore tint, which a shadow takes.
+class ShapesPainting {
+public:
+    ShapesPainting(const QSize& size, std::vector<Placed> placed)
+        : _placed(std::move(placed)), _image(ClearPicture(size)), _coverage(_image),
+          // A pixel more around it, for the smoothing.
+          _area(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(-1, -1, 1, 1)),
+          _shadowed(std::find_if(_placed.begin(), _placed.end(),
+                                 [](const Placed& p) { return p.shape->shadow; })) {}
+    ShapesPainting(const ShapesPainting&) = delete;
+    ShapesPainting& operator=(const ShapesPainting&) = delete;
+
+    std::size_t Left() const { return _placed.size() - _filled; }
+    // Fills up to count more of the shapes; how many it filled.
+    std::size_t Fill(std::size_t count, HwShapeOutlines& outlines) {
+        const std::size_t now = std::min(count, Left());
+        TheUses().lines += now;
+        for (std::size_t i = 0; i < now; ++i, ++_filled) {
+            const Placed& p = _placed[_placed.size() - 1 - _filled];
+            PaintPlaced(_coverage, p, outlines.Of(p.shape), _area);
+        }
+        return now;
     }
-    if (shadowed)
-        HwPicture::HwShadowUnder(image, 0, ToInt32(shadowed->shape->shadowOffset * shadowed->ky), 0.7,
-                                 ToInt32(shadowed->shape->shadowBlur * shadowed->kx));
-    return image;
+    // The picture, once every shape is filled, with the shadow under them.
+    QImage Finish() {
+        if (_shadowed != _placed.end())
+            HwPicture::HwShadowUnder(_image, 0, ToInt32(_shadowed->shape->shadowOffset * _shadowed->ky), 0.7,
+                                     ToInt32(_shadowed->shape->shadowBlur * _shadowed->kx));
+        return _image;
+    }
+
+private:
+    std::vector<Placed> _placed;
+    QImage _image;
+    HwCoverage _coverage; // fills _image
+    QRectF _area;
+    std::vector<Placed>::const_iterator _shadowed;
+    std::size_t _filled = 0; // from the last one
+};
+
+QImage PaintShapes(const QSize& size, std::vector<Placed> placed, HwShapeOutlines& outlines) {
+    ShapesPainting painting(size, std::move(placed));
+    painting.Fill(painting.Left(), outlines);
+    return painting.Finish();
 }
 
 framework::PicturePtr AsPicture(QImage image) {
@@ -244,13 +281,15 @@ void PaintUnkept(framework::Graphics& g, const QRect& region, double originX, do
         }
         if (placed.empty())
             continue;
-        const QImage image = PaintShapes(painted.size().toSize(), placed, outlines);
+        const QImage image = PaintShapes(painted.size().toSize(), std::move(placed), outlines);
         g.DrawPicture(*AsPicture(image.copy(margin, margin, strip.width(), strip.height())), strip.left(),
                       strip.top());
     }
 }
 
 } // namespace
+
+HwShapeLayer::HwShapeLayer() = default;
 
 HwShapeLayer::~HwShapeLayer() {
     if (theUsesGone)
@@ -272,20 +311,31 @@ void HwShapeLayer::Drop(std::uint64_t key) {
     _tiles.erase(found);
 }
 
-HwShapeLayer::Tile& HwShapeLayer::Painted(std::uint64_t key, std::int32_t tx, std::int32_t ty,
-                                          std::vector<Entry>&& entries, HwShapeOutlines& outlines) {
-    Drop(key);
-    Uses& uses = TheUses();
-    ++uses.painted;
-    Tile& tile = _tiles[key];
-    uses.order.emplace_front(this, key);
-    tile.use = uses.order.begin();
+struct HwShapeLayer::Unfinished {
+    std::uint64_t key = 0;
+    std::uint64_t generation = 0;
+    std::vector<Entry> entries;
+    std::vector<HwPictureRecipePtr> held; // the entries' recipes
+    HwRect kept;                          // the part of the tile its members reach, in the owner's frame
+    std::int32_t margin = 1;
+    std::unique_ptr<ShapesPainting> painting; // null: nothing to paint there
+    std::size_t Left() const { return painting ? painting->Left() : 0; }
+};
+
+std::unique_ptr<HwShapeLayer::Unfinished>
+HwShapeLayer::Start(std::uint64_t key, std::int32_t tx, std::int32_t ty, std::vector<Entry>&& entries) const {
+    auto begun = std::make_unique<Unfinished>();
+    begun->key = key;
+    begun->generation = theGeneration;
+    begun->entries = std::move(entries);
+    begun->held.reserve(begun->entries.size());
+    for (const Entry& e : begun->entries)
+        begun->held.push_back(e.member->imageRecipe());
     const HwRect square(tx * kTileSize, ty * kTileSize, (tx + 1) * kTileSize, (ty + 1) * kTileSize);
-    tile.entries = std::move(entries);
     // The members whose bounds reach the tile and that paint there.
     std::vector<const Entry*> meeting;
-    meeting.reserve(tile.entries.size());
-    for (const Entry& e : tile.entries) {
+    meeting.reserve(begun->entries.size());
+    for (const Entry& e : begun->entries) {
         const std::int32_t reach = ReachAt(*e.recipe->shape, 1);
         const double kx = double(e.recipe->width) / e.bounds.width();
         const double ky = double(e.recipe->height) / e.bounds.height();
@@ -308,9 +358,10 @@ HwShapeLayer::Tile& HwShapeLayer::Painted(std::uint64_t key, std::int32_t tx, st
     }
     const HwRect kept(std::max(reached.left, square.left), std::max(reached.top, square.top),
                       std::min(reached.right, square.right), std::min(reached.bottom, square.bottom));
-    tile.at = QPoint(kept.left, kept.top);
+    begun->kept = kept;
+    begun->margin = margin;
     if (kept.width() <= 0 || kept.height() <= 0)
-        return tile;
+        return begun;
     std::vector<Placed> placed;
     placed.reserve(meeting.size());
     for (const Entry* e : meeting)
@@ -319,12 +370,65 @@ HwShapeLayer::Tile& HwShapeLayer::Painted(std::uint64_t key, std::int32_t tx, st
                           double(e->bounds.width()) / e->recipe->width,
                           double(e->bounds.height()) / e->recipe->height, QColor::fromRgb(e->colour),
                           e->opacity});
-    const QImage image =
-        PaintShapes(QSize(kept.width() + 2 * margin, kept.height() + 2 * margin), placed, outlines);
-    tile.picture = AsPicture(image.copy(margin, margin, kept.width(), kept.height()));
+    begun->painting = std::make_unique<ShapesPainting>(
+        QSize(kept.width() + 2 * margin, kept.height() + 2 * margin), std::move(placed));
+    return begun;
+}
+
+HwShapeLayer::Tile& HwShapeLayer::Finish(std::unique_ptr<Unfinished> unfinished, HwShapeOutlines& outlines) {
+    const std::uint64_t key = unfinished->key;
+    Drop(key);
+    Uses& uses = TheUses();
+    ++uses.painted;
+    Tile& tile = _tiles[key];
+    uses.order.emplace_front(this, key);
+    tile.use = uses.order.begin();
+    tile.entries = std::move(unfinished->entries);
+    tile.held = std::move(unfinished->held);
+    const HwRect& kept = unfinished->kept;
+    tile.at = QPoint(kept.left, kept.top);
+    if (!unfinished->painting)
+        return tile;
+    unfinished->painting->Fill(unfinished->Left(), outlines);
+    const std::int32_t margin = unfinished->margin;
+    tile.picture =
+        AsPicture(unfinished->painting->Finish().copy(margin, margin, kept.width(), kept.height()));
     tile.bytes = tile.picture->Bytes();
     uses.bytes += tile.bytes;
     return tile;
+}
+
+HwShapeLayer::Tile* HwShapeLayer::Paint(std::uint64_t key, std::int32_t tx, std::int32_t ty,
+                                        std::vector<Entry>& entries, HwShapeOutlines& outlines) {
+    std::unique_ptr<Unfinished> begun;
+    if (_unfinished && _unfinished->key == key && _unfinished->generation == theGeneration &&
+        _unfinished->entries == entries)
+        begun = std::move(_unfinished);
+    if (!theBudget)
+        return &Finish(begun ? std::move(begun) : Start(key, tx, ty, std::move(entries)), outlines);
+    // A tile not begun is judged by the lines that reach it: it is not known yet which paint there.
+    const std::int64_t left = begun ? std::int64_t(begun->Left()) : std::int64_t(entries.size());
+    if (left <= theBudget->_left) {
+        if (!begun)
+            begun = Start(key, tx, ty, std::move(entries));
+        theBudget->_left -= std::int64_t(begun->Left());
+        return &Finish(std::move(begun), outlines);
+    }
+    if (!theBudget->_carryOn || theBudget->_left <= 0) {
+        if (begun)
+            _unfinished = std::move(begun);
+        return nullptr;
+    }
+    if (!begun)
+        begun = Start(key, tx, ty, std::move(entries));
+    if (begun->Left() <= std::size_t(theBudget->_left)) {
+        theBudget->_left -= std::int64_t(begun->Left());
+        return &Finish(std::move(begun), outlines);
+    }
+    begun->painting->Fill(std::size_t(theBudget->_left), outlines);
+    theBudget->_left = 0;
+    _unfinished = std::move(begun);
+    return nullptr;
 }
 
 void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, double sy, std::int32_t frameX,
@@ -356,7 +460,7 @@ void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, d
             for (std::int32_t tx = std::max(tx0, FloorDiv(b.left - reach, kTileSize));
                  tx <= std::min(tx1, FloorDiv(b.right + reach - 1, kTileSize)); ++tx)
                 wanted[std::size_t(ty - ty0) * across + (tx - tx0)].push_back(
-                    {member.imageRecipe(), b, Colour(member).rgb(), member._alphaG});
+                    {recipe, &member, b, Colour(member).rgb(), member._alphaG});
         }
     });
     Uses& uses = TheUses();
@@ -374,8 +478,7 @@ void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, d
             if (found != _tiles.end() && found->second.entries == entries) {
                 tile = &found->second;
                 uses.order.splice(uses.order.begin(), uses.order, tile->use);
-            } else if (theBudget && std::int64_t(entries.size()) > theBudget->_left &&
-                       !(theBudget->_oneAtLeast && !theBudget->_painted)) {
+            } else if (!(tile = Paint(key, tx, ty, entries, outlines))) {
                 const HwRect square(tx * kTileSize, ty * kTileSize, (tx + 1) * kTileSize,
                                     (ty + 1) * kTileSize);
                 theBudget->_owed.emplace_back(std::max(square.left, local.left) + frameX,
@@ -383,12 +486,6 @@ void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, d
                                               std::min(square.right, local.right) + frameX,
                                               std::min(square.bottom, local.bottom) + frameY);
                 continue;
-            } else {
-                if (theBudget) {
-                    theBudget->_left -= std::int64_t(entries.size());
-                    theBudget->_painted = true;
-                }
-                tile = &Painted(key, tx, ty, std::move(entries), outlines);
             }
             if (!tile->picture)
                 continue;
@@ -420,8 +517,8 @@ void HwShapeLayer::Print(framework::Graphics& g, const HwPrintBand& band, const 
                 band.sy, members, true);
 }
 
-HwShapeLayer::FrameBudget::FrameBudget(std::int64_t lines, bool oneAtLeast)
-    : _left(lines), _oneAtLeast(oneAtLeast), _outer(theBudget) {
+HwShapeLayer::FrameBudget::FrameBudget(std::int64_t lines, bool carryOn)
+    : _left(lines), _carryOn(carryOn), _outer(theBudget) {
     theBudget = this;
 }
 
@@ -444,6 +541,7 @@ void HwShapeLayer::SetBudget(std::size_t bytes) {
 
 void HwShapeLayer::DropAll() {
     HwShapeOutlines::Kept().Clear();
+    ++theGeneration;
     Uses& uses = TheUses();
     while (!uses.order.empty()) {
         const auto [layer, key] = uses.order.front();
@@ -453,4 +551,8 @@ void HwShapeLayer::DropAll() {
 
 std::uint64_t HwShapeLayer::TilesPainted() {
     return TheUses().painted;
+}
+
+std::uint64_t HwShapeLayer::LinesFilled() {
+    return TheUses().lines;
 }

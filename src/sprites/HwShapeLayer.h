@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -30,7 +31,7 @@ public:
     // Calls its argument with each member, in drawing order.
     using Members = std::function<void(const Visit&)>;
 
-    HwShapeLayer() = default;
+    HwShapeLayer();
     ~HwShapeLayer();
     HwShapeLayer(const HwShapeLayer&) = delete;
     HwShapeLayer& operator=(const HwShapeLayer&) = delete;
@@ -43,16 +44,17 @@ public:
     // a shape, otherwise from its screen shape at the band's scale.
     static void Print(framework::Graphics& g, const HwPrintBand& band, const Members& members);
 
-    // A frame's share of painting tiles anew, counted in the lines that reach the tiles painted: a
-    // frame paints the tiles whose lines fit in what is left of it and leaves the others owed, drawn without
-    // their lines, and their rectangles (scene) go to its canvas to be drawn again in the frames after it. So
-    // a zoom step or a scroll over a crowded fan reaches the screen at once, and the lines follow in the next
+    // A frame's share of painting tiles anew, counted in the lines filled into them: a frame paints the
+    // tiles whose lines fit in what is left of it and leaves the others owed, drawn without their lines,
+    // and their rectangles (scene) go to its canvas to be drawn again in the frames after it. So a zoom
+    // step or a scroll over a crowded fan reaches the screen at once, and the lines follow in the next
     // frames. Every layer draws under the budget that lives last; with none, every tile is painted at once.
     class FrameBudget {
     public:
-        // A frame that follows one that owed paints one tile at least, whatever its lines, so
-        // that what is owed is paid.
-        FrameBudget(std::int64_t lines, bool oneAtLeast);
+        // A frame that follows one that owed (carryOn) spends what is left of it on the first tile
+        // too crowded for it, which is finished over as many frames as its lines take, so that
+        // what is owed is paid and no frame fills more than its lines.
+        FrameBudget(std::int64_t lines, bool carryOn);
         ~FrameBudget();
         FrameBudget(const FrameBudget&) = delete;
         FrameBudget& operator=(const FrameBudget&) = delete;
@@ -61,8 +63,7 @@ public:
     private:
         friend class HwShapeLayer;
         std::int64_t _left;
-        bool _oneAtLeast;
-        bool _painted = false;
+        bool _carryOn;
         std::vector<HwRect> _owed;
         FrameBudget* _outer;
     };
@@ -75,12 +76,17 @@ public:
     static void DropAll();
     // How many tiles were painted since the start, for tests and benchmarks.
     static std::uint64_t TilesPainted();
+    // How many lines were filled since the start, for tests and benchmarks.
+    static std::uint64_t LinesFilled();
 
 private:
-    // What a tile shows of one member: its shape, place, colour and opacity.
+    // What a tile shows of one member: its shape, place, colour and opacity. The entries of a frame
+    // are plain values, made for every tile that every line reaches: the tile painted from them
+    // holds their recipes, so that a recipe's address names it while the tile is kept.
     struct Entry {
-        HwPictureRecipePtr recipe;
-        HwRect bounds; // in the owner's frame
+        const HwPictureRecipe* recipe = nullptr;
+        const HwSprite* member = nullptr; // only while the frame that made the entry draws
+        HwRect bounds;                    // in the owner's frame
         QRgb colour = 0;
         double opacity = 1;
         bool operator==(const Entry& o) const {
@@ -94,12 +100,22 @@ private:
         QPoint at;                     // its top left in the owner's frame
         // The members whose bounds reach it: while they stay, what they paint there does.
         std::vector<Entry> entries;
+        std::vector<HwPictureRecipePtr> held;
         std::size_t bytes = 0;
         std::list<std::pair<HwShapeLayer*, std::uint64_t>>::iterator use;
     };
+    // A tile being painted: the members that reach it, and its picture with the lines filled so far.
+    struct Unfinished;
     void Drop(std::uint64_t key);
-    Tile& Painted(std::uint64_t key, std::int32_t tx, std::int32_t ty, std::vector<Entry>&& entries,
-                  HwShapeOutlines& outlines);
+    std::unique_ptr<Unfinished> Start(std::uint64_t key, std::int32_t tx, std::int32_t ty,
+                                      std::vector<Entry>&& entries) const;
+    Tile& Finish(std::unique_ptr<Unfinished> unfinished, HwShapeOutlines& outlines);
+    // The tile at the key painted to its end, from what was begun, or, under a budget too small for
+    // it, painted as far as it allows and left unfinished; null when it is owed.
+    Tile* Paint(std::uint64_t key, std::int32_t tx, std::int32_t ty, std::vector<Entry>& entries,
+                HwShapeOutlines& outlines);
 
     std::unordered_map<std::uint64_t, Tile> _tiles;
+    // At most one tile too crowded for a frame's budget is carried on over frames.
+    std::unique_ptr<Unfinished> _unfinished;
 };

@@ -115,8 +115,9 @@ TEST_F(qnNodeDrawing, AFansLinesArePaintedInTilesKeptWhileTheyStay) {
 }
 
 // A frame that has spent its budget of lines leaves the tiles it did not paint owed, drawn without
-// their lines; drawing what it owes in the frames after gives the pixels of one draw without a
-// budget.
+// their lines, and the frames after it carry on with a tile too crowded for one budget; drawing
+// what is owed in the frames after gives the pixels of one draw without a budget, and no frame
+// fills more than its lines.
 TEST_F(qnNodeDrawing, TilesPastAFramesBudgetAreOwedAndDrawnInTheFramesAfter) {
     App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), true);
     const auto top = AddAt(root, 0, 0, 100, 20);
@@ -138,13 +139,18 @@ TEST_F(qnNodeDrawing, TilesPastAFramesBudgetAreOwedAndDrawnInTheFramesAfter) {
     framework::Picture stepwise(area.width(), area.height(), 32);
     std::vector<HwRect> owed{area};
     int frames = 0;
-    for (; !owed.empty() && frames < 200; ++frames) {
-        const HwShapeLayer::FrameBudget budget(1, frames > 0);
+    std::uint64_t mostLinesInAFrame = 0;
+    // The tile at the top tessel is reached by all 48 lines: owed for good unless it is carried on.
+    for (; !owed.empty() && frames < 1000; ++frames) {
+        const std::uint64_t before = HwShapeLayer::LinesFilled();
+        const HwShapeLayer::FrameBudget budget(3, frames > 0);
         for (const HwRect& rect : owed)
             drawInto(stepwise, rect);
         owed = budget.Owed();
+        mostLinesInAFrame = std::max(mostLinesInAFrame, HwShapeLayer::LinesFilled() - before);
     }
     EXPECT_TRUE(owed.empty());
+    EXPECT_LE(mostLinesInAFrame, 3u);
     EXPECT_GT(frames, 2);
 
     HwShapeLayer::DropAll();
