@@ -71,6 +71,10 @@ HwRect qnNode::_ChildrenExtent() {
         _childExtents = std::move(kept);
     }
     qnChildExtents& kept = *_childExtents;
+    // While no block lost a part (a child joined or grew), the union so far takes in the blocks
+    // made again; otherwise it is taken from every block.
+    bool lost = false;
+    HwRect taken = qnChildExtents::Nothing();
     for (const std::size_t k : kept.changedBlocks) {
         HwRect block = qnChildExtents::Nothing();
         const std::size_t end = std::min(kept.members.size(), (k + 1) * qnChildExtents::kSize);
@@ -78,16 +82,20 @@ HwRect qnNode::_ChildrenExtent() {
             if (const qnNode* member = kept.members[i])
                 block.Unite(member->_extentG);
         }
+        lost = lost || !block.Holds(kept.blocks[k]);
         kept.blocks[k] = block;
         kept.changed[k] = false;
+        taken.Unite(block);
     }
     kept.changedBlocks.clear();
-    if (kept.allChanged) {
+    if (kept.allChanged && !lost) {
+        kept.all.Unite(taken);
+    } else if (kept.allChanged) {
         kept.all = qnChildExtents::Nothing();
         for (const HwRect& block : kept.blocks)
             kept.all.Unite(block);
-        kept.allChanged = false;
     }
+    kept.allChanged = false;
     return kept.all;
 }
 

@@ -92,20 +92,30 @@ void HwSpriteGroup::_UpdateListed() {
         return;
     }
     // The runs of the children visited and of those that moved in the order are taken from
-    // their children again, and the group's bounds from the runs.
+    // their children again, and the group's bounds from the runs: the bounds so far with the
+    // runs taken again while none of them lost a part (a child added, one grown), otherwise
+    // every run.
     std::vector<HwRect>& blocks = *_childBlocks;
     const std::size_t count = (_sprites.size() + kChildBlock - 1) / kChildBlock;
+    bool lost = count < blocks.size();
     blocks.resize(count, HwRect(MAXINT, MAXINT, MININT, MININT));
+    HwRect taken(MAXINT, MAXINT, MININT, MININT);
     const std::size_t last = std::min(count, _runsChangedTo / kChildBlock + 1);
     for (std::size_t k = _runsChangedFrom / kChildBlock; k < last; ++k) {
         HwRect run(MAXINT, MAXINT, MININT, MININT);
         const std::size_t end = std::min(_sprites.size(), (k + 1) * kChildBlock);
         for (std::size_t i = k * kChildBlock; i < end; ++i)
             run.Unite(_sprites[i]->_boundsG);
+        lost = lost || !run.Holds(blocks[k]);
         blocks[k] = run;
+        taken.Unite(run);
     }
     _runsChangedFrom = SIZE_MAX;
     _runsChangedTo = 0;
+    if (!lost) {
+        _boundsG.Unite(taken);
+        return;
+    }
     HwRect own(MAXINT, MAXINT, MININT, MININT);
     for (const HwRect& run : blocks)
         own.Unite(run);

@@ -18,14 +18,29 @@ HwRect WholeExtent(const qnNode& t) {
     return extent;
 }
 
-// Every tessel in tree order with its place, and whether each kept extent is the whole one.
+bool Same(const HwRect& a, const HwRect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The bounds of t's sprites recomputed from each of them.
+HwRect WholeBounds(const qnNode& t) {
+    HwRect bounds(HwSpriteGroup::MAXINT, HwSpriteGroup::MAXINT, HwSpriteGroup::MININT, HwSpriteGroup::MININT);
+    for (std::int32_t i = 0; i < t.Count(); ++i)
+        bounds.Unite(t.Sprite(i)->_boundsG);
+    return bounds;
+}
+
+// Every tessel in tree order with its place, and whether each kept extent and the bounds of its
+// sprites are the whole ones.
 QStringList Trace(const qnNode& t) {
-    const HwRect whole = WholeExtent(t);
-    const HwRect& kept = t.SubtreeExtent();
-    const bool same = kept.left == whole.left && kept.top == whole.top && kept.right == whole.right &&
-                      kept.bottom == whole.bottom;
-    QStringList lines{
-        QStringLiteral("%1 %2,%3%4").arg(t.text).arg(t.x).arg(t.y).arg(same ? "" : " extent differs")};
+    const bool same = Same(t.SubtreeExtent(), WholeExtent(t));
+    const bool sameBounds = Same(t._boundsG, WholeBounds(t));
+    QStringList lines{QStringLiteral("%1 %2,%3%4%5")
+                          .arg(t.text)
+                          .arg(t.x)
+                          .arg(t.y)
+                          .arg(same ? "" : " extent differs")
+                          .arg(sameBounds ? "" : " bounds differ")};
     for (const auto& child : t.Children())
         lines << Trace(*child);
     return lines;
@@ -116,8 +131,7 @@ TEST_F(qnNodeKeptOrder, ManyChildrenStandAsWhenEveryUpdateSortsEveryListAndExten
     ASSERT_EQ(kept.size(), whole.size());
     for (std::size_t step = 0; step < kept.size(); ++step) {
         ASSERT_EQ(kept[step], whole[step]) << "step " << step;
-        ASSERT_FALSE(kept[step].join(QChar(u'\n')).contains(QStringLiteral("extent differs")))
-            << "step " << step;
+        ASSERT_FALSE(kept[step].join(QChar(u'\n')).contains(QStringLiteral("differ"))) << "step " << step;
     }
 }
 
