@@ -10,10 +10,6 @@ namespace {
 // A run that grows past this is split in two.
 constexpr std::size_t kRunSize = 128;
 
-bool SameRect(const HwRect& a, const HwRect& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 bool TopBefore(const qnBoxIndex::Entry& e, std::int32_t top) {
     return e.box.top < top;
 }
@@ -88,7 +84,7 @@ void qnBoxIndex::Take(qnNode& t) {
                  Next(c), e = const_cast<Entry*>(At(c))) {
                 if (e->tessel != &t)
                     continue;
-                if (SameRect(e->box, box) && SameRect(e->bounds, t._boundsG) && e->visible == t._visibleG)
+                if (e->box.IsSame(box) && e->bounds.IsSame(t._boundsG) && e->visible == t._visibleG)
                     return;
                 e->box = box;
                 e->bounds = t._boundsG;

@@ -415,6 +415,10 @@ private:
     // of the list and back. Children ordered by angle are left to the sort.
     bool _HoldNewChildOut(qnNode& child);
     void _PutPlacedChildInOrder(qnNode& child);
+    // Puts child, taken out at from, back at to, with the place it was put in order at.
+    void _PutChildBack(const qnNodePtr& child, std::size_t from, std::size_t to);
+    // The children from first on that show a number read their place again.
+    void _MarkNumberedFrom(std::size_t first);
     void _UpdateOwn();
     void _UpdateBoxStyle(bool force, bool& bodyChanged);
     void _UpdateTextInputs(bool force, bool& textChanged, bool& bodyChanged);

@@ -11,14 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool SameRect(const HwRect& a, const HwRect& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-} // namespace
-
 HwRect qnNode::NodeBoxG() const {
     if (IsRoot() || !_nBounds)
         return {0, 0, 0, 0};
@@ -34,7 +26,7 @@ void qnNode::_UpdateExtent() {
 }
 
 void qnNode::_SetExtent(const HwRect& extent) {
-    if (SameRect(extent, _extentG))
+    if (extent.IsSame(_extentG))
         return;
     _extentG = extent;
     if (!_ndParent || !_ndParent->_childExtents)

@@ -31,6 +31,15 @@ struct ChildLess {
     bool operator()(const qnNodePtr& a, const qnNodePtr& b) const { return (*this)(*a, *b); }
 };
 
+// Where moved goes in a list sorted without it, coming from index came, as the stable sort puts
+// it: past the smaller ones and before the larger, and among equal ones as near came as they are.
+std::size_t PlaceAmong(const std::vector<qnNodePtr>& children, const qnNodePtr& moved, std::size_t came,
+                       const ChildLess& less) {
+    const auto lower = std::lower_bound(children.begin(), children.end(), moved, less);
+    const auto upper = std::upper_bound(lower, children.end(), moved, less);
+    return std::clamp(came, std::size_t(lower - children.begin()), std::size_t(upper - children.begin()));
+}
+
 } // namespace
 
 void qnNode::_NoteChildPlace(qnNode& child) {
@@ -117,24 +126,28 @@ void qnNode::_PutPlacedChildInOrder(qnNode& child) {
     _ndChildren.erase(_ndChildren.begin() + std::ptrdiff_t(from));
     // The others are in order. Sorted at the origin it would have gone after those of y 0 or
     // less; from there it goes to its place, before or after those of its y as it came.
-    const auto placeOf = [this](auto&& before) {
-        return std::size_t(std::partition_point(_ndChildren.begin(), _ndChildren.end(), before) -
-                           _ndChildren.begin());
-    };
-    const std::int32_t placed = child.y;
-    const std::size_t atOrigin = placeOf([](const qnNodePtr& c) { return c->y <= 0; });
-    const std::size_t lower = placeOf([placed](const qnNodePtr& c) { return c->y < placed; });
-    const std::size_t upper = placeOf([placed](const qnNodePtr& c) { return c->y <= placed; });
-    const std::size_t to = std::clamp(atOrigin, lower, upper);
-    _ndChildren.insert(_ndChildren.begin() + std::ptrdiff_t(to), held);
-    child._orderedX = child.x;
-    child._orderedY = child.y;
-    child._orderSlot = to;
-    if (to == from)
-        return;
-    _ChildMoved(from, to);
+    const std::size_t atOrigin =
+        std::size_t(std::partition_point(_ndChildren.begin(), _ndChildren.end(),
+                                         [](const qnNodePtr& c) { return c->y <= 0; }) -
+                    _ndChildren.begin());
+    const std::size_t to = PlaceAmong(_ndChildren, held, atOrigin, ChildLess{false});
+    _PutChildBack(held, from, to);
     // Those after it went one place along, and a number counts its place.
-    for (std::size_t i = to + 1; i < _ndChildren.size() && _numberedChildren > 0; ++i) {
+    if (to != from)
+        _MarkNumberedFrom(to + 1);
+}
+
+void qnNode::_PutChildBack(const qnNodePtr& child, std::size_t from, std::size_t to) {
+    _ndChildren.insert(_ndChildren.begin() + std::ptrdiff_t(to), child);
+    child->_orderedX = child->x;
+    child->_orderedY = child->y;
+    child->_orderSlot = to;
+    if (to != from)
+        _ChildMoved(from, to);
+}
+
+void qnNode::_MarkNumberedFrom(std::size_t first) {
+    for (std::size_t i = first; i < _ndChildren.size() && _numberedChildren > 0; ++i) {
         if (!_ndChildren[i]->NumberText().isEmpty())
             MarkChildWritten(*_ndChildren[i]);
     }
@@ -187,14 +200,6 @@ bool qnNode::_SortChildren(bool wholeOrder) {
     // ones where it stood.
     const qnNodePtr moved = _ndChildren[outIndex];
     _ndChildren.erase(_ndChildren.begin() + std::ptrdiff_t(outIndex));
-    const auto lower = std::lower_bound(_ndChildren.begin(), _ndChildren.end(), moved, less);
-    const auto upper = std::upper_bound(lower, _ndChildren.end(), moved, less);
-    const std::size_t to = std::clamp(outIndex, std::size_t(lower - _ndChildren.begin()),
-                                      std::size_t(upper - _ndChildren.begin()));
-    _ndChildren.insert(_ndChildren.begin() + std::ptrdiff_t(to), moved);
-    moved->_orderedX = moved->x;
-    moved->_orderedY = moved->y;
-    moved->_orderSlot = to;
-    _ChildMoved(outIndex, to);
+    _PutChildBack(moved, outIndex, PlaceAmong(_ndChildren, moved, outIndex, less));
     return true;
 }

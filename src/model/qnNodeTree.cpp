@@ -39,10 +39,7 @@ void qnNode::_NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, bool arra
     ChangeOrder(child, std::int32_t(index));
     _markSelf = written;
     // Only the siblings after the new child change place; one appended moves none.
-    for (std::size_t i = index + 1; i < _ndChildren.size() && _numberedChildren > 0; ++i) {
-        if (!_ndChildren[i]->NumberText().isEmpty())
-            MarkChildWritten(*_ndChildren[i]);
-    }
+    _MarkNumberedFrom(index + 1);
     child->XmlApplyDefaultStyle(-1);
     if (nextTo)
         child->XmlApplyStyle(nextTo->XmlGetStyle(nullptr, false));

@@ -90,8 +90,7 @@ private:
         QRgb colour = 0;
         double opacity = 1;
         bool operator==(const Entry& o) const {
-            return recipe == o.recipe && bounds.left == o.bounds.left && bounds.top == o.bounds.top &&
-                   bounds.right == o.bounds.right && bounds.bottom == o.bounds.bottom && colour == o.colour &&
+            return recipe == o.recipe && bounds.IsSame(o.bounds) && colour == o.colour &&
                    opacity == o.opacity;
         }
     };

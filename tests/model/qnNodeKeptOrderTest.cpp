@@ -18,10 +18,6 @@ HwRect WholeExtent(const qnNode& t) {
     return extent;
 }
 
-bool Same(const HwRect& a, const HwRect& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 // The bounds of t's sprites recomputed from each of them.
 HwRect WholeBounds(const qnNode& t) {
     HwRect bounds(HwSpriteGroup::MAXINT, HwSpriteGroup::MAXINT, HwSpriteGroup::MININT, HwSpriteGroup::MININT);
@@ -33,8 +29,8 @@ HwRect WholeBounds(const qnNode& t) {
 // Every tessel in tree order with its place, and whether each kept extent and the bounds of its
 // sprites are the whole ones.
 QStringList Trace(const qnNode& t) {
-    const bool same = Same(t.SubtreeExtent(), WholeExtent(t));
-    const bool sameBounds = Same(t._boundsG, WholeBounds(t));
+    const bool same = t.SubtreeExtent().IsSame(WholeExtent(t));
+    const bool sameBounds = t._boundsG.IsSame(WholeBounds(t));
     QStringList lines{QStringLiteral("%1 %2,%3%4%5")
                           .arg(t.text)
                           .arg(t.x)

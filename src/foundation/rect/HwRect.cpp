@@ -118,8 +118,7 @@ HwRectPtr HwRect::GetFit(const HwRectPtr& target, bool keepSmaller) const {
 }
 
 bool HwRect::IsSame(const HwRectPtr& other) const {
-    const HwRect& o = Required(other);
-    return IsSame(o.left, o.top, o.right, o.bottom);
+    return IsSame(Required(other));
 }
 
 bool HwRect::IsSame(std::int32_t otherLeft, std::int32_t otherTop, std::int32_t otherRight,

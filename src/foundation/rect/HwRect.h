@@ -72,6 +72,9 @@ public:
     // the target object itself when the proportions already match: Duplicate it before changing.
     HwRectPtr GetFit(const HwRectPtr& target, bool keepSmaller) const;
     bool IsSame(const HwRectPtr& other) const;
+    bool IsSame(const HwRect& other) const {
+        return IsSame(other.left, other.top, other.right, other.bottom);
+    }
     bool IsSame(std::int32_t otherLeft, std::int32_t otherTop, std::int32_t otherRight,
                 std::int32_t otherBottom) const;
     // Moves left to x and top to y, keeping the size.
