@@ -5,6 +5,7 @@
 #include "app/qnDocWindow.h"
 #include "canvas/qnDocumentMemory.h"
 #include "canvas/qnMainCanvas.h"
+#include "canvas/qnOpenDocuments.h"
 #include "dialogs/qnAboutWindow.h"
 #include "dialogs/qnPrefsDialog.h"
 #include "foundation/HwPrefsManager.h"
@@ -161,16 +162,13 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
     // Documents handed over meanwhile wait until this one is open.
     const OpenUnderWay opening(*this);
     framework::WaitCursorGuard wait(std::nullopt);
-    // File names on Linux are case-sensitive: only the very same path is the same document.
+    // A file open in a window comes forward, under whatever path it is named again.
     std::shared_ptr<qnDocWindow> found;
     QString refusal;
     std::optional<QString> tooLarge;
     if (!asTemplate)
-        for (qnDocWindow* window : DocWindows()) {
-            const qnMainCanvas* canvas = window->MainCanvas();
-            if (canvas && canvas->FileItem() && canvas->FileItem()->URLPath() == file->URLPath())
-                found = std::dynamic_pointer_cast<qnDocWindow>(window->shared_from_this());
-        }
+        if (qnMapWindow* window = qnOpenDocuments::Showing(*file))
+            found = std::dynamic_pointer_cast<qnDocWindow>(window->shared_from_this());
     if (!found) {
         std::shared_ptr<qnDocWindow> made = qnDocWindow::New();
         bool read = false;
@@ -205,7 +203,7 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
     if (found) {
         found->Show();
         if (!asTemplate)
-            DoRecentMenu(QStringLiteral("Append"), file->URLPath());
+            DoRecentMenu(QStringLiteral("Append"), found->MainCanvas()->FileItem()->URLPath());
         return;
     }
     if (tooLarge) {

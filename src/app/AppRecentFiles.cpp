@@ -5,6 +5,7 @@
 #include "foundation/HwPrefsManager.h"
 #include "foundation/files/HwFile.h"
 #include "framework/Base64.h"
+#include "framework/FileIdentity.h"
 #include "framework/FolderItem.h"
 #include "framework/SystemFolders.h"
 #include "framework/Text.h"
@@ -62,9 +63,15 @@ void App::DoRecentMenu(const QString& command, const framework::Variant& value) 
         Prefs->SetValue(QStringLiteral("recentFiles"), out.join(QLatin1Char(',')));
     } else if (framework::TextEquals(command, u"Append")) {
         const QString url = value.StringValue();
-        // Linux file names are case-sensitive: only the very same URL is the same entry.
-        if (const qsizetype at = _recentFiles.indexOf(url); at >= 0)
-            _recentFiles.removeAt(at);
+        // One file is one entry, under the path it was opened or saved by last: another path to
+        // it (a link, a linked folder, a hard link) leaves the list.
+        const framework::FolderItemPtr file = HwFile::HwGetFolderItem(url);
+        _recentFiles.removeIf([&url, &file](const QString& entry) {
+            if (entry == url)
+                return true;
+            const framework::FolderItemPtr listed = file ? HwFile::HwGetFolderItem(entry) : nullptr;
+            return listed && framework::IsSameFile(*listed, *file);
+        });
         _recentFiles.insert(0, url);
         const int limit = Prefs->Value(QStringLiteral("System_MaxRecentItems"), 10).IntegerValue();
         if (_recentFiles.size() > limit)

@@ -4,6 +4,7 @@
 #include "canvas/qnMainCanvas.h"
 
 #include "canvas/qnMapWindow.h"
+#include "canvas/qnOpenDocuments.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/files/HwFile.h"
 #include "foundation/files/HwQlLib0805Paths.h"
@@ -25,6 +26,9 @@ namespace {
 // The document file type's name and extension text (entries separated by ";").
 const QString kDocumentType = QStringLiteral("Quorlane/Document");
 const QString kDocumentExtensions = QStringLiteral(".quor");
+const QString kOpenElsewhere =
+    QStringLiteral("ほかのウィンドウで開いている書類には保存できません。¥r¥r\"%file%\"¥r¥r"
+                   "そのウィンドウを閉じるか、別の名前で保存してください。");
 
 bool IsOneOf(const QString& name, std::u16string_view a, std::u16string_view b) {
     return TextEquals(name, a) || TextEquals(name, b);
@@ -108,6 +112,11 @@ bool qnMainCanvas::_SaveAs() {
         framework::ChooseFileToSave(window(), kDocumentType, suggested, FileItem());
     if (!file)
         return false;
+    // Two windows on one file would each write over the other's saves.
+    if (qnOpenDocuments::Showing(*file, this)) {
+        HwSystem::HwAlert(QString(kOpenElsewhere).replace(QStringLiteral("%file%"), file->NativePath()));
+        return false;
+    }
     FileSave(file);
     qnAppContext::Instance().DoRecentMenu(QStringLiteral("Append"), file->URLPath());
     return true;
