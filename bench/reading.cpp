@@ -4,6 +4,8 @@
 //    off the canvas, so that only the reader counts, not the placement of the new tessels
 //    (20,000 lines took 11 s when the text was copied and the pattern compiled for every line);
 //  - BM_OutlineNote/N: one line with a note of N lines of 27 characters (110,000: 3 MB, 24 s);
+//  - BM_OutlineLongEntry/N: one entry whose title line and note line are N characters each
+//    (past ten million characters together, the match gave up and the entry was not read);
 //  - BM_XmlWalk/N: an element with N attributes and N comment children walked by index.
 #include "framework/XmlDocument.h"
 #include "model/qnNode.h"
@@ -37,6 +39,16 @@ void BM_OutlineNote(benchmark::State& state) {
                            QStringLiteral(" a note line of the outline\n").repeated(state.range(0)));
 }
 BENCHMARK(BM_OutlineNote)->Arg(11000)->Arg(110000)->Unit(benchmark::kMillisecond);
+
+void BM_OutlineLongEntry(benchmark::State& state) {
+    const QString line(qsizetype(state.range(0)), QLatin1Char('x'));
+    ReadOutline(state, QStringLiteral("- ") + line + QStringLiteral("\n\t ") + line + QStringLiteral("\n"));
+}
+BENCHMARK(BM_OutlineLongEntry)
+    ->Arg(4'000'000)
+    ->Arg(10'000'001)
+    ->Arg(20'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_XmlWalk(benchmark::State& state) {
     const int n = int(state.range(0));

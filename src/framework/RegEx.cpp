@@ -5,6 +5,8 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace framework {
@@ -19,6 +21,9 @@ struct MatchDataDeleter {
 };
 struct CompileContextDeleter {
     void operator()(pcre2_compile_context* context) const { pcre2_compile_context_free(context); }
+};
+struct MatchContextDeleter {
+    void operator()(pcre2_match_context* context) const { pcre2_match_context_free(context); }
 };
 using MatchData = std::unique_ptr<pcre2_match_data, MatchDataDeleter>;
 
@@ -58,6 +63,18 @@ QString ErrorText(int code) {
                       : QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer), length);
 }
 
+// PCRE2 gives up on a match after a fixed number of steps, ten million by default, which a lazy
+// repeat reaches by itself on a line of ten million characters: a step a character. The bound
+// grows with the text searched instead, so that a match whose work is linear in the text always
+// finishes, and one that backtracks beyond that still stops, in time in proportion to the text.
+// The patterns of the outline reader take one step a character compiled, four interpreted.
+uint32_t MatchLimit(qsizetype searched) {
+    constexpr uint64_t kFixedSteps = 10'000'000;
+    constexpr uint64_t kStepsPerCharacter = 16;
+    const uint64_t steps = kFixedSteps + kStepsPerCharacter * uint64_t(std::max<qsizetype>(searched, 0));
+    return uint32_t(std::min<uint64_t>(steps, std::numeric_limits<uint32_t>::max()));
+}
+
 } // namespace
 
 class RegEx::Compiled {
@@ -91,7 +108,11 @@ public:
     bool Match(const QString& target, qsizetype start, uint32_t flags, pcre2_match_data* data,
                qsizetype length = -1) const {
         const PCRE2_SIZE size = PCRE2_SIZE(length < 0 ? target.size() : length);
-        const int rc = pcre2_match(_code.get(), Units(target), size, PCRE2_SIZE(start), flags, data, nullptr);
+        std::unique_ptr<pcre2_match_context, MatchContextDeleter> context(
+            pcre2_match_context_create(nullptr));
+        pcre2_set_match_limit(context.get(), MatchLimit(qsizetype(size) - start));
+        const int rc =
+            pcre2_match(_code.get(), Units(target), size, PCRE2_SIZE(start), flags, data, context.get());
         if (rc == PCRE2_ERROR_NOMATCH)
             return false;
         if (rc == PCRE2_ERROR_PARTIAL)

@@ -74,6 +74,18 @@ TEST(RegEx, MatchTimeLineOptions) {
     EXPECT_TRUE(end.Search(QStringLiteral("a\nb")));
 }
 
+TEST(RegEx, MatchWorkIsBoundedInProportionToTheText) {
+    // A lazy repeat takes a step a character: past ten million characters it still matches.
+    const QString line = QString(10'000'001, QLatin1Char('a')) + QStringLiteral("\nb");
+    RegEx lazy = Make(QStringLiteral("^(.+?)$"));
+    const auto match = lazy.Search(line);
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->SubExpressionLength(1), 10'000'001);
+    // Backtracking that grows with the power of a short text is still stopped.
+    const QString nested = QString(40, QLatin1Char('a')) + QStringLiteral("!");
+    EXPECT_THROW(Make(QStringLiteral("^(\\w+\\s?)*$")).Search(nested), framework::RegExException);
+}
+
 TEST(RegEx, InvalidPatternRaises) {
     EXPECT_THROW(Make(QStringLiteral("(unclosed")).Search(QStringLiteral("x")),
                  framework::RegExSearchPatternException);

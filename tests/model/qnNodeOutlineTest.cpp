@@ -220,6 +220,31 @@ TEST_F(qnNodeOutline, LongOutlinesAndLongNotesReadWhole) {
     EXPECT_EQ(parent->Children().back()->note.size(), 110000 * 27 - 1);
 }
 
+TEST_F(qnNodeOutline, AnEntryOfTenMillionCharactersIsReadWhole) {
+    // A title line and a note line past the ten million steps a match may take by default, in
+    // both forms; the entry after them is read too.
+    const QString title(10'000'001, QLatin1Char('t'));
+    const QString noteLine(10'000'001, QLatin1Char('n'));
+    struct Form {
+        QString pattern;
+        QString text;
+    };
+    for (const Form& form : {Form{kTabPattern, QStringLiteral("- ") + title + QStringLiteral("\n\t ") +
+                                                   noteLine + QStringLiteral("\nB\n")},
+                             Form{kDotPattern, QStringLiteral(".") + title + QStringLiteral("\n") + noteLine +
+                                                   QStringLiteral("\n.B\n")}}) {
+        const auto parent = qnNode::New();
+        QString text = form.text;
+        parent->TextAdd(text, form.pattern, nullptr, -2);
+        ASSERT_EQ(parent->Children().size(), 2u);
+        const qnNodePtr& entry = parent->Children().front();
+        EXPECT_EQ(entry->text.size(), title.size());
+        EXPECT_TRUE(entry->text == title);
+        EXPECT_TRUE(entry->note == noteLine);
+        EXPECT_EQ(parent->Children().back()->text, QStringLiteral("B"));
+    }
+}
+
 TEST(qnNodeOutlineNotes, LineStartBlanksGoAsTheRepeatedReplacementTakesThem) {
     // Compared with the repeated replacement on random text of blanks, line ends and letters
     // (the reader has turned every CR into LF before).
