@@ -93,9 +93,10 @@ public:
     // over (a reopen request without any). Queued events run one after the other, never inside
     // another open nor inside the signal that brought them, so an open that runs the event loop
     // (its progress window, a question) finishes before the next begins. Answers False, queueing
-    // nothing, once the program is quitting.
+    // nothing, once the program is quitting. opened is called once the handed documents are
+    // open, or refused and told of; never when the program ends first.
     bool QueueStartDocuments(const QStringList& files);
-    bool QueueHandedDocuments(const QStringList& files);
+    bool QueueHandedDocuments(const QStringList& files, std::function<void()> opened = {});
 
     // The framework's application events.
     void Event_OpenDocument(const std::shared_ptr<framework::FolderItem>& file);
@@ -172,9 +173,11 @@ private:
     bool _quitting = false;
 
     // A document event that waits for its turn; an empty path with Open stands for nothing.
+    // The last event of a request carries what to call once the request has run.
     struct QueuedDocument {
         enum class Event { New, Open, Reopen } event;
         QString path;
+        std::function<void()> opened;
     };
     std::deque<QueuedDocument> _queuedDocuments;
     // Opens under way (a queued event, Init or File_Open): the queue waits until none is left.
@@ -185,10 +188,11 @@ private:
     int _readsUnderWay = 0;
     bool _quitAfterRead = false;
     // Queues the files, or the event withoutFiles when there are none.
-    bool Queue(const QStringList& files, QueuedDocument::Event withoutFiles);
+    bool Queue(const QStringList& files, QueuedDocument::Event withoutFiles, std::function<void()> opened);
     void ScheduleQueuedDocuments();
     void RunQueuedDocuments();
-    void RunEachQueuedDocument();
+    // Answers what to call for the requests that ran.
+    std::vector<std::function<void()>> RunEachQueuedDocument();
     // Counts an open under way for as long as it lives, and lets the queue go on after it.
     struct OpenUnderWay {
         explicit OpenUnderWay(App& counted);

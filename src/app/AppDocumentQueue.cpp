@@ -19,21 +19,22 @@ App::OpenUnderWay::~OpenUnderWay() {
 }
 
 bool App::QueueStartDocuments(const QStringList& files) {
-    return Queue(files, QueuedDocument::Event::New);
+    return Queue(files, QueuedDocument::Event::New, {});
 }
 
-bool App::QueueHandedDocuments(const QStringList& files) {
-    return Queue(files, QueuedDocument::Event::Reopen);
+bool App::QueueHandedDocuments(const QStringList& files, std::function<void()> opened) {
+    return Queue(files, QueuedDocument::Event::Reopen, std::move(opened));
 }
 
-bool App::Queue(const QStringList& files, QueuedDocument::Event withoutFiles) {
+bool App::Queue(const QStringList& files, QueuedDocument::Event withoutFiles, std::function<void()> opened) {
     // A program on its way out would drop them: the start that brought them runs on its own.
     if (_quitting)
         return false;
     if (files.isEmpty())
-        _queuedDocuments.push_back({withoutFiles, {}});
+        _queuedDocuments.push_back({withoutFiles, {}, {}});
     for (const QString& file : files)
-        _queuedDocuments.push_back({QueuedDocument::Event::Open, file});
+        _queuedDocuments.push_back({QueuedDocument::Event::Open, file, {}});
+    _queuedDocuments.back().opened = std::move(opened);
     ScheduleQueuedDocuments();
     return true;
 }
@@ -53,17 +54,23 @@ void App::RunQueuedDocuments() {
     if (_opensUnderWay > 0)
         return;
     const OpenUnderWay running(*this);
+    std::vector<std::function<void()>> opened;
     {
         // Files handed over together that do not open are told of in one alert, not one each.
         const QScopedValueRollback gathering(_gatherRefusals, true);
-        RunEachQueuedDocument();
+        opened = RunEachQueuedDocument();
     }
     ReportRefusals();
+    // Only now are the starts that brought them told: a program that ended before would have
+    // lost them, and the start opens them itself instead.
+    for (const auto& tell : opened)
+        tell();
 }
 
-void App::RunEachQueuedDocument() {
+std::vector<std::function<void()>> App::RunEachQueuedDocument() {
+    std::vector<std::function<void()>> opened;
     while (!_queuedDocuments.empty() && !_quitting) {
-        const QueuedDocument next = std::move(_queuedDocuments.front());
+        QueuedDocument next = std::move(_queuedDocuments.front());
         _queuedDocuments.pop_front();
         framework::CatchAtEventBoundary([&] {
             switch (next.event) {
@@ -83,5 +90,8 @@ void App::RunEachQueuedDocument() {
                 break;
             }
         });
+        if (next.opened)
+            opened.push_back(std::move(next.opened));
     }
+    return opened;
 }

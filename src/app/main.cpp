@@ -108,8 +108,11 @@ int main(int argc, char** argv) {
     App& app = App::Instance();
     app.Startup();
     QuitOnTerminate(app);
-    // A later start's files are taken once they are queued; they open from the event loop.
-    instance.onRequest = [&app](const QStringList& handed) { return app.QueueHandedDocuments(handed); };
+    // A later start's files are taken once they are queued; they open from the event loop, and
+    // the start ends once they are open.
+    instance.onRequest = [&app](const QStringList& handed, std::function<void()> opened) {
+        return app.QueueHandedDocuments(handed, std::move(opened));
+    };
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &application,
                      [&app](Qt::ApplicationState state) {
                          framework::CatchAtEventBoundary([&] {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <cstdio>
@@ -34,9 +35,11 @@ QStringList Decode(const QByteArray& request) {
 
 // The running program greets a start when its event loop takes the connection; only then is the
 // request sent, so that a start given up before is never opened later. It answers "ok" once it
-// has taken the request.
+// has taken the request and "opened" once the files are open: the start waits for the second,
+// so that files taken by a program that dies before it opens them are opened by the start.
 const QByteArray kGreeting = QByteArrayLiteral("quorlane\n");
 const QByteArray kTaken = QByteArrayLiteral("ok\n");
+const QByteArray kOpened = QByteArrayLiteral("opened\n");
 
 // How often a waiting start tries the lock and the socket again.
 constexpr int kRetryMs = 100;
@@ -104,11 +107,12 @@ bool qnSingleInstance::HandOver(const QStringList& files) {
     retry.setInterval(kRetryMs);
     QByteArray answer;
     bool sent = false;
+    bool taken = false;
     bool running = false;
     bool told = false;
     const auto tell = [&] {
         if (told && onWaiting)
-            onWaiting(sent ? Waiting::ForOpen : Waiting::ForAnswer);
+            onWaiting(taken ? Waiting::ForOpen : Waiting::ForAnswer);
     };
     const auto attempt = [&] {
         if (TakeLock() || _lock->error() != QLockFile::LockFailedError) {
@@ -127,11 +131,13 @@ bool qnSingleInstance::HandOver(const QStringList& files) {
         }
         socket.connectToServer(SocketPath());
     };
-    // The running program ended, refused the request (it is quitting) or does not listen yet:
-    // nothing of the request is taken, and the lock is tried again.
+    // The running program ended (before it opened what it took), refused the request (it is
+    // quitting) or does not listen yet: nothing of the request is open, and the lock is tried
+    // again.
     const auto dropped = [&] {
         answer.clear();
-        if (std::exchange(sent, false))
+        sent = false;
+        if (std::exchange(taken, false))
             tell();
         retry.start();
     };
@@ -150,9 +156,13 @@ bool qnSingleInstance::HandOver(const QStringList& files) {
             answer.remove(0, kGreeting.size());
             socket.write(request);
             sent = true;
+        }
+        if (!taken && answer.startsWith(kTaken)) {
+            answer.remove(0, kTaken.size());
+            taken = true;
             tell();
         }
-        if (answer.startsWith(kTaken))
+        if (taken && answer.startsWith(kOpened))
             loop.quit();
     });
     QTimer patience;
@@ -197,7 +207,15 @@ void qnSingleInstance::Listen() {
                     return;
                 *answered = true;
                 // Not taken: the other start hears nothing and tries again.
-                if (!onRequest || !onRequest(Decode(*received))) {
+                const QPointer<QLocalSocket> start(socket);
+                const auto opened = [start] {
+                    // A start that gave up the wait has gone with its connection.
+                    if (start && start->state() == QLocalSocket::ConnectedState) {
+                        start->write(kOpened);
+                        start->flush();
+                    }
+                };
+                if (!onRequest || !onRequest(Decode(*received), opened)) {
                     socket->abort();
                     return;
                 }

@@ -9,14 +9,16 @@
 
 // One program per user session. The first start holds a lock file and listens on a local
 // socket in the user's runtime folder; a later start hands its file arguments over the socket
-// and ends. While the program holding the lock lives, a later start never runs on its own: it
-// waits for as long as the program is busy or stopped, and takes over only once it has ended.
-// A lock left by a crashed run is taken over, and so is its socket. Both are the user's alone.
+// and ends once the running program has opened them. While the program holding the lock lives,
+// a later start never runs on its own: it waits for as long as the program is busy or stopped,
+// and takes over only once it has ended, opening its files itself when the program ended before
+// it opened them. A lock left by a crashed run is taken over, and so is its socket. Both are the
+// user's alone.
 class qnSingleInstance {
 public:
     // What a start waiting for the running program is waiting for.
     enum class Waiting {
-        // The running program has not yet asked for the request: nothing of it is handed over.
+        // The running program has not yet taken the request: nothing of it is handed over.
         ForAnswer,
         // The request is handed over; the running program opens it once it goes on.
         ForOpen,
@@ -27,8 +29,8 @@ public:
     ~qnSingleInstance();
 
     // Becomes the running program, or hands the files to the running one. Answers True when
-    // this process is the running program; False when the files are handed over or the wait
-    // was given up (Cancel).
+    // this process is the running program; False when the running one has opened the files or
+    // the wait was given up (Cancel).
     bool Claim(const QStringList& files);
     // Gives up the wait of Claim. A request not yet handed over is withdrawn and never opens.
     void Cancel();
@@ -42,10 +44,10 @@ public:
     std::function<void(Waiting waiting)> onWaiting;
 
     // The files another start handed over, or an empty list for a plain second start. Answers
-    // whether they are taken (kept safe to open later; nothing may be opened inside it): the
-    // other start is told so and ends, or, when they are not, tries again until it can run on
-    // its own.
-    std::function<bool(const QStringList& files)> onRequest;
+    // whether they are taken (kept safe to open later; nothing may be opened inside it), and
+    // then calls opened once they are open: only then does the other start end. Not taken, it
+    // tries again until it can run on its own.
+    std::function<bool(const QStringList& files, std::function<void()> opened)> onRequest;
 
     QString SocketPath() const;
     // The process that holds the lock, 0 when none is known.

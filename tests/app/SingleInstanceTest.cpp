@@ -256,6 +256,9 @@ TEST(SingleInstance, AStartThatWaitsForABusyStoppedOrDyingProgramOpensItsFilesOn
         // Whether the running program is stopped before the later starts, longer than they wait
         // before saying so.
         bool stopped;
+        // The tessels of the running program's own map: a large one keeps it reading, its event
+        // loop taking requests that open only once the read is over.
+        int firstTessels;
         // The files of each later start, by name.
         std::vector<QStringList> starts;
         Then then;
@@ -265,17 +268,31 @@ TEST(SingleInstance, AStartThatWaitsForABusyStoppedOrDyingProgramOpensItsFilesOn
     const Case cases[] = {
         {"a program stopped longer than the wait",
          true,
+         20,
          {{"one.opml"}, {"two.opml"}},
          Then::GoesOn,
          {"first.opml", "one.opml", "two.opml"}},
         {"a program that dies with two requests unread",
          true,
+         20,
          {{"one.opml"}, {"two.opml"}},
          Then::Dies,
          {"one.opml", "two.opml"}},
-        {"a start ended while it waits opens nothing", true, {{"one.opml"}}, Then::StartsEnd, {"first.opml"}},
+        {"program killed after taking a request, before opening it",
+         false,
+         100000,
+         {{"one.opml"}, {"two.opml", "three.opml"}},
+         Then::Dies,
+         {"one.opml", "two.opml", "three.opml"}},
+        {"a start ended while it waits opens nothing",
+         true,
+         20,
+         {{"one.opml"}},
+         Then::StartsEnd,
+         {"first.opml"}},
         {"names with a line end and other letters",
          false,
+         20,
          {{"a\nb.opml", QString::fromUtf8("地図 ü.opml")}},
          Then::GoesOn,
          {"first.opml", "a\nb.opml", QString::fromUtf8("地図 ü.opml")}},
@@ -285,9 +302,11 @@ TEST(SingleInstance, AStartThatWaitsForABusyStoppedOrDyingProgramOpensItsFilesOn
         Session session;
         const auto path = [&](const QString& name) { return session.dir.filePath(name); };
         QProcess first;
-        session.Start(first, {WriteLargeMap(session.dir, QStringLiteral("first.opml"), 20, 1)});
+        session.Start(first, {WriteLargeMap(session.dir, QStringLiteral("first.opml"), c.firstTessels, 10)});
         ASSERT_TRUE(session.WaitForSocket());
-        WaitUntilIdle(first);
+        const bool reading = c.firstTessels > 1000;
+        if (!reading)
+            WaitUntilIdle(first);
         if (c.stopped)
             ::kill(pid_t(first.processId()), SIGSTOP);
 
@@ -299,6 +318,14 @@ TEST(SingleInstance, AStartThatWaitsForABusyStoppedOrDyingProgramOpensItsFilesOn
                 files << WriteLargeMap(session.dir, name, 20, 1);
             starts.push_back(std::make_unique<QProcess>());
             session.Start(*starts.back(), files);
+        }
+        if (reading) {
+            // Each start waits while the program reads, its request taken but not yet open.
+            for (std::size_t i = 0; i < starts.size(); ++i)
+                EXPECT_TRUE(WaitForOutput(*starts[i], outputs[i], "handed over"))
+                    << "start " << i << ": " << outputs[i].toStdString();
+            for (const auto& start : starts)
+                ASSERT_EQ(start->state(), QProcess::Running) << "the program is still reading";
         }
         if (c.stopped) {
             for (std::size_t i = 0; i < starts.size(); ++i) {
