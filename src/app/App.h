@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class HwPrefsManager;
@@ -159,6 +160,14 @@ private:
     static void ReleaseBeforeQt();
     void BuildStyleTables();
     void FileOpen(const std::shared_ptr<framework::FolderItem>& file, bool asTemplate);
+    // A document read into a new window, still hidden; or no window, and why: the refusal for
+    // the user, or the message of a file that needs more memory than there is.
+    struct DocumentRead {
+        std::shared_ptr<qnDocWindow> window;
+        QString refusal;
+        std::optional<QString> tooLarge;
+    };
+    DocumentRead ReadDocument(const std::shared_ptr<framework::FolderItem>& file, bool asTemplate);
     void FileNew();
     // A later start without files: a new document when no window shows, else the front window
     // brought forward.

@@ -40,10 +40,20 @@ const QString kCannotOpen = QStringLiteral("ファイルを開けません。¥r
 const QString kUnsupported = QStringLiteral("サポートされていないデータ形式です。");
 const QString kUnknownEncoding = QStringLiteral("文字コード \"%encoding%\" には対応していません。");
 
+// The alert of a revert whose file no longer reads: the file and why, below the first line.
+const QString kCannotRevert =
+    QStringLiteral("最後に保存した状態に復帰できません。¥r¥r\"%file%\"¥r¥r%reason%");
+
+QString FileAndReason(const QString& text, const QString& path, const QString& reason) {
+    return QString(text).replace(QStringLiteral("%file%"), path).replace(QStringLiteral("%reason%"), reason);
+}
+
 QString CannotOpen(const QString& path, const QString& reason) {
-    return QString(kCannotOpen)
-        .replace(QStringLiteral("%file%"), path)
-        .replace(QStringLiteral("%reason%"), reason);
+    return FileAndReason(kCannotOpen, path, reason);
+}
+
+QString CannotRevert(const QString& path, const QString& reason) {
+    return FileAndReason(kCannotRevert, path, reason);
 }
 
 // The alert of several files refused together: each file and why, the first ten of them.
@@ -164,40 +174,13 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
     framework::WaitCursorGuard wait(std::nullopt);
     // A file open in a window comes forward, under whatever path it is named again.
     std::shared_ptr<qnDocWindow> found;
-    QString refusal;
-    std::optional<QString> tooLarge;
     if (!asTemplate)
         if (qnMapWindow* window = qnOpenDocuments::Showing(*file))
             found = std::dynamic_pointer_cast<qnDocWindow>(window->shared_from_this());
+    DocumentRead read;
     if (!found) {
-        std::shared_ptr<qnDocWindow> made = qnDocWindow::New();
-        bool read = false;
-        try {
-            ++_readsUnderWay;
-            const auto readOver = qScopeGuard([this] {
-                if (--_readsUnderWay == 0 && _quitAfterRead) {
-                    _quitAfterRead = false;
-                    QTimer::singleShot(0, qApp,
-                                       [this] { framework::CatchAtEventBoundary([this] { Quit(); }); });
-                }
-            });
-            read = made->MainCanvas()->FileOpen(file, asTemplate);
-            if (!read) {
-                refusal = Unsupported(made->MainCanvas()->LastRefusal());
-                HwErrorText::Log(QStringLiteral("File_Open ") + file->NativePath(),
-                                 QStringLiteral("no document: ") + made->MainCanvas()->LastRefusal());
-            }
-        } catch (const qnDocumentMemory::TooLargeException& e) {
-            // The reason is the user's to know: the file is sound, the memory too small.
-            tooLarge = e.Message();
-        } catch (const framework::RuntimeException& e) {
-            refusal = RefusalOf(e);
-            HwErrorText::Log(QStringLiteral("File_Open ") + file->NativePath(), e);
-        }
-        if (read)
-            found = made;
-        else
-            made->Close();
+        read = ReadDocument(file, asTemplate);
+        found = read.window;
     }
     wait.End();
     if (found) {
@@ -206,17 +189,46 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
             DoRecentMenu(QStringLiteral("Append"), found->MainCanvas()->FileItem()->URLPath());
         return;
     }
-    if (tooLarge) {
+    if (read.tooLarge) {
         // The file stays among the recent files: it opens where there is more memory.
-        HwSystem::HwAlert(*tooLarge);
+        HwSystem::HwAlert(*read.tooLarge);
         return;
     }
     DoRecentMenu(QStringLiteral("Remove"), file->URLPath());
     if (_gatherRefusals) {
-        _refusals.emplace_back(file->NativePath(), refusal);
+        _refusals.emplace_back(file->NativePath(), read.refusal);
         return;
     }
-    HwSystem::HwAlert(CannotOpen(file->NativePath(), refusal));
+    HwSystem::HwAlert(CannotOpen(file->NativePath(), read.refusal));
+}
+
+App::DocumentRead App::ReadDocument(const std::shared_ptr<framework::FolderItem>& file, bool asTemplate) {
+    DocumentRead read;
+    std::shared_ptr<qnDocWindow> made = qnDocWindow::New();
+    try {
+        ++_readsUnderWay;
+        const auto readOver = qScopeGuard([this] {
+            if (--_readsUnderWay == 0 && _quitAfterRead) {
+                _quitAfterRead = false;
+                QTimer::singleShot(0, qApp, [this] { framework::CatchAtEventBoundary([this] { Quit(); }); });
+            }
+        });
+        if (made->MainCanvas()->FileOpen(file, asTemplate)) {
+            read.window = made;
+            return read;
+        }
+        read.refusal = Unsupported(made->MainCanvas()->LastRefusal());
+        HwErrorText::Log(QStringLiteral("File_Open ") + file->NativePath(),
+                         QStringLiteral("no document: ") + made->MainCanvas()->LastRefusal());
+    } catch (const qnDocumentMemory::TooLargeException& e) {
+        // The reason is the user's to know: the file is sound, the memory too small.
+        read.tooLarge = e.Message();
+    } catch (const framework::RuntimeException& e) {
+        read.refusal = RefusalOf(e);
+        HwErrorText::Log(QStringLiteral("File_Open ") + file->NativePath(), e);
+    }
+    made->Close();
+    return read;
 }
 
 void App::ReportRefusals() {
@@ -268,9 +280,22 @@ void App::Revert(qnDocWindow* window) {
     if (answer != QStringLiteral("復帰する"))
         return;
     const std::shared_ptr<framework::FolderItem> file = window->MainCanvas()->FileItem();
+    if (!file)
+        return;
+    // The file is read before the window closes: a file that no longer reads leaves the window
+    // with its edits.
+    const OpenUnderWay opening(*this);
+    framework::WaitCursorGuard wait(std::nullopt);
+    const DocumentRead read = ReadDocument(file, false);
+    wait.End();
+    if (!read.window) {
+        HwSystem::HwAlert(read.tooLarge ? *read.tooLarge : CannotRevert(file->NativePath(), read.refusal));
+        return;
+    }
+    read.window->Show();
     window->MainCanvas()->SetReverting(true);
     window->Close();
-    DoEvent(QStringLiteral("File_Open"), file, {});
+    DoRecentMenu(QStringLiteral("Append"), file->URLPath());
 }
 
 void App::ShowURL(const QString& address) {
