@@ -2,6 +2,7 @@
 
 #include "canvas/qnMapWindow.h"
 #include "foundation/HwDictionary.h"
+#include "framework/Screens.h"
 #include "framework/Window.h"
 #include "services/syscalls/CarbonDeclares.h"
 
@@ -34,6 +35,13 @@ QRect AvailableScreen() {
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+std::vector<QRect> AllScreens() {
+    std::vector<QRect> screens;
+    for (int i = 0; i < framework::Screens::ScreenCount(); ++i)
+        screens.push_back(framework::Screens::Screen(i));
+    return screens;
+}
+
 QRect Bounds(const QWidget* canvas) {
     const QWidget* window = Host(canvas);
     // A framework window's size is that of its content area, below its menu bar.
@@ -52,6 +60,19 @@ void SetBounds(QWidget* canvas, const QRect& bounds) {
     }
     if (window)
         window->setGeometry(bounds);
+}
+
+void SetSize(QWidget* canvas, const QSize& size) {
+    QWidget* window = Host(canvas);
+    if (auto* framed = dynamic_cast<framework::Window*>(window))
+        framed->SetSize(size.width(), size.height());
+    else if (window)
+        window->resize(size);
+}
+
+int MenuBarHeight(const QWidget* canvas) {
+    const auto* framed = dynamic_cast<const framework::Window*>(Host(canvas));
+    return framed ? framed->height() - framed->Height() : 0;
 }
 
 QRect NormalBounds(const QWidget* canvas) {

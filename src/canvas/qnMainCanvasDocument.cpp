@@ -7,6 +7,7 @@
 #include "canvas/qnDocumentMemory.h"
 #include "canvas/qnDocumentUpgrade.h"
 #include "canvas/qnFileTypes.h"
+#include "canvas/qnWindowPlace.h"
 #include "controlbox/qnControlBox.h"
 #include "edit/qnMainCanvasOperator.h"
 #include "foundation/HwDictionary.h"
@@ -38,9 +39,9 @@ namespace {
 constexpr double kFormatVersion = 0.568;
 const QString kFormatVersionText = QStringLiteral("0.568");
 const QString kDefaultStageImg = QStringLiteral("Resources/StageThemes/Grid.pat.png");
-// The height of a title bar and the width of the strip of buttons beside the canvas.
-constexpr int kTitleBar = 21;
+// The width of the strip of buttons and scroll bar beside and below the canvas.
 constexpr int kStrip = 16;
+using qnWindowPlace::kTitleBar;
 
 std::int32_t IntOf(const QString& text) {
     return framework::ToInt32(framework::Val(text));
@@ -204,23 +205,27 @@ void qnMainCanvas::_RestoreFromHead(const XmlNodePtr& headElement, double versio
         return head.GetAttribute(QString::fromUtf16(name));
     };
 
-    // A value the file does not hold keeps the window as it was made.
-    if (head.HasAttribute(QStringLiteral("window_left")))
+    // A value the file does not hold keeps the window as it was made; without a place, the
+    // window manager places the window as it does a new one.
+    const bool hasLeft = head.HasAttribute(QStringLiteral("window_left"));
+    const bool hasTop = head.HasAttribute(QStringLiteral("window_top"));
+    if (hasLeft)
         bounds.moveLeft(std::max(IntOf(attribute(u"window_left")), available.left()));
-    if (head.HasAttribute(QStringLiteral("window_top")))
+    if (hasTop)
         bounds.moveTop(std::max(IntOf(attribute(u"window_top")), available.top() + kTitleBar));
     const std::int32_t width = IntOf(attribute(u"window_width"));
     const std::int32_t height = IntOf(attribute(u"window_height"));
     bounds.setWidth(std::min(width > 0 ? width : bounds.width(), available.width()));
-    bounds.setHeight(std::min(height > 0 ? height : bounds.height(), available.height() - kTitleBar));
+    bounds.setHeight(std::min(height > 0 ? height : bounds.height(),
+                              available.height() - kTitleBar - qnCanvasWindow::MenuBarHeight(this)));
     HwSystem::HwLog(QStringLiteral("DocWindow.left & top: "), bounds.left(), bounds.top());
     const HwRectPtr screens = HwQlLib0805::HwGetAllScreenBounds();
     HwSystem::HwLog(QStringLiteral("HwGetAllScreenBounds: ") + screens->ToString());
-    if (screens->right < bounds.left())
-        bounds.moveLeft(available.left() + kStrip);
-    if (screens->bottom < bounds.top())
-        bounds.moveTop(available.top() + kTitleBar + kStrip);
-    qnCanvasWindow::SetBounds(this, bounds);
+    if (hasLeft || hasTop)
+        qnCanvasWindow::SetBounds(
+            this, qnWindowPlace::BroughtIntoView(bounds, available, *screens, qnCanvasWindow::AllScreens()));
+    else
+        qnCanvasWindow::SetSize(this, bounds.size());
     if (IntOf(attribute(u"window_fullscreen")) == 1)
         qnCanvasWindow::EnterWhiteboard(this);
 
@@ -307,11 +312,12 @@ void qnMainCanvas::FileNew() {
             ClampStageSide(app.PrefValue(QStringLiteral("System_StageDefHeight"), 600).IntegerValue(),
                            QStringLiteral("height"));
         SetStageArea(HwRect::New(0, 0, w, h));
+        // The window manager places the new window; its size leaves room in the available area
+        // for the title bar and the menu bar.
         const QRect available = qnCanvasWindow::AvailableScreen();
-        QRect bounds = qnCanvasWindow::Bounds(this);
-        bounds.setWidth(std::min(w + kStrip, available.width()));
-        bounds.setHeight(std::min(h + kStrip, available.height() - kTitleBar));
-        qnCanvasWindow::SetBounds(this, bounds);
+        qnCanvasWindow::SetSize(this, QSize(std::min(w + kStrip, available.width()),
+                                            std::min(h + kStrip, available.height() - kTitleBar -
+                                                                     qnCanvasWindow::MenuBarHeight(this))));
     }
     DoStage(QStringLiteral("Update"));
     if (_controlBox) {

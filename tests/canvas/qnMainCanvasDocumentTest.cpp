@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "canvas/qnDocumentMemory.h"
+#include "canvas/qnWindowPlace.h"
 #include "controlbox/qnControlBox.h"
 #include "elements/qnElementGroup.h"
 #include "foundation/HwDictionary.h"
@@ -593,20 +594,75 @@ TEST(qnMainCanvasDocument, TheFileNameDecidesWhetherAFileIsOfTheOwnFormat) {
     }
 }
 
-TEST(qnMainCanvasDocument, AWindowSavedBeyondTheScreensOpensOnTheMainScreen) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("far.quor"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<opml version=\"1.0\"><head version=\"0.568\" window_left=\"50000\" window_top=\"40000\" "
-                   "window_width=\"300\" window_height=\"200\" canvas_stageWd=\"900\" canvas_stageHt=\"600\" "
-                   "canvas_stageMode=\"1\"/><body/></opml>");
-    }
-    DocumentCanvas d;
-    ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
+TEST(qnMainCanvasDocument, AWindowSavedWhereItsTitleBarIsOffTheScreensOpensOnTheMainScreen) {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(d.window.geometry(), QRect(available.left() + 16, available.top() + 21 + 16, 300, 200));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint back(available.left() + 16, available.top() + 21 + 16);
+    struct Case {
+        const char* name;
+        QString place;                 // the head's window attributes
+        std::optional<QPoint> opensAt; // none: the window manager places the window
+    };
+    const std::vector<Case> cases = {
+        {"far beyond", QStringLiteral("window_left=\"50000\" window_top=\"40000\""), back},
+        {"past the right edge",
+         QStringLiteral("window_left=\"%1\" window_top=\"100\"").arg(screen.right() - 10), back},
+        {"past the bottom edge",
+         QStringLiteral("window_left=\"100\" window_top=\"%1\"").arg(screen.bottom() + 5),
+         QPoint(std::max(100, available.left()), back.y())},
+        {"on the screen", QStringLiteral("window_left=\"100\" window_top=\"80\""),
+         QPoint(std::max(100, available.left()), std::max(80, available.top() + 21))},
+        {"no place", QString(), std::nullopt},
+    };
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("placed.quor"));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(("<opml version=\"1.0\"><head version=\"0.568\" " + c.place +
+                        " window_width=\"300\" window_height=\"200\" canvas_stageWd=\"900\" "
+                        "canvas_stageHt=\"600\" canvas_stageMode=\"1\"/><body/></opml>")
+                           .toUtf8());
+        }
+        DocumentCanvas d;
+        ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
+        EXPECT_EQ(d.window.size(), QSize(300, 200));
+        // A place asked for is that of the content area, below the title bar the window manager adds.
+        EXPECT_EQ(d.window.testAttribute(Qt::WA_Moved), c.opensAt.has_value());
+        if (c.opensAt) {
+            EXPECT_EQ(d.window.pos(), *c.opensAt);
+        }
+    }
+}
+
+TEST(qnMainCanvasDocument, ATitleBarMustLieOnOneOfTheScreensToBeTakenHoldOf) {
+    // A wide screen and a lower one to its right: their union has a corner that no screen shows.
+    const std::vector<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 800)};
+    const HwRect all(0, 0, 3200, 1080);
+    const QRect available(0, 0, 1920, 1050);
+    struct Case {
+        QRect stored;
+        QPoint opensAt;
+    };
+    const std::vector<Case> cases = {
+        {QRect(100, 100, 600, 400), QPoint(100, 100)},   {QRect(2000, 500, 600, 400), QPoint(2000, 500)},
+        {QRect(1870, 900, 600, 400), QPoint(1870, 900)}, // 50 pixels of its title bar on the first screen
+        {QRect(1900, 900, 600, 400), QPoint(16, 37)},    // 20 pixels only
+        {QRect(2000, 950, 600, 400), QPoint(16, 37)},    // in the corner below the second screen
+        {QRect(3190, 100, 600, 400), QPoint(16, 37)},    // 10 pixels on the second screen
+        {QRect(2000, 810, 600, 400), QPoint(2000, 810)}, // half its height on the second screen
+        {QRect(2000, 815, 600, 400), QPoint(16, 37)},    // less than half
+        {QRect(100, 1090, 600, 400), QPoint(100, 37)},   // below all screens
+        {QRect(5000, 100, 600, 400), QPoint(16, 100)},   // beyond all screens to the right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.x());
+        SCOPED_TRACE(c.stored.y());
+        const QRect opened = qnWindowPlace::BroughtIntoView(c.stored, available, all, screens);
+        EXPECT_EQ(opened, QRect(c.opensAt, c.stored.size()));
+    }
 }
 
 TEST(qnMainCanvasDocument, ADocumentTooLargeForTheMemoryIsRefusedBeforeItIsBuilt) {
