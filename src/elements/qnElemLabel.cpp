@@ -48,6 +48,9 @@ void qnElemLabel::Update1(bool force, bool&, bool& layoutChanged, bool&, qnLayou
         if (value.isEmpty())
             layoutChanged = true;
     }
+}
+
+void qnElemLabel::UpdateColours() {
     if (!_sp)
         return;
     if (framework::TextEquals(value, u"lineColor"))

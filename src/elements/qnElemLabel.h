@@ -20,6 +20,8 @@ public:
     void Draw(double scale) override;
     void Update1(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged, qnLayout& widths,
                  qnLayout& heights) override;
+    // The tint of the line colour, and the tessel's text black or white on the label.
+    void UpdateColours() override;
     void AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) override;
     // Puts the sprite just above the box picture, below the selection frame and the text.
     void _ResetSprites(bool show) override;

@@ -40,6 +40,9 @@ public:
     virtual void ToString(QString& prefixText, QString& titleText, QString& suffixText, QString& noteText);
     // True when the chosen item's tag is the element's own and it was carried out.
     virtual bool DoMenu(framework::MenuItem& item, bool thisNodeOnly);
+    // Once the tessel's line colour of the update is known, before Update3: tints that follow it
+    // and a choice of the tessel's text colour.
+    virtual void UpdateColours() {}
     // Takes the arguments of Update1; no element uses it.
     virtual void Update2(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged,
                          qnLayout& widths, qnLayout& heights);

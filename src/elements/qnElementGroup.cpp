@@ -172,6 +172,13 @@ void qnElementGroup::Update2(bool force, bool& textChanged, bool& layoutChanged,
     }
 }
 
+void qnElementGroup::UpdateColours() {
+    for (const qnElementPtr& element : _made) {
+        if (element)
+            element->UpdateColours();
+    }
+}
+
 void qnElementGroup::AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) {
     // The menu blocks read only the values, which a stand-in answers as a new element would.
     for (int kind = 0; kind < kKindCount; ++kind)

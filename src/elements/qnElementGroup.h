@@ -41,6 +41,7 @@ public:
                  qnLayout& heights) override;
     void Update2(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged, qnLayout& widths,
                  qnLayout& heights) override;
+    void UpdateColours() override;
     void AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) override;
     // The first element that takes the item ends the offer.
     bool DoMenu(framework::MenuItem& item) override;

@@ -424,6 +424,9 @@ private:
     void _UpdateTextInputs(bool force, bool& textChanged, bool& bodyChanged);
     void _UpdateLayout(bool force, bool& textChanged, bool& bodyChanged, bool& lineChanged);
     void _UpdateSideAndLine(bool& lineChanged);
+    // The colour of the text once the line colour is known: the tessel's own, which an element
+    // such as a label may choose anew, then the line colour where the text takes that.
+    void _UpdateTextColour();
     // The side of its parent the tessel stands on, the first step of _UpdateSideAndLine.
     void _UpdateSide();
     // Of an update, only what placing a sibling or a child reads: the side and the degree.

@@ -223,7 +223,6 @@ void qnNode::_DrawBody(double scale) {
         _spText->setImageRecipe(TextRecipe(std::move(layout)));
         _spText->x = _layoutWds[0] + _layoutWds[7] + _layoutWds[2] + 2;
         _spText->y = _layoutHts[0] + _layoutHts[7] + _layoutHts[1];
-        _spText->backColor = _txColor;
         _spText->Update(0);
     } else {
         _spText->printRecipe = TextRecipe(std::move(layout));

@@ -45,6 +45,9 @@ public:
                          qnLayout& widths, qnLayout& heights) = 0;
     virtual void Update2(bool force, bool& textChanged, bool& layoutChanged, bool& lineChanged,
                          qnLayout& widths, qnLayout& heights) = 0;
+    // Once the update knows the tessel's line colour, before Update3: the elements that tint
+    // themselves with it or choose the colour of the tessel's text do so.
+    virtual void UpdateColours() = 0;
     virtual void AddMenuItems(framework::MenuItem& menu, const qnNodeList& tessels) = 0;
     // The first element that takes the item ends the offer.
     virtual bool DoMenu(framework::MenuItem& item) = 0;

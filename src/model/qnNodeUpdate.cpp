@@ -132,8 +132,7 @@ void qnNode::_UpdateOwn() {
                 if (auto box = BodySprite(QStringLiteral("body")))
                     box->backColor = _lineColor;
             }
-            if (TextEquals(textColor, u"lineColor"))
-                _spText->backColor = _lineColor;
+            _UpdateTextColour();
             Elements->Update3(textChanged, bodyChanged, lineChanged, _layoutWds, _layoutHts);
             Elements->Draw(0);
         }
@@ -178,11 +177,18 @@ void qnNode::_UpdateTextInputs(bool force, bool& textChanged, bool& bodyChanged)
         _txColor = textColor.isEmpty() ? _boxStyle->textColor : HwColor::HwColor(textColor);
         bodyChanged = true;
     }
-    _spText->backColor = _txColor;
     if (textChanged) {
         _UpdateTextSize();
         bodyChanged = true;
     }
+}
+
+void qnNode::_UpdateTextColour() {
+    _spText->backColor = _txColor;
+    Elements->UpdateColours();
+    // Black for this setting, the text takes the line colour unless an element chose another.
+    if (TextEquals(textColor, u"lineColor") && _spText->backColor == _txColor)
+        _spText->backColor = _lineColor;
 }
 
 void qnNode::_UpdateLayout(bool force, bool& textChanged, bool& bodyChanged, bool& lineChanged) {

@@ -167,6 +167,11 @@ TEST_F(ElementLayout, LabelSitsAboveTheBoxAndPicksTheTextColour) {
     EXPECT_EQ(label->_sp->printImage->Width(), 2 * width);
     EXPECT_EQ(label->_sp->image()->Width(), width);
 
+    // A new text redraws the box and the text, and the text keeps the label's colour.
+    t->text = QStringLiteral("a longer text");
+    t->Update(0);
+    EXPECT_EQ(t->TextSprite()->backColor, framework::Color::RGB(255, 255, 255));
+
     t->Elements->SetaProp(QStringLiteral("labelColor"), QString());
     t->Update(0);
     EXPECT_EQ(label->_sp, nullptr);
@@ -225,10 +230,8 @@ TEST_F(ElementLayout, HideChildrenButtonAndFlagFollowEachOther) {
 
 TEST_F(ElementLayout, ALineColourLabelFollowsTheLine) {
     const auto t = AddTessel(root, {"labelColor=lineColor"});
-    // The tessel settles its line colour after the element pass; the label takes it up at the
-    // update after.
+    // In the update that changes the line colour.
     t->lineColor = QStringLiteral("255,255,255");
-    t->Update(0);
     t->Update(0);
     const auto label = ElementOf<qnElemLabel>(t, "labelColor");
     EXPECT_EQ(label->_sp->backColor, t->DrawnLineColor());
@@ -236,9 +239,24 @@ TEST_F(ElementLayout, ALineColourLabelFollowsTheLine) {
 
     t->lineColor = QStringLiteral("0,0,128");
     t->Update(0);
-    t->Update(0);
     EXPECT_EQ(label->_sp->backColor, t->DrawnLineColor());
     EXPECT_EQ(t->TextSprite()->backColor, framework::Color::RGB(255, 255, 255));
+}
+
+TEST_F(ElementLayout, TextInTheLineColourGivesWayToWhiteOnADarkLabel) {
+    struct Row {
+        const char* label;
+        bool lineColourText;
+    };
+    for (const Row row : {Row{"0,0,0", false}, Row{"lineColor", false}, Row{"255,255,255", true}}) {
+        const auto t = AddTessel(root, {QStringLiteral("labelColor=") + QLatin1String(row.label)});
+        t->lineColor = QStringLiteral("0,0,200");
+        t->textColor = QStringLiteral("lineColor");
+        t->Update(0);
+        EXPECT_EQ(t->TextSprite()->backColor,
+                  row.lineColourText ? t->DrawnLineColor() : framework::Color::RGB(255, 255, 255))
+            << row.label;
+    }
 }
 
 TEST_F(ElementLayout, RecentPictureFilesKeepTheTenLatest) {
