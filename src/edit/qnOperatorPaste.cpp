@@ -6,6 +6,7 @@
 #include "foundation/strings/HwString2.h"
 #include "framework/XmlDocument.h"
 #include "model/qnMapHost.h"
+#include "model/qnReadLayout.h"
 
 #include <unordered_set>
 
@@ -37,12 +38,35 @@ Positions PushScope(const qnEditHost& canvas, qnNode& parent) {
 // view's centre or the paste point it would be pushed down through every earlier one. Its tree
 // may then reach over the boxes of the top tessels pasted just before it, whose own arrangement
 // keeps them clear and pushes it on.
+// Around a top tessel a push would move a pasted child down, counter-clockwise on its left side,
+// past the ones before it: there the pasted tessels are placed one after another clockwise and
+// set apart together with the children that were there, as a read sets its children apart, so
+// that they follow those in order and nothing of the tree meets them.
 class PasteArrangement {
 public:
-    explicit PasteArrangement(qnNode& parent) : _parent(parent) {}
-    ~PasteArrangement() { _parent.StartNewTopsBelow(std::nullopt); }
+    // Tessels pasted at a point stand there and are pushed clear.
+    PasteArrangement(qnNode& parent, bool atPoint)
+        : _parent(parent), _setApart(!atPoint && !parent.IsRoot() && parent.branchMode == 1) {
+        _parent.PlaceNewChildrenInTurn(_setApart);
+    }
+    ~PasteArrangement() {
+        _parent.StartNewTopsBelow(std::nullopt);
+        _parent.PlaceNewChildrenInTurn(false);
+    }
     PasteArrangement(const PasteArrangement&) = delete;
     PasteArrangement& operator=(const PasteArrangement&) = delete;
+
+    // Whether the pasted tessels are held (Hold) and set apart once all are pasted (SetHeldApart).
+    bool SetsApart() const { return _setApart; }
+    void Hold(const qnNodePtr& pasted) { _held.push_back({pasted.get(), qnSubtreeExtent(*pasted)}); }
+    void SetHeldApart() {
+        if (_held.empty())
+            return;
+        qnLayOutAddedChildren(_parent, _held, _parent.Host()->HostSpaceX(), _parent.Host()->HostSpaceY());
+        for (const qnReadChild& held : _held)
+            Add(held.tessel->SharedNode());
+        _held.clear();
+    }
 
     void Add(const qnNodePtr& pasted) {
         _parent.UpdateAddedChild(*pasted);
@@ -92,6 +116,8 @@ private:
     }
 
     qnNode& _parent;
+    const bool _setApart;
+    std::vector<qnReadChild> _held;
     std::vector<qnNodePtr> _tops;
 };
 
@@ -164,7 +190,7 @@ void qnMainCanvasOperator::AddXml_Redo(const HwUndoCommandPtr& command) {
         const QStringList point = cmd.Value(QStringLiteral("arg3")).StringValue().split(QLatin1Char(','));
         PasteWhole(*c, cmd, *parent, before, [&] {
             int i = 0;
-            PasteArrangement arrangement(*parent);
+            PasteArrangement arrangement(*parent, hasPoint);
             for (auto element = FirstElement(FirstElement(document)); element;
                  element = element->NextSibling()) {
                 if (element->Type() != framework::XmlNodeType::Element)
@@ -177,10 +203,14 @@ void qnMainCanvasOperator::AddXml_Redo(const HwUndoCommandPtr& command) {
                 } else {
                     pasted = parent->XmlAdd(element, 1);
                 }
-                arrangement.Add(pasted);
+                if (arrangement.SetsApart())
+                    arrangement.Hold(pasted);
+                else
+                    arrangement.Add(pasted);
                 cmd.SetEntry(QStringLiteral("ndNew_"), i++, pasted);
                 Yield();
             }
+            arrangement.SetHeldApart();
             cmd.Value(QStringLiteral("ndBound"), i - 1);
         });
         RecordPushed(cmd, before);
@@ -208,7 +238,7 @@ void qnMainCanvasOperator::AddText_Redo(const HwUndoCommandPtr& command) {
         // Each entry is arranged as soon as its subtree is read, as each pasted tessel is: pushed
         // only past the entries before it, never through the ones after it as well.
         int i = 0;
-        PasteArrangement arrangement(*parent);
+        PasteArrangement arrangement(*parent, hasPoint);
         PasteWhole(*c, cmd, *parent, before, [&] {
             parent->TextAdd(text, pattern, nullptr, -2, [&](const qnNodePtr& t) {
                 if (hasPoint) {

@@ -169,6 +169,13 @@ public:
     void GetIntersected(std::vector<qnNodePtr>& list, const HwRectPtr& rect);
     void Arrange(bool wholeMap, bool skipNone);
 
+    // Children added while this holds are placed around a top tessel one after another in the
+    // order they come, each clockwise after the child before it, as a paste adds its entries.
+    void PlaceNewChildrenInTurn(bool inTurn) { _childrenInTurn = inTurn; }
+    // The key the children of a top tessel are ordered by: the angle of a place, clockwise from
+    // twelve o'clock (-pi/2) to just before it again.
+    static double RadialOrderKey(std::int32_t x, std::int32_t y);
+
     // Every update sorts the whole list of children, as for a tessel of few: the order kept by
     // looking at the children written or moved since is tested against it.
     static inline bool sortWholeOrder = false;
@@ -327,6 +334,7 @@ private:
     // The top of the tessel's entry in its root's index of boxes, kept there (no entry: none).
     std::optional<std::int32_t> _indexedTop;
     std::optional<std::int32_t> _newTopsFrom;
+    bool _childrenInTurn = false;
 
     // What the children read of the tessel in their update.
     struct SeenByChildren;

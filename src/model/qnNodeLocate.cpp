@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 using framework::ToInt32;
@@ -19,6 +20,8 @@ namespace {
 constexpr double kStep = 1.0471975511965976; // 60 degrees
 constexpr double kTheta0 = qnNode::kFirstRadialAngle;
 constexpr double kFullTurn = 6.283185307179586;
+// Twelve o'clock, where the clockwise order of children around a top tessel ends.
+constexpr double kTwelveAfterTurn = 1.5 * std::numbers::pi;
 
 // x that aligns the new box's edge with the edge of `after` on the same side.
 std::int32_t AlignedX(const qnNode& after, const HwRect& afterBox, const HwRect& newBox) {
@@ -236,6 +239,15 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo, bool sceneLater) {
     std::array<double, 2> p{};
     if (_ndChildren.size() == 1) {
         p = HwMath::RotatePt(rho, 0, kTheta0);
+    } else if (_childrenInTurn && !nextTo) {
+        // After the child before it, which stands last clockwise from twelve o'clock: its facing
+        // edge into the arc that runs on from that child's to twelve o'clock, 60 degrees on where
+        // the arc is wide and halfway where it is not, and at least as far out as that child.
+        const qnNode& before = *_ndChildren[jIndex - 1];
+        const double from = RadialOrderKey(before._FacingEdgeX(), before.y);
+        const double arc = kTwelveAfterTurn - from;
+        rho = ToInt32(std::max(rho, HwMath::GetPtDist(0, 0, before._FacingEdgeX(), before.y)));
+        p = HwMath::RotatePt(rho, 0, from + (arc < 2 * kStep ? arc / 2 : kStep));
     } else {
         // The other children by whole degrees, clockwise from the first step. Ordered by angle,
         // the free angles are the gaps between neighbouring degrees and the one that closes the

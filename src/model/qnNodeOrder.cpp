@@ -15,12 +15,8 @@ namespace {
 // Fewer children than this are looked at whole at every update.
 constexpr std::size_t kOrderKeptFrom = 64;
 
-// The clockwise angle key of a child around a top tessel, starting at twelve o'clock.
 double RadialKey(const qnNode& child) {
-    double key = HwMath::PtToRad(child.x, child.y);
-    if (key < -std::numbers::pi / 2)
-        key += 2 * std::numbers::pi;
-    return key;
+    return qnNode::RadialOrderKey(child.x, child.y);
 }
 
 struct ChildLess {
@@ -41,6 +37,13 @@ std::size_t PlaceAmong(const std::vector<qnNodePtr>& children, const qnNodePtr& 
 }
 
 } // namespace
+
+double qnNode::RadialOrderKey(std::int32_t x, std::int32_t y) {
+    double key = HwMath::PtToRad(x, y);
+    if (key < -std::numbers::pi / 2)
+        key += 2 * std::numbers::pi;
+    return key;
+}
 
 void qnNode::_NoteChildPlace(qnNode& child) {
     if (child._orderNoted || (child.x == child._orderedX && child.y == child._orderedY))

@@ -145,10 +145,16 @@ void qnNode::TextAddAtDepth(QString& source, int& read, const QString& pattern,
         throw framework::RuntimeException(
             QStringLiteral("The outline is nested more than %1 levels deep.").arg(kMaxReadDepth));
     // Entries read under a tessel that had no children are its whole list: they are placed one
-    // by one and set apart once all of them are read, as an outline read without places is.
-    // Under the stage or beside children of its own, each entry is pushed clear as it comes.
-    const bool layOut = !IsRoot() && (depth > 0 || _ndChildren.empty()) && _host;
+    // by one and set apart once all of them are read, as an outline read without places is. So
+    // are those read under a top tessel, set apart together with the children it had, after
+    // them. Under the stage or beside the children of a branch, each entry is pushed clear as it
+    // comes.
+    const bool layOut = !IsRoot() && (depth > 0 || _ndChildren.empty() || branchMode == 1) && _host;
     std::vector<qnReadChild> laidOut;
+    // Around a top tessel the entries follow one another clockwise, as they stand in the text.
+    const bool inTurn = layOut && depth == 0;
+    PlaceNewChildrenInTurn(inTurn);
+    const auto placedAsBefore = qScopeGuard([&] { PlaceNewChildrenInTurn(false); });
     const std::shared_ptr<const framework::RegEx> regex = OutlinePattern(pattern);
     // Searched from where the unread text starts, always the start of a line or the end.
     framework::RegExMatchPtr m = regex->Search(source, read);
@@ -188,7 +194,9 @@ void qnNode::TextAddAtDepth(QString& source, int& read, const QString& pattern,
     }
     if (!layOut)
         return;
-    const HwRect laid = qnLayOutReadChildren(*this, laidOut, _host->HostSpaceX(), _host->HostSpaceY());
+    const HwRect laid = depth == 0
+                            ? qnLayOutAddedChildren(*this, laidOut, _host->HostSpaceX(), _host->HostSpaceY())
+                            : qnLayOutReadChildren(*this, laidOut, _host->HostSpaceX(), _host->HostSpaceY());
     if (extent)
         *extent = laid;
     if (depth > 0)

@@ -6,8 +6,10 @@
 #include "sprites/HwSpriteGroup.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <map>
+#include <unordered_set>
 
 namespace {
 
@@ -184,8 +186,29 @@ HwRect qnSubtreeExtent(const qnNode& t) {
     return extent;
 }
 
-HwRect qnLayOutReadChildren(const qnNode& parent, const std::vector<qnReadChild>& children,
-                            std::int32_t spaceX, std::int32_t spaceY) {
+namespace {
+
+// Whether the children, in the order given, stand clockwise from twelve o'clock one after another
+// (of two at the same angle the later one in the list after the other, as the sort keeps them).
+bool InClockwiseOrder(const std::vector<qnReadChild>& children) {
+    for (std::size_t i = 1; i < children.size(); ++i) {
+        const qnNode& a = *children[i - 1].tessel;
+        const qnNode& b = *children[i].tessel;
+        if (qnNode::RadialOrderKey(b.x, b.y) < qnNode::RadialOrderKey(a.x, a.y))
+            return false;
+    }
+    return true;
+}
+
+// Marks t and every tessel below it written.
+void MarkSubtreeWritten(qnNode& t) {
+    t.MarkChanged();
+    for (const qnNodePtr& child : t.Children())
+        MarkSubtreeWritten(*child);
+}
+
+HwRect LayOut(const qnNode& parent, const std::vector<qnReadChild>& children, std::int32_t spaceX,
+              std::int32_t spaceY, bool keepOrder) {
     const HwRect own = parent.OwnBounds();
     std::vector<const qnReadChild*> order;
     order.reserve(children.size());
@@ -196,7 +219,7 @@ HwRect qnLayOutReadChildren(const qnNode& parent, const std::vector<qnReadChild>
                      [](const qnReadChild* a, const qnReadChild* b) { return a->tessel->y < b->tessel->y; });
     if (parent.branchMode == 1) {
         // Children placed around a top tessel stay where the placement put them unless they meet.
-        if (SweepDown(own, order, spaceY, false)) {
+        if (SweepDown(own, order, spaceY, false) || (keepOrder && !InClockwiseOrder(children))) {
             std::vector<qnReadChild> columns = children;
             SetInColumns(own, columns, spaceX, spaceY);
             return ExtentOf(own, columns);
@@ -205,4 +228,39 @@ HwRect qnLayOutReadChildren(const qnNode& parent, const std::vector<qnReadChild>
         SweepDown(own, order, spaceY, true);
     }
     return ExtentOf(own, children);
+}
+
+} // namespace
+
+HwRect qnLayOutAddedChildren(qnNode& parent, const std::vector<qnReadChild>& added, std::int32_t spaceX,
+                             std::int32_t spaceY) {
+    std::unordered_set<const qnNode*> isAdded;
+    for (const qnReadChild& c : added)
+        isAdded.insert(c.tessel);
+    std::vector<qnReadChild> all;
+    std::vector<std::array<std::int32_t, 2>> places;
+    for (const qnNodePtr& child : parent.Children()) {
+        if (isAdded.count(child.get()))
+            continue;
+        all.push_back({child.get(), qnSubtreeExtent(*child)});
+        places.push_back({child->x, child->y});
+    }
+    const std::size_t earlier = all.size();
+    all.insert(all.end(), added.begin(), added.end());
+    const HwRect laid = LayOut(parent, all, spaceX, spaceY, true);
+    for (std::size_t i = 0; i < earlier; ++i) {
+        qnNode& child = *all[i].tessel;
+        if (child.x == places[i][0] && child.y == places[i][1])
+            continue;
+        if ((child.x >= 0) != (places[i][0] >= 0))
+            MarkSubtreeWritten(child);
+        else
+            child.MarkChanged();
+    }
+    return laid;
+}
+
+HwRect qnLayOutReadChildren(const qnNode& parent, const std::vector<qnReadChild>& children,
+                            std::int32_t spaceX, std::int32_t spaceY) {
+    return LayOut(parent, children, spaceX, spaceY, false);
 }

@@ -28,5 +28,15 @@ struct qnReadChild {
 HwRect qnLayOutReadChildren(const qnNode& parent, const std::vector<qnReadChild>& children,
                             std::int32_t spaceX, std::int32_t spaceY);
 
+// The same for children added to a tessel that had children (a paste into it without a point),
+// each placed after the one before it with its subtree laid out in its own frame: they are set
+// apart together with the children it had, these first in their order, then the added ones in
+// theirs. Around a top tessel the children stay where they stand while none meets another and
+// the added ones follow the others clockwise; otherwise all are set in columns in that order.
+// The children that were there and moved are marked written, with their subtrees where they were
+// turned to the other side.
+HwRect qnLayOutAddedChildren(qnNode& parent, const std::vector<qnReadChild>& added, std::int32_t spaceX,
+                             std::int32_t spaceY);
+
 // The rectangle that holds every box of t's subtree, in t's own frame.
 HwRect qnSubtreeExtent(const qnNode& t);

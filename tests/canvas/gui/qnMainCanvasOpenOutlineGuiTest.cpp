@@ -1,6 +1,7 @@
 // Outlines from elsewhere opened as a user opens them, in a real document window: several top
-// outlines stand on the stage, and a long flat list and a deep balanced tree open readable. The
-// window as each opens is saved beside the build for looking at.
+// outlines stand on the stage, and a long flat list and a deep balanced tree open readable; lines
+// pasted into an opened list follow its items in order. The window as each opens, and after the
+// paste, is saved beside the build for looking at.
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
@@ -9,7 +10,9 @@
 #include "framework/FolderItem.h"
 #include "model/qnNode.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -78,6 +81,41 @@ TEST(qnMainCanvasOpenOutlineGui, OutlinesOpenOnTheStageAndReadable) {
                 EXPECT_TRUE(canvas->StageArea()->Holds(t->NodeBoxG())) << t->text.toStdString();
         }
         window->grab().save(testsupport::BuildPath(QString::fromLatin1(c.shot)));
+        Close(window);
+    }
+}
+
+TEST(qnMainCanvasOpenOutlineGui, LinesPastedIntoAnOpenedListFollowItsItems) {
+    App::Instance().quitWithLastWindow = false;
+    QTemporaryDir folder;
+    for (const int items : {21, 1001}) {
+        SCOPED_TRACE(items);
+        QString list;
+        QStringList expected;
+        for (int i = 0; i < items; ++i) {
+            list += QStringLiteral("<outline text=\"Item %1\"/>").arg(i);
+            expected << QStringLiteral("Item %1").arg(i);
+        }
+        QStringList lines;
+        for (int i = 0; i < items - 1; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        expected += lines;
+        const auto window = OpenShown(
+            WriteOutline(folder, QStringLiteral("list.opml"),
+                         QStringLiteral("<outline text=\"List\">") + list + QStringLiteral("</outline>")));
+        qnMainCanvas* canvas = window->MainCanvas();
+        const qnNodePtr listTessel = canvas->RootNode()->Children().front();
+        canvas->DoSelect(QStringLiteral("Add"), listTessel);
+        canvas->DoSelect(QStringLiteral("Update"));
+        QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+        canvas->DoMenu(QStringLiteral("Edit_Paste"), {});
+        QTest::qWait(400);
+        QStringList children;
+        for (const qnNodePtr& child : listTessel->Children())
+            children << child->text;
+        EXPECT_EQ(children.join(QStringLiteral(", ")).toStdString(),
+                  expected.join(QStringLiteral(", ")).toStdString());
+        window->grab().save(testsupport::BuildPath(QStringLiteral("paste-into-list-%1.png").arg(items)));
         Close(window);
     }
 }
