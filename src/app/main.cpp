@@ -3,27 +3,38 @@
 #include "app/qnSingleInstance.h"
 #include "app/qnWaitingStart.h"
 #include "framework/Application.h"
+#include "framework/NativeNames.h"
 #include "framework/SystemFolders.h"
 #include "framework/UnhandledException.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
-QStringList AbsoluteFiles(const QStringList& arguments) {
+// The file arguments from their own bytes, which QApplication::arguments() loses where they
+// are not UTF-8; a relative one is taken from the current folder.
+QStringList AbsoluteFiles(int argc, char** argv) {
+    char* here = ::getcwd(nullptr, 0);
+    const QString folder = framework::PathFromNative(here ? QByteArray(here) : QByteArray("/"));
+    std::free(here);
     QStringList files;
-    for (const QString& argument : arguments)
-        files << QFileInfo(argument).absoluteFilePath();
+    for (int i = 1; i < argc; ++i) {
+        // An empty argument names no file.
+        const QString argument = framework::PathFromNative(argv[i]);
+        files << (argument.isEmpty() || QDir::isAbsolutePath(argument)
+                      ? argument
+                      : QDir::cleanPath(folder + QLatin1Char('/') + argument));
+    }
     return files;
 }
 
@@ -92,7 +103,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("1.0.4.1"));
     QApplication::setDesktopFileName(QStringLiteral("quorlane"));
     framework::Application::LoadQtTranslations();
-    const QStringList files = AbsoluteFiles(QApplication::arguments().mid(1));
+    // QApplication has taken its own options out of argv.
+    const QStringList files = AbsoluteFiles(argc, argv);
     // The desktop's icon when the desktop entry is installed, else the one in the resources.
     const QString shipped = QDir(framework::SpecialFolder::ApplicationFolder()->NativePath())
                                 .filePath(QStringLiteral("Resources/System/AppIcon.png"));

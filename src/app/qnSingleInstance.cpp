@@ -1,5 +1,7 @@
 #include "app/qnSingleInstance.h"
 
+#include "framework/NativeNames.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QLocalSocket>
@@ -12,12 +14,12 @@
 
 namespace {
 
-// A request is the files, each an absolute path in UTF-8 ended by a 0 byte (which no path can
-// hold, unlike a line end), then one more 0 byte.
+// A request is the files, each an absolute path in its own bytes ended by a 0 byte (which no
+// path can hold, unlike a line end), then one more 0 byte.
 QByteArray Encode(const QStringList& files) {
     QByteArray bytes;
     for (const QString& file : files)
-        bytes += file.toUtf8() + '\0';
+        bytes += framework::NativeFromPath(file) + '\0';
     return bytes + '\0';
 }
 
@@ -29,7 +31,7 @@ QStringList Decode(const QByteArray& request) {
     QStringList files;
     for (const QByteArray& field : request.split('\0'))
         if (!field.isEmpty())
-            files << QString::fromUtf8(field);
+            files << framework::PathFromNative(field);
     return files;
 }
 

@@ -2,9 +2,9 @@
 
 #include "framework/Exceptions.h"
 #include "framework/FileRead.h"
+#include "framework/NativeNames.h"
 #include "framework/SystemReason.h"
 
-#include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,7 +23,7 @@ namespace qnDocumentFileCheck {
 
 void CheckReadable(const framework::FolderItemPtr& file) {
     const QString path = file->NativePath();
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = framework::NativeFromPath(path);
     struct stat status {};
     if (::stat(native.constData(), &status) != 0) {
         const int error = errno;

@@ -5,6 +5,7 @@
 #include "canvas/qnCanvasButton.h"
 #include "foundation/files/HwFile.h"
 #include "foundation/files/HwURL.h"
+#include "framework/FileRead.h"
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <cmath>
-#include <sys/stat.h>
 
 namespace {
 
@@ -58,8 +58,7 @@ public:
 bool IsRegularFile(const framework::FolderItemPtr& item) {
     if (!item)
         return false;
-    struct stat info {};
-    return ::stat(item->NativePath().toLocal8Bit().constData(), &info) == 0 && S_ISREG(info.st_mode);
+    return framework::IsRegularFile(item->NativePath());
 }
 
 // The theme stretched to the stage, or tiled from its top left corner.

@@ -1,6 +1,7 @@
 #include "framework/AtomicWrite.h"
 
 #include "framework/Exceptions.h"
+#include "framework/NativeNames.h"
 #include "framework/SystemFolders.h"
 #include "framework/SystemReason.h"
 
@@ -62,16 +63,30 @@ private:
 };
 
 QByteArray Native(const QString& path) {
-    return QFile::encodeName(path);
+    return NativeFromPath(path);
 }
 
 // The file a write replaces: a link is followed, so that the file it names gets the new
-// content and the link stays a link.
+// content and the link stays a link. QFileInfo only takes the path apart here: asked about the
+// disk, it would lose the bytes of a name that are not UTF-8.
 QFileInfo ResolvedTarget(const QString& path) {
-    QFileInfo target(path);
-    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
-        target.setFile(target.symLinkTarget());
-    return target;
+    QString target = QFileInfo(path).absoluteFilePath();
+    for (int depth = 0; depth < 40; ++depth) {
+        const QString next = LinkTarget(target);
+        if (next.isEmpty())
+            break;
+        target = next;
+    }
+    return QFileInfo(target);
+}
+
+bool IsFolder(const QFileInfo& target) {
+    const auto status = StatusOf(target.absoluteFilePath());
+    return status && S_ISDIR(status->st_mode);
+}
+
+bool Exists(const QFileInfo& target) {
+    return StatusOf(target.absoluteFilePath()).has_value();
 }
 
 // Every temporary file of a target starts with this: a hidden name no user would give a file,
@@ -87,7 +102,7 @@ QString TemporaryPrefix(const QString& targetName) {
         if (!name.isEmpty() && static_cast<unsigned char>(name.back()) >= 0xC0)
             name.chop(1);
     }
-    return QStringLiteral(".") + QFile::decodeName(name) + QStringLiteral(".quorlane-save-");
+    return QStringLiteral(".") + PathFromNative(name) + QStringLiteral(".quorlane-save-");
 }
 
 QString RandomLetters() {
@@ -137,7 +152,7 @@ int TakePermissions(int fd, const QFileInfo& target) {
 // The mode a temporary file is made with: a new file gets what the user's mask allows, one that
 // replaces another is private until it has that one's permissions.
 mode_t CreationMode(const QFileInfo& target) {
-    return target.exists() ? 0600 : 0666;
+    return Exists(target) ? 0600 : 0666;
 }
 
 // A temporary file without a name in the target's folder, where the file system has them: a
@@ -213,32 +228,23 @@ bool MakerIsGone(qint64 pid, const QString& path) {
 // A temporary file of this target that a write killed before its rename left behind: the
 // hidden name above, a regular file of this user's with no other name, its maker gone. Never a
 // link, a folder, a device or a name the user gave.
-bool IsOwnLeftover(const QString& prefix, const QFileInfo& candidate) {
+bool IsOwnLeftover(const QString& prefix, const QString& name, const QString& path) {
     static const QRegularExpression rest(QStringLiteral("^([0-9]{1,10})-[A-Za-z0-9]{6}$"));
-    const QString name = candidate.fileName();
     if (!name.startsWith(prefix))
         return false;
     const QRegularExpressionMatch match = rest.match(QStringView(name).mid(prefix.size()));
-    if (!match.hasMatch() || !MakerIsGone(match.captured(1).toLongLong(), candidate.absoluteFilePath()))
+    if (!match.hasMatch() || !MakerIsGone(match.captured(1).toLongLong(), path))
         return false;
-    struct stat status {};
-    if (::lstat(Native(candidate.absoluteFilePath()).constData(), &status) != 0)
-        return false;
-    return S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_uid == ::geteuid();
+    const auto status = LinkStatusOf(path);
+    return status && S_ISREG(status->st_mode) && status->st_nlink == 1 && status->st_uid == ::geteuid();
 }
 
 void RemoveOwnLeftovers(const QFileInfo& target) {
     const QString prefix = TemporaryPrefix(target.fileName());
-    // Wildcard characters of the name itself stand for themselves.
-    QString literal;
-    for (const QChar c : prefix)
-        literal +=
-            c == u'[' || c == u'*' || c == u'?' ? QStringLiteral("[") + c + QStringLiteral("]") : QString(c);
-    const QStringList pattern{literal + QLatin1Char('*')};
-    for (const QFileInfo& candidate :
-         target.absoluteDir().entryInfoList(pattern, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (IsOwnLeftover(prefix, candidate))
-            QFile::remove(candidate.absoluteFilePath());
+    for (const QString& name : NamesInFolder(target.absolutePath())) {
+        const QString path = target.absolutePath() + QLatin1Char('/') + name;
+        if (IsOwnLeftover(prefix, name, path))
+            ::unlink(Native(path).constData());
     }
 }
 
@@ -246,11 +252,11 @@ void RemoveOwnLeftovers(const QFileInfo& target) {
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     const QFileInfo target = ResolvedTarget(path);
-    if (target.isDir())
+    if (IsFolder(target))
         Fail(path, EISDIR);
     // A file that is locked against writing stays as it is, though its folder would let a
     // rename replace it.
-    if (target.exists() && ::access(Native(target.absoluteFilePath()).constData(), W_OK) != 0)
+    if (Exists(target) && ::access(Native(target.absoluteFilePath()).constData(), W_OK) != 0)
         Fail(path, errno);
     if (IsInPreferencesFolder(target))
         QDir().mkpath(target.absolutePath());

@@ -1,5 +1,7 @@
 #include "framework/FileIdentity.h"
 
+#include "framework/NativeNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +12,10 @@ namespace framework {
 namespace {
 
 bool StatOf(const FolderItem& item, struct stat& status) {
-    return ::stat(QFile::encodeName(item.NativePath()).constData(), &status) == 0;
+    const auto found = StatusOf(item.NativePath());
+    if (found)
+        status = *found;
+    return found.has_value();
 }
 
 // The path with every link resolved; for an item that does not exist, that of the folder that

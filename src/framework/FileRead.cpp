@@ -1,6 +1,7 @@
 #include "framework/FileRead.h"
 
-#include <QFileInfo>
+#include "framework/NativeNames.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -33,8 +34,9 @@ private:
 } // namespace
 
 bool IsRegularFile(const QString& path) {
-    // QFileInfo follows links and tells a regular file from a FIFO, device or socket.
-    return QFileInfo(path).isFile();
+    // Links followed, a regular file told from a FIFO, device or socket.
+    const auto status = StatusOf(path);
+    return status && S_ISREG(status->st_mode);
 }
 
 std::unique_ptr<QFile> OpenRegularFile(const QString& path, QString* error) {
@@ -48,7 +50,7 @@ std::unique_ptr<QFile> OpenRegularFile(const QString& path, QString* error) {
     if (!IsRegularFile(path))
         return fail(QStringLiteral("%1 is not a regular file").arg(path));
     // O_NONBLOCK: a FIFO swapped in since opens at once instead of waiting for a writer.
-    Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    Descriptor fd(::open(NativeFromPath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.Get() < 0)
         return fail(
             QStringLiteral("Cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));

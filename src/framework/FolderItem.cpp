@@ -4,6 +4,7 @@
 
 #include "framework/BinaryStream.h"
 #include "framework/Exceptions.h"
+#include "framework/NativeNames.h"
 #include "framework/Text.h"
 #include "framework/TextInputStream.h"
 #include "framework/TextOutputStream.h"
@@ -11,10 +12,11 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace framework {
 
@@ -32,6 +34,15 @@ QString BaseFolderPath(const FolderItem& base) {
 bool NameLess(const QString& a, const QString& b) {
     const int order = TextCompare(a, b);
     return order != 0 ? order < 0 : a < b;
+}
+
+QDateTime TimeOf(qint64 seconds, qint64 nanoseconds) {
+    return QDateTime::fromMSecsSinceEpoch(seconds * 1000 + nanoseconds / 1000000);
+}
+
+// Whether the user may read or write the item, as the system decides for this process.
+bool MayAccess(const QString& path, int mode) {
+    return ::access(NativeFromPath(path).constData(), mode) == 0;
 }
 
 } // namespace
@@ -55,7 +66,7 @@ FolderItemPtr FolderItem::FromURLPath(const QString& url) {
     const QString host = rest.left(slash);
     if (!host.isEmpty() && !TextEquals(host, u"localhost"))
         return nullptr;
-    const QString path = DecodeURLComponent(rest.mid(slash));
+    const QString path = PathFromNative(DecodeURLBytes(rest.mid(slash)));
     if (path.contains(QChar(0)))
         return nullptr;
     auto item = std::make_shared<FolderItem>(path);
@@ -73,7 +84,7 @@ QString FolderItem::URLPath() const {
     QString url = kFileScheme;
     const QStringList components = _path.split(QLatin1Char('/'));
     for (qsizetype i = 1; i < components.size(); ++i)
-        url += QLatin1Char('/') + EncodeURLComponent(components[i]);
+        url += QLatin1Char('/') + QString::fromLatin1(NativeFromPath(components[i]).toPercentEncoding());
     if (Directory() && !url.endsWith(QLatin1Char('/')))
         url += QLatin1Char('/');
     return url;
@@ -81,12 +92,12 @@ QString FolderItem::URLPath() const {
 
 bool FolderItem::Exists() const {
     // A link whose target is gone still exists as an item of its folder.
-    const QFileInfo info(_path);
-    return info.exists() || info.isSymLink();
+    return LinkStatusOf(_path).has_value();
 }
 
 bool FolderItem::Directory() const {
-    return QFileInfo(_path).isDir();
+    const auto status = StatusOf(_path);
+    return status && S_ISDIR(status->st_mode);
 }
 
 bool FolderItem::Visible() const {
@@ -94,26 +105,29 @@ bool FolderItem::Visible() const {
 }
 
 bool FolderItem::IsReadable() const {
-    return QFileInfo(_path).isReadable();
+    return MayAccess(_path, R_OK);
 }
 
 bool FolderItem::IsWriteable() const {
-    return QFileInfo(_path).isWritable();
+    return MayAccess(_path, W_OK);
 }
 
 qint64 FolderItem::Length() const {
-    const QFileInfo info(_path);
-    return info.isFile() ? info.size() : 0;
+    const auto status = StatusOf(_path);
+    return status && S_ISREG(status->st_mode) ? qint64(status->st_size) : 0;
 }
 
 QDateTime FolderItem::ModificationDate() const {
-    return QFileInfo(_path).lastModified();
+    const auto status = StatusOf(_path);
+    return status ? TimeOf(status->st_mtim.tv_sec, status->st_mtim.tv_nsec) : QDateTime();
 }
 
 QDateTime FolderItem::CreationDate() const {
-    const QFileInfo info(_path);
-    const QDateTime birth = info.birthTime();
-    return birth.isValid() ? birth : info.metadataChangeTime();
+    struct statx status {};
+    if (::statx(AT_FDCWD, NativeFromPath(_path).constData(), 0, STATX_BTIME | STATX_CTIME, &status) != 0)
+        return {};
+    const struct statx_timestamp& time = status.stx_mask & STATX_BTIME ? status.stx_btime : status.stx_ctime;
+    return TimeOf(time.tv_sec, time.tv_nsec);
 }
 
 FolderItemPtr FolderItem::Parent() const {
@@ -127,8 +141,7 @@ FolderItemPtr FolderItem::Child(const QString& name) const {
 }
 
 int FolderItem::Count() const {
-    QStringList names = QDir(_path).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QStringList names = NamesInFolder(_path);
     std::sort(names.begin(), names.end(), NameLess);
     _listing = std::move(names);
     return int(_listing->size());
@@ -143,8 +156,10 @@ FolderItemPtr FolderItem::Item(int index) const {
 }
 
 void FolderItem::Delete() const {
-    const QFileInfo info(_path);
-    const bool removed = info.isDir() && !info.isSymLink() ? QDir().rmdir(_path) : QFile::remove(_path);
+    const auto status = LinkStatusOf(_path);
+    const QByteArray native = NativeFromPath(_path);
+    const bool removed = status && (S_ISDIR(status->st_mode) ? ::rmdir(native.constData())
+                                                             : ::unlink(native.constData())) == 0;
     if (!removed)
         throw IOException(QStringLiteral("Cannot delete %1").arg(_path));
 }
@@ -152,30 +167,31 @@ void FolderItem::Delete() const {
 void FolderItem::CreateAsFolder() const {
     if (Directory())
         return;
-    if (!QDir().mkdir(_path))
+    if (::mkdir(NativeFromPath(_path).constData(), 0777) != 0)
         throw IOException(QStringLiteral("Cannot create the folder %1").arg(_path));
 }
 
 bool FolderItem::Launch() const {
-    return Exists() && QDesktopServices::openUrl(QUrl::fromLocalFile(_path));
+    // The URL carries the name's own bytes, which a path given to Qt would lose.
+    return Exists() && QDesktopServices::openUrl(QUrl::fromEncoded(URLPath().toLatin1()));
 }
 
 QByteArray FolderItem::GetSaveInfo(const FolderItemPtr& base, int) const {
     const QString relative = base ? QDir(BaseFolderPath(*base)).relativeFilePath(_path) : QString();
-    return kSaveInfoMark + '\n' + relative.toUtf8() + '\n' + _path.toUtf8();
+    return kSaveInfoMark + '\n' + NativeFromPath(relative) + '\n' + NativeFromPath(_path);
 }
 
 FolderItemPtr FolderItem::GetRelative(const QByteArray& saveInfo) const {
     const QList<QByteArray> lines = saveInfo.split('\n');
     if (lines.size() != 3 || lines[0] != kSaveInfoMark)
         return nullptr;
-    const QString relative = QString::fromUtf8(lines[1]);
+    const QString relative = PathFromNative(lines[1]);
     if (!relative.isEmpty() && !QDir::isAbsolutePath(relative)) {
         auto item = std::make_shared<FolderItem>(BaseFolderPath(*this) + QLatin1Char('/') + relative);
         if (item->Exists())
             return item;
     }
-    return FromNativePath(QString::fromUtf8(lines[2]));
+    return FromNativePath(PathFromNative(lines[2]));
 }
 
 QByteArray FolderItem::ReadAllBytes() const {

@@ -1,5 +1,7 @@
 #include "framework/URLEncoding.h"
 
+#include "framework/NativeNames.h"
+
 #include <QByteArray>
 
 namespace framework {
@@ -27,8 +29,13 @@ QString EncodeURLComponent(const QString& component) {
 }
 
 QString DecodeURLComponent(const QString& text) {
-    // Qt's own decoder swallows a "%" that starts no escape; this one keeps it.
-    const QByteArray bytes = text.toUtf8();
+    return QString::fromUtf8(DecodeURLBytes(text));
+}
+
+QByteArray DecodeURLBytes(const QString& text) {
+    // Qt's own decoder swallows a "%" that starts no escape; this one keeps it. A path's
+    // characters that stand for bytes that are not UTF-8 are those bytes.
+    const QByteArray bytes = NativeFromPath(text);
     QByteArray decoded;
     decoded.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -41,7 +48,7 @@ QString DecodeURLComponent(const QString& text) {
             decoded += bytes[i];
         }
     }
-    return QString::fromUtf8(decoded);
+    return decoded;
 }
 
 } // namespace framework

@@ -2,6 +2,7 @@
 // running one and ends, however long the running one is busy or stopped; a lock and socket
 // left by a crashed run are taken over.
 #include "framework/Base64.h"
+#include "framework/NativeNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,14 +11,45 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int kWaitMs = 200;
+
+bool IsNotUTF8(const QString& text) {
+    return framework::NativeFromPath(text) != text.toUtf8();
+}
+
+// Each argument, a printf format of its bytes, made the argument it stands for, then the program
+// in place of the shell.
+const QString kPrintfArguments =
+    QStringLiteral("program=$1; shift; n=$#; while [ $n -gt 0 ]; do made=$(printf \"$1\"; printf x); "
+                   "set -- \"$@\" \"${made%x}\"; shift; n=$((n - 1)); done; exec \"$program\" \"$@\"");
+
+QStringList PrintfFormats(const QStringList& arguments) {
+    QStringList formats;
+    for (const QString& argument : arguments) {
+        QString format;
+        for (const char byte : framework::NativeFromPath(argument)) {
+            const auto value = static_cast<unsigned char>(byte);
+            if (value >= 0x80)
+                format += QStringLiteral("\\%1").arg(value, 3, 8, QLatin1Char('0'));
+            else if (byte == '%' || byte == '\\')
+                format += QString(2, QLatin1Char(byte));
+            else
+                format += QLatin1Char(byte);
+        }
+        formats << format;
+    }
+    return formats;
+}
 
 struct Session {
     QTemporaryDir dir;
@@ -29,7 +61,15 @@ struct Session {
         QDir().mkpath(Runtime());
         QFile::setPermissions(Runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    // QTemporaryDir would not find the files whose names are not UTF-8.
+    ~Session() {
+        for (const QString& name : framework::NamesInFolder(dir.path()))
+            if (IsNotUTF8(name))
+                ::unlink(framework::NativeFromPath(dir.filePath(name)).constData());
+    }
 
+    // Arguments that are not UTF-8 (framework::PathFromNative) go through the shell's printf,
+    // since QProcess would give the program U+FFFD in their place.
     void Start(QProcess& process, const QStringList& arguments) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -40,7 +80,13 @@ struct Session {
         env.insert(QStringLiteral("QUORLANE_HANDOVER_WAIT_MS"), QString::number(kWaitMs));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral(QUORLANE_BUILD_DIR "/quorlane"), arguments);
+        const QString program = QStringLiteral(QUORLANE_BUILD_DIR "/quorlane");
+        if (std::none_of(arguments.begin(), arguments.end(), IsNotUTF8))
+            process.start(program, arguments);
+        else
+            process.start(QStringLiteral("/bin/sh"),
+                          QStringList{QStringLiteral("-c"), kPrintfArguments, QStringLiteral("sh"), program} +
+                              PrintfFormats(arguments));
         ASSERT_TRUE(process.waitForStarted(10000));
     }
 
@@ -71,7 +117,7 @@ struct Session {
         // line each; the absolute path is what follows the first line end before a "/".
         QStringList paths;
         for (const QString& entry : stored.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const QString info = QString::fromUtf8(framework::DecodeBase64(entry.toLatin1()));
+            const QString info = framework::PathFromNative(framework::DecodeBase64(entry.toLatin1()));
             const QString both = info.section(QLatin1Char('\n'), 1);
             paths << both.mid(both.indexOf(QStringLiteral("\n/")) + 1);
         }
@@ -79,7 +125,8 @@ struct Session {
     }
 };
 
-// A plain outline of that many tessels, in that many top tessels with their children.
+// A plain outline of that many tessels, in that many top tessels with their children, under a
+// name of any bytes.
 QString WriteLargeMap(const QTemporaryDir& dir, const QString& name, int tessels, int tops) {
     QByteArray body;
     for (int top = 0; top < tops; ++top) {
@@ -89,10 +136,13 @@ QString WriteLargeMap(const QTemporaryDir& dir, const QString& name, int tessels
         body += "</outline>";
     }
     const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><opml version=\"1.0\"><head/><body>" + body +
-               "</body></opml>");
+    const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><opml version=\"1.0\"><head/><body>" +
+                             body + "</body></opml>";
+    const int fd = ::open(framework::NativeFromPath(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(fd, bytes.constData(), size_t(bytes.size()));
+        ::close(fd);
+    }
     return path;
 }
 
@@ -290,12 +340,13 @@ TEST(SingleInstance, AStartThatWaitsForABusyStoppedOrDyingProgramOpensItsFilesOn
          {{"one.opml"}},
          Then::StartsEnd,
          {"first.opml"}},
-        {"names with a line end and other letters",
+        {"names with a line end, other letters and a byte that is not UTF-8",
          false,
          20,
-         {{"a\nb.opml", QString::fromUtf8("地図 ü.opml")}},
+         {{"a\nb.opml", QString::fromUtf8("地図 ü.opml"), framework::PathFromNative("caf\xe9 100%.opml")}},
          Then::GoesOn,
-         {"first.opml", "a\nb.opml", QString::fromUtf8("地図 ü.opml")}},
+         {"first.opml", "a\nb.opml", QString::fromUtf8("地図 ü.opml"),
+          framework::PathFromNative("caf\xe9 100%.opml")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

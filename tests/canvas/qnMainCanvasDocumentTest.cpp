@@ -14,6 +14,7 @@
 #include "framework/Exceptions.h"
 #include "framework/FileChooser.h"
 #include "framework/FolderItem.h"
+#include "framework/NativeNames.h"
 #include "framework/XmlDocument.h"
 #include "framework/XmlEncoding.h"
 #include "model/qnNode.h"
@@ -29,8 +30,11 @@
 #include <QScreen>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -454,6 +458,32 @@ TEST(qnMainCanvasDocument, AFailedSaveLeavesTheOldFileAndTheDocument) {
     EXPECT_LT(written.size(), longer);
     EXPECT_FALSE(written.contains("中心"));
     EXPECT_TRUE(written.trimmed().endsWith("</opml>"));
+}
+
+TEST(qnMainCanvasDocument, AFileNamedInBytesThatAreNotUTF8OpensAndSavesBackUnderThem) {
+    QTemporaryDir folder;
+    const QByteArray native = QFile::encodeName(folder.path()) + "/caf\xe9.quor";
+    const QByteArray content = ReadBytes(testsupport::FixturePath(QStringLiteral("documents/complete.quor")));
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
+    ::close(fd);
+    struct stat before {};
+    ASSERT_EQ(::stat(native.constData(), &before), 0);
+
+    const auto file = framework::FolderItem::FromNativePath(framework::PathFromNative(native));
+    DocumentCanvas d;
+    ASSERT_TRUE(d.canvas->FileOpen(file, false));
+    d.canvas->FileSave(file);
+    // A new file renamed over the old one, under the same bytes, and nothing else beside it.
+    struct stat after {};
+    ASSERT_EQ(::stat(native.constData(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(framework::NamesInFolder(folder.path()), QStringList{file->Name()});
+    DocumentCanvas again;
+    EXPECT_TRUE(again.canvas->FileOpen(file, false));
+    // QTemporaryDir would not find it by its name.
+    ::unlink(native.constData());
 }
 
 TEST(qnMainCanvasDocument, AFileOfMoreThanThirtyNodesShowsItsProgress) {

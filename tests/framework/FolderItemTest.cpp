@@ -5,6 +5,7 @@
 #include "framework/Exceptions.h"
 #include "framework/FileRead.h"
 #include "framework/GetFolderItem.h"
+#include "framework/NativeNames.h"
 #include "framework/SystemFolders.h"
 #include "framework/TextInputStream.h"
 #include "framework/TextOutputStream.h"
@@ -13,7 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -376,4 +380,86 @@ TEST(AtomicWrite, ReplacesTheFileALinkNamesAndKeepsItsPermissions) {
     const QString longName = dir.filePath(QString(83, u'長') + QStringLiteral(".quor"));
     framework::WriteFileAtomically(longName, "long");
     EXPECT_EQ(ReadBytes(longName), QByteArray("long"));
+}
+
+namespace {
+
+// The names in a folder as the system holds them, which Qt's listing would change.
+QList<QByteArray> NativeEntries(const QString& folder) {
+    QList<QByteArray> names;
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    while (const dirent* entry = listing ? ::readdir(listing) : nullptr)
+        if (QByteArray(entry->d_name) != "." && QByteArray(entry->d_name) != "..")
+            names << QByteArray(entry->d_name);
+    if (listing)
+        ::closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QByteArray ReadNative(const QByteArray& path) {
+    QByteArray bytes(64, '\0');
+    const int fd = ::open(path.constData(), O_RDONLY);
+    const ssize_t length = fd >= 0 ? ::read(fd, bytes.data(), size_t(bytes.size())) : -1;
+    if (fd >= 0)
+        ::close(fd);
+    return length >= 0 ? bytes.left(length) : QByteArray("<unreadable>");
+}
+
+void WriteNative(const QByteArray& path, const QByteArray& bytes) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0) << path.toStdString();
+    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+}
+
+} // namespace
+
+TEST(NativeNames, EveryNameGoesBackToItsOwnBytes) {
+    // Plain and many-byte UTF-8, a Latin-1 byte, bytes that begin no character, a character cut
+    // short, an overlong "/", an encoded surrogate, a code point past the last, and an odd byte
+    // just before a character.
+    const QList<QByteArray> names = {
+        "map.quor", "地図 😀.quor", "caf\xe9.quor", "\xff\xfe\x80",     "a\xc3",
+        "\xc3(",    "\xc0\xaf",    "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe9\xe3\x81\x82"};
+    for (const QByteArray& name : names)
+        EXPECT_EQ(framework::NativeFromPath(framework::PathFromNative(name)), name)
+            << name.toHex().toStdString();
+    EXPECT_EQ(framework::PathFromNative("地図 😀.quor"), QStringLiteral("地図 😀.quor"));
+    EXPECT_EQ(framework::PathFromNative("caf\xe9.quor"),
+              QStringLiteral("caf") + QChar(0xDCE9) + QStringLiteral(".quor"));
+    EXPECT_EQ(framework::NativeFromPath(QStringLiteral("地図 😀.quor")), QByteArray("地図 😀.quor"));
+}
+
+TEST(FolderItem, ANameThatIsNotUTF8IsFoundReadListedAndReplacedUnderItsOwnBytes) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray name = "caf\xe9.quor";
+    WriteNative(folder + '/' + name, "previous");
+    const auto item = FolderItem::FromNativePath(framework::PathFromNative(folder + '/' + name));
+    EXPECT_TRUE(item->Exists());
+    EXPECT_FALSE(item->Directory());
+    EXPECT_TRUE(item->IsReadable());
+    EXPECT_EQ(item->Length(), 8);
+    EXPECT_EQ(item->ReadAllBytes(), QByteArray("previous"));
+    const auto parent = item->Parent();
+    ASSERT_EQ(parent->Count(), 1);
+    EXPECT_EQ(parent->Item(1)->NativePath(), item->NativePath());
+    EXPECT_TRUE(item->URLPath().endsWith(QStringLiteral("/caf%E9.quor")));
+    EXPECT_EQ(FolderItem::FromURLPath(item->URLPath())->NativePath(), item->NativePath());
+    EXPECT_EQ(parent->GetRelative(item->GetSaveInfo(parent))->NativePath(), item->NativePath());
+
+    // Replaced in place, the name's bytes as they were, the temporary file renamed over it, and
+    // the one a write killed before its rename left removed.
+    WriteNative(folder + "/." + name + ".quorlane-save-" + QByteArray::number(GonePid()) + "-AbC123", "left");
+    framework::WriteFileAtomically(item->NativePath(), "new");
+    EXPECT_EQ(NativeEntries(dir.path()), QList<QByteArray>{name});
+    EXPECT_EQ(ReadNative(folder + '/' + name), QByteArray("new"));
+    // Through a link to it.
+    ASSERT_EQ(::symlink(name.constData(), (folder + "/link.quor").constData()), 0);
+    framework::WriteFileAtomically(dir.filePath(QStringLiteral("link.quor")), "linked");
+    EXPECT_EQ(NativeEntries(dir.path()), (QList<QByteArray>{name, "link.quor"}));
+    EXPECT_EQ(ReadNative(folder + '/' + name), QByteArray("linked"));
+    // QTemporaryDir would not find it by its name.
+    ::unlink((folder + '/' + name).constData());
 }

@@ -30,13 +30,14 @@ QString ReplaceSystemVolume(QString path) {
                         Qt::CaseInsensitive);
 }
 
-// Each component decoded and encoded again, so plain and encoded forms come out alike.
+// Each component decoded and encoded again, so plain and encoded forms come out alike. The
+// bytes stay bytes: a name that is not UTF-8 keeps them.
 QString EncodeComponents(const QString& path) {
     QStringList components = path.split(QLatin1Char('/'));
     for (qsizetype i = 0; i < components.size(); ++i) {
         const bool isScheme = i == 0 && framework::TextEquals(components[i], u"file:");
         if (!isScheme)
-            components[i] = framework::EncodeURLComponent(framework::DecodeURLComponent(components[i]));
+            components[i] = QString::fromLatin1(framework::DecodeURLBytes(components[i]).toPercentEncoding());
         framework::LoopYield();
     }
     return components.join(QLatin1Char('/'));
