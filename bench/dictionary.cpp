@@ -3,7 +3,8 @@
 //  - BM_XmlLoad/N: N plain attributes read into an empty dictionary;
 //  - BM_XmlLoadNested/N: N nested dictionaries of three entries each;
 //  - BM_XmlSave/N: N plain entries written into a new element (also at 40,000 and 200,000, as a
-//    damaged settings element may hold).
+//    damaged settings element may hold, and at 800,000);
+//  - BM_XmlSaveNested/N: N nested dictionaries of three entries each written into a new element.
 // Run at N and 2N: the time per entry should stay the same. Times are the main thread's CPU time.
 #include "CpuTime.h"
 #include "foundation/HwDictionary.h"
@@ -53,9 +54,9 @@ void BM_XmlLoadNested(benchmark::State& state) {
 }
 BENCHMARK(BM_XmlLoadNested)->Arg(25000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_XmlSave(benchmark::State& state) {
+void Save(benchmark::State& state, const framework::XmlNodePtr& settings) {
     auto dictionary = std::make_shared<HwDictionary>();
-    dictionary->XmlLoad(PlainElement(int(state.range(0))));
+    dictionary->XmlLoad(settings);
     for (auto _ : state) {
         const auto document = framework::XmlDocument::Create();
         const auto element = document->AppendChild(document->CreateElement(QStringLiteral("settings")));
@@ -64,12 +65,22 @@ void BM_XmlSave(benchmark::State& state) {
         state.counters["save_ms"] = bench::CpuMs() - start;
     }
 }
+
+void BM_XmlSave(benchmark::State& state) {
+    Save(state, PlainElement(int(state.range(0))));
+}
 BENCHMARK(BM_XmlSave)
     ->Arg(25000)
     ->Arg(40000)
     ->Arg(50000)
     ->Arg(200000)
+    ->Arg(800000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+void BM_XmlSaveNested(benchmark::State& state) {
+    Save(state, NestedElement(int(state.range(0))));
+}
+BENCHMARK(BM_XmlSaveNested)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

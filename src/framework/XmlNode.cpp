@@ -216,6 +216,8 @@ void XmlNode::SetAttribute(const QString& name, const QString& value) {
         // The index that the look-up above made current takes the new attribute in.
         _attributesByNameChanges = ++_store->attributeNameChanges;
         IndexAttribute(attribute.internal_object());
+        if (_attributeTable)
+            _store->tableNameChanges[_node] = _attributesByNameChanges;
     }
     attribute.set_value(XmlUtf8(value, XmlTextKind::Value).constData());
 }
@@ -223,6 +225,15 @@ void XmlNode::SetAttribute(const QString& name, const QString& value) {
 void XmlNode::IndexAttributesByName() const {
     if (_attributesByNameChanges == _store->attributeNameChanges)
         return;
+    // Every handle that changes an element with a table has one too (attributes are never
+    // removed) and so notes the change: none noted since means none happened.
+    if (_attributeTable) {
+        const auto changed = _store->tableNameChanges.find(_node);
+        if (changed == _store->tableNameChanges.end() || changed->second <= _attributesByNameChanges) {
+            _attributesByNameChanges = _store->attributeNameChanges;
+            return;
+        }
+    }
     _attributesByName.clear();
     _attributesByName.reserve(16); // a tessel's element has about as many: one allocation
     _attributeTable.reset();
@@ -308,7 +319,8 @@ void XmlNode::RenameAttributeAt(int index, const QString& name) {
     CheckXmlName(name);
     pugi::xml_attribute(AttributeStructAt(index)).set_name(name.toUtf8().constData());
     ++_store->changes;
-    ++_store->attributeNameChanges; // the attributes are found by name
+    // The attributes are found by name, in this handle's index too.
+    _store->tableNameChanges[_node] = ++_store->attributeNameChanges;
 }
 
 QString XmlNode::ToString() const {

@@ -126,9 +126,9 @@ private:
     // many attributes by name, and comparing hashes first spares a text comparison with every
     // attribute before the one asked for. Beyond a few dozen attributes (a dictionary of
     // settings, the image cache) a table by name takes the place of the walk, so that writing
-    // or reading N attributes by name costs in proportion to N. Both are valid while no
-    // attribute of the store has been added or renamed since, except by this handle, which
-    // keeps them up to date.
+    // or reading N attributes by name costs in proportion to N. The walk is valid while no
+    // attribute of the store has been added or renamed since, the table while none of this
+    // element has, except by this handle, which keeps them up to date.
     struct NamedAttribute {
         std::uint32_t nameHash;
         pugi::xml_attribute_struct* attribute;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <pugixml.hpp>
+#include <unordered_map>
 
 namespace framework {
 
@@ -21,6 +22,10 @@ struct XmlStore {
     // Counts the attributes added or renamed on any element, so that a node's index of its
     // attributes by name knows when it is stale; children added leave it as it is.
     unsigned long long attributeNameChanges = 0;
+    // That count at the last such change of each element indexed by a table (one of many
+    // attributes), and of each element renamed: a table stays valid while only other elements
+    // change, as a settings element's does while a nested dictionary is written under it.
+    std::unordered_map<const pugi::xml_node_struct*, unsigned long long> tableNameChanges;
 
     bool IsHolder(const pugi::xml_node& node) const { return node == holder; }
     // The node itself when it is visible, else the next visible sibling.

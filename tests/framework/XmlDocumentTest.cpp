@@ -252,8 +252,9 @@ TEST(XmlDocument, ManyAttributesSetByNameReplaceTheFirstOfTheirNameWhateverChang
     for (int i = 0; i < 100; ++i) {
         root->SetAttribute(QStringLiteral("k%1").arg(i), QString::number(i));
         expected << QStringLiteral("k%1=\"%1\"").arg(i);
-        if (i == 40) // a child added meanwhile, as a nested dictionary is
-            root->AppendChild(doc->CreateElement(QStringLiteral("c")));
+        if (i == 40) // a child added and written meanwhile, as a nested dictionary is
+            root->AppendChild(doc->CreateElement(QStringLiteral("c")))
+                ->SetAttribute(QStringLiteral("a"), QStringLiteral("1"));
     }
     root->SetAttribute(QStringLiteral("k50"), QStringLiteral("again"));
     expected[50] = QStringLiteral("k50=\"again\"");
@@ -271,7 +272,7 @@ TEST(XmlDocument, ManyAttributesSetByNameReplaceTheFirstOfTheirNameWhateverChang
     EXPECT_EQ(root->GetAttribute(QStringLiteral("renamed")), QStringLiteral("3"));
     EXPECT_EQ(other->GetAttribute(QStringLiteral("k50")), QStringLiteral("again"));
     EXPECT_EQ(root->ToString(),
-              QStringLiteral("<r ") + expected.join(QLatin1Char(' ')) + QStringLiteral("><c/></r>"));
+              QStringLiteral("<r ") + expected.join(QLatin1Char(' ')) + QStringLiteral("><c a=\"1\"/></r>"));
 }
 
 TEST(XmlDocument, IndexedWalksFollowChangesAndTakeOneStepPerItem) {
