@@ -15,6 +15,7 @@
 #include "sprites/HwSlicePicture.h"
 
 #include <QCursor>
+#include <QDateTime>
 #include <QLocale>
 
 namespace {
@@ -37,6 +38,13 @@ SettingsStatics& Statics() {
 
 const QString kSettingButton = QStringLiteral("SettingBt");
 
+// The last-saved time in the dialog's language, whatever the system's: "2026/12/28 0:06".
+QString SavedAtText(const QDateTime& modified) {
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    return japanese.toString(modified.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
+           japanese.toString(modified.time(), QLocale::ShortFormat);
+}
+
 } // namespace
 
 qnSettingsForm::Runner& qnMainCanvas::SettingsDialogRunner() {
@@ -50,10 +58,7 @@ void qnMainCanvas::_ShowSettingsDialog(bool focusStageSize) {
     form.title = Props()->Value(QStringLiteral("title")).StringValue();
     form.author = Props()->Value(QStringLiteral("author")).StringValue();
     if (FileItem()) {
-        const QLocale locale;
-        const QDateTime modified = FileItem()->ModificationDate();
-        form.savedAt = locale.toString(modified.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
-                       locale.toString(modified.time(), QLocale::ShortFormat);
+        form.savedAt = SavedAtText(FileItem()->ModificationDate());
         form.filePath = FileItem()->AbsolutePath();
     } else {
         form.savedAt = QStringLiteral("--");

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/qnDocWindow.h"
+#include "canvas/DocumentCanvas.h"
 #include "canvas/qnMainCanvas.h"
 #include "dialogs/qnSettingDialog.h"
 #include "edit/qnMainCanvasOperator.h"
@@ -12,6 +13,7 @@
 #include "elements/qnElementGroup.h"
 #include "foundation/HwDictionary.h"
 #include "framework/Application.h"
+#include "framework/FolderItem.h"
 #include "framework/Label.h"
 #include "framework/MenuItem.h"
 #include "framework/PushButton.h"
@@ -19,7 +21,10 @@
 #include "services/editfield/HwEditField.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -121,6 +126,42 @@ TEST(qnSettingDialog, LoadsTheFormAndTabsThroughTheFieldsInOrder) {
     EXPECT_FALSE(qnSettingDialog::Run(nullptr, form));
     EXPECT_EQ(form.title, QStringLiteral("計画")) << "cancel gives nothing back";
     EXPECT_EQ(focusOrder.size(), 5u);
+}
+
+// The time of the last save as the document hands it to the dialog: whole, in the Japanese the
+// dialog speaks, on a system that speaks English.
+TEST(qnSettingDialog, ShowsTheLastSaveInFullInJapanese) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("計画.quor"));
+    DocumentCanvas d;
+    d.canvas->FileSave(framework::FolderItem::FromNativePath(path));
+    {
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(saved.setFileTime(QDateTime(QDate(2026, 12, 28), QTime(0, 6, 41)),
+                                      QFileDevice::FileModificationTime));
+    }
+    const QLocale system;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    qnSettingDialog::Install();
+    QString shown;
+    int textWidth = 0;
+    int labelWidth = 0;
+    AnswerNextModal([&](QWidget& modal) {
+        auto& dialog = dynamic_cast<qnSettingDialog&>(modal);
+        framework::Label& savedAt = *dialog.InfoLabels(0);
+        shown = savedAt.Text();
+        textWidth = savedAt.fontMetrics().horizontalAdvance(shown);
+        labelWidth = savedAt.contentsRect().width();
+        Shot(dialog, QStringLiteral("dialog-document-settings-saved.png"));
+        QTest::keyClick(dialog.Buttons(0), Qt::Key_Escape);
+    });
+    d.canvas->DoSettings(QStringLiteral("ShowDialog"));
+    qnMainCanvas::SettingsDialogRunner() = [](QWidget*, qnSettingsForm&) { return false; };
+    QLocale::setDefault(system);
+    EXPECT_EQ(shown, QStringLiteral("2026/12/28 0:06"));
+    EXPECT_GT(textWidth, 0);
+    EXPECT_LE(textWidth, labelWidth) << "the whole time shows";
 }
 
 TEST(qnSettingDialog, OKRefusesAStageUnder100x100AndKeepsWhatWasTyped) {
