@@ -103,7 +103,7 @@ int Generate(long count, const QString& path, const Shape& shape) {
         xml += QStringLiteral("<outline text=\"%1\"").arg(Escaped(Words(n)));
         if (n % 7 == 0)
             xml += QString::fromLatin1(own ? " note=\"%1\"" : " _note=\"%1\"")
-                       .arg(Escaped(Words(n + 3) + QStringLiteral("&#10;") + Words(n + 5)));
+                       .arg(Escaped(Words(n + 3)) + QStringLiteral("&#10;") + Escaped(Words(n + 5)));
         if (item.children.empty()) {
             xml += QStringLiteral("/>\n");
             continue;
