@@ -1,6 +1,7 @@
 #include "framework/TextArea.h"
 
 #include "framework/MacKeys.h"
+#include "framework/TextPieces.h"
 #include "framework/UnhandledException.h"
 #include "framework/Window.h"
 
@@ -25,35 +26,39 @@ TextArea::TextArea(Window* window) : QPlainTextEdit(window), Control(static_cast
 
 QString TextArea::Text() const {
     // Block by block, so that no character is translated on the way out.
-    QString text;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        if (block != document()->begin())
-            text += QChar(13);
-        text += block.text();
-    }
-    return text;
+    return PlainText(0, document()->characterCount() - 1, QChar(13));
 }
 
 void TextArea::SetText(const QString& text) {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(QChar(13), QChar(10));
-    setPlainText(plain);
+    const QString plain = WithLineFeeds(text);
+    const std::vector<qsizetype> cuts = _multiLine ? PieceCuts(plain) : std::vector<qsizetype>();
+    _hasPieces = !cuts.empty();
+    if (!_hasPieces) {
+        setPlainText(plain);
+        return;
+    }
+    setPlainText(QString());
+    const bool undoable = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    InsertLines(cursor, plain, cuts);
+    document()->setUndoRedoEnabled(undoable);
+    moveCursor(QTextCursor::Start);
 }
 
 int TextArea::SelStart() const {
-    return textCursor().selectionStart();
+    return ToTextPosition(textCursor().selectionStart());
 }
 
 int TextArea::SelLength() const {
     const QTextCursor cursor = textCursor();
-    return cursor.selectionEnd() - cursor.selectionStart();
+    return ToTextPosition(cursor.selectionEnd()) - ToTextPosition(cursor.selectionStart());
 }
 
 void TextArea::SetSelStart(int position) {
     QTextCursor cursor = textCursor();
     const int end = document()->characterCount() - 1;
-    cursor.setPosition(std::clamp(position, 0, std::max(0, end)));
+    cursor.setPosition(std::clamp(ToControlPosition(std::max(0, position)), 0, std::max(0, end)));
     setTextCursor(cursor);
 }
 
@@ -62,7 +67,8 @@ void TextArea::SetSelLength(int length) {
     const int start = cursor.selectionStart();
     const int end = std::max(0, document()->characterCount() - 1);
     cursor.setPosition(start);
-    cursor.setPosition(std::clamp(start + std::max(0, length), 0, end), QTextCursor::KeepAnchor);
+    const int last = ToControlPosition(ToTextPosition(start) + std::max(0, length));
+    cursor.setPosition(std::clamp(last, 0, end), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
 }
 
@@ -91,7 +97,8 @@ void TextArea::SetScrollPosition(int line) {
 
 int TextArea::LineNumAtCharPos(int position) const {
     const QTextDocument* doc = document();
-    position = std::clamp(position, 0, std::max(0, doc->characterCount() - 1));
+    position =
+        std::clamp(ToControlPosition(std::max(0, position)), 0, std::max(0, doc->characterCount() - 1));
     const QTextBlock target = doc->findBlock(position);
     int line = 0;
     for (QTextBlock block = doc->begin(); block.isValid() && block != target; block = block.next())
@@ -198,6 +205,8 @@ void TextArea::keyPressEvent(QKeyEvent* event) {
         event->ignore(); // a single line takes no line break; the window may use the key
         return;
     }
+    if (_hasPieces && KeyAtPieceEdge(*event))
+        return;
     QPlainTextEdit::keyPressEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/Control.h"
 
 #include <QPlainTextEdit>
+#include <vector>
 
 namespace framework {
 
@@ -66,11 +67,30 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     bool OfferKey(QKeyEvent& event);
 
+    // A wrapped line past a few thousand characters is kept as pieces, one block of the
+    // document each, the blocks after the first marked as continuing the line before
+    // (TextAreaPieces.cpp; see framework/TextPieces.h).
+    static bool ContinuesLine(const QTextBlock& block);
+    // Inserts plain text (lines separated by line feeds) at the cursor, the lines cut at cuts.
+    void InsertLines(QTextCursor& cursor, const QString& plain, const std::vector<qsizetype>& cuts);
+    // The text between two positions of the control, its lines separated by lineBreak.
+    QString PlainText(int from, int to, QChar lineBreak) const;
+    // Positions in the text and in the control, which counts a place between two pieces.
+    int ToTextPosition(int position) const;
+    int ToControlPosition(int position) const;
+    // Keys that would take a place between two pieces for a character or a line's start; true
+    // when the key was handled whole.
+    bool KeyAtPieceEdge(QKeyEvent& event);
+
     bool _multiLine = true;
+    // Some line was cut into pieces since the text was last set.
+    bool _hasPieces = false;
     // The focus left only for a pop-up menu or another application's window and comes back
     // to the same control: neither move is a focus change of the window.
     bool _focusParked = false;

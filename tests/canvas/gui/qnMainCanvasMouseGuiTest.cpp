@@ -167,6 +167,50 @@ TEST_F(Mouse, ADoubleClickEditsTheTitleAndUndoBringsTheOldOneBack) {
     EXPECT_EQ(a->text, QStringLiteral("Apple"));
 }
 
+// A note of 16 MiB on one line opens with its tessel at once and is kept whole: closed unedited
+// it is the note it was, to the last byte; typed at its end, it gains only what was typed.
+TEST_F(Mouse, ADoubleClickOnATesselOfANoteOfMegabytesKeepsTheNoteWhole) {
+    // Words, a run of letters without a space, a character of two halves and a letter with a
+    // combining accent, over and over.
+    QString pattern;
+    for (int i = 0; i < 300; ++i)
+        pattern += QStringLiteral("資料 review ");
+    for (int i = 0; i < 9000; ++i)
+        pattern += QLatin1Char(char('a' + i % 26));
+    pattern += QStringLiteral("\U0001F600e\u0301");
+    QString note;
+    while (note.size() < 16 * 1024 * 1024)
+        note += pattern;
+    a->note = note;
+    a->Update(0);
+    canvas->root->Update(0);
+    const QByteArray bytes = note.toUtf8();
+
+    App& app = App::Instance();
+    Click(On(a));
+    Click(On(a));
+    ASSERT_TRUE(app.EditWin && app.EditWin->Visible());
+    EXPECT_TRUE(app.EditWin->isOpen) << "the note shows under the title";
+    QTest::qWait(300); // shown and painted, also where a window manager maps it
+    canvasgui::ScreenShot(*app.EditWin, QStringLiteral("canvas-editor-long-note.png"));
+    QTest::keyClick(app.EditWin->ef(0), Qt::Key_Escape);
+    EXPECT_FALSE(app.EditWin->Visible());
+    EXPECT_TRUE(a->note.toUtf8() == bytes) << "opened and closed, the note is the same";
+
+    QTest::qWait(500); // no double click with the clicks before
+    Click(On(a));
+    Click(On(a));
+    ASSERT_TRUE(app.EditWin->Visible());
+    QTest::keyClick(app.EditWin->ef(0), Qt::Key_Tab);
+    HwEditField* field = app.EditWin->ef(1);
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, QStringLiteral("end."));
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_TRUE(a->note == note + QStringLiteral("end.")) << "typed at its end, the rest as it was";
+    Undo();
+    EXPECT_TRUE(a->note == note);
+}
+
 TEST_F(Mouse, APressOnTheCanvasFinishesAnOpenEdit) {
     Click(On(b));
     Key(Qt::Key_Return, Qt::ShiftModifier);
