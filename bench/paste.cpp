@@ -10,7 +10,10 @@
 // the last three, the shapes that make many siblings at once, into a document of one top tessel
 // of 50 tessels;
 // onto the stage with nothing selected (into 0), or into the first branch of the first top
-// tessel, selected (into 1). For each the time of the paste, its undo and its redo. Run at N and
+// tessel, selected (into 1);
+//  - BM_PasteLinesIntoChildren/N/children:C: a plain list of N lines into a top tessel of C
+//    children stored without places, selected.
+// For each the time of the paste, its undo and its redo. Run at N and
 // a larger N: the time per pasted tessel should stay the same. Times are the main thread's CPU
 // time.
 //   bench_paste [--tessels=N] [Google Benchmark options]   (a document of N / 50 top tessels of
@@ -61,17 +64,13 @@ QString OutlineText(int lines) {
     return text.join(QLatin1Char('\n'));
 }
 
-// Selects the tessel the paste goes into: the first branch of the first top tessel, or none.
-void SelectTarget(qnMainCanvas& canvas, bool intoTessel) {
+// Paste into target (none: onto the stage), undo and redo, each timed; the document as it was
+// afterwards.
+void TimePasteInto(benchmark::State& state, qnMainCanvas& canvas, const qnNodePtr& target, int pasted) {
     canvas.DoSelect(QStringLiteral("RemoveAll"));
-    if (intoTessel)
-        canvas.DoSelect(QStringLiteral("Add"), canvas.RootNode()->Children().front()->Children().front());
+    if (target)
+        canvas.DoSelect(QStringLiteral("Add"), target);
     canvas.DoSelect(QStringLiteral("Update"));
-}
-
-// Paste, undo and redo, each timed; the document as it was afterwards.
-void TimePaste(benchmark::State& state, qnMainCanvas& canvas, int pasted) {
-    SelectTarget(canvas, state.range(1) != 0);
     const double start = bench::CpuMs();
     canvas.DoMenu(QStringLiteral("Edit_Paste"), {});
     const double paste = bench::CpuMs() - start;
@@ -84,6 +83,13 @@ void TimePaste(benchmark::State& state, qnMainCanvas& canvas, int pasted) {
     canvas.Operator()->Redo();
     state.counters["redo_ms"] = bench::CpuMs() - mark;
     canvas.Operator()->Undo();
+}
+
+// The same into the first branch of the first top tessel (into 1), or onto the stage (into 0).
+void TimePaste(benchmark::State& state, qnMainCanvas& canvas, int pasted) {
+    TimePasteInto(state, canvas,
+                  state.range(1) != 0 ? canvas.RootNode()->Children().front()->Children().front() : nullptr,
+                  pasted);
 }
 
 void BM_PasteText(benchmark::State& state) {
@@ -171,6 +177,28 @@ BENCHMARK(BM_PasteIndented)
 BENCHMARK(BM_PasteLoneTessels)
     ->ArgsProduct({{1000, 8000}, {0, 1}})
     ->ArgNames({"", "into"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// A plain list of N lines pasted into a top tessel of C children stored without places, as a
+// script or a converter writes them (laid out in a column on either side of it when read): the
+// lines go after the children, which the paste sets apart with them.
+void BM_PasteLinesIntoChildren(benchmark::State& state) {
+    const int lines = int(state.range(0));
+    const int children = int(state.range(1));
+    auto canvas = NewDocument(0);
+    QString body = QStringLiteral("<body><outline text=\"p\" x=\"800\" y=\"500\">");
+    for (int i = 0; i < children; ++i)
+        body += QStringLiteral("<outline text=\"%1\"/>").arg(generated::Words(i));
+    generated::ReadBody(*canvas, HwXML::HwNewXmlNode(body + QStringLiteral("</outline></body>")));
+    qnClipboard::SetData(QStringLiteral("Text"), Lines(lines, QString()));
+    for (auto _ : state)
+        TimePasteInto(state, *canvas, canvas->RootNode()->Children().front(), lines);
+    canvas->Destroy();
+}
+BENCHMARK(BM_PasteLinesIntoChildren)
+    ->ArgsProduct({{1000, 8000}, {1000}})
+    ->ArgNames({"", "children"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -70,6 +70,10 @@ public:
 
     void Add(const qnNodePtr& pasted) {
         _parent.UpdateAddedChild(*pasted);
+        // Set apart with the parent's children, it meets nothing of its top tessel's tree: the
+        // search would find nothing, at the cost of a search of the tree for each.
+        if (_setApart)
+            return;
         if (!pasted->IsTopNode()) {
             pasted->Arrange(false, false);
             return;

@@ -1,7 +1,8 @@
 // Entries pasted into a tessel stand after the children it had, in the order they were pasted,
 // and those children keep theirs: in the tessel's list once the scene is up to date (clockwise
-// around a top tessel) and in the saved document, and undo gives back the
-// children as they were.
+// around a top tessel) and in the saved document, with no box over another, and undo gives back
+// the children as they were.
+#include "CanvasOverlaps.h"
 #include "DocumentCanvas.h"
 
 #include "edit/qnMainCanvasOperator.h"
@@ -157,6 +158,9 @@ TEST(qnMainCanvasPasteOrder, PastedEntriesFollowTheChildrenInOrder) {
             d.canvas->root->Update(0);
             const QStringList expected = document.children + paste.pasted;
             EXPECT_EQ(Joined(ChildTexts(*parent)), Joined(expected));
+            const std::vector<QString> pairs = canvastest::OverlappingPairs(*d.canvas);
+            EXPECT_TRUE(pairs.empty())
+                << pairs.size() << " pairs, the first " << (pairs.empty() ? "" : pairs.front().toStdString());
 
             d.canvas->Operator()->Undo();
             d.canvas->root->Update(0);
