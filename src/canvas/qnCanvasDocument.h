@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/FileIdentity.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <algorithm>
@@ -61,7 +63,15 @@ public:
 
     // The document's file, nil while it has none.
     const std::shared_ptr<framework::FolderItem>& File() const { return _file; }
-    void SetFile(std::shared_ptr<framework::FolderItem> file) { _file = std::move(file); }
+    // A file set anew has no stamp until one is given.
+    void SetFile(std::shared_ptr<framework::FolderItem> file) {
+        _file = std::move(file);
+        _fileStamp = {};
+    }
+    // The file as it was when it was read or last written, to ask before a save writes over a
+    // file that another program changed since; one that does not exist stands for nothing known.
+    const framework::FileStamp& FileStamp() const { return _fileStamp; }
+    void SetFileStamp(const framework::FileStamp& stamp) { _fileStamp = stamp; }
     // The document's properties ("title", "author").
     const std::shared_ptr<HwDictionary>& Props() const { return _props; }
     void SetProps(std::shared_ptr<HwDictionary> props) { _props = std::move(props); }
@@ -86,6 +96,7 @@ private:
     // thousands selects each of them).
     std::unordered_set<const qnNode*> _selected;
     std::shared_ptr<framework::FolderItem> _file;
+    framework::FileStamp _fileStamp;
     std::shared_ptr<HwDictionary> _props;
     bool _isLoading = false;
     bool _isReverting = false;

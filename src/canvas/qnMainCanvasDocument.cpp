@@ -98,6 +98,8 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
     };
     OpenPhases spent;
     qnDocumentFileCheck::CheckReadable(file);
+    // Taken before the read: a change while it reads counts as one made afterwards.
+    const framework::FileStamp read = framework::StampOf(*file);
     framework::XmlDocumentPtr document = framework::XmlDocument::Create();
     HwXML::HwLoadXmlAsUTF8(document, file);
 
@@ -147,6 +149,7 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
 
     if (!isTemplate) {
         _document.SetFile(file);
+        _document.SetFileStamp(read);
         qnCanvasWindow::SetFile(this, file);
     }
     DoProgress(QStringLiteral("Full"), {}, {});
@@ -292,6 +295,7 @@ void qnMainCanvas::FileSave(const FolderItemPtr& file) {
         _operator->Reset();
     qnCanvasWindow::SetFile(this, file);
     _document.SetFile(file);
+    _document.SetFileStamp(framework::StampOf(*file));
 }
 
 void qnMainCanvas::FileNew() {

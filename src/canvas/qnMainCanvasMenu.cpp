@@ -11,12 +11,14 @@
 #include "foundation/strings/HwString.h"
 #include "framework/Exceptions.h"
 #include "framework/FileChooser.h"
+#include "framework/FileIdentity.h"
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
 #include "model/qnAppContext.h"
 #include "model/qnNode.h"
 #include "services/alerts/HwErrorText.h"
 #include "services/alerts/HwSystem.h"
+#include "services/alerts/HwWindow.h"
 
 using framework::TextEquals;
 using framework::Variant;
@@ -26,12 +28,40 @@ namespace {
 // The document file type's name and extension text (entries separated by ";").
 const QString kDocumentType = QStringLiteral("Quorlane/Document");
 const QString kDocumentExtensions = QStringLiteral(".quor");
+const QString kOverwrite = QStringLiteral("上書き");
+const QString kSaveAgain = QStringLiteral("保存する");
 const QString kOpenElsewhere =
     QStringLiteral("ほかのウィンドウで開いている書類には保存できません。¥r¥r\"%file%\"¥r¥r"
                    "そのウィンドウを閉じるか、別の名前で保存してください。");
 
 bool IsOneOf(const QString& name, std::u16string_view a, std::u16string_view b) {
     return TextEquals(name, a) || TextEquals(name, b);
+}
+
+// Whether a save may write the file: asked when another program replaced, rewrote or deleted it
+// since it was read or last written (the stamp then), with cancel as the default answer. A file
+// deleted meanwhile may have been moved away on purpose: writing would bring it back.
+bool MayWriteOver(framework::Window* window, const framework::FolderItem& file,
+                  const framework::FileStamp& then) {
+    if (!then.exists)
+        return true;
+    const framework::FileStamp now = framework::StampOf(file);
+    if (now == then)
+        return true;
+    const bool deleted = !now.exists;
+    const QString question =
+        deleted
+            ? QStringLiteral("書類 \"%1\" はほかのプログラムで削除されたか、移動されています。保存しますか？")
+            : QStringLiteral("書類 \"%1\" はほかのプログラムで変更されています。上書きしますか？");
+    const QString consequence =
+        deleted ? QStringLiteral("保存すると、元の場所にファイルが作り直されます。")
+                : QStringLiteral("上書きすると、ほかのプログラムによる変更は失われます。");
+    const QString write = deleted ? kSaveAgain : kOverwrite;
+    const QString answer = HwWindow::HwDialog(
+        window, question.arg(file.Name()),
+        consequence + QStringLiteral("別名で保存することもできます。¥r¥r\"") + file.NativePath() + u'"',
+        write, QStringLiteral("キャンセル"), QString(), 0, 1);
+    return answer == write;
 }
 
 } // namespace
@@ -98,6 +128,8 @@ bool qnMainCanvas::_Save() {
         return _SaveAs();
     if (!HwString::HwContains(kDocumentExtensions, HwFile::HwGetNameExt(FileItem())))
         return _SaveAs();
+    if (!MayWriteOver(GetWindow(), *FileItem(), _document.FileStamp()))
+        return false;
     FileSave(FileItem());
     qnAppContext::Instance().DoRecentMenu(QStringLiteral("Append"), FileItem()->URLPath());
     return true;

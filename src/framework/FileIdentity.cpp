@@ -3,20 +3,13 @@
 #include "framework/NativeNames.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QString>
 #include <sys/stat.h>
 
 namespace framework {
 
 namespace {
-
-bool StatOf(const FolderItem& item, struct stat& status) {
-    const auto found = StatusOf(item.NativePath());
-    if (found)
-        status = *found;
-    return found.has_value();
-}
 
 // The path with every link resolved; for an item that does not exist, that of the folder that
 // would hold it, followed by its name.
@@ -30,16 +23,22 @@ QString ResolvedPath(const FolderItem& item) {
 
 } // namespace
 
+FileStamp StampOf(const FolderItem& item) {
+    const std::optional<struct stat> status = StatusOf(item.NativePath());
+    if (!status)
+        return {};
+    return {true, std::uint64_t(status->st_dev), std::uint64_t(status->st_ino), qint64(status->st_size),
+            qint64(status->st_mtim.tv_sec) * 1'000'000'000 + status->st_mtim.tv_nsec};
+}
+
 bool IsSameFile(const FolderItem& a, const FolderItem& b) {
     if (a.NativePath() == b.NativePath())
         return true;
-    struct stat first {};
-    struct stat second {};
-    const bool firstExists = StatOf(a, first);
-    const bool secondExists = StatOf(b, second);
-    if (firstExists && secondExists)
-        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-    if (firstExists != secondExists)
+    const FileStamp first = StampOf(a);
+    const FileStamp second = StampOf(b);
+    if (first.exists && second.exists)
+        return first.device == second.device && first.inode == second.inode;
+    if (first.exists != second.exists)
         return false;
     return ResolvedPath(a) == ResolvedPath(b);
 }

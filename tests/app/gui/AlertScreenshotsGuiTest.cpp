@@ -1,5 +1,6 @@
-// Pictures of the alerts a user meets when a file does not open and when a save fails, for
-// looking at, from the program's own start-up in this process.
+// Pictures of the alerts a user meets when a file does not open, when a save fails and when a
+// save would write over another program's change, for looking at, from the program's own
+// start-up in this process.
 #include "app/App.h"
 
 #include "ShellGuiSupport.h"
@@ -43,7 +44,7 @@ QString ShootNextAlert(const QString& pictureName, const std::function<void()>& 
 
 } // namespace
 
-TEST(AlertScreenshots, AFileThatDoesNotOpenAndASaveThatFails) {
+TEST(AlertScreenshots, AFileThatDoesNotOpenASaveThatFailsAndAFileChangedOnDisk) {
     App& app = App::Instance();
     qnDocWindow* window = shellgui::StartWithANewDocument();
     ASSERT_TRUE(window);
@@ -71,5 +72,17 @@ TEST(AlertScreenshots, AFileThatDoesNotOpenAndASaveThatFails) {
     framework::SetFileChooserStandIn(nullptr);
     EXPECT_TRUE(failed.startsWith(QStringLiteral("書類を保存できませんでした。"))) << failed.toStdString();
     EXPECT_FALSE(window->IsClosed());
+
+    // The document's file, rewritten by another program before the next save.
+    const auto saved = framework::FolderItem::FromNativePath(dir.filePath(QStringLiteral("地図.quor")));
+    canvas->FileSave(saved);
+    QFile theirs(saved->NativePath());
+    ASSERT_TRUE(theirs.open(QIODevice::Append));
+    theirs.write("\n");
+    theirs.close();
+    const QString changed = ShootNextAlert(QStringLiteral("alert-file-changed.png"),
+                                           [&] { canvas->DoMenu(QStringLiteral("File_Save")); });
+    EXPECT_TRUE(changed.contains(QStringLiteral("ほかのプログラムで変更されています")))
+        << changed.toStdString();
     canvas->SetCloseQuestion([] { return QStringLiteral("保存しない"); });
 }
