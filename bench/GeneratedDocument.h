@@ -5,12 +5,15 @@
 // English and notes on some, styled as a saved file has them (the level default styles of the
 // shipped System.ini).
 #include "canvas/qnMainCanvas.h"
+#include "controlbox/qnControlBox.h"
+#include "foundation/HwXML.h"
 #include "framework/XmlNode.h"
 #include "model/qnNode.h"
 
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace generated {
 
@@ -30,6 +33,14 @@ inline QString Words(int n) {
     for (int i = 0; i <= n % 6; ++i)
         words << kWords[(n * 7 + i * 5) % kWords.size()];
     return words.join(QLatin1Char(' '));
+}
+
+// Lines of one to six words each, as copied from a text editor, each after indent.
+inline QString Lines(int lines, const QString& indent) {
+    QStringList text;
+    for (int i = 0; i < lines; ++i)
+        text << indent + Words(i);
+    return text.join(QLatin1Char('\n'));
 }
 
 inline QString Style(const char* box, int lineSize, int textSize, int level) {
@@ -119,6 +130,23 @@ inline void ReadBody(qnMainCanvas& canvas, const framework::XmlNodePtr& body) {
         canvas.RootNode()->XmlAdd(body->Child(i), 0);
     canvas.SetLoadingFile(false);
     canvas.RootNode()->Update(0);
+}
+
+// A map canvas of 1600 x 1000, not shown and without frame ticks, holding the tessels of body
+// (none: an empty map), nothing selected.
+inline std::unique_ptr<qnMainCanvas> NewDocument(const QString& body) {
+    auto canvas = std::make_unique<qnMainCanvas>();
+    canvas->resize(1600, 1000);
+    canvas->InitCanvas();
+    canvas->Init();
+    canvas->Stop();
+    if (!body.isEmpty())
+        ReadBody(*canvas, HwXML::HwNewXmlNode(body));
+    canvas->root->Update(0);
+    canvas->DoSelect(QStringLiteral("RemoveAll"));
+    canvas->DoSelect(QStringLiteral("Update"));
+    canvas->ControlBox()->isShowRootControl = false;
+    return canvas;
 }
 
 } // namespace generated

@@ -6,13 +6,15 @@
 // Each FILE is read into the canvas of a new, hidden document window (the same reader, the
 // layout and the first frame drawn); one line per file gives the tessel count, the milliseconds
 // of reading, of building and laying out the tessels and of the first frame, the whole open in
-// milliseconds and in the main thread's CPU milliseconds, and the resident memory with its growth
+// milliseconds and in the main thread's CPU milliseconds, the milliseconds from its start until the
+// frames after it have drawn what it left owed, and the resident memory with its growth
 // per tessel and its peak, the pairs of tessels whose boxes overlap (counted after the open and
 // outside its times; --no-overlaps leaves the count out, for timing the whole process) and the
 // rectangle the map covers. --frames then times, in the main thread's CPU milliseconds, the frames
 // that follow: the whole view drawn again, two steps of zoom in (to 200 % and 400 %) and back, and
 // two steps of zoom out (to 75 % and 50 %) and back, each step one frame and the frames that draw
-// the lines it left owed. With --save-as the last document is
+// the lines it left owed, drawn by the canvas's own timer, with the wall milliseconds until the
+// picture is whole. With --save-as the last document is
 // then saved through the canvas's own save. The close of the last document is timed. A file the program
 // refuses ends the run with the program's message and a non-zero exit.
 //
@@ -23,6 +25,7 @@
 // script or a converter writes one; any other name is a plain OPML outline.
 #include "CpuTime.h"
 #include "ProgramEnvironment.h"
+#include "SettledFrames.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
 #include "canvas/qnFileTypes.h"
@@ -148,46 +151,20 @@ long OverlappingPairs(qnMainCanvas& canvas) {
     return pairs;
 }
 
-// CPU milliseconds of what is done.
-template <typename Work> double CpuMsOf(Work&& work) {
-    const double start = bench::CpuMs();
-    work();
-    return bench::CpuMs() - start;
-}
-
-// A step's frame (the step redraws), then the frame ticks that draw what it left owed until
-// none is, as "first (+ticks up to the longest, all)".
-template <typename Step> QString SettledMs(qnMainCanvas& canvas, Step&& step) {
-    const double first = CpuMsOf(step);
-    int more = 0;
-    double longest = 0;
-    double all = first;
-    while (!canvas._drawRs.empty() && more < 1000) {
-        const double ms = CpuMsOf([&] { canvas.PerformAction(); });
-        ++more;
-        longest = std::max(longest, ms);
-        all += ms;
-    }
-    if (more == 0)
-        return QString::number(first, 'f', 1);
-    return QStringLiteral("%1 (+%2 up to %3, %4)")
-        .arg(QString::number(first, 'f', 1), QString::number(more), QString::number(longest, 'f', 1),
-             QString::number(all, 'f', 1));
-}
-
 // The frames after the open: the view drawn again and each zoom step from 100 % and back.
 void PrintFrames(qnMainCanvas& canvas) {
-    const QString repaint =
-        SettledMs(canvas, [&] { canvas.Redraw(false, HwRect::New(0, 0, canvas.Width(), canvas.Height())); });
+    const QString repaint = bench::SettleFrames(canvas, [&] {
+                                canvas.Redraw(false, HwRect::New(0, 0, canvas.Width(), canvas.Height()));
+                            }).Text();
     QStringList steps;
     for (const QString& way : {QStringLiteral("ZoomIn"), QStringLiteral("ZoomOut")}) {
         const QString back = way == u"ZoomIn" ? QStringLiteral("ZoomOut") : QStringLiteral("ZoomIn");
         QStringList there;
         for (int i = 0; i < 2; ++i)
-            there << SettledMs(canvas, [&] { canvas.DoZoom(way); });
+            there << bench::SettleFrames(canvas, [&] { canvas.DoZoom(way); }).Text();
         QStringList again;
         for (int i = 0; i < 2; ++i)
-            again << SettledMs(canvas, [&] { canvas.DoZoom(back); });
+            again << bench::SettleFrames(canvas, [&] { canvas.DoZoom(back); }).Text();
         steps << QStringLiteral("%1 %2 then back %3").arg(way, there.join(u'/'), again.join(u'/'));
     }
     std::printf("frames (CPU ms): view drawn again %s; %s\n", qPrintable(repaint),
@@ -266,6 +243,8 @@ int main(int argc, char** argv) {
         }
         const double openCpuMs = bench::CpuMs() - cpuStart;
         const qint64 openMs = wall.elapsed();
+        // The frames that draw what the open's frames left owed.
+        const bench::Settled settled = bench::SettleFrames(*canvas, [] {});
         const long after = bench::StatusKB("VmRSS:");
         const int tessels = CountTessels(*canvas);
         const qnMainCanvas::OpenPhases& phases = canvas->LastOpenPhases();
@@ -273,10 +252,11 @@ int main(int argc, char** argv) {
         const QString overlaps =
             countOverlaps ? QString::number(OverlappingPairs(*canvas)) : QStringLiteral("uncounted");
         std::printf("%s: %d tessels, read %lld ms, build and layout %lld ms, first frame %lld ms, "
-                    "open %lld ms (CPU %.0f ms), resident %ld MB (+%.1f KB per tessel), peak %ld MB; "
-                    "%s overlapping pairs, map %s\n",
+                    "open %lld ms (CPU %.0f ms), settled %.0f ms (+%d frames up to %.1f CPU ms), "
+                    "resident %ld MB (+%.1f KB per tessel), peak %ld MB; %s overlapping pairs, map %s\n",
                     qPrintable(path), tessels, phases.readMs, phases.buildMs, phases.frameMs, openMs,
-                    openCpuMs, after / 1024, tessels > 0 ? double(after - before) / tessels : 0.0,
+                    openCpuMs, double(openMs) + settled.wallMs, settled.frames, settled.longestMs,
+                    after / 1024, tessels > 0 ? double(after - before) / tessels : 0.0,
                     bench::StatusKB("VmHWM:") / 1024, qPrintable(overlaps), qPrintable(extent->ToString()));
         if (frames)
             PrintFrames(*canvas);

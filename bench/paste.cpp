@@ -39,18 +39,7 @@ int documentTops = 20;
 
 // A document of tops generated top tessels (none: an empty map).
 std::unique_ptr<qnMainCanvas> NewDocument(int tops) {
-    auto canvas = std::make_unique<qnMainCanvas>();
-    canvas->resize(1600, 1000);
-    canvas->InitCanvas();
-    canvas->Init();
-    canvas->Stop();
-    if (tops > 0)
-        generated::ReadBody(*canvas, HwXML::HwNewXmlNode(generated::GeneratedBody(tops)));
-    canvas->root->Update(0);
-    canvas->DoSelect(QStringLiteral("RemoveAll"));
-    canvas->DoSelect(QStringLiteral("Update"));
-    canvas->ControlBox()->isShowRootControl = false;
-    return canvas;
+    return generated::NewDocument(tops > 0 ? generated::GeneratedBody(tops) : QString());
 }
 
 // Lines of a tab-indented outline: each top-level item has three branches of two leaves.
@@ -140,22 +129,15 @@ void PasteSiblings(benchmark::State& state, const QString& type, const QString& 
     canvas->Destroy();
 }
 
-QString Lines(int lines, const QString& indent) {
-    QStringList text;
-    for (int i = 0; i < lines; ++i)
-        text << indent + generated::Words(i);
-    return text.join(QLatin1Char('\n'));
-}
-
 void BM_PasteLines(benchmark::State& state) {
     const int lines = int(state.range(0));
-    PasteSiblings(state, QStringLiteral("Text"), Lines(lines, QString()), lines);
+    PasteSiblings(state, QStringLiteral("Text"), generated::Lines(lines, QString()), lines);
 }
 
 void BM_PasteIndented(benchmark::State& state) {
     const int lines = int(state.range(0));
     PasteSiblings(state, QStringLiteral("Text"),
-                  QStringLiteral("List\n") + Lines(lines, QStringLiteral("\t")), lines + 1);
+                  QStringLiteral("List\n") + generated::Lines(lines, QStringLiteral("\t")), lines + 1);
 }
 
 void BM_PasteLoneTessels(benchmark::State& state) {
@@ -191,7 +173,7 @@ void BM_PasteLinesIntoChildren(benchmark::State& state) {
     for (int i = 0; i < children; ++i)
         body += QStringLiteral("<outline text=\"%1\"/>").arg(generated::Words(i));
     generated::ReadBody(*canvas, HwXML::HwNewXmlNode(body + QStringLiteral("</outline></body>")));
-    qnClipboard::SetData(QStringLiteral("Text"), Lines(lines, QString()));
+    qnClipboard::SetData(QStringLiteral("Text"), generated::Lines(lines, QString()));
     for (auto _ : state)
         TimePasteInto(state, *canvas, canvas->RootNode()->Children().front(), lines);
     canvas->Destroy();

@@ -422,7 +422,6 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
         _oIntegers[kViewBottom] = view.bottom;
     }
     root->Update(0);
-    const bool firstPass = !_bufPic;
     if (newBuffer) {
         NewBuffer(NeededBufferArea(true));
         _AddDrawRect(wholeArea);
@@ -442,8 +441,9 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
     }
     const bool copyWholeView = paint || newBuffer || areaChanged;
     framework::Graphics& bufferGraphics = _bufPic->GetGraphics();
+    // The first pass as well: a crowded fan in the first view is drawn over the frames after it.
     std::optional<HwShapeLayer::FrameBudget> budget;
-    if (!firstPass && linesPerFrame > 0)
+    if (linesPerFrame > 0)
         budget.emplace(linesPerFrame, _owing);
     // Rectangles queued while the queue is painted are painted in the same pass.
     // What lies outside the buffer is painted when the view comes to it.
@@ -478,6 +478,7 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
     }
     if (newBuffer)
         ++_fullPasses;
+    ++_framesDrawn;
     UpdateNow();
     OnPainted();
 }

@@ -94,8 +94,7 @@ public:
     void PrintInto(framework::Picture& into, const HwRectPtr& srcRect, const PrintBandStart& start = {});
     std::int64_t printBandPixels = std::int64_t(4) << 20;
     // The lines a frame may paint into the tiles of lines it paints anew (HwShapeLayer::
-    // FrameBudget); the tiles past it are owed to the next frames. 0 or less: no limit. The
-    // canvas's first pass is painted whole.
+    // FrameBudget); the tiles past it are owed to the next frames. 0 or less: no limit.
     std::int64_t linesPerFrame = 1500;
     // Brings the buffer and the control up to date. paint copies the whole view; rect, in
     // control coordinates, is queued as dirty in addition.
@@ -130,6 +129,8 @@ public:
     // How many full passes the buffer has had: a redraw that makes a new buffer paints all of
     // it, so what waited to be drawn before is drawn (see HwSprite::_drawMarksPass).
     std::uint32_t FullPasses() const { return _fullPasses; }
+    // How many redraws drew the buffer, for tests and benchmarks.
+    std::uint64_t FramesDrawn() const { return _framesDrawn; }
 
 protected:
     // The canvas's events. CancelEvent is asked first for every redraw ("Paint", "Redraw")
@@ -200,6 +201,7 @@ private:
     framework::PicturePtr _bufPic;
     HwRect _bufArea;
     std::uint32_t _fullPasses = 0;
+    std::uint64_t _framesDrawn = 0;
     // The last pass left tiles of lines owed.
     bool _owing = false;
     std::vector<HwSpritePtr> _eListeners_frame;

@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 using namespace modeltest;
@@ -157,6 +158,39 @@ TEST_F(qnNodeDrawing, TilesPastAFramesBudgetAreOwedAndDrawnInTheFramesAfter) {
     framework::Picture atOnce(area.width(), area.height(), 32);
     drawInto(atOnce, area);
     EXPECT_EQ(stepwise.Image(), atOnce.Image());
+}
+
+// The canvas's first frame, drawn before it has a buffer, keeps to its budget of lines as every
+// frame after it does, and the frames after it draw what it owed: the buffer then holds what one
+// draw without a budget gives.
+TEST_F(qnNodeDrawing, TheFirstFrameKeepsToTheBudgetOfLines) {
+    const auto top = AddAt(root, 450, 300, 100, 20);
+    for (int i = 0; i < 48; ++i) {
+        const double angle = 2 * 3.14159265358979 * i / 48;
+        AddAt(top, int(std::lround(350 * std::cos(angle))), int(std::lround(250 * std::sin(angle))), 80, 20);
+    }
+    root->Update(0);
+    HwShapeLayer::DropAll();
+    canvas->linesPerFrame = 3;
+    std::vector<std::uint64_t> linesOfEachFrame;
+    do {
+        const std::uint64_t before = HwShapeLayer::LinesFilled();
+        canvas->Redraw(linesOfEachFrame.empty(), nullptr);
+        linesOfEachFrame.push_back(HwShapeLayer::LinesFilled() - before);
+    } while (!canvas->_drawRs.empty() && linesOfEachFrame.size() < 1000);
+    EXPECT_TRUE(canvas->_drawRs.empty());
+    EXPECT_LE(linesOfEachFrame.front(), 3u);
+    EXPECT_LE(*std::max_element(linesOfEachFrame.begin(), linesOfEachFrame.end()), 3u);
+    EXPECT_GT(linesOfEachFrame.size(), 16u);
+
+    HwShapeLayer::DropAll();
+    const HwRect& area = canvas->BufferArea();
+    framework::Picture atOnce(area.width(), area.height(), 32);
+    const auto g = atOnce.GetGraphics().Clip(0, 0, area.width(), area.height());
+    g->SetForeColor(canvas->backColor);
+    g->FillRect(0, 0, g->Width(), g->Height());
+    canvas->root->_DoDraw(*g, HwRect::New(area.left, area.top, area.right, area.bottom), 1, 1);
+    EXPECT_EQ(canvas->GetImage()->Image(), atOnce.Image());
 }
 
 TEST_F(qnNodeDrawing, NoLineBelowLineSizeMinusOne) {
