@@ -223,7 +223,7 @@ App::DocumentRead App::ReadDocument(const std::shared_ptr<framework::FolderItem>
     } catch (const qnDocumentMemory::TooLargeException& e) {
         // The reason is the user's to know: the file is sound, the memory too small.
         read.tooLarge = e.Message();
-    } catch (const framework::RuntimeException& e) {
+    } catch (const qnMainCanvas::FileOpenError& e) {
         read.refusal = RefusalOf(e);
         HwErrorText::Log(QStringLiteral("File_Open ") + file->NativePath(), e);
     }

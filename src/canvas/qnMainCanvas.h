@@ -8,6 +8,7 @@
 #include "canvas/qnSettingsForm.h"
 #include "controlbox/qnControlBoxHost.h"
 #include "foundation/rect/HwRect.h"
+#include "framework/Exceptions.h"
 #include "framework/Variant.h"
 #include "services/callbacks/HwCallbackListener.h"
 #include "sprites/HwSpriteCanvas.h"
@@ -163,6 +164,9 @@ public:
     // TooLargeException for more tessels than the memory holds, each with its reason for the
     // user and the canvas unchanged.
     bool FileOpen(const std::shared_ptr<framework::FolderItem>& file, bool isTemplate);
+    // What FileOpen raises for a file it cannot read, all of the above: the open of a document
+    // window catches it and tells the user why. Anything else is a fault of the program.
+    using FileOpenError = framework::RuntimeException;
     const QString& LastRefusal() const { return _document.LastRefusal(); }
     // The memory that FileOpen may fill, in bytes (nullopt: not known); unset: the system's.
     void SetAvailableMemory(std::function<std::optional<std::int64_t>()> available) {

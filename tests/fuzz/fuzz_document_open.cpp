@@ -3,7 +3,6 @@
 #include "FuzzSupport.h"
 
 #include "canvas/qnMainCanvas.h"
-#include "framework/Exceptions.h"
 #include "framework/FolderItem.h"
 
 #include <QCoreApplication>
@@ -25,11 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     canvas->setGeometry(0, 0, 900, 600);
     canvas->InitCanvas();
     canvas->Init();
+    // What the program's open refuses with a reason (an empty file, text that is no XML) is no
+    // fault; a document that opens must save.
+    bool read = false;
     try {
-        if (canvas->FileOpen(file, data[0] % 2 == 1))
-            canvas->FileSave(framework::FolderItem::FromNativePath(path + QStringLiteral(".saved.quor")));
-    } catch (const framework::XmlException&) {
+        read = canvas->FileOpen(file, data[0] % 2 == 1);
+    } catch (const qnMainCanvas::FileOpenError&) {
     }
+    if (read)
+        canvas->FileSave(framework::FolderItem::FromNativePath(path + QStringLiteral(".saved.quor")));
     canvas->Destroy();
     // The event loop turns between documents, as in the program: the windows the open closed
     // (its progress window) go now, while Qt stands, and not at the exit after Qt's own parts.
