@@ -77,6 +77,17 @@ void UpgradeOldVersion(const XmlDocumentPtr& document, const FolderItemPtr& file
     }
 }
 
+// The stage of a new document: the size the preferences ask for, within what a stage can be.
+QSize NewStageSize() {
+    qnAppContext& app = qnAppContext::Instance();
+    return QSize(qnMainCanvas::ClampStageSide(
+                     app.PrefValue(QStringLiteral("System_StageDefWidth"), 900).IntegerValue(),
+                     QStringLiteral("width")),
+                 qnMainCanvas::ClampStageSide(
+                     app.PrefValue(QStringLiteral("System_StageDefHeight"), 600).IntegerValue(),
+                     QStringLiteral("height")));
+}
+
 } // namespace
 
 std::int32_t qnMainCanvas::ClampStageSide(std::int32_t side, const QString& what) {
@@ -194,9 +205,15 @@ void qnMainCanvas::_ReadBody(const XmlNodePtr& body, std::int32_t mode, const Fo
         framework::LoopYield();
     }
     // Each of them was laid out in the middle of the view: their trees are set apart on the stage
-    // instead of lying over each other there.
-    RootNode()->LocateTreesApart(tops, *StageArea());
-    // The tessels laid out anew were placed without the scene (a single tree is not moved).
+    // instead of lying over each other there. An outline from elsewhere brings no stage: it gets
+    // one that holds what was read.
+    const HwRect held = RootNode()->LocateTreesApart(tops, *StageArea());
+    if (mode == 2)
+        SetStageArea(HwRect::New(held.left, held.top,
+                                 held.left + ClampStageSide(held.width(), QStringLiteral("width")),
+                                 held.top + ClampStageSide(held.height(), QStringLiteral("height"))));
+    // The tessels laid out anew were placed without the scene (a single tree on the stage is
+    // not moved).
     RootNode()->UpdateWritten();
 }
 
@@ -232,11 +249,19 @@ void qnMainCanvas::_RestoreFromHead(const XmlNodePtr& headElement, double versio
     if (IntOf(attribute(u"window_fullscreen")) == 1)
         qnCanvasWindow::EnterWhiteboard(this);
 
-    SetStageImg(attribute(u"canvas_stageImg"));
-    SetStageMode(IntOf(attribute(u"canvas_stageMode")));
+    // A stage value the head does not hold is that of a new document; an empty picture
+    // reference that it holds is a stage without picture.
+    const auto stored = [&head](const char* name) { return head.HasAttribute(QString::fromLatin1(name)); };
+    const QSize newStage = NewStageSize();
+    SetStageImg(stored("canvas_stageImg") ? attribute(u"canvas_stageImg") : kDefaultStageImg);
+    SetStageMode(stored("canvas_stageMode") ? IntOf(attribute(u"canvas_stageMode")) : 1);
     SetStageArea(HwRect::New(0, 0,
-                             ClampStageSide(IntOf(attribute(u"canvas_stageWd")), QStringLiteral("width")),
-                             ClampStageSide(IntOf(attribute(u"canvas_stageHt")), QStringLiteral("height"))));
+                             stored("canvas_stageWd") ? ClampStageSide(IntOf(attribute(u"canvas_stageWd")),
+                                                                       QStringLiteral("width"))
+                                                      : newStage.width(),
+                             stored("canvas_stageHt") ? ClampStageSide(IntOf(attribute(u"canvas_stageHt")),
+                                                                       QStringLiteral("height"))
+                                                      : newStage.height()));
     _view.SetAutoScroll(framework::TextEquals(attribute(u"canvas_isAutoScroll"), u"True"));
     if (const XmlNodePtr settings = HwXML::HwFindChild(headElement, QStringLiteral("settings")))
         Props()->XmlLoad(settings);
@@ -308,13 +333,9 @@ void qnMainCanvas::FileNew() {
                                  ClampStageSide(StageArea()->height(), QStringLiteral("height"))));
         qnCanvasWindow::EnterWhiteboard(this);
     } else {
-        qnAppContext& app = qnAppContext::Instance();
-        const std::int32_t w =
-            ClampStageSide(app.PrefValue(QStringLiteral("System_StageDefWidth"), 900).IntegerValue(),
-                           QStringLiteral("width"));
-        const std::int32_t h =
-            ClampStageSide(app.PrefValue(QStringLiteral("System_StageDefHeight"), 600).IntegerValue(),
-                           QStringLiteral("height"));
+        const QSize newStage = NewStageSize();
+        const std::int32_t w = newStage.width();
+        const std::int32_t h = newStage.height();
         SetStageArea(HwRect::New(0, 0, w, h));
         // The window manager places the new window; its size leaves room in the available area
         // for the title bar and the menu bar.

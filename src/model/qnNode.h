@@ -163,8 +163,9 @@ public:
 
     // --- placement, collisions and joints on resize ---
     // Called on the root with top tessels laid out on one another (an outline read without
-    // places): moves their trees apart, in rows around the centre of the stage.
-    void LocateTreesApart(const std::vector<qnNodePtr>& tops, const HwRect& stage);
+    // places): moves their trees apart, in rows around the centre of the stage. Answers the stage
+    // that holds them: the one given, grown to the right and down where the rows need more room.
+    HwRect LocateTreesApart(const std::vector<qnNodePtr>& tops, const HwRect& stage);
     qnNode* GetCollideNode(const HwRectPtr& rect, const qnNode* skip);
     void GetIntersected(std::vector<qnNodePtr>& list, const HwRectPtr& rect);
     void Arrange(bool wholeMap, bool skipNone);

@@ -600,6 +600,36 @@ TEST(qnMainCanvasDocument, StageSizesFromAFileStayWithinWhatAStageCanBe) {
     EXPECT_EQ(d.window.height(), std::min(616, available.height() - 21));
 }
 
+TEST(qnMainCanvasDocument, AHeadWithoutStageValuesGivesTheStageOfANewDocument) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("no stage.quor"));
+    const struct {
+        const char* stage; // the head's stage attributes
+        const char* image;
+        std::int32_t mode, width, height;
+    } cases[] = {
+        {"", "Resources/StageThemes/Grid.pat.png", 1, 900, 600},
+        {"canvas_stageWd=\"1200\"", "Resources/StageThemes/Grid.pat.png", 1, 1200, 600},
+        // A stage without picture is kept as it is.
+        {"canvas_stageImg=\"\" canvas_stageMode=\"0\" canvas_stageWd=\"800\" canvas_stageHt=\"700\"", "", 0,
+         800, 700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("<opml version=\"1.0\"><head version=\"0.568\" ") + c.stage +
+                       "/><body><outline text=\"x\"/></body></opml>");
+        }
+        DocumentCanvas d;
+        ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
+        EXPECT_EQ(d.canvas->StageImg(), QString::fromLatin1(c.image));
+        EXPECT_EQ(d.canvas->StageMode(), c.mode);
+        EXPECT_EQ(d.canvas->StageArea()->ToString(), HwRect(0, 0, c.width, c.height).ToString());
+    }
+}
+
 TEST(qnMainCanvasDocument, TheFileNameDecidesWhetherAFileIsOfTheOwnFormat) {
     // The same outline with a stage in its head: only a file read as the own format takes it.
     const QByteArray content =

@@ -59,6 +59,20 @@ QString OneFan(int children) {
            QStringLiteral("</outline></body></opml>");
 }
 
+// Top outlines of a few children each, as a podcast list or a list of feed subscriptions is.
+QString ListOfTops(int tops, int children) {
+    QString xml;
+    for (int i = 0; i < tops; ++i) {
+        xml += QStringLiteral("<outline text=\"channel %1\" type=\"rss\">").arg(i);
+        for (int j = 0; j < children; ++j)
+            xml += QStringLiteral("<outline text=\"episode %1 of channel %2\"/>").arg(j).arg(i);
+        xml += QStringLiteral("</outline>");
+    }
+    return QStringLiteral(
+               "<?xml version=\"1.0\"?><opml version=\"2.0\"><head><title>list</title></head><body>") +
+           xml + QStringLiteral("</body></opml>");
+}
+
 void Write(const QString& path, const QString& text) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -111,5 +125,34 @@ TEST(qnMainCanvasOpenLayout, OutlinesWithoutPlacesOpenWithNoTesselsOverEachOther
         ASSERT_TRUE(again.canvas->FileOpen(framework::FolderItem::FromNativePath(saved), false));
         EXPECT_EQ(Places(*again.canvas), opened);
         EXPECT_TRUE(canvastest::OverlappingPairs(*again.canvas).empty());
+    }
+}
+
+TEST(qnMainCanvasOpenLayout, AnOutlineOpensOnAStageThatHoldsEveryTesselWithTheRowsAroundItsCentre) {
+    QTemporaryDir folder;
+    const struct {
+        int tops;
+        int children;
+    } cases[] = {{4, 3}, {112, 4}, {173, 2}, {1, 173}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tops);
+        const QString path = folder.filePath(QStringLiteral("list %1.opml").arg(c.tops));
+        Write(path, c.tops == 1 ? OneFan(c.children) : ListOfTops(c.tops, c.children));
+        DocumentCanvas d;
+        const HwRect windowFit = *d.canvas->StageArea();
+        ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
+        const HwRect stage = *d.canvas->StageArea();
+        const HwRect all = *d.canvas->RootNode()->GetBounds(true);
+        EXPECT_TRUE(stage.Holds(all))
+            << stage.ToString().toStdString() << " " << all.ToString().toStdString();
+        EXPECT_TRUE(stage.Holds(windowFit)) << stage.ToString().toStdString();
+        // Where the stage grew, the map stands in its middle: the trees were measured by their
+        // boxes as read, which the drawn bounds pass by a few pixels.
+        if (stage.width() > windowFit.width()) {
+            EXPECT_LE(std::abs((all.left - stage.left) - (stage.right - all.right)), 40);
+        }
+        if (stage.height() > windowFit.height()) {
+            EXPECT_LE(std::abs((all.top - stage.top) - (stage.bottom - all.bottom)), 40);
+        }
     }
 }
