@@ -3,6 +3,7 @@
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
+#include "framework/UnhandledException.h"
 #include "sprites/HwHitSearch.h"
 #include "sprites/HwListenerOrder.h"
 #include "sprites/HwPicture.h"
@@ -10,7 +11,9 @@
 #include "sprites/HwSpriteGroup.h"
 #include "sprites/HwSpriteRelease.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -117,6 +120,8 @@ void HwSpriteCanvas::Run() {
 
 void HwSpriteCanvas::Stop() {
     SetTimerMode(0);
+    if (_catchUp)
+        _catchUp->stop();
 }
 
 void HwSpriteCanvas::Destroy() {
@@ -402,6 +407,8 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
         return;
     if (!root || !wholeArea || !drawArea)
         return;
+    QElapsedTimer spent;
+    spent.start();
     const HwRect& whole = *wholeArea;
     const bool newBuffer = !_bufPic || whole.left != _oIntegers[kWholeLeft] ||
                            whole.top != _oIntegers[kWholeTop] || whole.right != _oIntegers[kWholeRight] ||
@@ -475,12 +482,31 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
             owed = HwRect(std::min(owed.left, part.left), std::min(owed.top, part.top),
                           std::max(owed.right, part.right), std::max(owed.bottom, part.bottom));
         _AddDrawRect(owed);
+        CatchUpSoon(spent.elapsed());
     }
     if (newBuffer)
         ++_fullPasses;
     ++_framesDrawn;
     UpdateNow();
     OnPainted();
+}
+
+void HwSpriteCanvas::CatchUpSoon(std::int64_t passMs) {
+    // Without frames nothing is drawn until they run again; a pass that took half its tick or more
+    // leaves the rest to the ticks, so that the events between them are still handled in time.
+    if (TimerMode() == 0 || fps <= 0 || passMs * 2 * fps >= 1000)
+        return;
+    if (!_catchUp) {
+        _catchUp = std::make_unique<QTimer>();
+        _catchUp->setSingleShot(true);
+        QObject::connect(_catchUp.get(), &QTimer::timeout, this, [this] {
+            framework::CatchAtEventBoundary([this] {
+                if (_owing && TimerMode() != 0)
+                    Redraw(false, nullptr);
+            });
+        });
+    }
+    _catchUp->start(0);
 }
 
 HwRect HwSpriteCanvas::NeededBufferArea(bool withSlack) const {

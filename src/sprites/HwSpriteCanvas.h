@@ -10,7 +10,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class QTimer;
 
 namespace framework {
 class Graphics;
@@ -204,6 +207,11 @@ private:
     std::uint64_t _framesDrawn = 0;
     // The last pass left tiles of lines owed.
     bool _owing = false;
+    // A pass that owed and took little of its tick is followed by the next as soon as the events
+    // waiting are handled, instead of at the next tick: the lines of a crowded view follow within
+    // the time their painting takes, not a tick for every budget of lines.
+    void CatchUpSoon(std::int64_t passMs);
+    std::unique_ptr<QTimer> _catchUp;
     std::vector<HwSpritePtr> _eListeners_frame;
     std::vector<HwSpritePtr> _eListeners_key;
     std::vector<HwSpritePtr> _eListeners_mouse;

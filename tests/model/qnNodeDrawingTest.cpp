@@ -12,7 +12,9 @@
 #include "sprites/HwShapeLayer.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <cmath>
@@ -160,16 +162,25 @@ TEST_F(qnNodeDrawing, TilesPastAFramesBudgetAreOwedAndDrawnInTheFramesAfter) {
     EXPECT_EQ(stepwise.Image(), atOnce.Image());
 }
 
-// The canvas's first frame, drawn before it has a buffer, keeps to its budget of lines as every
-// frame after it does, and the frames after it draw what it owed: the buffer then holds what one
-// draw without a budget gives.
-TEST_F(qnNodeDrawing, TheFirstFrameKeepsToTheBudgetOfLines) {
+namespace {
+
+// A top tessel in the middle of the canvas's view with 48 children around it.
+void AddFanInTheView(const qnNodePtr& root) {
     const auto top = AddAt(root, 450, 300, 100, 20);
     for (int i = 0; i < 48; ++i) {
         const double angle = 2 * 3.14159265358979 * i / 48;
         AddAt(top, int(std::lround(350 * std::cos(angle))), int(std::lround(250 * std::sin(angle))), 80, 20);
     }
     root->Update(0);
+}
+
+} // namespace
+
+// The canvas's first frame, drawn before it has a buffer, keeps to its budget of lines as every
+// frame after it does, and the frames after it draw what it owed: the buffer then holds what one
+// draw without a budget gives.
+TEST_F(qnNodeDrawing, TheFirstFrameKeepsToTheBudgetOfLines) {
+    AddFanInTheView(root);
     HwShapeLayer::DropAll();
     canvas->linesPerFrame = 3;
     std::vector<std::uint64_t> linesOfEachFrame;
@@ -191,6 +202,26 @@ TEST_F(qnNodeDrawing, TheFirstFrameKeepsToTheBudgetOfLines) {
     g->FillRect(0, 0, g->Width(), g->Height());
     canvas->root->_DoDraw(*g, HwRect::New(area.left, area.top, area.right, area.bottom), 1, 1);
     EXPECT_EQ(canvas->GetImage()->Image(), atOnce.Image());
+}
+
+// A frame that owes lines and took little of its tick is followed by the next as soon as the
+// events waiting are handled, not a tick later: with a tick of a second the lines of the view are
+// all drawn before the first tick.
+TEST_F(qnNodeDrawing, TheFramesThatPayWhatIsOwedDoNotWaitForTheTick) {
+    AddFanInTheView(root);
+    HwShapeLayer::DropAll();
+    canvas->linesPerFrame = 3;
+    canvas->fps = 1;
+    canvas->Run();
+    canvas->Redraw(true, nullptr);
+    ASSERT_FALSE(canvas->_drawRs.empty());
+    QElapsedTimer waited;
+    waited.start();
+    while (!canvas->_drawRs.empty() && waited.elapsed() < 900)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    canvas->Stop();
+    EXPECT_TRUE(canvas->_drawRs.empty());
+    EXPECT_GT(canvas->FramesDrawn(), 16u);
 }
 
 TEST_F(qnNodeDrawing, NoLineBelowLineSizeMinusOne) {
