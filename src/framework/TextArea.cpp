@@ -1,7 +1,7 @@
 #include "framework/TextArea.h"
 
+#include "framework/LongLineCuts.h"
 #include "framework/MacKeys.h"
-#include "framework/TextPieces.h"
 #include "framework/UnhandledException.h"
 #include "framework/Window.h"
 

@@ -75,7 +75,7 @@ private:
 
     // A wrapped line past a few thousand characters is kept as pieces, one block of the
     // document each, the blocks after the first marked as continuing the line before
-    // (TextAreaPieces.cpp; see framework/TextPieces.h).
+    // (TextAreaLongLines.cpp; see framework/LongLineCuts.h).
     static bool ContinuesLine(const QTextBlock& block);
     // Inserts plain text (lines separated by line feeds) at the cursor, the lines cut at cuts.
     void InsertLines(QTextCursor& cursor, const QString& plain, const std::vector<qsizetype>& cuts);

@@ -1,7 +1,7 @@
 // The text control's long lines, kept as pieces that are laid out one by one: where lines are
 // cut, and that the text, its positions, keys, copies and pastes stay those of the whole line.
 #include "framework/TextArea.h"
-#include "framework/TextPieces.h"
+#include "framework/LongLineCuts.h"
 #include "framework/Window.h"
 
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ QString Letters(qsizetype length) {
 
 } // namespace
 
-TEST(TextPieces, OnlyLongLinesAreCutAndNeverInsideACharacter) {
+TEST(LongLineCuts, OnlyLongLinesAreCutAndNeverInsideACharacter) {
     const QString run = Letters(100);
     QString spaced = run;
     spaced[75] = QLatin1Char(' ');

@@ -1,4 +1,4 @@
-#include "framework/TextPieces.h"
+#include "framework/LongLineCuts.h"
 
 namespace framework {
 

@@ -2,7 +2,7 @@
 // they make, counted out of positions, and kept out of the way of keys, the clipboard and drops.
 #include "framework/TextArea.h"
 
-#include "framework/TextPieces.h"
+#include "framework/LongLineCuts.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
