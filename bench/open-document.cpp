@@ -14,8 +14,9 @@
 // that follow: the whole view drawn again, two steps of zoom in (to 200 % and 400 %) and back, and
 // two steps of zoom out (to 75 % and 50 %) and back, each step one frame and the frames that draw
 // the lines it left owed, drawn by the canvas's own timer, with the wall milliseconds until the
-// picture is whole. With --save-as the last document is
-// then saved through the canvas's own save. The close of the last document is timed. A file the program
+// picture is whole; then 全体を表示 and two zoom steps in and two out from the view it gives,
+// which for a fan is over its crowded centre. With --save-as the last document is then saved
+// through the canvas's own save. The close of the last document is timed. A file the program
 // refuses ends the run with the program's message and a non-zero exit.
 //
 // --generate writes an outline of N tessels, a few words each and a note on every seventh, to
@@ -151,7 +152,8 @@ long OverlappingPairs(qnMainCanvas& canvas) {
     return pairs;
 }
 
-// The frames after the open: the view drawn again and each zoom step from 100 % and back.
+// The frames after the open: the view drawn again, each zoom step from 100 % and back, then
+// 全体を表示 and the zoom steps from there.
 void PrintFrames(qnMainCanvas& canvas) {
     const QString repaint = bench::SettleFrames(canvas, [&] {
                                 canvas.Redraw(false, HwRect::New(0, 0, canvas.Width(), canvas.Height()));
@@ -167,8 +169,19 @@ void PrintFrames(qnMainCanvas& canvas) {
             again << bench::SettleFrames(canvas, [&] { canvas.DoZoom(back); }).Text();
         steps << QStringLiteral("%1 %2 then back %3").arg(way, there.join(u'/'), again.join(u'/'));
     }
-    std::printf("frames (CPU ms): view drawn again %s; %s\n", qPrintable(repaint),
-                qPrintable(steps.join(QStringLiteral("; "))));
+    // 全体を表示, with the tessels' bounds as the frame tick of a shown window follows them, and
+    // the zoom steps over the view it gives, which for a fan is over its crowded centre.
+    canvas.SetNodesRect(canvas.RootNode()->GetBounds(true)->Duplicate());
+    QStringList overAll;
+    overAll << QStringLiteral("全体を表示 %1").arg(bench::SettleFrames(canvas, [&] {
+                                                       canvas.DoZoom(QStringLiteral("Set"), -1.0);
+                                                   }).Text());
+    for (const QString& way : {QStringLiteral("ZoomIn"), QStringLiteral("ZoomIn"), QStringLiteral("ZoomOut"),
+                               QStringLiteral("ZoomOut")})
+        overAll << QStringLiteral("%1 %2").arg(
+            way, bench::SettleFrames(canvas, [&] { canvas.DoZoom(way); }).Text());
+    std::printf("frames (CPU ms): view drawn again %s; %s; %s\n", qPrintable(repaint),
+                qPrintable(steps.join(QStringLiteral("; "))), qPrintable(overAll.join(QStringLiteral(", "))));
 }
 
 } // namespace

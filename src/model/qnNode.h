@@ -131,6 +131,8 @@ public:
     void Update(std::int32_t level) override;
     // The children's connecting lines first, as one layer under every child, then the children.
     void _DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) override;
+    // Changes whenever the connecting lines of the children may have (HwShapeLayer::Draw).
+    std::uint64_t ChildLinesStamp() const;
     void _DoPrint(framework::Graphics& g, const HwPrintBand& band) override;
 
     // --- tree links and queries ---

@@ -329,15 +329,27 @@ void qnNode::_DrawLine(double scale) {
     _spLine->visible = true;
 }
 
+std::uint64_t qnNode::ChildLinesStamp() const {
+    // A line changes only with an update that visits its tessel; the list of children is read
+    // too (cheaply, without visiting them), for a reorder that wrote no sprite.
+    std::uint64_t stamp = 0xcbf29ce484222325ULL ^ ChildrenUpdatedAt();
+    for (const qnNodePtr& child : _ndChildren)
+        stamp = (stamp ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(child.get()))) * 0x100000001b3ULL;
+    return stamp;
+}
+
 void qnNode::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) {
     if (!_ndChildren.empty()) {
         if (!_childLines)
             _childLines = std::make_unique<HwShapeLayer>();
-        _childLines->Draw(g, *rect, sx, sy, _xG, _yG, [this](const HwShapeLayer::Visit& visit) {
-            for (const qnNodePtr& child : _ndChildren)
-                if (child->_spLine)
-                    visit(*child->_spLine);
-        });
+        _childLines->Draw(
+            g, *rect, sx, sy, _xG, _yG,
+            [this](const HwShapeLayer::Visit& visit) {
+                for (const qnNodePtr& child : _ndChildren)
+                    if (child->_spLine)
+                        visit(*child->_spLine);
+            },
+            ChildLinesStamp());
     }
     HwSpriteGroup::_DoDraw(g, rect, sx, sy);
 }

@@ -74,6 +74,7 @@ struct Uses {
     std::size_t budget = std::size_t(48) << 20;
     std::uint64_t painted = 0;
     std::uint64_t lines = 0;
+    std::uint64_t visits = 0;
     ~Uses() { theUsesGone = true; }
 };
 
@@ -330,7 +331,7 @@ HwShapeLayer::Start(std::uint64_t key, std::int32_t tx, std::int32_t ty, std::ve
     begun->entries = std::move(entries);
     begun->held.reserve(begun->entries.size());
     for (const Entry& e : begun->entries)
-        begun->held.push_back(e.member->imageRecipe());
+        begun->held.push_back(_known.recipes[e.member]);
     const HwRect square(tx * kTileSize, ty * kTileSize, (tx + 1) * kTileSize, (ty + 1) * kTileSize);
     // The members whose bounds reach the tile and that paint there.
     std::vector<const Entry*> meeting;
@@ -432,7 +433,7 @@ HwShapeLayer::Tile* HwShapeLayer::Paint(std::uint64_t key, std::int32_t tx, std:
 }
 
 void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, double sy, std::int32_t frameX,
-                        std::int32_t frameY, const Members& members) {
+                        std::int32_t frameY, const Members& members, std::uint64_t membersStamp) {
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
     if (sx != 1.0 || sy != 1.0) {
@@ -441,69 +442,120 @@ void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, d
                     rect.top, sx, sy, members, false);
         return;
     }
+    if (!_known.valid || _known.stamp != membersStamp || _known.frameX != frameX || _known.frameY != frameY)
+        Find(members, membersStamp, frameX, frameY);
     const HwRect local(rect.left - frameX, rect.top - frameY, rect.right - frameX, rect.bottom - frameY);
     const std::int32_t tx0 = FloorDiv(local.left, kTileSize);
     const std::int32_t ty0 = FloorDiv(local.top, kTileSize);
     const std::int32_t tx1 = FloorDiv(local.right - 1, kTileSize);
     const std::int32_t ty1 = FloorDiv(local.bottom - 1, kTileSize);
     const std::int32_t across = tx1 - tx0 + 1;
-    std::vector<std::vector<Entry>> wanted(std::size_t(across) * (ty1 - ty0 + 1));
-    members([&](const HwSprite& member) {
-        const HwPictureRecipe* recipe = ScreenShape(member);
-        if (!recipe)
-            return;
-        const HwRect& scene = member._boundsG;
-        const HwRect b(scene.left - frameX, scene.top - frameY, scene.right - frameX, scene.bottom - frameY);
-        const std::int32_t reach = ReachAt(*recipe->shape, 1);
-        for (std::int32_t ty = std::max(ty0, FloorDiv(b.top - reach, kTileSize));
-             ty <= std::min(ty1, FloorDiv(b.bottom + reach - 1, kTileSize)); ++ty) {
-            for (std::int32_t tx = std::max(tx0, FloorDiv(b.left - reach, kTileSize));
-                 tx <= std::min(tx1, FloorDiv(b.right + reach - 1, kTileSize)); ++tx)
-                wanted[std::size_t(ty - ty0) * across + (tx - tx0)].push_back(
-                    {recipe, &member, b, Colour(member).rgb(), member._alphaG});
-        }
-    });
+    const std::size_t count = std::size_t(across) * (ty1 - ty0 + 1);
     Uses& uses = TheUses();
+    // A tile checked against what was last found of the members stands as it is; the others are
+    // given the members that reach them, found in one pass over what is known.
+    std::vector<Tile*> kept(count, nullptr);
+    std::vector<char> asked(count, 0);
+    bool anyAsked = false;
+    for (std::int32_t ty = ty0; ty <= ty1; ++ty) {
+        for (std::int32_t tx = tx0; tx <= tx1; ++tx) {
+            const std::size_t at = std::size_t(ty - ty0) * across + (tx - tx0);
+            const auto found = _tiles.find(TileKey(tx, ty));
+            if (found != _tiles.end() && found->second.found == _known.found) {
+                kept[at] = &found->second;
+            } else {
+                asked[at] = 1;
+                anyAsked = true;
+            }
+        }
+    }
+    std::vector<std::vector<Entry>> wanted(anyAsked ? count : 0);
+    if (anyAsked) {
+        for (std::size_t i = 0; i < _known.entries.size(); ++i) {
+            const Entry& e = _known.entries[i];
+            const HwRect& b = e.bounds;
+            const std::int32_t reach = _known.reach[i];
+            for (std::int32_t ty = std::max(ty0, FloorDiv(b.top - reach, kTileSize));
+                 ty <= std::min(ty1, FloorDiv(b.bottom + reach - 1, kTileSize)); ++ty) {
+                for (std::int32_t tx = std::max(tx0, FloorDiv(b.left - reach, kTileSize));
+                     tx <= std::min(tx1, FloorDiv(b.right + reach - 1, kTileSize)); ++tx) {
+                    const std::size_t at = std::size_t(ty - ty0) * across + (tx - tx0);
+                    if (asked[at])
+                        wanted[at].push_back(e);
+                }
+            }
+        }
+    }
     HwShapeOutlines& outlines = HwShapeOutlines::Kept();
     for (std::int32_t ty = ty0; ty <= ty1; ++ty) {
         for (std::int32_t tx = tx0; tx <= tx1; ++tx) {
-            std::vector<Entry>& entries = wanted[std::size_t(ty - ty0) * across + (tx - tx0)];
+            const std::size_t at = std::size_t(ty - ty0) * across + (tx - tx0);
             const std::uint64_t key = TileKey(tx, ty);
-            if (entries.empty()) {
-                Drop(key);
-                continue;
-            }
-            const auto found = _tiles.find(key);
-            Tile* tile = nullptr;
-            if (found != _tiles.end() && found->second.entries == entries) {
-                tile = &found->second;
+            Tile* tile = kept[at];
+            if (tile) {
                 uses.order.splice(uses.order.begin(), uses.order, tile->use);
-            } else if (!(tile = Paint(key, tx, ty, entries, outlines))) {
-                const HwRect square(tx * kTileSize, ty * kTileSize, (tx + 1) * kTileSize,
-                                    (ty + 1) * kTileSize);
-                theBudget->_owed.emplace_back(std::max(square.left, local.left) + frameX,
-                                              std::max(square.top, local.top) + frameY,
-                                              std::min(square.right, local.right) + frameX,
-                                              std::min(square.bottom, local.bottom) + frameY);
-                continue;
+            } else {
+                std::vector<Entry>& entries = wanted[at];
+                if (entries.empty()) {
+                    Drop(key);
+                    continue;
+                }
+                const auto found = _tiles.find(key);
+                if (found != _tiles.end() && found->second.entries == entries) {
+                    tile = &found->second;
+                    uses.order.splice(uses.order.begin(), uses.order, tile->use);
+                } else if (!(tile = Paint(key, tx, ty, entries, outlines))) {
+                    const HwRect square(tx * kTileSize, ty * kTileSize, (tx + 1) * kTileSize,
+                                        (ty + 1) * kTileSize);
+                    theBudget->_owed.emplace_back(std::max(square.left, local.left) + frameX,
+                                                  std::max(square.top, local.top) + frameY,
+                                                  std::min(square.right, local.right) + frameX,
+                                                  std::min(square.bottom, local.bottom) + frameY);
+                    continue;
+                }
+                tile->found = _known.found;
             }
             if (!tile->picture)
                 continue;
             // The part of the tile within the rectangle.
-            const HwRect at(tile->at.x(), tile->at.y(), tile->at.x() + tile->picture->Width(),
-                            tile->at.y() + tile->picture->Height());
-            const HwRect shown(std::max(at.left, local.left), std::max(at.top, local.top),
-                               std::min(at.right, local.right), std::min(at.bottom, local.bottom));
+            const HwRect shown(std::max(tile->at.x(), local.left), std::max(tile->at.y(), local.top),
+                               std::min(tile->at.x() + tile->picture->Width(), local.right),
+                               std::min(tile->at.y() + tile->picture->Height(), local.bottom));
             if (shown.width() > 0 && shown.height() > 0)
                 g.DrawPicture(*tile->picture, shown.left - local.left, shown.top - local.top, shown.width(),
-                              shown.height(), shown.left - at.left, shown.top - at.top, shown.width(),
-                              shown.height());
+                              shown.height(), shown.left - tile->at.x(), shown.top - tile->at.y(),
+                              shown.width(), shown.height());
         }
     }
     while (uses.bytes > uses.budget && !uses.order.empty()) {
         const auto [layer, key] = uses.order.back();
         layer->Drop(key);
     }
+}
+
+void HwShapeLayer::Find(const Members& members, std::uint64_t stamp, std::int32_t frameX,
+                        std::int32_t frameY) {
+    _known.entries.clear();
+    _known.recipes.clear();
+    _known.reach.clear();
+    members([&](const HwSprite& member) {
+        const HwPictureRecipe* recipe = ScreenShape(member);
+        if (!recipe)
+            return;
+        const HwRect& scene = member._boundsG;
+        _known.entries.push_back(
+            {recipe, std::uint32_t(_known.recipes.size()),
+             HwRect(scene.left - frameX, scene.top - frameY, scene.right - frameX, scene.bottom - frameY),
+             Colour(member).rgb(), member._alphaG});
+        _known.recipes.push_back(member.imageRecipe());
+        _known.reach.push_back(ReachAt(*recipe->shape, 1));
+    });
+    ++TheUses().visits;
+    _known.valid = true;
+    _known.stamp = stamp;
+    _known.frameX = frameX;
+    _known.frameY = frameY;
+    ++_known.found;
 }
 
 void HwShapeLayer::Print(framework::Graphics& g, const HwPrintBand& band, const Members& members) {
@@ -555,4 +607,8 @@ std::uint64_t HwShapeLayer::TilesPainted() {
 
 std::uint64_t HwShapeLayer::LinesFilled() {
     return TheUses().lines;
+}
+
+std::uint64_t HwShapeLayer::MemberVisits() {
+    return TheUses().visits;
 }

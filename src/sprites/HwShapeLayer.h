@@ -37,9 +37,12 @@ public:
     HwShapeLayer& operator=(const HwShapeLayer&) = delete;
 
     // Draws the members that meet rect, a scene rectangle at g's origin scaled by sx, sy; (frameX,
-    // frameY) is the owner's origin in the scene.
+    // frameY) is the owner's origin in the scene. membersStamp changes whenever the members, their
+    // order or anything of them the layer reads may have: while it stays, the layer draws from
+    // what it found of them last, without visiting them, so that a frame over a fan of thousands
+    // costs the tiles it paints.
     void Draw(framework::Graphics& g, const HwRect& rect, double sx, double sy, std::int32_t frameX,
-              std::int32_t frameY, const Members& members);
+              std::int32_t frameY, const Members& members, std::uint64_t membersStamp);
     // Paints the members into the band of a print: each from its print recipe when it has one with
     // a shape, otherwise from its screen shape at the band's scale.
     static void Print(framework::Graphics& g, const HwPrintBand& band, const Members& members);
@@ -78,6 +81,8 @@ public:
     static std::uint64_t TilesPainted();
     // How many lines were filled since the start, for tests and benchmarks.
     static std::uint64_t LinesFilled();
+    // How many times a layer visited its members since the start, for tests and benchmarks.
+    static std::uint64_t MemberVisits();
 
 private:
     // What a tile shows of one member: its shape, place, colour and opacity. The entries of a frame
@@ -85,8 +90,8 @@ private:
     // holds their recipes, so that a recipe's address names it while the tile is kept.
     struct Entry {
         const HwPictureRecipe* recipe = nullptr;
-        const HwSprite* member = nullptr; // only while the frame that made the entry draws
-        HwRect bounds;                    // in the owner's frame
+        std::uint32_t member = 0; // its index among the known members, while they are known
+        HwRect bounds;            // in the owner's frame
         QRgb colour = 0;
         double opacity = 1;
         bool operator==(const Entry& o) const {
@@ -99,6 +104,8 @@ private:
         QPoint at;                     // its top left in the owner's frame
         // The members whose bounds reach it: while they stay, what they paint there does.
         std::vector<Entry> entries;
+        // The finding of the members it was last checked against (Known::found).
+        std::uint64_t found = 0;
         std::vector<HwPictureRecipePtr> held;
         std::size_t bytes = 0;
         std::list<std::pair<HwShapeLayer*, std::uint64_t>>::iterator use;
@@ -114,6 +121,19 @@ private:
     Tile* Paint(std::uint64_t key, std::int32_t tx, std::int32_t ty, std::vector<Entry>& entries,
                 HwShapeOutlines& outlines);
 
+    // The members as the layer last found them, in drawing order, with the recipes of their shapes
+    // held and how far each paints beyond its bounds.
+    struct Known {
+        bool valid = false;
+        std::uint64_t stamp = 0;
+        std::int32_t frameX = 0, frameY = 0;
+        std::uint64_t found = 0; // counts the findings
+        std::vector<Entry> entries;
+        std::vector<HwPictureRecipePtr> recipes;
+        std::vector<std::int32_t> reach;
+    };
+    void Find(const Members& members, std::uint64_t stamp, std::int32_t frameX, std::int32_t frameY);
+    Known _known;
     std::unordered_map<std::uint64_t, Tile> _tiles;
     // At most one tile too crowded for a frame's budget is carried on over frames.
     std::unique_ptr<Unfinished> _unfinished;

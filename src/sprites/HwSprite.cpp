@@ -250,6 +250,14 @@ void HwSprite::Update(std::int32_t level) {
         return;
     HwSpriteGroupPtr p = parent.lock();
     framework::CheckNotNil(p, "parent");
+    // A shape's own draw does not note where it was painted, its layer paints it: the place it
+    // leaves counts as painted, to be drawn again with its new one.
+    if (IsLayerShape() && _visibleG && _alphaG > 0 && _boundsG.width() > 0 && _boundsG.height() > 0) {
+        if (_boundsDrawed)
+            _boundsDrawed->Unite(_boundsG);
+        else
+            _boundsDrawed = _boundsG.Duplicate();
+    }
     _xG = ToInt32(p->_xG + p->_xScaleG * x);
     _yG = ToInt32(p->_yG + p->_yScaleG * y);
     _xScaleG = p->_xScaleG * xScale;
@@ -312,9 +320,12 @@ framework::PicturePtr HwSprite::_MakeBuffer(const framework::PicturePtr& picture
 void HwSprite::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) {
     if (_visibleG && _alphaG > 0) {
         // A shape is painted by the layer that holds it, with its neighbours.
-        if (!(_recipe && _recipe->shape))
+        if (!IsLayerShape())
             _DrawPicture(g, *ScreenPicture(), *rect, sx, sy);
-        _boundsDrawed = _boundsG.Duplicate();
+        if (_boundsDrawed)
+            *_boundsDrawed = _boundsG;
+        else
+            _boundsDrawed = _boundsG.Duplicate();
     }
     _isNeedDraw = false;
 }
@@ -391,6 +402,9 @@ void HwSprite::_Disconnect() {
     c->EventRegister(QStringLiteral("Frame"), self, false);
     if (_boundsDrawed)
         c->_AddDrawRect(_boundsDrawed);
+    // A shape may have been painted where it is without its own draw noting it.
+    if (IsLayerShape() && _visibleG && _alphaG > 0)
+        c->_AddDrawRect(_boundsG);
     canvas = nullptr;
     parent.reset();
     _eListeners.clear();

@@ -113,6 +113,9 @@ public:
     std::int32_t ImageWidth() const;
     std::int32_t ImageHeight() const;
     bool HasImage() const { return _image || _recipe; }
+    // A shape is not drawn by the sprite itself: the layer of its parent's parent paints it with
+    // its neighbours (HwShapeLayer), so a group's own draw leaves its shapes out.
+    bool IsLayerShape() const { return _recipe && _recipe->shape; }
     // The picture's size times the sprite's own scale; setting one changes the scale.
     std::int32_t width() const;
     void setWidth(std::int32_t w);

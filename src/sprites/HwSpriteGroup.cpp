@@ -72,6 +72,8 @@ void HwSpriteGroup::Update(std::int32_t level) {
 }
 
 void HwSpriteGroup::_UpdateListed() {
+    if (!_written.empty() || _runsChangedFrom != SIZE_MAX)
+        _childrenUpdatedAt = ++_childUpdates;
     // A child's update may write a sibling; that one is visited in the same update, as the
     // walk of every child visits the later ones. A few rounds at most.
     for (int round = 0; round < 4 && !_written.empty() && !_walkAll; ++round) {
@@ -98,20 +100,28 @@ void HwSpriteGroup::_UpdateListed() {
     std::vector<HwRect>& blocks = *_childBlocks;
     const std::size_t count = (_sprites.size() + kChildBlock - 1) / kChildBlock;
     bool lost = count < blocks.size();
+    const bool runsChanged = _runsChangedFrom != SIZE_MAX || count != blocks.size();
     blocks.resize(count, HwRect(MAXINT, MAXINT, MININT, MININT));
+    _drawnRuns.resize(count);
     HwRect taken(MAXINT, MAXINT, MININT, MININT);
     const std::size_t last = std::min(count, _runsChangedTo / kChildBlock + 1);
     for (std::size_t k = _runsChangedFrom / kChildBlock; k < last; ++k) {
         HwRect run(MAXINT, MAXINT, MININT, MININT);
+        DrawnRun drawn;
         const std::size_t end = std::min(_sprites.size(), (k + 1) * kChildBlock);
-        for (std::size_t i = k * kChildBlock; i < end; ++i)
+        for (std::size_t i = k * kChildBlock; i < end; ++i) {
             run.Unite(_sprites[i]->_boundsG);
+            drawn.Take(*_sprites[i]);
+        }
         lost = lost || !run.Holds(blocks[k]);
         blocks[k] = run;
+        _drawnRuns[k] = drawn;
         taken.Unite(run);
     }
     _runsChangedFrom = SIZE_MAX;
     _runsChangedTo = 0;
+    if (runsChanged)
+        UniteDrawnRuns();
     if (!lost) {
         _boundsG.Unite(taken);
         return;
@@ -122,6 +132,20 @@ void HwSpriteGroup::_UpdateListed() {
     _boundsG = own;
 }
 
+void HwSpriteGroup::UniteDrawnRuns() {
+    HwRect drawn(MAXINT, MAXINT, MININT, MININT);
+    for (const DrawnRun& run : _drawnRuns)
+        drawn.Unite(run.unshaped);
+    _drawnBoundsG = drawn;
+}
+
+const HwRect& HwSpriteGroup::DrawnPart(const HwSprite& child) {
+    static const HwRect nothing(MAXINT, MAXINT, MININT, MININT);
+    if (child.IsGroup())
+        return static_cast<const HwSpriteGroup&>(child)._drawnBoundsG;
+    return child.IsLayerShape() ? nothing : child._boundsG;
+}
+
 void HwSpriteGroup::ChildRunsChanged(std::size_t first, std::size_t last) {
     _runsChangedFrom = std::min(_runsChangedFrom, first);
     _runsChangedTo = std::max(_runsChangedTo, last);
@@ -129,6 +153,7 @@ void HwSpriteGroup::ChildRunsChanged(std::size_t first, std::size_t last) {
 
 void HwSpriteGroup::_UpdateAll(std::int32_t level) {
     // Every child is visited: the list starts again with what this walk's updates write.
+    _childrenUpdatedAt = ++_childUpdates;
     _walkAll = false;
     _written.clear();
     _runsChangedFrom = SIZE_MAX;
@@ -141,6 +166,8 @@ void HwSpriteGroup::_UpdateAll(std::int32_t level) {
     std::vector<HwRect>* blocks = _childBlocks.get();
     if (blocks)
         blocks->clear();
+    _drawnRuns.clear();
+    HwRect drawn(MAXINT, MAXINT, MININT, MININT);
     std::size_t visited = 0;
     const auto unite = [&](HwSprite& child) {
         child._listedInParent = false;
@@ -150,11 +177,16 @@ void HwSpriteGroup::_UpdateAll(std::int32_t level) {
         top = std::min(top, b.top);
         right = std::max(right, b.right);
         bottom = std::max(bottom, b.bottom);
+        if (!child.IsLayerShape())
+            drawn.Unite(b);
         if (blocks) {
-            if (visited % kChildBlock == 0)
+            if (visited % kChildBlock == 0) {
                 blocks->push_back(b);
-            else
+                _drawnRuns.emplace_back();
+            } else {
                 blocks->back().Unite(b);
+            }
+            _drawnRuns.back().Take(child);
         }
         ++visited;
     };
@@ -171,6 +203,9 @@ void HwSpriteGroup::_UpdateAll(std::int32_t level) {
     // unknown.
     if (blocks && visited != _sprites.size())
         _childBlocks.reset();
+    if (!_childBlocks)
+        _drawnRuns.clear();
+    _drawnBoundsG = drawn;
     HwRect& own = _boundsG;
     own.left = left;
     own.top = top;
@@ -210,13 +245,32 @@ void HwSpriteGroup::UpdateWritten() {
     Update(0);
 }
 
+void HwSpriteGroup::DrawChild(HwSprite& child, const HwRectPtr& rect, double sx, double sy,
+                              framework::Graphics& g) {
+    if (child.IsLayerShape())
+        return;
+    if (DrawnPart(child).Meets(*rect))
+        child._DoDraw(g, rect, sx, sy);
+    else
+        child._isNeedDraw = false;
+}
+
 void HwSpriteGroup::_DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) {
-    for (std::size_t i = 0; i < _sprites.size(); ++i) {
-        HwSprite& child = *_sprites[i];
-        if (child._boundsG.IsIntersect(rect))
-            child._DoDraw(g, rect, sx, sy);
-        else
-            child._isNeedDraw = false;
+    framework::CheckNotNil(rect, "rect");
+    // The runs of children whose drawn parts miss the rectangle are passed by, while the runs
+    // stand as the last update left them.
+    const std::vector<HwRect>* blocks = ChildBlocks();
+    if (!blocks || _drawnRuns.size() != blocks->size()) {
+        for (std::size_t i = 0; i < _sprites.size(); ++i)
+            DrawChild(*_sprites[i], rect, sx, sy, g);
+        return;
+    }
+    for (std::size_t k = 0; k < _drawnRuns.size(); ++k) {
+        if (!_drawnRuns[k].drawn.Meets(*rect))
+            continue;
+        const std::size_t end = std::min(_sprites.size(), (k + 1) * kChildBlock);
+        for (std::size_t i = k * kChildBlock; i < end; ++i)
+            DrawChild(*_sprites[i], rect, sx, sy, g);
     }
 }
 
@@ -284,6 +338,9 @@ void HwSpriteGroup::_PrepareDrawRects() {
         if (child.visible && child.alpha > 0)
             child._isNeedDraw = c->_AddDrawRect(child._boundsG);
         else
+            child._isNeedDraw = false;
+        // A shape's layer paints it wherever its rectangle is drawn; its own draw is not called.
+        if (child.IsLayerShape())
             child._isNeedDraw = false;
     }
 }

@@ -18,6 +18,14 @@ public:
     static constexpr std::int32_t MAXINT = 1000000000;
     static constexpr std::int32_t MININT = -1000000000;
 
+    // The part of the bounds the group's own draw can paint: its children's bounds without its own
+    // shapes, which its parent's layer paints. A tessel's connecting line runs to its parent, so a
+    // rectangle near the parent of thousands meets every child's bounds but few of these.
+    HwRect _drawnBoundsG{MAXINT, MAXINT, MININT, MININT};
+    // Where a child's own draw can paint: a group's drawn bounds, a leaf's bounds, nothing for a
+    // shape.
+    static const HwRect& DrawnPart(const HwSprite& child);
+
     void _DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) override;
     void Update(std::int32_t level) override;
     void _Connect(HwSpriteCanvas* toCanvas, const HwSpriteGroupPtr& toParent) override;
@@ -61,6 +69,10 @@ public:
     // Those bounds as the last update found them, for searches that pass by the runs that miss
     // what they look for; null when the group has none or was written since.
     const std::vector<HwRect>* ChildBlocks() const;
+    // Counts, over all groups, the updates that visited a child; this group's last such update.
+    // While it stays the same, none of its children's values, bounds or places in the order has
+    // changed, nor the frame they are placed in.
+    std::uint64_t ChildrenUpdatedAt() const { return _childrenUpdatedAt; }
 
 private:
     // Updates the listed children and takes their new bounds into the group's.
@@ -69,7 +81,26 @@ private:
     void _UpdateAll(std::int32_t level);
 
     static inline int _walkDepth = 0;
+    static inline std::uint64_t _childUpdates = 0;
+    std::uint64_t _childrenUpdatedAt = 0;
     std::unique_ptr<std::vector<HwRect>> _childBlocks;
+    // For each run of the child blocks, the drawn parts of its children, which a draw passes by
+    // when they miss its rectangle, and the bounds of its children that are not shapes, of which
+    // the group's drawn bounds are made.
+    struct DrawnRun {
+        HwRect drawn{MAXINT, MAXINT, MININT, MININT};
+        HwRect unshaped{MAXINT, MAXINT, MININT, MININT};
+        void Take(const HwSprite& child) {
+            if (child.IsLayerShape())
+                return;
+            drawn.Unite(DrawnPart(child));
+            unshaped.Unite(child._boundsG);
+        }
+    };
+    std::vector<DrawnRun> _drawnRuns;
+    // The group's drawn bounds from the runs.
+    void UniteDrawnRuns();
+    void DrawChild(HwSprite& child, const HwRectPtr& rect, double sx, double sy, framework::Graphics& g);
     // The written children (each once), unless the next update visits every child anyway.
     std::vector<HwSprite*> _written;
     bool _walkAll = true;

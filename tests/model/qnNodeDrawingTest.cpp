@@ -18,6 +18,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace modeltest;
 
@@ -76,8 +77,8 @@ TEST_F(qnNodeDrawing, BranchCurveWithAStraightRunAndItsPrintForm) {
 }
 
 // The lines of a fan are painted together in tiles: drawn in pieces they give the pixels of one
-// draw of the whole, a draw that finds them as they were paints nothing again, and a change of one
-// line paints again only the tiles that line reaches.
+// draw of the whole, a draw with nothing updated since paints nothing again nor visits the lines,
+// and a change of one line paints again only the tiles that line reaches.
 TEST_F(qnNodeDrawing, AFansLinesArePaintedInTilesKeptWhileTheyStay) {
     App::Instance().SetPrefValue(QStringLiteral("System_IsUseShadow"), true);
     const auto top = AddAt(root, 0, 0, 100, 20);
@@ -98,6 +99,7 @@ TEST_F(qnNodeDrawing, AFansLinesArePaintedInTilesKeptWhileTheyStay) {
     HwRenderCache::Clear();
     const QImage whole = drawn(area);
     const std::uint64_t first = HwShapeLayer::TilesPainted();
+    const std::uint64_t visits = HwShapeLayer::MemberVisits();
     for (const HwRect& piece : {HwRect(-1000, -700, 17, 3), HwRect(17, -700, 1000, 3),
                                 HwRect(-333, 3, 250, 700), HwRect(-40, -30, 40, 30)}) {
         SCOPED_TRACE(piece.ToString().toStdString());
@@ -105,6 +107,7 @@ TEST_F(qnNodeDrawing, AFansLinesArePaintedInTilesKeptWhileTheyStay) {
                   whole.copy(piece.left - area.left, piece.top - area.top, piece.width(), piece.height()));
     }
     EXPECT_EQ(HwShapeLayer::TilesPainted(), first);
+    EXPECT_EQ(HwShapeLayer::MemberVisits(), visits);
 
     children[5]->lineColor = QStringLiteral("255,0,0");
     root->Update(0);
@@ -164,17 +167,61 @@ TEST_F(qnNodeDrawing, TilesPastAFramesBudgetAreOwedAndDrawnInTheFramesAfter) {
 
 namespace {
 
-// A top tessel in the middle of the canvas's view with 48 children around it.
-void AddFanInTheView(const qnNodePtr& root) {
+// A top tessel in the middle of the canvas's view with children around it.
+qnNodePtr AddFanInTheView(const qnNodePtr& root, int children = 48) {
     const auto top = AddAt(root, 450, 300, 100, 20);
-    for (int i = 0; i < 48; ++i) {
-        const double angle = 2 * 3.14159265358979 * i / 48;
+    for (int i = 0; i < children; ++i) {
+        const double angle = 2 * 3.14159265358979 * i / children;
         AddAt(top, int(std::lround(350 * std::cos(angle))), int(std::lround(250 * std::sin(angle))), 80, 20);
     }
     root->Update(0);
+    return top;
+}
+
+// The canvas's buffer as one draw of its whole area gives it.
+QImage DrawnAtOnce(qnMainCanvas& canvas) {
+    const HwRect& area = canvas.BufferArea();
+    framework::Picture atOnce(area.width(), area.height(), 32);
+    const auto g = atOnce.GetGraphics().Clip(0, 0, area.width(), area.height());
+    g->SetForeColor(canvas.backColor);
+    g->FillRect(0, 0, g->Width(), g->Height());
+    canvas.root->_DoDraw(*g, HwRect::New(area.left, area.top, area.right, area.bottom), 1, 1);
+    return atOnce.Image();
 }
 
 } // namespace
+
+// A fan large enough that a draw passes by the children whose own parts miss its rectangle, and
+// whose lines the layer paints from what it last found of them: after the frame that made the
+// buffer, a line moved, one recoloured, one taken away and one added are each drawn where they go
+// and cleared where they were, by the frames that follow alone.
+TEST_F(qnNodeDrawing, ChangedLinesOfALargeFanAreDrawnAgainWhereTheyWereAndWhereTheyGo) {
+    const qnNodePtr top = AddFanInTheView(root, 120);
+    canvas->linesPerFrame = 0;
+    canvas->Redraw(true, nullptr);
+    ASSERT_EQ(canvas->FullPasses(), 1u);
+    const std::vector<qnNodePtr> children = top->Children();
+    const qnNodePtr rightmost = *std::max_element(
+        children.begin(), children.end(), [](const qnNodePtr& a, const qnNodePtr& b) { return a->x < b->x; });
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"moved across", [&] { children[10]->x = -300; }},
+        {"moved in", [&] { rightmost->x = rightmost->x / 2; }},
+        {"recoloured", [&] { children[40]->lineColor = QStringLiteral("255,0,0"); }},
+        {"taken away", [&] { top->NodeRemove(children[77]); }},
+        {"added", [&] { AddAt(top, -20, 260, 80, 20); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const QImage before = canvas->GetImage()->Image();
+        change();
+        root->Update(0);
+        canvas->Redraw(false, nullptr);
+        EXPECT_EQ(canvas->FullPasses(), 1u);
+        const QImage after = canvas->GetImage()->Image();
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, DrawnAtOnce(*canvas));
+    }
+}
 
 // The canvas's first frame, drawn before it has a buffer, keeps to its budget of lines as every
 // frame after it does, and the frames after it draw what it owed: the buffer then holds what one
@@ -195,13 +242,7 @@ TEST_F(qnNodeDrawing, TheFirstFrameKeepsToTheBudgetOfLines) {
     EXPECT_GT(linesOfEachFrame.size(), 16u);
 
     HwShapeLayer::DropAll();
-    const HwRect& area = canvas->BufferArea();
-    framework::Picture atOnce(area.width(), area.height(), 32);
-    const auto g = atOnce.GetGraphics().Clip(0, 0, area.width(), area.height());
-    g->SetForeColor(canvas->backColor);
-    g->FillRect(0, 0, g->Width(), g->Height());
-    canvas->root->_DoDraw(*g, HwRect::New(area.left, area.top, area.right, area.bottom), 1, 1);
-    EXPECT_EQ(canvas->GetImage()->Image(), atOnce.Image());
+    EXPECT_EQ(canvas->GetImage()->Image(), DrawnAtOnce(*canvas));
 }
 
 // A frame that owes lines and took little of its tick is followed by the next as soon as the

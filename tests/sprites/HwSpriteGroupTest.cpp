@@ -233,3 +233,62 @@ TEST(HwSpriteGroup, AGroupThatIsNotPrintableLeavesItsSubtreeOut) {
     root->_DoPrint(page->GetGraphics(), HwPrintBand::Whole(HwRect::New(0, 0, 10, 10), 1, 1));
     EXPECT_EQ(spritetest::PixelOf(page, 5, 5), kRed);
 }
+
+namespace {
+
+// A shape a layer would paint: the sprite showing it paints nothing itself.
+class LongShape final : public HwShape {
+public:
+    std::vector<Part> Outline() const override { return {}; }
+    bool Meets(const QRectF&) const override { return true; }
+};
+
+// A group that counts the draws that reach it.
+class CountedGroup final : public HwSpriteGroup {
+public:
+    using HwSpriteGroup::HwSpriteGroup;
+    void _DoDraw(framework::Graphics& g, const HwRectPtr& rect, double sx, double sy) override {
+        ++draws;
+        HwSpriteGroup::_DoDraw(g, rect, sx, sy);
+    }
+    int draws = 0;
+};
+
+} // namespace
+
+// A draw passes by the children whose own parts miss its rectangle: the children of a crowded
+// tessel each hold a shape that reaches their parent, which their parent's layer paints, so a
+// rectangle at the parent meets all their bounds but draws none of them. Run by run, as the
+// update left them, and child by child in a group too small for runs.
+TEST(HwSpriteGroup, ADrawPassesByChildrenWhoseShapesAloneMeetItsRectangle) {
+    for (const int count : {40, 300}) {
+        SCOPED_TRACE(count);
+        auto root = std::make_shared<HwSpriteGroup>(QString(), nullptr, 0, 0);
+        auto parent = std::make_shared<HwSpriteGroup>(QStringLiteral("parent"), nullptr, 0, 0);
+        root->AddSprite(parent);
+        auto recipe = std::make_shared<HwPictureRecipe>();
+        recipe->width = 10;
+        recipe->height = 10;
+        recipe->shape = std::make_shared<LongShape>();
+        std::vector<std::shared_ptr<CountedGroup>> children;
+        for (int i = 0; i < count; ++i) {
+            auto child = std::make_shared<CountedGroup>(QStringLiteral("c"), nullptr, 0, 0);
+            parent->AddSprite(child);
+            // Its shape from the parent at the origin down to its body, far below.
+            auto shape = NewSprite(QStringLiteral("line"), 0, 0);
+            shape->setImageRecipe(recipe);
+            shape->setHeight(1000 + 30 * i);
+            child->AddSprite(shape);
+            child->AddSprite(NewSprite(QStringLiteral("body"), 0, 1000 + 30 * i, 40, 20));
+            children.push_back(child);
+        }
+        root->Update(0);
+        ASSERT_TRUE(children.back()->_boundsG.Meets(HwRect(0, 0, 10, 10)));
+        framework::Picture picture(100, 100, 32);
+        parent->_DoDraw(picture.GetGraphics(), HwRect::New(0, 0, 100, 100), 1, 1);
+        // Further down it meets the bodies of the first children alone.
+        parent->_DoDraw(picture.GetGraphics(), HwRect::New(0, 1000, 100, 1070), 1, 1);
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(children[std::size_t(i)]->draws, i < 3 ? 1 : 0) << i;
+    }
+}
