@@ -4,6 +4,7 @@
 #include "framework/Numbers.h"
 #include "sprites/HwCoverage.h"
 #include "sprites/HwPicture.h"
+#include "sprites/HwShapeOutlines.h"
 #include "sprites/HwSprite.h"
 
 #include <QImage>
@@ -11,56 +12,6 @@
 #include <cmath>
 
 using framework::ToInt32;
-
-// The shapes' outlines, kept within a budget of their own, least recently used first to go: a
-// line is flattened once for the tiles and frames that paint it, not once for each.
-class HwShapeOutlines {
-public:
-    const std::vector<HwShape::Part>& Of(const HwShapePtr& shape) {
-        if (const auto found = _held.find(shape.get()); found != _held.end()) {
-            _uses.splice(_uses.begin(), _uses, found->second.use);
-            return found->second.outline;
-        }
-        while (_bytes > _budget && !_uses.empty()) {
-            const auto oldest = _held.find(_uses.back());
-            _bytes -= oldest->second.bytes;
-            _held.erase(oldest);
-            _uses.pop_back();
-        }
-        Held& held = _held[shape.get()];
-        held.shape = shape;
-        held.outline = shape->Outline();
-        held.bytes = sizeof(Held) + 64;
-        for (const HwShape::Part& part : held.outline)
-            for (const QPolygonF& polygon : part.polygons)
-                held.bytes += sizeof(QPolygonF) + std::size_t(polygon.size()) * sizeof(QPointF);
-        _uses.push_front(shape.get());
-        held.use = _uses.begin();
-        _bytes += held.bytes;
-        return held.outline;
-    }
-    void Clear() {
-        _held.clear();
-        _uses.clear();
-        _bytes = 0;
-    }
-    static HwShapeOutlines& Kept() {
-        static HwShapeOutlines outlines;
-        return outlines;
-    }
-
-private:
-    struct Held {
-        HwShapePtr shape; // keeps the key's shape from being replaced by another at its address
-        std::vector<HwShape::Part> outline;
-        std::size_t bytes = 0;
-        std::list<const HwShape*>::iterator use;
-    };
-    std::unordered_map<const HwShape*, Held> _held;
-    std::list<const HwShape*> _uses;
-    std::size_t _bytes = 0;
-    std::size_t _budget = std::size_t(32) << 20;
-};
 
 namespace {
 
@@ -122,29 +73,22 @@ QColor Colour(const HwSprite& member) {
 
 // Fills the placed shape's outline in its colour where it meets the picture (area) and can still be
 // seen there.
-void PaintPlaced(HwCoverage& coverage, const Placed& placed, const std::vector<HwShape::Part>& outline,
+void PaintPlaced(HwCoverage& coverage, const Placed& placed, const HwKeptOutline& outline,
                  const QRectF& area) {
     // One picture of a crowded tile maps thousands of polygons: into one kept list, each with its
     // box taken on the way.
     static thread_local QPolygonF mapped;
     // From the front part to the back one, each under those before it.
-    for (auto part = outline.rbegin(); part != outline.rend(); ++part) {
+    for (std::size_t p = outline.parts.size(); p-- > 0;) {
+        const HwShape::Part& part = outline.parts[p];
         bool any = false;
-        for (const QPolygonF& polygon : part->polygons) {
-            mapped.resize(polygon.size());
-            double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-            for (qsizetype i = 0; i < polygon.size(); ++i) {
-                const QPointF p(polygon[i].x() * placed.kx + placed.at.x(),
-                                polygon[i].y() * placed.ky + placed.at.y());
-                mapped[i] = p;
-                left = std::min(left, p.x());
-                right = std::max(right, p.x());
-                top = std::min(top, p.y());
-                bottom = std::max(bottom, p.y());
-            }
+        for (std::size_t q = 0; q < part.polygons.size(); ++q) {
+            const QRectF box = HwMapWithinRows(part.polygons[q], outline.runs[p][q], placed.kx, placed.ky,
+                                               placed.at, area.top(), area.bottom(), mapped);
             // As QRectF::intersects: a box without area meets nothing.
-            if (left == right || top == bottom || left >= area.right() || right <= area.left() ||
-                top >= area.bottom() || bottom <= area.top())
+            if (mapped.isEmpty() || box.left() == box.right() || box.top() == box.bottom() ||
+                box.left() >= area.right() || box.right() <= area.left() || box.top() >= area.bottom() ||
+                box.bottom() <= area.top())
                 continue;
             // Only the rows where it can still change a pixel, which also leaves out what lies
             // above and below the picture.
@@ -157,7 +101,7 @@ void PaintPlaced(HwCoverage& coverage, const Placed& placed, const std::vector<H
         }
         if (!any)
             continue;
-        const int opacity = int(std::lround(std::clamp(part->opacity * placed.opacity, 0.0, 1.0) * 255));
+        const int opacity = int(std::lround(std::clamp(part.opacity * placed.opacity, 0.0, 1.0) * 255));
         coverage.FillUnder(
             qPremultiply(qRgba(placed.colour.red(), placed.colour.green(), placed.colour.blue(), opacity)));
     }
@@ -264,6 +208,7 @@ void PaintUnkept(framework::Graphics& g, const QRect& region, double originX, do
     if (shown.empty())
         return;
     HwShapeOutlines& outlines = HwShapeOutlines::Kept();
+    outlines.NextRound();
     const std::int32_t rows =
         std::max(1, std::int32_t((std::int64_t(4) << 20) / (region.width() + 2 * margin)));
     for (std::int32_t top = region.top(); top <= region.bottom(); top += rows) {
@@ -452,41 +397,64 @@ void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, d
     const std::int32_t across = tx1 - tx0 + 1;
     const std::size_t count = std::size_t(across) * (ty1 - ty0 + 1);
     Uses& uses = TheUses();
-    // A tile checked against what was last found of the members stands as it is; the others are
-    // given the members that reach them, found in one pass over what is known.
+    // A tile checked against what was last found of the members stands as it is. One kept from
+    // before that finding, or begun, is given the members that reach it, to be compared; a new one
+    // only the count of them, and the members themselves only when it is painted: a frame over a
+    // crowded fan paints a tile or two of many.
+    enum : char { kKept, kCompared, kNew };
     std::vector<Tile*> kept(count, nullptr);
-    std::vector<char> asked(count, 0);
+    std::vector<char> state(count, kKept);
     bool anyAsked = false;
     for (std::int32_t ty = ty0; ty <= ty1; ++ty) {
         for (std::int32_t tx = tx0; tx <= tx1; ++tx) {
             const std::size_t at = std::size_t(ty - ty0) * across + (tx - tx0);
-            const auto found = _tiles.find(TileKey(tx, ty));
+            const std::uint64_t key = TileKey(tx, ty);
+            const auto found = _tiles.find(key);
             if (found != _tiles.end() && found->second.found == _known.found) {
                 kept[at] = &found->second;
-            } else {
-                asked[at] = 1;
-                anyAsked = true;
+                continue;
             }
+            state[at] = found != _tiles.end() || (_unfinished && _unfinished->key == key) ? kCompared : kNew;
+            anyAsked = true;
         }
     }
+    // The tiles of the rectangle that a known member reaches, as a range of tile columns and rows.
+    const auto reached = [&](std::size_t i, std::int32_t& fromX, std::int32_t& toX, std::int32_t& fromY,
+                             std::int32_t& toY) {
+        const HwRect& b = _known.entries[i].bounds;
+        const std::int32_t reach = _known.reach[i];
+        fromX = std::max(tx0, FloorDiv(b.left - reach, kTileSize));
+        toX = std::min(tx1, FloorDiv(b.right + reach - 1, kTileSize));
+        fromY = std::max(ty0, FloorDiv(b.top - reach, kTileSize));
+        toY = std::min(ty1, FloorDiv(b.bottom + reach - 1, kTileSize));
+    };
     std::vector<std::vector<Entry>> wanted(anyAsked ? count : 0);
+    std::vector<std::size_t> reaching(anyAsked ? count : 0, 0);
     if (anyAsked) {
         for (std::size_t i = 0; i < _known.entries.size(); ++i) {
-            const Entry& e = _known.entries[i];
-            const HwRect& b = e.bounds;
-            const std::int32_t reach = _known.reach[i];
-            for (std::int32_t ty = std::max(ty0, FloorDiv(b.top - reach, kTileSize));
-                 ty <= std::min(ty1, FloorDiv(b.bottom + reach - 1, kTileSize)); ++ty) {
-                for (std::int32_t tx = std::max(tx0, FloorDiv(b.left - reach, kTileSize));
-                     tx <= std::min(tx1, FloorDiv(b.right + reach - 1, kTileSize)); ++tx) {
+            std::int32_t fromX, toX, fromY, toY;
+            reached(i, fromX, toX, fromY, toY);
+            for (std::int32_t ty = fromY; ty <= toY; ++ty) {
+                for (std::int32_t tx = fromX; tx <= toX; ++tx) {
                     const std::size_t at = std::size_t(ty - ty0) * across + (tx - tx0);
-                    if (asked[at])
-                        wanted[at].push_back(e);
+                    ++reaching[at];
+                    if (state[at] == kCompared)
+                        wanted[at].push_back(_known.entries[i]);
                 }
             }
         }
     }
+    const auto gather = [&](std::int32_t tx, std::int32_t ty, std::vector<Entry>& into) {
+        into.reserve(reaching[std::size_t(ty - ty0) * across + (tx - tx0)]);
+        for (std::size_t i = 0; i < _known.entries.size(); ++i) {
+            std::int32_t fromX, toX, fromY, toY;
+            reached(i, fromX, toX, fromY, toY);
+            if (tx >= fromX && tx <= toX && ty >= fromY && ty <= toY)
+                into.push_back(_known.entries[i]);
+        }
+    };
     HwShapeOutlines& outlines = HwShapeOutlines::Kept();
+    outlines.NextRound();
     for (std::int32_t ty = ty0; ty <= ty1; ++ty) {
         for (std::int32_t tx = tx0; tx <= tx1; ++tx) {
             const std::size_t at = std::size_t(ty - ty0) * across + (tx - tx0);
@@ -495,16 +463,20 @@ void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, d
             if (tile) {
                 uses.order.splice(uses.order.begin(), uses.order, tile->use);
             } else {
-                std::vector<Entry>& entries = wanted[at];
-                if (entries.empty()) {
+                if (reaching[at] == 0) {
                     Drop(key);
                     continue;
                 }
+                std::vector<Entry>& entries = wanted[at];
+                // A new tile is painted, at least in part, unless the budget leaves it owed.
+                if (state[at] == kNew && (!theBudget || std::int64_t(reaching[at]) <= theBudget->_left ||
+                                          (theBudget->_carryOn && theBudget->_left > 0)))
+                    gather(tx, ty, entries);
                 const auto found = _tiles.find(key);
                 if (found != _tiles.end() && found->second.entries == entries) {
                     tile = &found->second;
                     uses.order.splice(uses.order.begin(), uses.order, tile->use);
-                } else if (!(tile = Paint(key, tx, ty, entries, outlines))) {
+                } else if (entries.empty() || !(tile = Paint(key, tx, ty, entries, outlines))) {
                     const HwRect square(tx * kTileSize, ty * kTileSize, (tx + 1) * kTileSize,
                                         (ty + 1) * kTileSize);
                     theBudget->_owed.emplace_back(std::max(square.left, local.left) + frameX,

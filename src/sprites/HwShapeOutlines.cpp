@@ -1,0 +1,110 @@
+#include "sprites/HwShapeOutlines.h"
+
+#include <algorithm>
+#include <cmath>
+
+HwKeptOutline::HwKeptOutline(std::vector<HwShape::Part> made) : parts(std::move(made)) {
+    runs.reserve(parts.size());
+    for (const HwShape::Part& part : parts) {
+        std::vector<std::vector<Rows>>& ofPart = runs.emplace_back();
+        ofPart.reserve(part.polygons.size());
+        for (const QPolygonF& polygon : part.polygons) {
+            std::vector<Rows>& ofPolygon = ofPart.emplace_back();
+            const qsizetype n = polygon.size();
+            ofPolygon.reserve(std::size_t((n + kRun - 1) / kRun));
+            for (qsizetype first = 0; first < n; first += kRun) {
+                double top = INFINITY, bottom = -INFINITY;
+                const qsizetype end = std::min(first + kRun, n);
+                for (qsizetype i = first; i <= end; ++i) {
+                    const double y = polygon[i == n ? 0 : i].y();
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+                // Rounded outwards, so that a run kept as a float is never thought clear of rows
+                // it reaches.
+                ofPolygon.push_back(
+                    {std::nextafter(float(top), -INFINITY), std::nextafter(float(bottom), INFINITY)});
+            }
+        }
+    }
+}
+
+std::size_t HwKeptOutline::Bytes() const {
+    std::size_t bytes = sizeof(HwKeptOutline) + 64;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        for (std::size_t q = 0; q < parts[p].polygons.size(); ++q)
+            bytes += sizeof(QPolygonF) + std::size_t(parts[p].polygons[q].size()) * sizeof(QPointF) +
+                     sizeof(std::vector<Rows>) + runs[p][q].size() * sizeof(Rows);
+    }
+    return bytes;
+}
+
+QRectF HwMapWithinRows(const QPolygonF& polygon, const std::vector<HwKeptOutline::Rows>& runs, double kx,
+                       double ky, QPointF offset, double top, double bottom, QPolygonF& mapped) {
+    mapped.resize(0);
+    double left = INFINITY, high = INFINITY, right = -INFINITY, low = -INFINITY;
+    const auto take = [&](const QPointF& point) {
+        const QPointF p(point.x() * kx + offset.x(), point.y() * ky + offset.y());
+        mapped.append(p);
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        high = std::min(high, p.y());
+        low = std::max(low, p.y());
+    };
+    const qsizetype n = polygon.size();
+    // With a scale that does not keep the order of rows, every run is taken.
+    const bool passBy = ky > 0 && std::isfinite(ky) &&
+                        qsizetype(runs.size()) == (n + HwKeptOutline::kRun - 1) / HwKeptOutline::kRun;
+    for (qsizetype first = 0, run = 0; first < n; first += HwKeptOutline::kRun, ++run) {
+        const qsizetype end = std::min(first + HwKeptOutline::kRun, n);
+        if (passBy) {
+            const HwKeptOutline::Rows& rows = runs[std::size_t(run)];
+            if (rows.bottom * ky + offset.y() < top || rows.top * ky + offset.y() > bottom) {
+                take(polygon[first]);
+                continue;
+            }
+        }
+        for (qsizetype i = first; i < end; ++i)
+            take(polygon[i]);
+    }
+    return QRectF(QPointF(left, high), QPointF(right, low));
+}
+
+const HwKeptOutline& HwShapeOutlines::Of(const HwShapePtr& shape) {
+    if (const auto found = _held.find(shape.get()); found != _held.end()) {
+        _uses.splice(_uses.begin(), _uses, found->second.use);
+        found->second.round = _round;
+        return found->second.outline;
+    }
+    while (_bytes > _budget && !_uses.empty()) {
+        const auto oldest = _held.find(_uses.back());
+        if (oldest->second.round == _round)
+            break;
+        _bytes -= oldest->second.bytes;
+        _held.erase(oldest);
+        _uses.pop_back();
+    }
+    if (_bytes > _budget) {
+        _passing.clear();
+        return _passing.emplace_back(shape->Outline());
+    }
+    Held& held =
+        _held.emplace(shape.get(), Held{shape, HwKeptOutline(shape->Outline()), 0, _round, {}}).first->second;
+    held.bytes = sizeof(Held) + held.outline.Bytes();
+    _uses.push_front(shape.get());
+    held.use = _uses.begin();
+    _bytes += held.bytes;
+    return held.outline;
+}
+
+void HwShapeOutlines::Clear() {
+    _held.clear();
+    _uses.clear();
+    _passing.clear();
+    _bytes = 0;
+}
+
+HwShapeOutlines& HwShapeOutlines::Kept() {
+    static HwShapeOutlines outlines;
+    return outlines;
+}
