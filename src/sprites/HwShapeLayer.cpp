@@ -387,7 +387,8 @@ void HwShapeLayer::Draw(framework::Graphics& g, const HwRect& rect, double sx, d
                     rect.top, sx, sy, members, false);
         return;
     }
-    if (!_known.valid || _known.stamp != membersStamp || _known.frameX != frameX || _known.frameY != frameY)
+    if (_known.found == 0 || _known.stamp != membersStamp || _known.frameX != frameX ||
+        _known.frameY != frameY)
         Find(members, membersStamp, frameX, frameY);
     const HwRect local(rect.left - frameX, rect.top - frameY, rect.right - frameX, rect.bottom - frameY);
     const std::int32_t tx0 = FloorDiv(local.left, kTileSize);
@@ -523,7 +524,6 @@ void HwShapeLayer::Find(const Members& members, std::uint64_t stamp, std::int32_
         _known.reach.push_back(ReachAt(*recipe->shape, 1));
     });
     ++TheUses().visits;
-    _known.valid = true;
     _known.stamp = stamp;
     _known.frameX = frameX;
     _known.frameY = frameY;

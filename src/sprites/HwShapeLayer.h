@@ -124,10 +124,9 @@ private:
     // The members as the layer last found them, in drawing order, with the recipes of their shapes
     // held and how far each paints beyond its bounds.
     struct Known {
-        bool valid = false;
         std::uint64_t stamp = 0;
         std::int32_t frameX = 0, frameY = 0;
-        std::uint64_t found = 0; // counts the findings
+        std::uint64_t found = 0; // counts the findings; none yet while 0
         std::vector<Entry> entries;
         std::vector<HwPictureRecipePtr> recipes;
         std::vector<std::int32_t> reach;

@@ -85,8 +85,7 @@ const HwKeptOutline& HwShapeOutlines::Of(const HwShapePtr& shape) {
         _uses.pop_back();
     }
     if (_bytes > _budget) {
-        _passing.clear();
-        return _passing.emplace_back(shape->Outline());
+        return _passing.emplace(shape->Outline());
     }
     Held& held =
         _held.emplace(shape.get(), Held{shape, HwKeptOutline(shape->Outline()), 0, _round, {}}).first->second;
@@ -100,7 +99,7 @@ const HwKeptOutline& HwShapeOutlines::Of(const HwShapePtr& shape) {
 void HwShapeOutlines::Clear() {
     _held.clear();
     _uses.clear();
-    _passing.clear();
+    _passing.reset();
     _bytes = 0;
 }
 

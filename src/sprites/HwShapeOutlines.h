@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -65,5 +66,5 @@ private:
     std::size_t _budget = std::size_t(128) << 20;
     std::uint64_t _round = 0;
     // The outline made past the budget, until the next is asked for.
-    std::vector<HwKeptOutline> _passing;
+    std::optional<HwKeptOutline> _passing;
 };
