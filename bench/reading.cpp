@@ -6,11 +6,17 @@
 //  - BM_OutlineNote/N: one line with a note of N lines of 27 characters (110,000: 3 MB, 24 s);
 //  - BM_OutlineLongEntry/N: one entry whose title line and note line are N characters each
 //    (past ten million characters together, the match gave up and the entry was not read);
+//  - BM_OutlineStaircase/N/note: a staircase of 999 entries, each one level deeper than the one
+//    before it, then a top entry whose title is N characters, with a note of N characters in
+//    short lines when note is 1; the time is the staircase's read, and the counter alone_x
+//    tells how many times longer that is than reading the top entry alone (each enclosing level
+//    searched that entry again: 999 levels and a title of 1 MB took 2.8 s, 910 times as long);
 //  - BM_XmlWalk/N: an element with N attributes and N comment children walked by index.
 #include "framework/XmlDocument.h"
 #include "model/qnNode.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -48,6 +54,43 @@ BENCHMARK(BM_OutlineLongEntry)
     ->Arg(4'000'000)
     ->Arg(10'000'001)
     ->Arg(20'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+double ReadSeconds(const QString& text) {
+    const auto parent = qnNode::New();
+    QString source = text;
+    const auto start = std::chrono::steady_clock::now();
+    parent->TextAdd(source, kTabPattern, nullptr, -2);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    benchmark::DoNotOptimize(parent->Children().size());
+    return took.count();
+}
+
+void BM_OutlineStaircase(benchmark::State& state) {
+    const auto length = qsizetype(state.range(0));
+    QString entry = QStringLiteral("- ") + QString(length, QLatin1Char('t')) + QStringLiteral("\n");
+    if (state.range(1)) {
+        const QString line = QStringLiteral(" a note line of the outline\n");
+        entry += line.repeated(length / line.size());
+    }
+    QString staircase;
+    for (int depth = 0; depth < 999; ++depth)
+        staircase += QString(depth, QLatin1Char('\t')) + QStringLiteral("- step %1\n").arg(depth);
+    const QString text = staircase + entry;
+    double read = 0;
+    double alone = 0;
+    for (auto _ : state) {
+        const double seconds = ReadSeconds(text);
+        state.SetIterationTime(seconds);
+        read += seconds;
+        alone += ReadSeconds(entry);
+    }
+    state.counters["alone_x"] = read / alone;
+}
+BENCHMARK(BM_OutlineStaircase)
+    ->ArgsProduct({{1 << 20, 2 << 20, 4 << 20, 8 << 20}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 void BM_XmlWalk(benchmark::State& state) {

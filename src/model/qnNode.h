@@ -24,6 +24,9 @@ struct qnChildExtents;
 class qnBoxIndex;
 class HwDictionary;
 class HwArrayObject;
+namespace framework {
+class RegExMatch;
+}
 using qnNodePtr = std::shared_ptr<qnNode>;
 
 // One tessel of a map: a box with a text, a note, style settings, a fixed or automatic box size,
@@ -233,6 +236,13 @@ public:
     // children and they are all set apart together, once every entry is read and set.
     void TextAdd(QString& source, const QString& pattern, const std::shared_ptr<HwArrayObject>& collect,
                  std::int32_t level, const std::function<void(const qnNodePtr&)>& entryRead = {});
+    // What the outline reader's searches have found since the program started: the entries and
+    // their characters. Tests and benches read it to see that every entry is searched once.
+    struct OutlineSearchCount {
+        std::int64_t entries = 0;
+        std::int64_t characters = 0;
+    };
+    static OutlineSearchCount OutlineSearches();
 
     // The level of the tessel's place in the tree: 0 a top tessel without children, 1 one with
     // children, 2 its child, 3 its grandchild, 4 deeper.
@@ -450,11 +460,12 @@ private:
     qnNodePtr XmlAddAtDepth(const framework::XmlNodePtr& element, std::int32_t mode, int depth,
                             HwRect* extent = nullptr);
     // Entries laid out anew answer in extent the rectangle that holds every box of this tessel's
-    // subtree, in its own frame.
-    void TextAddAtDepth(QString& source, int& read, const QString& pattern,
-                        const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth,
-                        const std::function<void(const qnNodePtr&)>& entryRead = {},
-                        HwRect* extent = nullptr);
+    // subtree, in its own frame. The answer is the entry found that belongs to an enclosing level,
+    // still unread, or nil at the end of the entries.
+    std::shared_ptr<framework::RegExMatch>
+    TextAddAtDepth(QString& source, int& read, const QString& pattern,
+                   const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth,
+                   const std::function<void(const qnNodePtr&)>& entryRead = {}, HwRect* extent = nullptr);
     QString ChildAddress(const qnNode* child) const;
     HwSpritePtr BodySprite(const QString& spriteName) const;
     // The tessel's own print pictures: box and text, line, elements.

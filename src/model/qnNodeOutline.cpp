@@ -30,6 +30,23 @@ std::shared_ptr<const framework::RegEx> OutlinePattern(const QString& pattern) {
     return regex;
 }
 
+qnNode::OutlineSearchCount searchCount;
+
+// The next entry at or after read, counted.
+framework::RegExMatchPtr SearchEntry(const framework::RegEx& regex, const QString& source, int read) {
+    framework::RegExMatchPtr m = regex.Search(source, read);
+    if (m) {
+        ++searchCount.entries;
+        searchCount.characters += m->SubExpressionLength(0);
+    }
+    return m;
+}
+
+// The length of the entry's level marker, read without copying it.
+std::int32_t MarkerLength(const framework::RegExMatch& m) {
+    return m.SubExpressionCount() > 1 ? m.SubExpressionLength(1) : 0;
+}
+
 bool IsRegExSpace(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
 }
@@ -128,6 +145,10 @@ QString qnNode::ToString(const std::shared_ptr<HwDictionary>& givenOptions, std:
     return s;
 }
 
+qnNode::OutlineSearchCount qnNode::OutlineSearches() {
+    return searchCount;
+}
+
 void qnNode::TextAdd(QString& source, const QString& pattern, const std::shared_ptr<HwArrayObject>& collect,
                      std::int32_t level, const std::function<void(const qnNodePtr&)>& entryRead) {
     source.replace(QChar(13), QChar(10));
@@ -138,9 +159,11 @@ void qnNode::TextAdd(QString& source, const QString& pattern, const std::shared_
     TextAddAtDepth(source, read, pattern, collect, level, 0, entryRead);
 }
 
-void qnNode::TextAddAtDepth(QString& source, int& read, const QString& pattern,
-                            const std::shared_ptr<HwArrayObject>& collect, std::int32_t level, int depth,
-                            const std::function<void(const qnNodePtr&)>& entryRead, HwRect* extent) {
+framework::RegExMatchPtr qnNode::TextAddAtDepth(QString& source, int& read, const QString& pattern,
+                                                const std::shared_ptr<HwArrayObject>& collect,
+                                                std::int32_t level, int depth,
+                                                const std::function<void(const qnNodePtr&)>& entryRead,
+                                                HwRect* extent) {
     if (depth >= kMaxReadDepth)
         throw framework::RuntimeException(
             QStringLiteral("The outline is nested more than %1 levels deep.").arg(kMaxReadDepth));
@@ -156,12 +179,12 @@ void qnNode::TextAddAtDepth(QString& source, int& read, const QString& pattern,
     PlaceNewChildrenInTurn(inTurn);
     const auto placedAsBefore = qScopeGuard([&] { PlaceNewChildrenInTurn(false); });
     const std::shared_ptr<const framework::RegEx> regex = OutlinePattern(pattern);
-    // Searched from where the unread text starts, always the start of a line or the end.
-    framework::RegExMatchPtr m = regex->Search(source, read);
+    // Searched from where the unread text starts, always the start of a line or the end. An
+    // entry that ends a level is handed up as found, as nothing was read since: each enclosing
+    // level searching it again made a long entry after many levels cost their number times.
+    framework::RegExMatchPtr m = SearchEntry(*regex, source, read);
     while (m) {
-        const std::int32_t markerLength = std::int32_t(HwString2::HwSubStr(m, 1).size());
-        const QString title = HwString2::HwSubStr(m, 2);
-        const QString noteText = HwString2::HwSubStr(m, 3);
+        const std::int32_t markerLength = MarkerLength(*m);
         if (level == -2)
             level = markerLength - 1;
         if (level >= markerLength)
@@ -171,39 +194,39 @@ void qnNode::TextAddAtDepth(QString& source, int& read, const QString& pattern,
         read = m->SubExpressionStart(0) + m->SubExpressionLength(0);
 
         const qnNodePtr t = qnNode::New();
-        t->text = title.trimmed();
-        t->note = StripLineStartBlanks(noteText.trimmed()).replace(QChar(10), QChar(13));
+        t->text = HwString2::HwSubStr(m, 2).trimmed();
+        t->note = StripLineStartBlanks(HwString2::HwSubStr(m, 3).trimmed()).replace(QChar(10), QChar(13));
         if (collect)
             collect->objs.push_back(t);
         _NodeAdd(t, nullptr, false);
         if (layOut) {
             HwRect below;
-            t->TextAddAtDepth(source, read, pattern, nullptr, level + 1, depth + 1, {}, &below);
+            m = t->TextAddAtDepth(source, read, pattern, nullptr, level + 1, depth + 1, {}, &below);
             laidOut.push_back({t.get(), below});
         } else {
             // Added as NodeAdd adds it, but brought up to date by itself: a whole update of this
             // tessel after every entry would visit the entries read before it again.
             UpdateAddedChild(*t);
             Arrange(false, false);
-            t->TextAddAtDepth(source, read, pattern, nullptr, level + 1, depth + 1);
+            m = t->TextAddAtDepth(source, read, pattern, nullptr, level + 1, depth + 1);
             if (entryRead)
                 entryRead(t);
         }
-        m = regex->Search(source, read);
         framework::LoopYield();
     }
     if (!layOut)
-        return;
+        return m;
     const HwRect laid = depth == 0
                             ? qnLayOutAddedChildren(*this, laidOut, _host->HostSpaceX(), _host->HostSpaceY())
                             : qnLayOutReadChildren(*this, laidOut, _host->HostSpaceX(), _host->HostSpaceY());
     if (extent)
         *extent = laid;
     if (depth > 0)
-        return;
+        return m;
     UpdateWritten();
     if (entryRead) {
         for (const qnReadChild& c : laidOut)
             entryRead(c.tessel->SharedNode());
     }
+    return m;
 }

@@ -88,6 +88,52 @@ private:
     quint32 _seed;
 };
 
+// Random outlines of entries at random depths, falling back many levels at times, with dashes,
+// blanks, notes and both kinds of line ends, in the tab or the dot form; the same for a seed.
+class RandomOutline {
+public:
+    explicit RandomOutline(quint32 seed) : _seed(seed) {}
+    QString Next(bool dots) {
+        QString text;
+        int depth = 0;
+        const int entries = int(Draw() % 40);
+        for (int i = 0; i < entries; ++i) {
+            const quint32 step = Draw() % 8;
+            depth = step < 4 ? depth + 1 : step < 6 ? depth : step < 7 ? depth / 2 : 0;
+            text += QString(depth, dots ? QLatin1Char('.') : QLatin1Char('\t'));
+            text += Pick({QString(), QStringLiteral("- "), QStringLiteral(" "), QStringLiteral("-\t")});
+            text += Pick({QStringLiteral("a"), QStringLiteral("b c "), QStringLiteral("-"), QString()});
+            text += Pick({QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n")});
+            for (quint32 n = Draw() % 4; n < 2; ++n)
+                text +=
+                    Pick({QStringLiteral(" note"), QStringLiteral("\t  n"), QString(), QStringLiteral("x")}) +
+                    QStringLiteral("\n");
+        }
+        return text;
+    }
+
+private:
+    QString Pick(std::initializer_list<QString> choices) {
+        return *(choices.begin() + Draw() % quint32(choices.size()));
+    }
+    quint32 Draw() {
+        _seed = _seed * 1103515245u + 12345u;
+        return (_seed >> 16) & 0x7FFF;
+    }
+    quint32 _seed;
+};
+
+// The children read from text into a tessel off the canvas, in the form of Describe.
+QString ReadTree(const QString& text, const QString& pattern) {
+    const auto parent = qnNode::New();
+    QString source = text;
+    parent->TextAdd(source, pattern, nullptr, -2);
+    QString read;
+    for (const auto& child : parent->Children())
+        read += Describe(child);
+    return read;
+}
+
 } // namespace
 
 class qnNodeOutline : public MapTest {
@@ -186,22 +232,60 @@ TEST_F(qnNodeOutline, ArbitraryTextNeitherCrashesNorLoops) {
 }
 
 TEST_F(qnNodeOutline, ReadsAsCuttingEachEntryOutOfTheTextWould) {
-    // Random text of markers, blanks, dashes, letters and line ends, read in both forms.
+    // Random text of markers, blanks, dashes, letters and line ends, read in both forms, and
+    // random outlines whose levels step up and fall back.
     RandomOutlineText random(4711);
+    RandomOutline outlines(815);
     for (int round = 0; round < 400; ++round) {
         const QString text = random.Next(60);
-        for (const QString& pattern : {kTabPattern, kDotPattern}) {
-            const auto parent = qnNode::New();
-            QString source = text;
-            parent->TextAdd(source, pattern, nullptr, -2);
-            QString read;
-            for (const auto& child : parent->Children())
-                read += Describe(child);
-            QString reference = text;
-            ASSERT_EQ(read, CutOutRead(reference, pattern, -2, 0))
-                << qPrintable(text.toUtf8().toPercentEncoding());
+        const bool dots = round % 2;
+        const QString outline = outlines.Next(dots);
+        const QString forms[][2] = {
+            {text, kTabPattern}, {text, kDotPattern}, {outline, dots ? kDotPattern : kTabPattern}};
+        for (const auto& [input, pattern] : forms) {
+            QString reference = input;
+            ASSERT_EQ(ReadTree(input, pattern), CutOutRead(reference, pattern, -2, 0))
+                << qPrintable(input.toUtf8().toPercentEncoding());
         }
     }
+}
+
+TEST_F(qnNodeOutline, AnEntryAfterManyLevelsIsSearchedOnce) {
+    // A staircase of 999 levels, then a top entry with a title of 1 MB, or a title with a note
+    // of 1 MB in short lines: the staircase's searches find that entry once, as they find it
+    // read alone, however many levels it ends.
+    QString staircase;
+    for (int depth = 0; depth < 999; ++depth)
+        staircase += QString(depth, QLatin1Char('\t')) + QStringLiteral("- step\n");
+    const QString title(1 << 20, QLatin1Char('t'));
+    const QString noteLine = QStringLiteral(" a note line of the outline\n");
+    const auto found = [](const QString& text) {
+        const qnNode::OutlineSearchCount before = qnNode::OutlineSearches();
+        const auto parent = qnNode::New();
+        QString source = text;
+        parent->TextAdd(source, kTabPattern, nullptr, -2);
+        const qnNode::OutlineSearchCount after = qnNode::OutlineSearches();
+        return std::make_pair(after.entries - before.entries, after.characters - before.characters);
+    };
+    const auto stairs = found(staircase);
+    EXPECT_EQ(stairs.first, 999);
+    for (const QString& entry : {title + QStringLiteral("\n"),
+                                 QStringLiteral("- N\n") + noteLine.repeated((1 << 20) / noteLine.size())}) {
+        const auto alone = found(entry);
+        const auto both = found(staircase + entry);
+        EXPECT_EQ(both.first, stairs.first + alone.first);
+        EXPECT_EQ(both.second, stairs.second + alone.second);
+    }
+    const auto parent = qnNode::New();
+    QString text = staircase + title + QStringLiteral("\n") + noteLine;
+    parent->TextAdd(text, kTabPattern, nullptr, -2);
+    ASSERT_EQ(parent->Children().size(), 2u);
+    EXPECT_TRUE(parent->Children().back()->text == title);
+    EXPECT_EQ(parent->Children().back()->note, noteLine.trimmed());
+    int depth = 0;
+    for (qnNodePtr t = parent->Children().front(); !t->Children().empty(); t = t->Children().front())
+        ++depth;
+    EXPECT_EQ(depth, 998);
 }
 
 TEST_F(qnNodeOutline, LongOutlinesAndLongNotesReadWhole) {
