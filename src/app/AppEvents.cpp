@@ -172,11 +172,14 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
     // Documents handed over meanwhile wait until this one is open.
     const OpenUnderWay opening(*this);
     framework::WaitCursorGuard wait(std::nullopt);
-    // A file open in a window comes forward, under whatever path it is named again.
+    // A file open in a window comes forward, under whatever path it is named again; one renamed
+    // meanwhile takes its window along to its new name.
     std::shared_ptr<qnDocWindow> found;
     if (!asTemplate)
-        if (qnMapWindow* window = qnOpenDocuments::Showing(*file))
+        if (qnMapWindow* window = qnOpenDocuments::Showing(*file)) {
+            window->MainCanvas()->FollowMovedFile(file);
             found = std::dynamic_pointer_cast<qnDocWindow>(window->shared_from_this());
+        }
     DocumentRead read;
     if (!found) {
         read = ReadDocument(file, asTemplate);

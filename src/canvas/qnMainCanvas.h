@@ -176,6 +176,13 @@ public:
     // Raises IOException when it cannot be written, leaving the old file and the document as
     // they were.
     void FileSave(const std::shared_ptr<framework::FolderItem>& file);
+    // Whether the document's file is that one: named by its path however the path names it (a
+    // link, a linked folder, a hard link), or the very file it read or last wrote, moved since.
+    bool HoldsFile(const framework::FolderItem& file) const;
+    // Makes that file, which the document holds under another name than its own, the document's
+    // file: a file renamed while open, opened again by its new name, is saved there from then on.
+    // Nothing for a file the document's own path still names.
+    void FollowMovedFile(const std::shared_ptr<framework::FolderItem>& file);
     // Gives this new canvas its empty document with the stage the preferences ask for.
     void FileNew();
     // What the last FileOpen spent, in milliseconds: reading and parsing the file, building the

@@ -15,6 +15,7 @@
 #include "foundation/files/HwFile.h"
 #include "foundation/files/HwXmlFileReader.h"
 #include "foundation/strings/HwString.h"
+#include "framework/FileIdentity.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
 #include "framework/Thread.h"
@@ -321,6 +322,28 @@ void qnMainCanvas::FileSave(const FolderItemPtr& file) {
     qnCanvasWindow::SetFile(this, file);
     _document.SetFile(file);
     _document.SetFileStamp(framework::StampOf(*file));
+}
+
+bool qnMainCanvas::HoldsFile(const framework::FolderItem& file) const {
+    if (!FileItem())
+        return false;
+    return framework::IsSameFile(*FileItem(), file) ||
+           framework::IsUnwrittenSince(_document.FileStamp(), framework::StampOf(file));
+}
+
+void qnMainCanvas::FollowMovedFile(const FolderItemPtr& file) {
+    if (!FileItem() || framework::IsSameFile(*FileItem(), *file))
+        return;
+    const framework::FileStamp now = framework::StampOf(*file);
+    if (!framework::IsUnwrittenSince(_document.FileStamp(), now))
+        return;
+    // The file is as the document read or wrote it; only the rename moved its change time on.
+    _document.SetFile(file);
+    _document.SetFileStamp(now);
+    qnCanvasWindow::SetFile(this, file);
+    // Its edits are still to be saved.
+    if (QWidget* holder = window(); holder && holder != this && _operator)
+        holder->setWindowModified(_operator->isModified);
 }
 
 void qnMainCanvas::FileNew() {

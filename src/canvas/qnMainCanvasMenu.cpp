@@ -40,28 +40,34 @@ bool IsOneOf(const QString& name, std::u16string_view a, std::u16string_view b) 
 
 // Whether a save may write the file: asked when another program replaced, rewrote or deleted it
 // since it was read or last written (the stamp then), with cancel as the default answer. A file
-// deleted meanwhile may have been moved away on purpose: writing would bring it back.
+// deleted meanwhile may have been moved away on purpose: writing would bring it back. The answer
+// holds for the file as it was while asked: one changed again meanwhile is asked about again.
 bool MayWriteOver(framework::Window* window, const framework::FolderItem& file,
                   const framework::FileStamp& then) {
     if (!then.exists)
         return true;
-    const framework::FileStamp now = framework::StampOf(file);
-    if (now == then)
-        return true;
-    const bool deleted = !now.exists;
-    const QString question =
-        deleted
-            ? QStringLiteral("書類 \"%1\" はほかのプログラムで削除されたか、移動されています。保存しますか？")
-            : QStringLiteral("書類 \"%1\" はほかのプログラムで変更されています。上書きしますか？");
-    const QString consequence =
-        deleted ? QStringLiteral("保存すると、元の場所にファイルが作り直されます。")
-                : QStringLiteral("上書きすると、ほかのプログラムによる変更は失われます。");
-    const QString write = deleted ? kSaveAgain : kOverwrite;
-    const QString answer = HwWindow::HwDialog(
-        window, question.arg(file.Name()),
-        consequence + QStringLiteral("別名で保存することもできます。¥r¥r\"") + file.NativePath() + u'"',
-        write, QStringLiteral("キャンセル"), QString(), 0, 1);
-    return answer == write;
+    framework::FileStamp known = then;
+    for (;;) {
+        const framework::FileStamp now = framework::StampOf(file);
+        if (now == known)
+            return true;
+        const bool deleted = !now.exists;
+        const QString question =
+            deleted ? QStringLiteral(
+                          "書類 \"%1\" はほかのプログラムで削除されたか、移動されています。保存しますか？")
+                    : QStringLiteral("書類 \"%1\" はほかのプログラムで変更されています。上書きしますか？");
+        const QString consequence =
+            deleted ? QStringLiteral("保存すると、元の場所にファイルが作り直されます。")
+                    : QStringLiteral("上書きすると、ほかのプログラムによる変更は失われます。");
+        const QString write = deleted ? kSaveAgain : kOverwrite;
+        const QString answer = HwWindow::HwDialog(
+            window, question.arg(file.Name()),
+            consequence + QStringLiteral("別名で保存することもできます。¥r¥r\"") + file.NativePath() + u'"',
+            write, QStringLiteral("キャンセル"), QString(), 0, 1);
+        if (answer != write)
+            return false;
+        known = now;
+    }
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "canvas/qnMainCanvas.h"
 #include "canvas/qnMapWindow.h"
-#include "framework/FileIdentity.h"
 
 namespace qnOpenDocuments {
 
@@ -10,8 +9,7 @@ qnMapWindow* Showing(const framework::FolderItem& file, const qnMainCanvas* exce
     for (int i = 0; i < framework::Window::WindowCount(); ++i) {
         auto* window = dynamic_cast<qnMapWindow*>(framework::Window::WindowAt(i));
         const qnMainCanvas* canvas = window ? window->MainCanvas() : nullptr;
-        if (canvas && canvas != except && canvas->FileItem() &&
-            framework::IsSameFile(*canvas->FileItem(), file))
+        if (canvas && canvas != except && canvas->HoldsFile(file))
             return window;
     }
     return nullptr;

@@ -27,8 +27,20 @@ FileStamp StampOf(const FolderItem& item) {
     const std::optional<struct stat> status = StatusOf(item.NativePath());
     if (!status)
         return {};
-    return {true, std::uint64_t(status->st_dev), std::uint64_t(status->st_ino), qint64(status->st_size),
-            qint64(status->st_mtim.tv_sec) * 1'000'000'000 + status->st_mtim.tv_nsec};
+    const auto nanoseconds = [](const struct timespec& time) {
+        return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+    };
+    return {true,
+            std::uint64_t(status->st_dev),
+            std::uint64_t(status->st_ino),
+            qint64(status->st_size),
+            nanoseconds(status->st_mtim),
+            nanoseconds(status->st_ctim)};
+}
+
+bool IsUnwrittenSince(const FileStamp& then, const FileStamp& now) {
+    return then.exists && now.exists && then.device == now.device && then.inode == now.inode &&
+           then.size == now.size && then.modifiedNs == now.modifiedNs;
 }
 
 bool IsSameFile(const FolderItem& a, const FolderItem& b) {

@@ -12,8 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -25,6 +29,49 @@ QByteArray ReadBytes(const QString& path) {
 bool WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What another program that saves by renaming its file over ours leaves.
+bool ReplaceWith(const QString& path, const QByteArray& bytes) {
+    const QString beside = path + QStringLiteral(".theirs");
+    return WriteBytes(beside, bytes) && ::rename(QFile::encodeName(beside), QFile::encodeName(path)) == 0;
+}
+
+std::optional<struct stat> StatusOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+// The file rewritten in place with the same number of bytes, its times then put back to what
+// they were, as `touch -r` does: only its change time tells.
+bool RewriteKeepingTimes(const QString& path, const QByteArray& bytes) {
+    const std::optional<struct stat> before = StatusOf(path);
+    if (!before)
+        return false;
+    // A change within the same tick of the clock as the read could carry the same change time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const struct timespec times[2] = {before->st_atim, before->st_mtim};
+    if (!WriteBytes(path, bytes) || ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0)
+        return false;
+    const std::optional<struct stat> after = StatusOf(path);
+    return after && after->st_size == before->st_size && after->st_mtim.tv_sec == before->st_mtim.tv_sec &&
+           after->st_mtim.tv_nsec == before->st_mtim.tv_nsec &&
+           (after->st_ctim.tv_sec != before->st_ctim.tv_sec ||
+            after->st_ctim.tv_nsec != before->st_ctim.tv_nsec);
+}
+
+const QString kChangedQuestion =
+    QStringLiteral("書類 \"ext.quor\" はほかのプログラムで変更されています。上書きしますか？");
+const QString kDeletedQuestion =
+    QStringLiteral("書類 \"ext.quor\" はほかのプログラムで削除されたか、移動されています。保存しますか？");
+
+// The document that the tests read, copied into the folder as ext.quor.
+QString CopyOfFixture(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("ext.quor"));
+    EXPECT_TRUE(QFile::copy(testsupport::FixturePath(QStringLiteral("documents/complete.quor")), path));
+    return path;
 }
 
 // A document read from its file, with an edit of its own: a new top tessel "mine".
@@ -51,8 +98,7 @@ struct EditedDocument {
 
 TEST(qnMainCanvasChangedFile, ASaveOverItsOwnReadOrWriteAsksNothing) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("ext.quor"));
-    ASSERT_TRUE(QFile::copy(testsupport::FixturePath(QStringLiteral("documents/complete.quor")), path));
+    const QString path = CopyOfFixture(dir);
     EditedDocument doc(path);
     MessageBoxAnswerer alerts;
     EXPECT_TRUE(doc.Save());
@@ -63,29 +109,24 @@ TEST(qnMainCanvasChangedFile, ASaveOverItsOwnReadOrWriteAsksNothing) {
 }
 
 TEST(qnMainCanvasChangedFile, AFileChangedOnDiskIsOnlyWrittenOverWhenTheUserSaysSo) {
-    enum class Change { Replaced, Rewritten, Deleted };
+    enum class Change { Replaced, Rewritten, RewrittenTimesKept, Deleted };
     const struct {
         const char* name;
         Change change;
         QString question;
         QString write;
     } rows[] = {
-        {"replaced by renaming another file over it", Change::Replaced,
-         QStringLiteral("書類 \"ext.quor\" はほかのプログラムで変更されています。上書きしますか？"),
+        {"replaced by renaming another file over it", Change::Replaced, kChangedQuestion,
          QStringLiteral("上書き")},
-        {"rewritten in place at its size", Change::Rewritten,
-         QStringLiteral("書類 \"ext.quor\" はほかのプログラムで変更されています。上書きしますか？"),
+        {"rewritten in place at its size", Change::Rewritten, kChangedQuestion, QStringLiteral("上書き")},
+        {"rewritten in place at its size, its times put back", Change::RewrittenTimesKept, kChangedQuestion,
          QStringLiteral("上書き")},
-        {"deleted", Change::Deleted,
-         QStringLiteral(
-             "書類 \"ext.quor\" はほかのプログラムで削除されたか、移動されています。保存しますか？"),
-         QStringLiteral("保存する")},
+        {"deleted", Change::Deleted, kDeletedQuestion, QStringLiteral("保存する")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("ext.quor"));
-        ASSERT_TRUE(QFile::copy(testsupport::FixturePath(QStringLiteral("documents/complete.quor")), path));
+        const QString path = CopyOfFixture(dir);
         EditedDocument doc(path);
         const std::size_t tessels = doc.Tessels();
 
@@ -93,10 +134,7 @@ TEST(qnMainCanvasChangedFile, AFileChangedOnDiskIsOnlyWrittenOverWhenTheUserSays
         std::optional<QByteArray> theirs;
         if (row.change == Change::Replaced) {
             theirs = QByteArray("<opml version=\"1.0\"><head version=\"0.568\"/><body/></opml>");
-            const QString beside = dir.filePath(QStringLiteral("theirs.tmp"));
-            ASSERT_TRUE(WriteBytes(beside, *theirs));
-            ASSERT_TRUE(QFile::remove(path));
-            ASSERT_TRUE(QFile::rename(beside, path));
+            ASSERT_TRUE(ReplaceWith(path, *theirs));
         } else if (row.change == Change::Rewritten) {
             theirs = ReadBytes(path);
             (*theirs)[theirs->indexOf("<body") + 1] = 'B';
@@ -105,6 +143,10 @@ TEST(qnMainCanvasChangedFile, AFileChangedOnDiskIsOnlyWrittenOverWhenTheUserSays
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             ASSERT_TRUE(file.setFileTime(written.addSecs(2), QFileDevice::FileModificationTime));
+        } else if (row.change == Change::RewrittenTimesKept) {
+            theirs = ReadBytes(path);
+            (*theirs)[theirs->indexOf("<body") + 1] = 'B';
+            ASSERT_TRUE(RewriteKeepingTimes(path, *theirs));
         } else {
             ASSERT_TRUE(QFile::remove(path));
         }
@@ -134,5 +176,67 @@ TEST(qnMainCanvasChangedFile, AFileChangedOnDiskIsOnlyWrittenOverWhenTheUserSays
         doc.Edit();
         EXPECT_TRUE(doc.Save());
         EXPECT_TRUE(after.texts.isEmpty()) << "the file written is the one known";
+    }
+}
+
+TEST(qnMainCanvasChangedFile, AFileChangedAgainWhileTheQuestionIsShownIsAskedAboutAgain) {
+    const QByteArray first("<opml version=\"1.0\"><head version=\"0.568\"/><body/></opml>");
+    const QByteArray second("<opml version=\"1.0\"><head version=\"0.568\"/><body> </body></opml>");
+    const struct {
+        const char* name;
+        bool deletedFirst;
+        QStringList questions;
+        QStringList answers;
+        bool written;
+    } rows[] = {
+        {"deleted, made anew before 保存する, then cancelled",
+         true,
+         {kDeletedQuestion, kChangedQuestion},
+         {QStringLiteral("保存する"), QStringLiteral("キャンセル")},
+         false},
+        {"deleted, made anew before 保存する, then written over",
+         true,
+         {kDeletedQuestion, kChangedQuestion},
+         {QStringLiteral("保存する"), QStringLiteral("上書き")},
+         true},
+        {"replaced, replaced again before 上書き, then cancelled",
+         false,
+         {kChangedQuestion, kChangedQuestion},
+         {QStringLiteral("上書き"), QStringLiteral("キャンセル")},
+         false},
+        {"replaced, replaced again before 上書き, then written over",
+         false,
+         {kChangedQuestion, kChangedQuestion},
+         {QStringLiteral("上書き"), QStringLiteral("上書き")},
+         true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        const QString path = CopyOfFixture(dir);
+        EditedDocument doc(path);
+        if (row.deletedFirst) {
+            ASSERT_TRUE(QFile::remove(path));
+        } else {
+            ASSERT_TRUE(ReplaceWith(path, first));
+        }
+
+        MessageBoxAnswerer answers(row.answers.front());
+        answers.seen = [&] {
+            // The other program again, while the first question is up.
+            if (answers.texts.size() == 1) {
+                EXPECT_TRUE(ReplaceWith(path, second));
+            }
+            answers.button = row.answers.value(answers.texts.size() - 1, QStringLiteral("キャンセル"));
+        };
+        EXPECT_EQ(doc.Save(), row.written);
+        EXPECT_EQ(answers.texts, row.questions);
+        if (row.written) {
+            EXPECT_TRUE(ReadBytes(path).contains("mine"));
+            EXPECT_FALSE(doc.d.canvas->Operator()->isModified);
+        } else {
+            EXPECT_EQ(ReadBytes(path), second) << "the newer file as the other program left it";
+            EXPECT_TRUE(doc.d.canvas->Operator()->isModified);
+        }
     }
 }
