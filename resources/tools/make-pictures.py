@@ -93,12 +93,14 @@ def main():
     line[27] = [(0, 0, 0, 255)] * 40  # the line under the text, where Line.box puts its joints
     write_png(system / "Line.png", 40, 30, line)
 
-    write_png(system / "NoShape.png", 30, 30,
-              framed_box(30, 30, 3, 1, (255, 255, 255), (153, 153, 153)))
+    # The boxes of tessels are printed with the map, so they are drawn at twice screen size
+    # and their descriptions say dpi=144.
+    write_png(system / "NoShape.png", 60, 60,
+              framed_box(60, 60, 6, 2, (255, 255, 255), (153, 153, 153)))
     write_png(system / "Control" / "NodeSelBox.png", 30, 30,
               framed_box(30, 30, 5, 2, None, (255, 70, 70)))
-    write_png(ROOT / "Shapes" / "Rounded.png", 40, 40,
-              framed_box(40, 40, 9, 2, (234, 242, 255), (90, 127, 191)))
+    write_png(ROOT / "Shapes" / "Rounded.png", 80, 80,
+              framed_box(80, 80, 18, 4, (234, 242, 255), (90, 127, 191)))
 
 
 if __name__ == "__main__":

@@ -151,21 +151,19 @@ framework::PicturePtr HwSlicePicture::GetPicture(std::int32_t w, std::int32_t h,
 
     framework::PicturePtr result = HwPicture::HwNewPicture(w, h, 32, true, kWhite, true, kWhite);
     const std::int32_t W = result->Width(), H = result->Height();
-    const std::int32_t L = cutX1, R = fullW - cutX2, T = cutY1, B = fullH - cutY2;
+    // The print set is drawn at the file's resolution. A picture made at another scale (the
+    // image PDF makes its pictures at 4 and draws them at half that) gets its corners and edges
+    // at that scale, so that a frame keeps its width in the box as on screen.
+    const double fit = print ? scale / _printMag : 1;
+    const auto fitted = [fit](std::int32_t length) { return framework::ToInt32(length * fit + 0.5); };
+    const std::int32_t L = fitted(cutX1), R = fitted(fullW - cutX2), T = fitted(cutY1),
+                       B = fitted(fullH - cutY2);
     const std::int32_t MW = W - L - R, MH = H - T - B;
-    constexpr std::int32_t natural = framework::kNaturalSize;
     const struct {
         std::int32_t x, y, w, h;
     } places[kSliceCount] = {
-        {0, 0, natural, natural},
-        {L, 0, MW, T},
-        {L + MW, 0, natural, natural},
-        {0, T, L, MH},
-        {L, T, MW, MH},
-        {L + MW, T, R, MH},
-        {0, T + MH, L, B},
-        {L, T + MH, MW, B},
-        {L + MW, T + MH, R, B},
+        {0, 0, L, T},       {L, 0, MW, T},     {L + MW, 0, R, T},  {0, T, L, MH},          {L, T, MW, MH},
+        {L + MW, T, R, MH}, {0, T + MH, L, B}, {L, T + MH, MW, B}, {L + MW, T + MH, R, B},
     };
     for (int i = 0; i < kSliceCount; ++i) {
         const framework::PicturePtr& slice = slices[i];

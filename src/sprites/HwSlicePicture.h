@@ -31,7 +31,8 @@ public:
     QString ClassName() const override { return QStringLiteral("HwSlicePicture"); }
 
     // A new picture of width x height from the slices (nil for a dummy); a scale above 1 takes
-    // the print set and the file's values, else the screen set.
+    // the print set and the file's values, its corners and edges made to that scale, else the
+    // screen set at its size.
     virtual framework::PicturePtr GetPicture(std::int32_t width, std::int32_t height, double scale);
     // The size of the picture GetPicture gives for these arguments, without making it; a dummy
     // (which gives none) answers 0 x 0.

@@ -126,11 +126,11 @@ TEST(qnResManager, CachesByPathIgnoringCase) {
     EXPECT_EQ(frame->marginL, 2);
     const auto png = qnResManager::GetPicture(QStringLiteral("Resources/System/NoShape.png"));
     ASSERT_TRUE(png);
-    EXPECT_EQ(png->Width(), 30);
+    EXPECT_EQ(png->Width(), 60);
     EXPECT_EQ(qnResManager::GetPicture(QStringLiteral("Resources/System/Nothing.png")), nullptr);
     qnResManager::Init();
     // A fresh cache: read again, and what was found before is not answered from memory.
-    EXPECT_EQ(qnResManager::GetPicture(QStringLiteral("Resources/System/NoShape.png"))->Width(), 30);
+    EXPECT_EQ(qnResManager::GetPicture(QStringLiteral("Resources/System/NoShape.png"))->Width(), 60);
     const auto again = qnResManager::GetBoxStyle(QStringLiteral("Resources/System/Line.box"));
     ASSERT_TRUE(again);
     EXPECT_NE(again, line);

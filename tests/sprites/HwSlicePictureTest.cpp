@@ -148,6 +148,12 @@ TEST_F(HwSlicePictureTest, PrintSetAtTheFileResolution) {
     PicturePtr print = slice.GetPicture(120, 80, 2);
     EXPECT_TRUE(SameBlock(print, 0, 0, source, 0, 0, 20, 10));
     EXPECT_TRUE(SameBlock(print, 100, 70, source, 40, 30, 20, 10));
+    // At another scale the print set is made to it: at 4 its corners are twice the file's size.
+    PicturePtr four = slice.GetPicture(240, 160, 4);
+    EXPECT_EQ(PixelAt(four, 37, 17), SliceColour(0));
+    EXPECT_EQ(PixelAt(four, 43, 17), SliceColour(1));
+    EXPECT_EQ(PixelAt(four, 37, 23), SliceColour(3));
+    EXPECT_EQ(PixelAt(four, 203, 143), SliceColour(8));
     PicturePtr screen = slice.GetPicture(60, 40, 1);
     EXPECT_EQ(PixelAt(screen, 2, 2), SliceColour(0));
     EXPECT_EQ(PixelAt(screen, 12, 2), SliceColour(1)); // the corner is 10 wide on screen
@@ -163,8 +169,14 @@ TEST_F(HwSlicePictureTest, ScreenResolutionSharesOneSet) {
             nullptr);
         EXPECT_EQ(slice.dpi, 72) << dpi;
         EXPECT_EQ(slice.x1, 10) << dpi;
-        EXPECT_TRUE(SameBlock(slice.GetPicture(50, 30, 2), 0, 0, slice.GetPicture(50, 30, 0), 0, 0, 50, 30))
+        EXPECT_TRUE(SameBlock(slice.GetPicture(50, 30, 1), 0, 0, slice.GetPicture(50, 30, 0), 0, 0, 50, 30))
             << dpi;
+        // At 2 the one set is blown up: its corners are twice their size.
+        const PicturePtr print = slice.GetPicture(100, 60, 2);
+        EXPECT_EQ(PixelAt(print, 17, 8), SliceColour(0)) << dpi;
+        EXPECT_EQ(PixelAt(print, 23, 8), SliceColour(1)) << dpi;
+        EXPECT_EQ(PixelAt(print, 17, 12), SliceColour(3)) << dpi;
+        EXPECT_EQ(PixelAt(print, 83, 52), SliceColour(8)) << dpi;
     }
 }
 
