@@ -22,7 +22,7 @@
 namespace {
 
 // The file arguments from their own bytes, which QApplication::arguments() loses where they
-// are not UTF-8; a relative one is taken from the current folder.
+// are not UTF-8; a relative one is taken from the current folder, its ".." as the system takes it.
 QStringList AbsoluteFiles(int argc, char** argv) {
     char* here = ::getcwd(nullptr, 0);
     const QString folder = framework::PathFromNative(here ? QByteArray(here) : QByteArray("/"));
@@ -33,7 +33,7 @@ QStringList AbsoluteFiles(int argc, char** argv) {
         const QString argument = framework::PathFromNative(argv[i]);
         files << (argument.isEmpty() || QDir::isAbsolutePath(argument)
                       ? argument
-                      : QDir::cleanPath(folder + QLatin1Char('/') + argument));
+                      : framework::CleanPath(folder + QLatin1Char('/') + argument));
     }
     return files;
 }

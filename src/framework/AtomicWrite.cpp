@@ -30,7 +30,7 @@ constexpr qsizetype kTemporaryExtra = 40;
 
 bool IsInPreferencesFolder(const QFileInfo& target) {
     const QString preferences = SpecialFolder::PreferencesPath();
-    return !preferences.isEmpty() && QDir::cleanPath(target.absolutePath()) == QDir::cleanPath(preferences);
+    return !preferences.isEmpty() && QDir::cleanPath(target.path()) == QDir::cleanPath(preferences);
 }
 
 // The message names the system's reason for the log, the user's reason says it in Japanese;
@@ -68,9 +68,11 @@ QByteArray Native(const QString& path) {
 
 // The file a write replaces: a link is followed, so that the file it names gets the new
 // content and the link stays a link. QFileInfo only takes the path apart here: asked about the
-// disk, it would lose the bytes of a name that are not UTF-8.
+// disk, it would lose the bytes of a name that are not UTF-8, and its absolute paths take ".."
+// away as text, whatever the folder before it is.
 QFileInfo ResolvedTarget(const QString& path) {
-    QString target = QFileInfo(path).absoluteFilePath();
+    QString target =
+        CleanPath(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path);
     for (int depth = 0; depth < 40; ++depth) {
         const QString next = LinkTarget(target);
         if (next.isEmpty())
@@ -81,12 +83,12 @@ QFileInfo ResolvedTarget(const QString& path) {
 }
 
 bool IsFolder(const QFileInfo& target) {
-    const auto status = StatusOf(target.absoluteFilePath());
+    const auto status = StatusOf(target.filePath());
     return status && S_ISDIR(status->st_mode);
 }
 
 bool Exists(const QFileInfo& target) {
-    return StatusOf(target.absoluteFilePath()).has_value();
+    return StatusOf(target.filePath()).has_value();
 }
 
 // Every temporary file of a target starts with this: a hidden name no user would give a file,
@@ -136,7 +138,7 @@ int WriteAll(int fd, const QByteArray& bytes) {
 
 // The start of the temporary file's path beside the target, up to its random part.
 QString TemporaryPathPrefix(const QFileInfo& target) {
-    return target.absolutePath() + QLatin1Char('/') + TemporaryPrefix(target.fileName()) +
+    return target.path() + QLatin1Char('/') + TemporaryPrefix(target.fileName()) +
            QString::number(::getpid()) + QLatin1Char('-');
 }
 
@@ -144,7 +146,7 @@ QString TemporaryPathPrefix(const QFileInfo& target) {
 // what is written. Answers 0 or errno.
 int TakePermissions(int fd, const QFileInfo& target) {
     struct stat existing {};
-    if (::stat(Native(target.absoluteFilePath()).constData(), &existing) != 0)
+    if (::stat(Native(target.filePath()).constData(), &existing) != 0)
         return 0;
     return ::fchmod(fd, existing.st_mode & 07777) == 0 ? 0 : errno;
 }
@@ -158,8 +160,8 @@ mode_t CreationMode(const QFileInfo& target) {
 // A temporary file without a name in the target's folder, where the file system has them: a
 // write killed before it is whole leaves nothing behind. Answers -1 where there are none.
 int CreateUnnamed(const QFileInfo& target) {
-    const int fd = ::open(Native(target.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
-                          CreationMode(target));
+    const int fd =
+        ::open(Native(target.path()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, CreationMode(target));
     if (fd >= 0 && TakePermissions(fd, target) != 0) {
         ::close(fd);
         return -1;
@@ -241,8 +243,8 @@ bool IsOwnLeftover(const QString& prefix, const QString& name, const QString& pa
 
 void RemoveOwnLeftovers(const QFileInfo& target) {
     const QString prefix = TemporaryPrefix(target.fileName());
-    for (const QString& name : NamesInFolder(target.absolutePath())) {
-        const QString path = target.absolutePath() + QLatin1Char('/') + name;
+    for (const QString& name : NamesInFolder(target.path())) {
+        const QString path = target.path() + QLatin1Char('/') + name;
         if (IsOwnLeftover(prefix, name, path))
             ::unlink(Native(path).constData());
     }
@@ -256,10 +258,10 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
         Fail(path, EISDIR);
     // A file that is locked against writing stays as it is, though its folder would let a
     // rename replace it.
-    if (Exists(target) && ::access(Native(target.absoluteFilePath()).constData(), W_OK) != 0)
+    if (Exists(target) && ::access(Native(target.filePath()).constData(), W_OK) != 0)
         Fail(path, errno);
     if (IsInPreferencesFolder(target))
-        QDir().mkpath(target.absolutePath());
+        QDir().mkpath(target.path());
 
     QString temporary;
     int error = 0;
@@ -285,14 +287,13 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
         if (::close(fd) != 0 && error == 0)
             error = errno;
     }
-    if (error == 0 &&
-        ::rename(Native(temporary).constData(), Native(target.absoluteFilePath()).constData()) != 0)
+    if (error == 0 && ::rename(Native(temporary).constData(), Native(target.filePath()).constData()) != 0)
         error = errno;
     if (error != 0) {
         ::unlink(Native(temporary).constData());
         Fail(path, error);
     }
-    SyncFolder(target.absolutePath());
+    SyncFolder(target.path());
     RemoveOwnLeftovers(target);
 }
 

@@ -47,7 +47,7 @@ bool MayAccess(const QString& path, int mode) {
 
 } // namespace
 
-FolderItem::FolderItem(const QString& absolutePath) : _path(QDir::cleanPath(absolutePath)) {}
+FolderItem::FolderItem(const QString& absolutePath) : _path(CleanPath(absolutePath)) {}
 
 FolderItemPtr FolderItem::FromNativePath(const QString& path) {
     if (path.isEmpty() || !QDir::isAbsolutePath(path))

@@ -18,7 +18,8 @@ class TextOutputStream;
 using FolderItemPtr = std::shared_ptr<FolderItem>;
 
 // A reference to a path in the file system; the item it names may or may not exist.
-// Paths are absolute and kept in clean form ("." and ".." resolved, no closing "/").
+// Paths are absolute and kept in clean form (no "." and no closing "/", and ".." resolved as the
+// system resolves it, see CleanPath).
 class FolderItem : public Object {
 public:
     explicit FolderItem(const QString& absolutePath);

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <unistd.h>
 
@@ -50,7 +52,71 @@ int CharacterLength(const QByteArray& bytes, qsizetype at) {
     return length;
 }
 
+// Whether ".." stands as a component of the path.
+bool HoldsStepUp(const QString& path) {
+    for (qsizetype at = path.indexOf(u".."); at >= 0; at = path.indexOf(u"..", at + 1)) {
+        const bool starts = at == 0 || path[at - 1] == u'/';
+        const bool ends = at + 2 == path.size() || path[at + 2] == u'/';
+        if (starts && ends)
+            return true;
+    }
+    return false;
+}
+
+// The path with every link in it followed; empty when the system finds nothing there.
+QString RealPath(const QString& path) {
+    char* real = ::realpath(NativeFromPath(path).constData(), nullptr);
+    if (!real)
+        return {};
+    const QString resolved = PathFromNative(QByteArray(real));
+    std::free(real);
+    return resolved;
+}
+
+// The components of the folder that ".." after these components leads to. The folder before it
+// may be reached through a link: then ".." leaves the folder the link leads to, as it does for
+// the system.
+QStringList StepUp(QStringList components) {
+    if (components.isEmpty())
+        return components;
+    const QString path = QLatin1Char('/') + components.join(QLatin1Char('/'));
+    const auto status = LinkStatusOf(path);
+    if (status && S_ISDIR(status->st_mode)) {
+        components.removeLast();
+        return components;
+    }
+    const auto followed = status && S_ISLNK(status->st_mode) ? StatusOf(path) : std::nullopt;
+    if (followed && S_ISDIR(followed->st_mode)) {
+        if (const QString real = RealPath(path); !real.isEmpty()) {
+            QStringList resolved = real.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            if (!resolved.isEmpty())
+                resolved.removeLast();
+            return resolved;
+        }
+    }
+    components << QStringLiteral("..");
+    return components;
+}
+
 } // namespace
+
+QString TextFromUTF8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+QString CleanPath(const QString& path) {
+    if (!QDir::isAbsolutePath(path) || !HoldsStepUp(path))
+        return QDir::cleanPath(path);
+    QStringList components;
+    for (const QString& component : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (component == u"..")
+            components = StepUp(std::move(components));
+        else if (component != u".")
+            components << component;
+    }
+    return QLatin1Char('/') + components.join(QLatin1Char('/'));
+}
 
 QString PathFromNative(const QByteArray& bytes) {
     QString path;
@@ -62,11 +128,11 @@ QString PathFromNative(const QByteArray& bytes) {
             at += length;
             continue;
         }
-        path += QString::fromUtf8(bytes.constData() + start, at - start);
+        path += TextFromUTF8(QByteArrayView(bytes).sliced(start, at - start));
         path += QChar(char16_t(kEscapeBase + static_cast<unsigned char>(bytes[at])));
         start = ++at;
     }
-    return path + QString::fromUtf8(bytes.constData() + start, bytes.size() - start);
+    return path + TextFromUTF8(QByteArrayView(bytes).sliced(start));
 }
 
 QByteArray NativeFromPath(const QString& path) {
@@ -107,8 +173,7 @@ QString LinkTarget(const QString& path) {
         return {};
     target.truncate(length);
     const QString held = PathFromNative(target);
-    return QDir::cleanPath(QDir::isAbsolutePath(held) ? held
-                                                      : QFileInfo(path).path() + QLatin1Char('/') + held);
+    return CleanPath(QDir::isAbsolutePath(held) ? held : QFileInfo(path).path() + QLatin1Char('/') + held);
 }
 
 QStringList NamesInFolder(const QString& path) {

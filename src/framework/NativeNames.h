@@ -16,6 +16,14 @@ namespace framework {
 // path enters and leaves the program here. Displayed, such a byte shows as a replacement mark.
 QString PathFromNative(const QByteArray& bytes);
 QByteArray NativeFromPath(const QString& path);
+// UTF-8 as text, every character kept: Qt's own decoding drops a U+FEFF at the start.
+QString TextFromUTF8(QByteArrayView bytes);
+
+// The absolute path as the system reads it: "." and empty components go, as does a closing
+// "/", and ".." leads to the folder above the one before it as the system finds that one,
+// through its links. A ".." after something that is no folder, or not there, stays, so that the
+// path fails as it would fail the system. A relative path is tidied as text.
+QString CleanPath(const QString& path);
 
 // What the path names, links followed; nullopt (errno set) when nothing is there.
 std::optional<struct stat> StatusOf(const QString& path);

@@ -29,7 +29,7 @@ QString EncodeURLComponent(const QString& component) {
 }
 
 QString DecodeURLComponent(const QString& text) {
-    return QString::fromUtf8(DecodeURLBytes(text));
+    return TextFromUTF8(DecodeURLBytes(text));
 }
 
 QByteArray DecodeURLBytes(const QString& text) {

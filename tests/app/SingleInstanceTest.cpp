@@ -70,7 +70,9 @@ struct Session {
 
     // Arguments that are not UTF-8 (framework::PathFromNative) go through the shell's printf,
     // since QProcess would give the program U+FFFD in their place.
-    void Start(QProcess& process, const QStringList& arguments) const {
+    void Start(QProcess& process, const QStringList& arguments, const QString& workingFolder = {}) const {
+        if (!workingFolder.isEmpty())
+            process.setWorkingDirectory(workingFolder);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), Config());
@@ -217,6 +219,33 @@ TEST(SingleInstance, ASecondStartHandsItsFileToTheRunningProgram) {
     Quit(running);
     EXPECT_EQ(running.exitCode(), 0) << running.readAll().toStdString();
     EXPECT_EQ(session.SavedRecentPaths(), QStringList({map})) << "opened by the running program";
+}
+
+TEST(SingleInstance, ARelativeFileOpensWhatTheSystemOpensForIt) {
+    Session session;
+    // far leads to deep/x: far/../map.opml is deep/map.opml for the system, not the map beside far.
+    ASSERT_TRUE(QDir(session.dir.path()).mkpath(QStringLiteral("deep/x")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("deep/x"), session.dir.filePath(QStringLiteral("far"))));
+    const QString mark = QString(QChar(0xFEFF));
+    for (const QString& name : {QStringLiteral("map.opml"), QStringLiteral("deep/map.opml"),
+                                mark + QStringLiteral("marked.opml"), QStringLiteral("marked.opml")})
+        WriteLargeMap(session.dir, name, 20, 1);
+
+    QProcess running;
+    session.Start(running, {QStringLiteral("far/../map.opml"), mark + QStringLiteral("marked.opml")},
+                  session.dir.path());
+    ASSERT_TRUE(session.WaitForSocket()) << running.readAll().toStdString();
+    WaitUntilIdle(running);
+    Quit(running);
+    EXPECT_EQ(running.exitCode(), 0) << running.readAll().toStdString();
+    QStringList saved = session.SavedRecentPaths();
+    saved.sort();
+    // The program takes a relative path from the folder the system names for it.
+    const QString folder = QDir(session.dir.path()).canonicalPath();
+    QStringList expected{folder + QStringLiteral("/deep/map.opml"),
+                         folder + QLatin1Char('/') + mark + QStringLiteral("marked.opml")};
+    expected.sort();
+    EXPECT_EQ(saved, expected);
 }
 
 TEST(SingleInstance, ALockAndSocketLeftByACrashedRunAreTakenOver) {

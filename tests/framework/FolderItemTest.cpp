@@ -55,6 +55,8 @@ TEST(URLEncoding, EncodedComponentsSurviveDecodeAndEncode) {
     EXPECT_EQ(framework::EncodeURLComponent(framework::DecodeURLComponent(QStringLiteral("a%20b%2F"))),
               QStringLiteral("a%20b%2F"));
     EXPECT_EQ(framework::DecodeURLComponent(QStringLiteral("%E3%81%82%zz")), QStringLiteral("あ%zz"));
+    EXPECT_EQ(framework::DecodeURLComponent(QStringLiteral("%EF%BB%BFmap.quor")),
+              QChar(0xFEFF) + QStringLiteral("map.quor"));
 }
 
 TEST(FolderItem, URLRoundTripAndFolderSlash) {
@@ -417,14 +419,27 @@ void WriteNative(const QByteArray& path, const QByteArray& bytes) {
 
 TEST(NativeNames, EveryNameGoesBackToItsOwnBytes) {
     // Plain and many-byte UTF-8, a Latin-1 byte, bytes that begin no character, a character cut
-    // short, an overlong "/", an encoded surrogate, a code point past the last, and an odd byte
-    // just before a character.
-    const QList<QByteArray> names = {
-        "map.quor", "地図 😀.quor", "caf\xe9.quor", "\xff\xfe\x80",     "a\xc3",
-        "\xc3(",    "\xc0\xaf",    "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe9\xe3\x81\x82"};
+    // short, an overlong "/", an encoded surrogate, a code point past the last, an odd byte just
+    // before a character, and a byte-order mark at the start, after a byte that is not UTF-8 and
+    // inside the text.
+    const QList<QByteArray> names = {"map.quor",
+                                     "地図 😀.quor",
+                                     "caf\xe9.quor",
+                                     "\xff\xfe\x80",
+                                     "a\xc3",
+                                     "\xc3(",
+                                     "\xc0\xaf",
+                                     "\xed\xa0\x80",
+                                     "\xf4\x90\x80\x80",
+                                     "\xe9\xe3\x81\x82",
+                                     "\xef\xbb\xbfname",
+                                     "\x78\xff\xef\xbb\xbf\x79",
+                                     "a\xef\xbb\xbf\xef\xbb\xbf"
+                                     "b"};
     for (const QByteArray& name : names)
         EXPECT_EQ(framework::NativeFromPath(framework::PathFromNative(name)), name)
             << name.toHex().toStdString();
+    EXPECT_EQ(framework::PathFromNative("\xef\xbb\xbfname"), QChar(0xFEFF) + QStringLiteral("name"));
     EXPECT_EQ(framework::PathFromNative("地図 😀.quor"), QStringLiteral("地図 😀.quor"));
     EXPECT_EQ(framework::PathFromNative("caf\xe9.quor"),
               QStringLiteral("caf") + QChar(0xDCE9) + QStringLiteral(".quor"));
@@ -462,4 +477,101 @@ TEST(FolderItem, ANameThatIsNotUTF8IsFoundReadListedAndReplacedUnderItsOwnBytes)
     EXPECT_EQ(ReadNative(folder + '/' + name), QByteArray("linked"));
     // QTemporaryDir would not find it by its name.
     ::unlink((folder + '/' + name).constData());
+}
+
+TEST(FolderItem, ANameWithAByteOrderMarkIsNotTheNameWithout) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    WriteNative(folder + "/map.quor", "plain");
+    WriteNative(folder + "/\xef\xbb\xbfmap.quor", "marked");
+    const auto listed = FolderItem::FromNativePath(dir.path());
+    ASSERT_EQ(listed->Count(), 2);
+    QList<QByteArray> names;
+    for (int i = 1; i <= listed->Count(); ++i)
+        names << listed->Item(i)->ReadAllBytes();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (QList<QByteArray>{"marked", "plain"}));
+    const auto marked =
+        FolderItem::FromNativePath(framework::PathFromNative(folder + "/\xef\xbb\xbfmap.quor"));
+    EXPECT_EQ(marked->ReadAllBytes(), QByteArray("marked"));
+    EXPECT_EQ(FolderItem::FromURLPath(marked->URLPath())->ReadAllBytes(), QByteArray("marked"));
+    framework::WriteFileAtomically(marked->NativePath(), "saved");
+    EXPECT_EQ(ReadNative(folder + "/\xef\xbb\xbfmap.quor"), QByteArray("saved"));
+    EXPECT_EQ(ReadNative(folder + "/map.quor"), QByteArray("plain"));
+}
+
+// Made in a folder: deep/x, a link far -> deep/x, and a map in the folder and one in deep, so that
+// a ".." after far names the one in deep, as the system finds it, and not the one beside far.
+struct LinkedFolders {
+    QTemporaryDir dir;
+    QByteArray root = QFile::encodeName(QDir(dir.path()).canonicalPath());
+    LinkedFolders() {
+        QDir(dir.path()).mkpath(QStringLiteral("deep/x"));
+        WriteNative(root + "/map.quor", "top");
+        WriteNative(root + "/deep/map.quor", "deep");
+        EXPECT_EQ(::symlink("deep/x", (root + "/far").constData()), 0);
+        EXPECT_EQ(::symlink("far", (root + "/far2").constData()), 0);
+        EXPECT_EQ(::symlink("nowhere", (root + "/gone").constData()), 0);
+        // A link in the linked folder that climbs out of it.
+        EXPECT_EQ(::symlink("../map.quor", (root + "/deep/x/up.quor").constData()), 0);
+    }
+    QString At(const QByteArray& relative) const { return framework::PathFromNative(root + '/' + relative); }
+};
+
+TEST(FolderItem, ADotDotNamesWhatTheSystemOpensForIt) {
+    const LinkedFolders folders;
+    struct Case {
+        const char* path;
+        // The path kept, against the folder; "" where it is the path itself.
+        const char* clean;
+    };
+    const Case cases[] = {
+        {"far/../map.quor", "deep/map.quor"},
+        {"far2/../map.quor", "deep/map.quor"},
+        {"far/./..//map.quor", "deep/map.quor"},
+        {"far/../../map.quor", "map.quor"},
+        {"deep/x/../map.quor", "deep/map.quor"},
+        {"./deep//map.quor", "deep/map.quor"},
+        {"far/up.quor", "far/up.quor"},
+        // Where the system finds nothing before "..", the path fails as it does for the system.
+        {"gone/../map.quor", "gone/../map.quor"},
+        {"missing/../map.quor", "missing/../map.quor"},
+        {"map.quor/../map.quor", "map.quor/../map.quor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto item = FolderItem::FromNativePath(folders.At(c.path));
+        EXPECT_EQ(item->NativePath(), folders.At(c.clean));
+        const QByteArray system = ReadNative(folders.root + '/' + c.path);
+        try {
+            EXPECT_EQ(item->ReadAllBytes(), system);
+        } catch (const framework::IOException&) {
+            EXPECT_EQ(system, QByteArray("<unreadable>"));
+        }
+    }
+    EXPECT_EQ(FolderItem::FromNativePath(QStringLiteral("/.."))->NativePath(), QStringLiteral("/"));
+    EXPECT_EQ(FolderItem::FromNativePath(folders.At("far"))->Child(QStringLiteral(".."))->NativePath(),
+              folders.At("deep"));
+}
+
+TEST(FolderItem, ASaveAfterADotDotOrThroughALinkThatClimbsWritesWhatTheSystemOpens) {
+    const LinkedFolders folders;
+    const auto item = FolderItem::FromNativePath(folders.At("far/../map.quor"));
+    auto stream = item->CreateBinaryFile();
+    stream->Write("saved");
+    stream->Close();
+    EXPECT_EQ(ReadNative(folders.root + "/deep/map.quor"), QByteArray("saved"));
+    EXPECT_EQ(ReadNative(folders.root + "/map.quor"), QByteArray("top"));
+
+    // far/up.quor leads to far/../map.quor, which the system takes in deep/x.
+    framework::WriteFileAtomically(folders.At("far/up.quor"), "through the link");
+    EXPECT_EQ(ReadNative(folders.root + "/deep/map.quor"), QByteArray("through the link"));
+    EXPECT_EQ(ReadNative(folders.root + "/map.quor"), QByteArray("top"));
+    EXPECT_TRUE(QFileInfo(folders.At("deep/x/up.quor")).isSymLink());
+    EXPECT_EQ(framework::LinkTarget(folders.At("far/up.quor")), folders.At("deep/map.quor"));
+
+    // Nothing is written where the system would find no folder.
+    EXPECT_THROW(framework::WriteFileAtomically(folders.At("missing/../map.quor"), "x"),
+                 framework::IOException);
+    EXPECT_EQ(ReadNative(folders.root + "/map.quor"), QByteArray("top"));
 }
