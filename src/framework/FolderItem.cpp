@@ -24,7 +24,43 @@ namespace {
 
 const QString kFileScheme = QStringLiteral("file://");
 
+// A save info is a mark, the path relative to the base and the absolute path, a line each. The
+// first form holds the paths' bytes as they are, the second each percent-encoded: it is written
+// only for paths that hold a line end, so that earlier versions, which read only the first,
+// still read what they can.
 const QByteArray kSaveInfoMark = "QuorlaneSaveInfo1";
+const QByteArray kEncodedSaveInfoMark = "QuorlaneSaveInfo2";
+
+struct SaveInfoPaths {
+    QByteArray relative;
+    QByteArray absolute;
+};
+
+std::optional<SaveInfoPaths> ReadSaveInfo(const QByteArray& saveInfo) {
+    const QList<QByteArray> lines = saveInfo.split('\n');
+    if (lines.size() < 3)
+        return std::nullopt;
+    if (lines[0] == kEncodedSaveInfoMark && lines.size() == 3)
+        return SaveInfoPaths{QByteArray::fromPercentEncoding(lines[1]),
+                             QByteArray::fromPercentEncoding(lines[2])};
+    if (lines[0] != kSaveInfoMark)
+        return std::nullopt;
+    if (lines.size() == 3)
+        return SaveInfoPaths{lines[1], lines[2]};
+    // Earlier versions wrote a path with a line end in the first form too. The relative path
+    // never starts with "/": the absolute one starts at the one line that does, if only one does.
+    qsizetype absolute = -1;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        if (!lines[i].startsWith('/'))
+            continue;
+        if (absolute >= 0)
+            return std::nullopt;
+        absolute = i;
+    }
+    if (absolute < 0)
+        return std::nullopt;
+    return SaveInfoPaths{lines.mid(1, absolute - 1).join('\n'), lines.mid(absolute).join('\n')};
+}
 
 // The folder that relative references start from: the item itself, or the folder holding it.
 QString BaseFolderPath(const FolderItem& base) {
@@ -178,20 +214,27 @@ bool FolderItem::Launch() const {
 
 QByteArray FolderItem::GetSaveInfo(const FolderItemPtr& base, int) const {
     const QString relative = base ? QDir(BaseFolderPath(*base)).relativeFilePath(_path) : QString();
-    return kSaveInfoMark + '\n' + NativeFromPath(relative) + '\n' + NativeFromPath(_path);
+    const QByteArray relativeBytes = NativeFromPath(relative);
+    const QByteArray absoluteBytes = NativeFromPath(_path);
+    if (!relativeBytes.contains('\n') && !absoluteBytes.contains('\n'))
+        return kSaveInfoMark + '\n' + relativeBytes + '\n' + absoluteBytes;
+    return kEncodedSaveInfoMark + '\n' + relativeBytes.toPercentEncoding("/") + '\n' +
+           absoluteBytes.toPercentEncoding("/");
 }
 
 FolderItemPtr FolderItem::GetRelative(const QByteArray& saveInfo) const {
-    const QList<QByteArray> lines = saveInfo.split('\n');
-    if (lines.size() != 3 || lines[0] != kSaveInfoMark)
+    const std::optional<SaveInfoPaths> paths = ReadSaveInfo(saveInfo);
+    if (!paths)
         return nullptr;
-    const QString relative = PathFromNative(lines[1]);
+    const QString relative = PathFromNative(paths->relative);
     if (!relative.isEmpty() && !QDir::isAbsolutePath(relative)) {
-        auto item = std::make_shared<FolderItem>(BaseFolderPath(*this) + QLatin1Char('/') + relative);
+        // The relative path was made from the text of both paths, and is joined the same way.
+        auto item = std::make_shared<FolderItem>(
+            QDir::cleanPath(BaseFolderPath(*this) + QLatin1Char('/') + relative));
         if (item->Exists())
             return item;
     }
-    return FromNativePath(PathFromNative(lines[2]));
+    return FromNativePath(PathFromNative(paths->absolute));
 }
 
 QByteArray FolderItem::ReadAllBytes() const {

@@ -12,6 +12,7 @@
 #include "foundation/imagecache/HwImageCache.h"
 #include "framework/FolderItem.h"
 #include "framework/MenuRouting.h"
+#include "framework/NativeNames.h"
 #include "framework/SystemFolders.h"
 #include "framework/Window.h"
 #include "model/qnNode.h"
@@ -31,9 +32,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -183,6 +187,26 @@ TEST(StartupChild, Play) {
         const auto* front = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(0));
         ASSERT_TRUE(front);
         EXPECT_EQ(front->Title(), QFileInfo(file).fileName());
+    } else if (IsCase("reopen")) {
+        // The first start opens the files, given as addresses, which hold any bytes of a name,
+        // and quits; the next one has them in its recent files and opens the last one.
+        const bool first = qEnvironmentVariableIsSet("QUORLANE_STARTUP_FIRST");
+        QStringList urls = qEnvironmentVariable("QUORLANE_STARTUP_URLS").split(u' ', Qt::SkipEmptyParts);
+        QStringList paths;
+        for (const QString& url : std::as_const(urls))
+            paths << framework::FolderItem::FromURLPath(url)->NativePath();
+        StartAsTheProgram(first ? paths : QStringList());
+        EXPECT_TRUE(alerts.texts.isEmpty()) << alerts.texts.join(QLatin1Char('|')).toStdString();
+        if (first) {
+            QuitAndHandOver();
+        } else {
+            std::reverse(urls.begin(), urls.end());
+            EXPECT_EQ(app._recentFiles.join(u' ').toStdString(), urls.join(u' ').toStdString())
+                << "the most recent first";
+            const auto* front = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(0));
+            ASSERT_TRUE(front && front->MainCanvas() && front->MainCanvas()->FileItem());
+            EXPECT_EQ(front->MainCanvas()->FileItem()->NativePath(), paths.last());
+        }
     } else if (IsCase("quit-save") || IsCase("quit-discard") || IsCase("quit-cancel")) {
         // A modified document at quit: the save question decides.
         const QString file = qEnvironmentVariable("QUORLANE_STARTUP_FILE");
@@ -468,6 +492,44 @@ TEST(AppStartup, AGivenFileOrTheMostRecentOneOpens) {
         const ChildRun child = Play(name, run, prefs, false, extra);
         EXPECT_EQ(child.exitCode, 0) << name << child.output.toStdString();
     }
+}
+
+TEST(AppStartup, AFileOfAnyNameIsInTheRecentFilesAfterARestart) {
+    QTemporaryDir files;
+    const QByteArray folder = QFile::encodeName(files.path());
+    QFile map(QStringLiteral(QUORLANE_BUILD_DIR "/Resources/Templates/議事録.quor"));
+    ASSERT_TRUE(map.open(QIODevice::ReadOnly));
+    const QByteArray content = map.readAll();
+    QStringList urls;
+    QList<QByteArray> paths;
+    for (const QByteArray& name :
+         {QByteArray("two\nlines.quor"), QByteArray("car\rriage.quor"), QByteArray("tab\there.quor"),
+          QByteArray("\xef\xbb\xbfmark.quor"), QByteArray("caf\xe9.quor")}) {
+        paths << folder + '/' + name;
+        const int fd = ::open(paths.last().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
+        ::close(fd);
+        urls << framework::FolderItem::FromNativePath(framework::PathFromNative(paths.last()))->URLPath();
+    }
+    const QString prefs = WritePrefs(files, {{QStringLiteral("version"), QStringLiteral("0.5")},
+                                             {QStringLiteral("System_StartUpAction"), 1}});
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("QUORLANE_STARTUP_URLS"), urls.join(u' '));
+    extra.insert(QStringLiteral("QUORLANE_STARTUP_FIRST"), QStringLiteral("1"));
+    QTemporaryDir first;
+    const ChildRun opened = Play("reopen", first, prefs, false, extra);
+    EXPECT_EQ(opened.exitCode, 0) << opened.output.toStdString();
+
+    extra.remove(QStringLiteral("QUORLANE_STARTUP_FIRST"));
+    QTemporaryDir again;
+    const ChildRun reopened =
+        Play("reopen", again,
+             QDir(first.filePath(QStringLiteral("out"))).filePath(QStringLiteral("quorlanePref.dat")), false,
+             extra);
+    EXPECT_EQ(reopened.exitCode, 0) << reopened.output.toStdString();
+    // QTemporaryDir would not find the name that is not UTF-8.
+    ::unlink(paths.last().constData());
 }
 
 TEST(AppStartup, QuittingWithAModifiedDocumentAsksFirst) {

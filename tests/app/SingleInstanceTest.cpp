@@ -115,13 +115,15 @@ struct Session {
             if (xml.readNext() == QXmlStreamReader::StartElement &&
                 xml.attributes().hasAttribute(QStringLiteral("recentFiles")))
                 stored = xml.attributes().value(QStringLiteral("recentFiles")).toString();
-        // Each entry is a mark, the path relative to the preferences and the absolute path, a
-        // line each; the absolute path is what follows the first line end before a "/".
+        // Each entry is a mark, the path relative to the desktop and the absolute path, a line
+        // each; the second form percent-encodes the paths, which the first holds as they are.
         QStringList paths;
         for (const QString& entry : stored.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const QString info = framework::PathFromNative(framework::DecodeBase64(entry.toLatin1()));
-            const QString both = info.section(QLatin1Char('\n'), 1);
-            paths << both.mid(both.indexOf(QStringLiteral("\n/")) + 1);
+            const QByteArray info = framework::DecodeBase64(entry.toLatin1());
+            if (info.startsWith("QuorlaneSaveInfo2\n"))
+                paths << framework::PathFromNative(QByteArray::fromPercentEncoding(info.split('\n').last()));
+            else
+                paths << framework::PathFromNative(info.mid(info.indexOf("\n/") + 1));
         }
         return paths;
     }

@@ -575,3 +575,66 @@ TEST(FolderItem, ASaveAfterADotDotOrThroughALinkThatClimbsWritesWhatTheSystemOpe
                  framework::IOException);
     EXPECT_EQ(ReadNative(folders.root + "/map.quor"), QByteArray("top"));
 }
+
+TEST(FolderItem, SaveInfoHoldsAnyNameAFileCanHave) {
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("maps/pics"));
+    WriteNative(root + "/maps/map.quor", "");
+    const auto document = FolderItem::FromNativePath(dir.filePath(QStringLiteral("maps/map.quor")));
+    const QList<QByteArray> names = {"two\nlines.quor", "\nat the start",  "at the end\n",
+                                     "car\rriage.quor", "tab\there.quor",  "\xef\xbb\xbfmark.quor",
+                                     "caf\xe9.quor",    "100% done\n.quor"};
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        for (const char* place : {"/maps/pics/", "/"}) {
+            WriteNative(root + place + name, name);
+            const auto item = FolderItem::FromNativePath(framework::PathFromNative(root + place + name));
+            for (const auto& base : {document, framework::FolderItemPtr()}) {
+                const QByteArray info = item->GetSaveInfo(base);
+                const auto found = document->GetRelative(info);
+                ASSERT_TRUE(found) << info.toStdString();
+                EXPECT_EQ(found->NativePath(), item->NativePath());
+                EXPECT_EQ(found->ReadAllBytes(), name);
+                // Earlier versions read the first form, which holds every path without a line end.
+                EXPECT_EQ(info.startsWith("QuorlaneSaveInfo1\n"), !name.contains('\n'));
+            }
+            ::unlink((root + place + name).constData());
+        }
+    }
+}
+
+TEST(FolderItem, SaveInfoOfEarlierVersionsStillResolves) {
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("maps/pics"));
+    WriteNative(root + "/maps/map.quor", "");
+    WriteNative(root + "/maps/pics/a b.png", "picture");
+    WriteNative(root + "/maps/pics/two\nlines.png", "lines");
+    const auto document = FolderItem::FromNativePath(dir.filePath(QStringLiteral("maps/map.quor")));
+    struct Case {
+        const char* name;
+        QByteArray info;
+        std::optional<QByteArray> content;
+    };
+    const Case cases[] = {
+        {"relative", "QuorlaneSaveInfo1\npics/a b.png\n/elsewhere/a b.png", "picture"},
+        {"absolute", "QuorlaneSaveInfo1\nelsewhere/a b.png\n" + root + "/maps/pics/a b.png", "picture"},
+        {"no relative path", "QuorlaneSaveInfo1\n\n" + root + "/maps/pics/a b.png", "picture"},
+        // A line end in a name was written as it was.
+        {"a line end, absolute",
+         "QuorlaneSaveInfo1\nelse/two\nlines.png\n" + root + "/maps/pics/two\nlines.png", "lines"},
+        {"a line end, relative", "QuorlaneSaveInfo1\npics/two\nlines.png\n/elsewhere/two\nlines.png",
+         "lines"},
+        {"another mark", "QuorlaneSaveInfo9\npics/a b.png\n/elsewhere/a b.png", std::nullopt},
+        {"a line short", "QuorlaneSaveInfo1\npics/a b.png", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto found = document->GetRelative(c.info);
+        ASSERT_EQ(bool(found), c.content.has_value());
+        if (c.content) {
+            EXPECT_EQ(found->ReadAllBytes(), *c.content);
+        }
+    }
+}
