@@ -146,8 +146,12 @@ void TextArea::insertFromMimeData(const QMimeData* source) {
     QTextCursor cursor = textCursor();
     const bool intoPiece = _hasPieces && ContinuesLine(document()->findBlock(cursor.selectionStart()));
     const QString plain = source && source->hasText() ? WithLineFeeds(source->text()) : QString();
+    // A source without text pastes nothing into plain text. Qt's own paste is not asked: a
+    // source of no formats at all (the clipboard or the selection with no owner) crashes it.
+    if (plain.isEmpty())
+        return;
     const std::vector<qsizetype> cuts = _multiLine ? PieceCuts(plain) : std::vector<qsizetype>();
-    if (plain.isEmpty() || (cuts.empty() && !intoPiece)) {
+    if (cuts.empty() && !intoPiece) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }

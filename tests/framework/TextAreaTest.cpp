@@ -192,3 +192,24 @@ TEST(TextArea, ACopyAcrossPiecesIsTheLineAndAPasteIsKeptAsTyped) {
         EXPECT_LE(f.LongestBlock(), 2 * kLongestPiece) << row.what;
     }
 }
+
+// A paste of nothing (a source without text, of no formats at all, or none) changes nothing:
+// Qt's own paste crashes on a source of no formats, which an unowned clipboard hands on.
+TEST(TextArea, APasteOfNothingChangesNothing) {
+    Fixture f;
+    const QString line = Letters(2 * kLongestPiece);
+    for (const QString& text : {QStringLiteral("short\rtext"), line}) {
+        f.field->SetText(text);
+        f.field->SetSelStart(2);
+        f.field->SetSelLength(3);
+        QMimeData noFormats;
+        QMimeData emptyText;
+        emptyText.setText(QString());
+        for (const QMimeData* source : {&noFormats, &emptyText, static_cast<QMimeData*>(nullptr)}) {
+            f.field->insertFromMimeData(source);
+            EXPECT_EQ(f.field->Text(), text);
+            EXPECT_EQ(f.field->SelStart(), 2);
+            EXPECT_EQ(f.field->SelLength(), 3);
+        }
+    }
+}
