@@ -205,9 +205,22 @@ void TextArea::keyPressEvent(QKeyEvent* event) {
         event->ignore(); // a single line takes no line break; the window may use the key
         return;
     }
-    if (_hasPieces && KeyAtPieceEdge(*event))
+    if (isLineBreak && event->matches(QKeySequence::InsertLineSeparator)) {
+        // The control would break the line inside its paragraph (U+2028), which the text does
+        // not hold as a line break: every key that breaks a line makes the text's line break.
+        QKeyEvent plain(QEvent::KeyPress, event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                        event->text(), event->isAutoRepeat(), ushort(event->count()));
+        EditKey(plain);
+        event->setAccepted(plain.isAccepted());
         return;
-    QPlainTextEdit::keyPressEvent(event);
+    }
+    EditKey(*event);
+}
+
+void TextArea::EditKey(QKeyEvent& event) {
+    if (_hasPieces && KeyAtPieceEdge(event))
+        return;
+    QPlainTextEdit::keyPressEvent(&event);
 }
 
 namespace {

@@ -72,6 +72,8 @@ protected:
 
 private:
     bool OfferKey(QKeyEvent& event);
+    // A key that no handler consumed, as the control takes it.
+    void EditKey(QKeyEvent& event);
 
     // A wrapped line past a few thousand characters is kept as pieces, one block of the
     // document each, the blocks after the first marked as continuing the line before

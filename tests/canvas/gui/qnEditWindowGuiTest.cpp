@@ -46,3 +46,41 @@ TEST_F(EditorFields, APasteFromAClipboardWithoutOwnerChangesNothing) {
     EXPECT_EQ(a->text, QStringLiteral("A"));
     EXPECT_EQ(a->note, QStringLiteral("note"));
 }
+
+// Shift+Return breaks the title's line (where Return finishes) and the note's, as Return does
+// in the note: the text holds the document's line break, and the tessel shows two lines.
+TEST_F(EditorFields, ShiftReturnBreaksTheLineAsTheDocumentDoes) {
+    // The tessel as it shows the lines run together, and as it shows lines set from a document.
+    const qnNodePtr runTogether = Add(100, 250, QStringLiteral("abcdef"));
+    runTogether->note = QStringLiteral("n1n2n3n4");
+    const qnNodePtr setAsLines = Add(300, 250, QStringLiteral("abc\rdef"));
+    setAsLines->note = QStringLiteral("n1\rn2\rn3\rn4");
+    HwEditField* title = Edit();
+    ASSERT_TRUE(title);
+    title->selectAll();
+    QTest::keyClicks(title, QStringLiteral("abc"));
+    QTest::keyClick(title, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(title, QStringLiteral("def"));
+    EXPECT_TRUE(Editor()->Visible()) << "Shift+Return does not finish";
+    QTest::keyClick(title, Qt::Key_Tab);
+    HwEditField* note = Editor()->ef(1);
+    QTest::keyClicks(note, QStringLiteral("n1"));
+    QTest::keyClick(note, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(note, QStringLiteral("n2"));
+    QTest::keyClick(note, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+    QTest::keyClicks(note, QStringLiteral("n3"));
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, QStringLiteral("n4"));
+    QTest::keyClick(note, Qt::Key_Tab);
+    QTest::keyClick(title, Qt::Key_Return);
+    ASSERT_FALSE(Editor()->Visible());
+    EXPECT_EQ(a->text, QStringLiteral("abc\rdef"));
+    EXPECT_EQ(a->note, QStringLiteral("n1\rn2\rn3\rn4"));
+    for (const qnNodePtr& t : {a, runTogether, setAsLines})
+        t->Update(0);
+    canvas->root->Update(0);
+    EXPECT_EQ(a->GetNodeBounds(true)->height(), setAsLines->GetNodeBounds(true)->height());
+    EXPECT_GT(a->GetNodeBounds(true)->height(), runTogether->GetNodeBounds(true)->height());
+    Frame();
+    Save(QStringLiteral("editor-shift-return.png"));
+}
