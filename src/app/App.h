@@ -6,6 +6,7 @@
 #include "model/qnAppContext.h"
 #include "services/callbacks/HwCallbackListener.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -95,9 +96,12 @@ public:
     // another open nor inside the signal that brought them, so an open that runs the event loop
     // (its progress window, a question) finishes before the next begins. Answers False, queueing
     // nothing, once the program is quitting. opened is called once the handed documents are
-    // open, or refused and told of; never when the program ends first.
+    // open, or refused and told of; never when the program ends first. Once the handed documents
+    // have run, the front window comes forward with the keyboard, as the later start asked:
+    // startupId is that start's desktop startup id, empty when it had none.
     bool QueueStartDocuments(const QStringList& files);
-    bool QueueHandedDocuments(const QStringList& files, std::function<void()> opened = {});
+    bool QueueHandedDocuments(const QStringList& files, std::function<void()> opened = {},
+                              const QByteArray& startupId = {});
 
     // The framework's application events.
     void Event_OpenDocument(const std::shared_ptr<framework::FolderItem>& file);
@@ -172,6 +176,9 @@ private:
     // A later start without files: a new document when no window shows, else the front window
     // brought forward.
     void Reopen();
+    // The front window brought forward with the keyboard for a later start, whose desktop
+    // startup id it carries (empty when it had none).
+    void BringFrontForward(const QByteArray& startupId);
     void Revert(qnDocWindow* window);
     void ShowPrefs();
     void HelpItem(int index);
@@ -182,11 +189,13 @@ private:
     bool _quitting = false;
 
     // A document event that waits for its turn; an empty path with Open stands for nothing.
-    // The last event of a request carries what to call once the request has run.
+    // The last event of a request carries what to call once the request has run and, for a
+    // request that a later start handed over, that start's startup id.
     struct QueuedDocument {
         enum class Event { New, Open, Reopen } event;
         QString path;
         std::function<void()> opened;
+        std::optional<QByteArray> handedBy;
     };
     std::deque<QueuedDocument> _queuedDocuments;
     // Opens under way (a queued event, Init or File_Open): the queue waits until none is left.
@@ -197,7 +206,8 @@ private:
     int _readsUnderWay = 0;
     bool _quitAfterRead = false;
     // Queues the files, or the event withoutFiles when there are none.
-    bool Queue(const QStringList& files, QueuedDocument::Event withoutFiles, std::function<void()> opened);
+    bool Queue(const QStringList& files, QueuedDocument::Event withoutFiles, std::function<void()> opened,
+               std::optional<QByteArray> handedBy);
     void ScheduleQueuedDocuments();
     void RunQueuedDocuments();
     // Answers what to call for the requests that ran.

@@ -19,22 +19,25 @@ App::OpenUnderWay::~OpenUnderWay() {
 }
 
 bool App::QueueStartDocuments(const QStringList& files) {
-    return Queue(files, QueuedDocument::Event::New, {});
+    return Queue(files, QueuedDocument::Event::New, {}, std::nullopt);
 }
 
-bool App::QueueHandedDocuments(const QStringList& files, std::function<void()> opened) {
-    return Queue(files, QueuedDocument::Event::Reopen, std::move(opened));
+bool App::QueueHandedDocuments(const QStringList& files, std::function<void()> opened,
+                               const QByteArray& startupId) {
+    return Queue(files, QueuedDocument::Event::Reopen, std::move(opened), startupId);
 }
 
-bool App::Queue(const QStringList& files, QueuedDocument::Event withoutFiles, std::function<void()> opened) {
+bool App::Queue(const QStringList& files, QueuedDocument::Event withoutFiles, std::function<void()> opened,
+                std::optional<QByteArray> handedBy) {
     // A program on its way out would drop them: the start that brought them runs on its own.
     if (_quitting)
         return false;
     if (files.isEmpty())
-        _queuedDocuments.push_back({withoutFiles, {}, {}});
+        _queuedDocuments.push_back({withoutFiles, {}, {}, {}});
     for (const QString& file : files)
-        _queuedDocuments.push_back({QueuedDocument::Event::Open, file, {}});
+        _queuedDocuments.push_back({QueuedDocument::Event::Open, file, {}, {}});
     _queuedDocuments.back().opened = std::move(opened);
+    _queuedDocuments.back().handedBy = std::move(handedBy);
     ScheduleQueuedDocuments();
     return true;
 }
@@ -90,6 +93,10 @@ std::vector<std::function<void()>> App::RunEachQueuedDocument() {
                 break;
             }
         });
+        // The window that the start brought forward gets the keys too, also where another window
+        // of the program has them.
+        if (next.handedBy)
+            framework::CatchAtEventBoundary([&] { BringFrontForward(*next.handedBy); });
         if (next.opened)
             opened.push_back(std::move(next.opened));
     }

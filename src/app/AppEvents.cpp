@@ -19,6 +19,7 @@
 #include "framework/URLEncoding.h"
 #include "framework/UnhandledException.h"
 #include "framework/WaitCursorGuard.h"
+#include "framework/WindowActivation.h"
 #include "framework/XmlEncoding.h"
 #include "services/alerts/HwErrorText.h"
 #include "services/alerts/HwSystem.h"
@@ -99,6 +100,11 @@ std::shared_ptr<framework::FolderItem> FrontDocumentFile() {
 std::shared_ptr<framework::FolderItem> ChooseDocument() {
     return framework::ChooseFileToOpen(nullptr, HwFileType::HwGetFileTypeFilter(QStringLiteral("quorlane")),
                                        {}, FrontDocumentFile());
+}
+
+void UnminimiseAndShow(framework::Window& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.Show();
 }
 
 } // namespace
@@ -253,18 +259,21 @@ void App::Reopen() {
     }
     // Started again while it runs, the program comes forward as it stands, as a desktop program
     // started again from its menu entry does: the front document window, and over it the window
-    // in front of all (the floating editor, a dialog).
-    const auto bringForward = [](framework::Window& window) {
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        window.Show();
-        window.activateWindow();
-    };
+    // in front of all (the floating editor, a dialog), which the hand-over then gives the keys.
     const std::vector<qnDocWindow*> documents = DocWindows();
     const auto shown = std::find_if(documents.begin(), documents.end(),
                                     [](const qnDocWindow* window) { return window->Visible(); });
     if (shown != documents.end() && *shown != front)
-        bringForward(**shown);
-    bringForward(*front);
+        UnminimiseAndShow(**shown);
+    UnminimiseAndShow(*front);
+}
+
+void App::BringFrontForward(const QByteArray& startupId) {
+    framework::Window* front = HwQlLib0805::HwGetFrontWindow(true);
+    if (!front)
+        return;
+    UnminimiseAndShow(*front);
+    framework::ActivateAtUsersRequest(*front, startupId);
 }
 
 void App::FileNew() {

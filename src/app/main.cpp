@@ -76,7 +76,7 @@ constexpr int kDefaultHandOverWaitMs = 1500;
 // running program that takes long to answer is waited for, in the open: a line on stderr and a
 // small window that lets the user give the wait up. QUORLANE_HANDOVER_WAIT_MS sets how long
 // the start waits before it shows that it waits.
-bool ClaimTheSession(qnSingleInstance& instance, const QStringList& files) {
+bool ClaimTheSession(qnSingleInstance& instance, const QStringList& files, const QByteArray& startupId) {
     bool given = false;
     const int wait = qEnvironmentVariableIntValue("QUORLANE_HANDOVER_WAIT_MS", &given);
     instance.patienceMs = given ? std::max(wait, 0) : kDefaultHandOverWaitMs;
@@ -89,7 +89,7 @@ bool ClaimTheSession(qnSingleInstance& instance, const QStringList& files) {
             std::fprintf(stderr, "Quorlane: handed over; the running program opens it once it goes on\n");
         window.Show(waiting);
     };
-    const bool running = instance.Claim(files);
+    const bool running = instance.Claim(files, startupId);
     instance.onWaiting = nullptr;
     return running;
 }
@@ -98,6 +98,9 @@ bool ClaimTheSession(qnSingleInstance& instance, const QStringList& files) {
 
 int main(int argc, char** argv) {
     App::InstallMapParts();
+    // The launcher's startup id, which the window brought forward for a later start carries;
+    // Qt takes it out of the environment as the application starts.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorlane"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.4.1"));
@@ -114,7 +117,7 @@ int main(int argc, char** argv) {
     // of a start that waits for the running program ends that start on its own terms.
     QApplication::setQuitOnLastWindowClosed(false);
     qnSingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    if (!ClaimTheSession(instance, files))
+    if (!ClaimTheSession(instance, files, startupId))
         return 0;
 
     App& app = App::Instance();
@@ -122,8 +125,8 @@ int main(int argc, char** argv) {
     QuitOnTerminate(app);
     // A later start's files are taken once they are queued; they open from the event loop, and
     // the start ends once they are open.
-    instance.onRequest = [&app](const QStringList& handed, std::function<void()> opened) {
-        return app.QueueHandedDocuments(handed, std::move(opened));
+    instance.onRequest = [&app](const qnSingleInstance::Request& handed, std::function<void()> opened) {
+        return app.QueueHandedDocuments(handed.files, std::move(opened), handed.startupId);
     };
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &application,
                      [&app](Qt::ApplicationState state) {

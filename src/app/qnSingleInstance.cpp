@@ -14,10 +14,15 @@
 
 namespace {
 
-// A request is the files, each an absolute path in its own bytes ended by a 0 byte (which no
-// path can hold, unlike a line end), then one more 0 byte.
-QByteArray Encode(const QStringList& files) {
+// A request is the start's desktop startup id, when it has one, as a field that no absolute
+// path can be, then the files, each an absolute path in its own bytes; each field is ended by a
+// 0 byte (which no path can hold, unlike a line end), and the request by one more.
+const QByteArray kStartupIdField = QByteArrayLiteral("DESKTOP_STARTUP_ID=");
+
+QByteArray Encode(const QStringList& files, const QByteArray& startupId) {
     QByteArray bytes;
+    if (!startupId.isEmpty())
+        bytes += kStartupIdField + startupId + '\0';
     for (const QString& file : files)
         bytes += framework::NativeFromPath(file) + '\0';
     return bytes + '\0';
@@ -27,12 +32,14 @@ bool IsComplete(const QByteArray& received) {
     return received == QByteArray(1, '\0') || received.endsWith(QByteArray(2, '\0'));
 }
 
-QStringList Decode(const QByteArray& request) {
-    QStringList files;
+qnSingleInstance::Request Decode(const QByteArray& request) {
+    qnSingleInstance::Request decoded;
     for (const QByteArray& field : request.split('\0'))
-        if (!field.isEmpty())
-            files << framework::PathFromNative(field);
-    return files;
+        if (field.startsWith(kStartupIdField))
+            decoded.startupId = field.mid(kStartupIdField.size());
+        else if (!field.isEmpty())
+            decoded.files << framework::PathFromNative(field);
+    return decoded;
 }
 
 // The running program greets a start when its event loop takes the connection; only then is the
@@ -76,14 +83,14 @@ qint64 qnSingleInstance::HolderPid() const {
     return 0;
 }
 
-bool qnSingleInstance::Claim(const QStringList& files) {
+bool qnSingleInstance::Claim(const QStringList& files, const QByteArray& startupId) {
     // The folder (when made here) and the lock file are the user's alone.
     UsersAlone([this] { return QDir().mkpath(_folder); });
     _lock = std::make_unique<QLockFile>(QDir(_folder).filePath(QStringLiteral("quorlane.lock")));
     // A lock whose process is gone is stale and taken over at once; one whose process lives is
     // never stale, however long the process has been busy or stopped.
     _lock->setStaleLockTime(0);
-    const bool running = TakeLock() || HandOver(files);
+    const bool running = TakeLock() || HandOver(Encode(files, startupId));
     if (running)
         Listen();
     return running;
@@ -98,10 +105,9 @@ bool qnSingleInstance::TakeLock() {
     return UsersAlone([this] { return _lock->tryLock(0); });
 }
 
-// Hands the files to the running program, waiting for as long as it lives. Answers True when it
+// Hands the request to the running program, waiting for as long as it lives. Answers True when it
 // ended meanwhile and this start holds the lock in its place, or when no lock can be had at all.
-bool qnSingleInstance::HandOver(const QStringList& files) {
-    const QByteArray request = Encode(files);
+bool qnSingleInstance::HandOver(const QByteArray& request) {
     QEventLoop loop;
     QLocalSocket socket;
     QTimer retry;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QString>
@@ -28,10 +29,17 @@ public:
     explicit qnSingleInstance(QString folder);
     ~qnSingleInstance();
 
+    // What a later start hands over: its files (none for a plain start) and its desktop startup
+    // id, empty when it had none, with which the running program brings its window forward.
+    struct Request {
+        QStringList files;
+        QByteArray startupId;
+    };
+
     // Becomes the running program, or hands the files to the running one. Answers True when
     // this process is the running program; False when the running one has opened the files or
     // the wait was given up (Cancel).
-    bool Claim(const QStringList& files);
+    bool Claim(const QStringList& files, const QByteArray& startupId = {});
     // Gives up the wait of Claim. A request not yet handed over is withdrawn and never opens.
     void Cancel();
 
@@ -43,11 +51,10 @@ public:
     // meanwhile.
     std::function<void(Waiting waiting)> onWaiting;
 
-    // The files another start handed over, or an empty list for a plain second start. Answers
-    // whether they are taken (kept safe to open later; nothing may be opened inside it), and
-    // then calls opened once they are open: only then does the other start end. Not taken, it
-    // tries again until it can run on its own.
-    std::function<bool(const QStringList& files, std::function<void()> opened)> onRequest;
+    // What another start handed over. Answers whether it is taken (kept safe to open later;
+    // nothing may be opened inside it), and then calls opened once the files are open: only then
+    // does the other start end. Not taken, it tries again until it can run on its own.
+    std::function<bool(const Request& request, std::function<void()> opened)> onRequest;
 
     QString SocketPath() const;
     // The process that holds the lock, 0 when none is known.
@@ -55,7 +62,7 @@ public:
 
 private:
     bool TakeLock();
-    bool HandOver(const QStringList& files);
+    bool HandOver(const QByteArray& request);
     void Listen();
 
     QString _folder;
