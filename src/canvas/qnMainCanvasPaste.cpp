@@ -3,7 +3,8 @@
 // file becomes the selected tessels' picture or link, or a new tessel carrying it.
 //
 // The clipboard may hold anything another program put there: tessel data that is not the XML
-// of tessels is refused with a message, and a picture is read no larger than the paste limit.
+// of tessels is refused with a message, as is text of nothing but blanks, and a picture is read
+// no larger than the paste limit.
 #include "canvas/qnMainCanvas.h"
 
 #include "edit/qnMainCanvasOperator.h"
@@ -15,6 +16,7 @@
 #include "framework/XmlDocument.h"
 #include "model/qnAppContext.h"
 #include "model/qnNode.h"
+#include "model/qnPastedText.h"
 #include "resources/qnClipboard.h"
 #include "services/alerts/HwErrorText.h"
 #include "services/alerts/HwSystem.h"
@@ -26,6 +28,7 @@
 #include <QImageReader>
 #include <QMimeData>
 #include <algorithm>
+#include <optional>
 
 using framework::TextEquals;
 using framework::Variant;
@@ -138,9 +141,14 @@ void qnMainCanvas::_Paste() {
             _operator->Operate(QStringLiteral("ApplyStyle"), Variant(style), {}, {});
     } else if (TextEquals(type, u"Text")) {
         const std::int32_t mode = app.PrefValue(QStringLiteral("System_TextPasteMode")).IntegerValue();
-        if (mode == 0)
-            _operator->Operate(QStringLiteral("AddText"), Variant(parent), content, _PastePoint());
-        else if (mode == 1 && !SelNodes().empty())
+        if (mode == 0) {
+            // Text in which no line starts an outline entry becomes a tessel for each line; text
+            // of nothing but blanks pastes nothing, and the user is told why.
+            if (const std::optional<QString> outline = qnPastedText::OutlineOf(content))
+                _operator->Operate(QStringLiteral("AddText"), Variant(parent), *outline, _PastePoint());
+            else
+                HwSystem::HwAlert(kUnreadable + QStringLiteral("¥r¥rテキストが空白と改行だけです。"));
+        } else if (mode == 1 && !SelNodes().empty())
             _operator->Operate(QStringLiteral("ChangeProp"), QStringLiteral("note"), content, {});
         else if (mode == 1)
             DoControl(QStringLiteral("InsertDataTessel"), QStringLiteral("note") + QChar(0) + content);

@@ -3,9 +3,9 @@
 // them out and redo puts the very same tessels back.
 #include "edit/qnMainCanvasOperator.h"
 #include "edit/qnOperatorSupport.h"
-#include "foundation/strings/HwString2.h"
 #include "framework/XmlDocument.h"
 #include "model/qnMapHost.h"
+#include "model/qnPastedText.h"
 #include "model/qnReadLayout.h"
 
 #include <unordered_set>
@@ -13,9 +13,6 @@
 using namespace qnOperatorSupport;
 
 namespace {
-
-const QString kTabForm = QStringLiteral("^(\\t*)(?:-\\s|(?=\\S))(.+?)(?:\\n|\\Z)(.*?)(?=(^(\\t*)\\S|\\Z))");
-const QString kDotForm = QStringLiteral("(\\.+)(.*?)(?:\\n|\\Z)(.*?)(?=(^\\.|\\Z))");
 
 // Later runs: the recorded tessels go back as the parent's last children, where they stood.
 void Reattach(qnEditHost& canvas, HwUndoCommand& cmd, qnNode& parent) {
@@ -234,8 +231,7 @@ void qnMainCanvasOperator::AddText_Redo(const HwUndoCommandPtr& command) {
     if (!cmd.isRedo) {
         const Positions before = PushScope(*c, *parent);
         QString text = cmd.Value(QStringLiteral("arg2")).StringValue();
-        const QString pattern =
-            HwString2::HwRegSearch(text, QStringLiteral("^\\."), QString()) ? kDotForm : kTabForm;
+        const QString& pattern = qnPastedText::PatternOf(text);
         std::int32_t px = 0;
         std::int32_t py = 0;
         const bool hasPoint = ReadPoint(cmd.Value(QStringLiteral("arg3")), px, py);

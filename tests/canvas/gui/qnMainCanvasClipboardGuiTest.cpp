@@ -148,6 +148,74 @@ TEST_F(Clipboard, TesselDataThatIsNoTesselXmlIsRefusedWithAMessage) {
     }
 }
 
+TEST_F(Clipboard, TextInWhichNoLineStartsAnEntryPastesALineEachOrSaysWhy) {
+    const QString blanks = QString(2'000'000, QLatin1Char('\t')) + QString(2'000'000, QLatin1Char(' '));
+    const QString onlyBlanks =
+        QStringLiteral("クリップボードの内容をペーストできません。\n\nテキストが空白と改行だけです。");
+    const struct {
+        const char* label;
+        QString text;
+        QString pasted;  // the pasted top-level tessels, their children indented below them
+        QString message; // what the paste says, nothing when it pastes
+    } rows[] = {
+        {"leading spaces",
+         QStringLiteral("   title after spaces"),
+         QStringLiteral("title after spaces\n"),
+         {}},
+        {"lines indented by spaces",
+         QStringLiteral("  first\n    second  \n\n  third\n"),
+         QStringLiteral("first\nsecond\nthird\n"),
+         {}},
+        {"mixed spaces and tabs",
+         QStringLiteral(" \tone\r\n\t  two\r \t \n"),
+         QStringLiteral("one\ntwo\n"),
+         {}},
+        {"a dash and a dot stay",
+         QStringLiteral("  - item\n  .hidden\n"),
+         QStringLiteral("- item\n.hidden\n"),
+         {}},
+        {"2 M tabs, 2 M spaces and x", blanks + QStringLiteral("x"), QStringLiteral("x\n"), {}},
+        {"only blanks", QStringLiteral(" \t\n  \r\n\t"), {}, onlyBlanks},
+        {"2 M tabs and 2 M spaces", blanks, {}, onlyBlanks},
+        // An outline is read as it stands: the lines before its first entry stay unread.
+        {"an outline after a line of spaces",
+         QStringLiteral("  intro\nA\n\tB\n"),
+         QStringLiteral("A\n B\n"),
+         {}},
+    };
+    for (const bool intoTessel : {false, true}) {
+        const qnNodePtr parent = intoTessel ? b : canvas->RootNode();
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.label) + (intoTessel ? " into a tessel" : " onto the stage"));
+            QGuiApplication::clipboard()->setText(row.text);
+            ASSERT_EQ(qnClipboard::GetType(), QStringLiteral("Text"));
+            if (intoTessel)
+                Select({b});
+            else
+                canvas->DoSelect(QStringLiteral("RemoveAll"));
+            const size_t before = parent->Children().size();
+            MessageBoxAnswerer answerer;
+            canvas->DoMenu(QStringLiteral("EditPaste"));
+            EXPECT_EQ(answerer.texts.join(QLatin1Char('/')), row.message);
+            if (!row.message.isEmpty()) {
+                EXPECT_EQ(parent->Children().size(), before);
+                EXPECT_FALSE(canvas->Operator()->isUndoable) << "nothing pasted, nothing recorded";
+                continue;
+            }
+            QString pasted;
+            for (const qnNodePtr& t : canvas->SelNodes()) {
+                EXPECT_EQ(t->ParentNode(), parent.get());
+                pasted += t->text + QLatin1Char('\n');
+                for (const qnNodePtr& child : t->Children())
+                    pasted += QLatin1Char(' ') + child->text + QLatin1Char('\n');
+            }
+            EXPECT_EQ(pasted, row.pasted);
+            Undo();
+            EXPECT_EQ(parent->Children().size(), before);
+        }
+    }
+}
+
 TEST_F(Clipboard, APastedPictureIsReadNoLargerThanThePasteLimit) {
     const struct {
         int width, height, pastedWidth, pastedHeight;

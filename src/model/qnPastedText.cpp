@@ -1,0 +1,39 @@
+#include "model/qnPastedText.h"
+
+#include "foundation/strings/HwString2.h"
+
+#include <QStringList>
+
+namespace qnPastedText {
+
+namespace {
+
+const QString kTabForm = QStringLiteral("^(\\t*)(?:-\\s|(?=\\S))(.+?)(?:\\n|\\Z)(.*?)(?=(^(\\t*)\\S|\\Z))");
+const QString kDotForm = QStringLiteral("(\\.+)(.*?)(?:\\n|\\Z)(.*?)(?=(^\\.|\\Z))");
+
+} // namespace
+
+const QString& PatternOf(const QString& text) {
+    return HwString2::HwRegSearch(text, QStringLiteral("^\\."), QString()) ? kDotForm : kTabForm;
+}
+
+std::optional<QString> OutlineOf(const QString& text) {
+    const QString& pattern = PatternOf(text);
+    // Searched as the reader searches, once every CR is an LF.
+    if (HwString2::HwRegSearch(QString(text).replace(QChar(13), QChar(10)), pattern, QStringLiteral("d")))
+        return text;
+    // Lines that start with blanks, as an editor indents with spaces, start no entry: each
+    // becomes one, written as the tab form writes an entry, so that a line beginning with "-"
+    // or "." keeps it.
+    QString outline;
+    for (const QString& line : QString(text).replace(QChar(13), QChar(10)).split(QChar(10))) {
+        const QString entry = line.trimmed();
+        if (!entry.isEmpty())
+            outline += QStringLiteral("- ") + entry + QChar(10);
+    }
+    if (outline.isEmpty())
+        return std::nullopt;
+    return outline;
+}
+
+} // namespace qnPastedText
