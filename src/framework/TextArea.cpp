@@ -22,6 +22,7 @@ TextArea::TextArea(Window* window) : QPlainTextEdit(window), Control(static_cast
             [this] { CatchAtEventBoundary([this] { Event_SelChange(); }); });
     connect(this, &QPlainTextEdit::textChanged,
             [this] { CatchAtEventBoundary([this] { Event_TextChange(); }); });
+    WatchPieces();
 }
 
 QString TextArea::Text() const {

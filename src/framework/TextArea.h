@@ -3,7 +3,10 @@
 #include "framework/Color.h"
 #include "framework/Control.h"
 
+#include <QBasicTimer>
 #include <QPlainTextEdit>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace framework {
@@ -67,6 +70,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
 
@@ -76,19 +82,35 @@ private:
     void EditKey(QKeyEvent& event);
 
     // A wrapped line past a few thousand characters is kept as pieces, one block of the
-    // document each, the blocks after the first marked as continuing the line before
-    // (TextAreaLongLines.cpp; see framework/LongLineCuts.h).
+    // document each, the separator before each piece after the first marked as the place
+    // where the line goes on (TextAreaLongLines.cpp; see framework/LongLineCuts.h).
     static bool ContinuesLine(const QTextBlock& block);
+    // The block is one piece of a line of several.
+    static bool InPiecedLine(const QTextBlock& block);
+    void WatchPieces();
     // Inserts plain text (lines separated by line feeds) at the cursor, the lines cut at cuts.
     void InsertLines(QTextCursor& cursor, const QString& plain, const std::vector<qsizetype>& cuts);
+    // Joins the pieces at the edges next to an empty block near an edit.
+    void JoinAtEmptyPieces(int position, int added);
     // The text between two positions of the control, its lines separated by lineBreak.
     QString PlainText(int from, int to, QChar lineBreak) const;
     // Positions in the text and in the control, which counts a place between two pieces.
     int ToTextPosition(int position) const;
     int ToControlPosition(int position) const;
-    // Keys that would take a place between two pieces for a character or a line's start; true
-    // when the key was handled whole.
+    // The anchor and position (in the control) that act gives a cursor at position, acting as
+    // in a control that holds each line as one block.
+    std::pair<int, int> OnWholeLine(int position, const std::function<void(QTextCursor&)>& act) const;
+    // The control positions of the start and the end of the line a block is a piece of.
+    std::pair<int, int> LineEnds(const QTextBlock& block) const;
+    // Sets the cursor as a key (which scrolls the caret into view) or a click of the control
+    // sets it.
+    void SetCursorAsTyped(const QTextCursor& cursor, bool byKey = true);
+    // Keys that would take a place between two pieces for a character or a line's start, or
+    // stop at it; true when the key was handled whole.
     bool KeyAtPieceEdge(QKeyEvent& event);
+    bool WordOrLineKey(QKeyEvent& event);
+    // Pastes text that needs no cuts as the control pastes it into a line that is one block.
+    void PasteAsOnOneLine(const QMimeData* source);
 
     bool _multiLine = true;
     // Some line was cut into pieces since the text was last set.
@@ -96,6 +118,11 @@ private:
     // The focus left only for a pop-up menu or another application's window and comes back
     // to the same control: neither move is a focus change of the window.
     bool _focusParked = false;
+    // The pieces are being made or joined: the edits this makes are not looked at again.
+    bool _joiningPieces = false;
+    // Runs from a double click for as long as a click at the same place is a third click.
+    QBasicTimer _tripleClick;
+    QPoint _doubleClickAt;
 };
 
 } // namespace framework

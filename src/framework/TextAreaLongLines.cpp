@@ -1,12 +1,19 @@
 // The text control's long lines kept as pieces: how the pieces are made, read back as the line
-// they make, counted out of positions, and kept out of the way of keys, the clipboard and drops.
+// they make, counted out of positions, and kept out of the way of edits, word and line keys,
+// clicks, the clipboard and drops.
 #include "framework/TextArea.h"
 
 #include "framework/LongLineCuts.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
 #include <cstdlib>
 
@@ -14,19 +21,29 @@ namespace framework {
 
 namespace {
 
-// The block format property that marks a block as continuing the line of the block before.
-constexpr int kContinuesLine = QTextFormat::UserProperty + 1;
+// The character format property that marks a block separator as the place where a line goes
+// on in its next piece, not a line break. The separator holds it (a block's character format
+// is that of the separator before it), so an edit takes the mark away only with the separator,
+// whichever blocks it joins, and a line break typed or pasted takes the format of the text.
+constexpr int kPieceEdge = QTextFormat::UserProperty + 1;
 
-QTextBlockFormat PieceFormat() {
-    QTextBlockFormat format;
-    format.setProperty(kContinuesLine, true);
-    return format;
-}
+// A word found this close to the edge of the stretch of a line that was searched may go on
+// past it: the search is made again on a longer stretch.
+constexpr int kWordContext = 64;
 
 } // namespace
 
 bool TextArea::ContinuesLine(const QTextBlock& block) {
-    return block.isValid() && block.blockFormat().boolProperty(kContinuesLine);
+    return block.isValid() && block.charFormat().boolProperty(kPieceEdge);
+}
+
+bool TextArea::InPiecedLine(const QTextBlock& block) {
+    return ContinuesLine(block) || ContinuesLine(block.next());
+}
+
+void TextArea::WatchPieces() {
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { JoinAtEmptyPieces(position, added); });
 }
 
 void TextArea::InsertLines(QTextCursor& cursor, const QString& plain, const std::vector<qsizetype>& cuts) {
@@ -42,23 +59,57 @@ void TextArea::InsertLines(QTextCursor& cursor, const QString& plain, const std:
         from = cut;
     }
     joined += QStringView(plain).mid(from);
+    // The pieces made are never empty, and what the removal joins takes the text inserted.
+    const bool joining = std::exchange(_joiningPieces, true);
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     const int first = cursor.position();
-    cursor.insertText(joined);
-    // A new block would keep the format of the block it was cut from: each takes its own.
-    auto cut = cuts.begin();
-    qsizetype cutsBefore = 0;
-    for (QTextBlock block = document()->findBlock(first).next();
-         block.isValid() && block.position() <= first + joined.size(); block = block.next()) {
-        const bool isPiece = cut != cuts.end() && block.position() - first == *cut + cutsBefore + 1;
-        if (isPiece) {
-            ++cut;
-            ++cutsBefore;
-        }
-        QTextCursor(block).setBlockFormat(isPiece ? PieceFormat() : QTextBlockFormat());
+    QTextCharFormat format = cursor.charFormat();
+    format.clearProperty(kPieceEdge);
+    cursor.insertText(joined, format);
+    QTextCharFormat edge;
+    edge.setProperty(kPieceEdge, true);
+    QTextCursor separator(document());
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        const int at = first + int(cuts[i]) + int(i);
+        separator.setPosition(at);
+        separator.setPosition(at + 1, QTextCursor::KeepAnchor);
+        separator.mergeCharFormat(edge);
     }
     cursor.endEditBlock();
+    _joiningPieces = joining;
+}
+
+void TextArea::JoinAtEmptyPieces(int position, int added) {
+    if (!_hasPieces || _joiningPieces)
+        return;
+    // A piece left empty, or one after an empty line, would stand as a line of its own, and
+    // text typed into an empty piece would take its edge's format: the edge goes, within the
+    // edit that emptied it, which the text does not notice.
+    _joiningPieces = true;
+    QTextDocument* doc = document();
+    QTextCursor cursor(doc);
+    bool joined = false;
+    for (;;) {
+        int edge = -1;
+        const QTextBlock end = doc->findBlock(position + added).next().next();
+        for (QTextBlock block = doc->findBlock(position); block.isValid() && block != end;
+             block = block.next()) {
+            if (ContinuesLine(block) && (block.length() == 1 || block.previous().length() == 1)) {
+                edge = block.position() - 1;
+                break;
+            }
+        }
+        if (edge < 0)
+            break;
+        if (!std::exchange(joined, true))
+            cursor.joinPreviousEditBlock();
+        cursor.setPosition(edge);
+        cursor.deleteChar();
+    }
+    if (joined)
+        cursor.endEditBlock();
+    _joiningPieces = false;
 }
 
 QString TextArea::PlainText(int from, int to, QChar lineBreak) const {
@@ -100,23 +151,133 @@ int TextArea::ToControlPosition(int position) const {
     return position + pieces;
 }
 
-bool TextArea::KeyAtPieceEdge(QKeyEvent& event) {
-    QTextCursor cursor = textCursor();
-    const int position = cursor.position();
-    const int key = event.key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(event.modifiers() & Qt::ShiftModifier)) {
-        // The control's own line break would take the piece's format and continue the line.
-        if (!ContinuesLine(document()->findBlock(cursor.selectionStart())))
-            return false;
-        cursor.beginEditBlock();
-        cursor.removeSelectedText();
-        cursor.insertBlock(QTextBlockFormat(), cursor.charFormat());
-        cursor.endEditBlock();
-        setTextCursor(cursor);
+std::pair<int, int> TextArea::OnWholeLine(int position, const std::function<void(QTextCursor&)>& act) const {
+    // Qt's cursor finds words in one block at a time. The blocks around position are copied to
+    // a document of their own, each line there one block, where the cursor finds words as in
+    // the plain control; more blocks are taken while what it found nears the edge of what was
+    // taken, where the words might go on.
+    const QTextBlock at = document()->findBlock(position);
+    for (int reach = 2;; reach *= 4) {
+        QTextBlock from = at;
+        for (int i = 0; i < reach && from.previous().isValid(); ++i)
+            from = from.previous();
+        QTextBlock to = at;
+        for (int i = 0; i < reach && to.next().isValid(); ++i)
+            to = to.next();
+        QString text;
+        int offset = 0;
+        // Each block of the window with its offset in the copy.
+        std::vector<std::pair<QTextBlock, int>> blocks;
+        for (QTextBlock block = from;; block = block.next()) {
+            if (block != from && !ContinuesLine(block))
+                text += QLatin1Char('\n');
+            if (block == at)
+                offset = int(text.size()) + position - block.position();
+            blocks.emplace_back(block, int(text.size()));
+            text += block.text();
+            if (block == to)
+                break;
+        }
+        QTextDocument copy;
+        copy.setPlainText(text);
+        QTextCursor cursor(&copy);
+        cursor.setPosition(offset);
+        act(cursor);
+        const int low = std::min(cursor.anchor(), cursor.position());
+        const int high = std::max(cursor.anchor(), cursor.position());
+        if ((!from.previous().isValid() || low > kWordContext) &&
+            (!to.next().isValid() || high < text.size() - kWordContext)) {
+            // An offset where two pieces meet is the start of the later one.
+            const auto toControl = [&blocks](int inCopy) {
+                auto block = std::prev(std::upper_bound(
+                    blocks.begin(), blocks.end(), inCopy,
+                    [](int value, const std::pair<QTextBlock, int>& b) { return value < b.second; }));
+                return block->first.position() + inCopy - block->second;
+            };
+            return {toControl(cursor.anchor()), toControl(cursor.position())};
+        }
+    }
+}
+
+std::pair<int, int> TextArea::LineEnds(const QTextBlock& block) const {
+    QTextBlock first = block;
+    while (ContinuesLine(first))
+        first = first.previous();
+    QTextBlock last = block;
+    while (ContinuesLine(last.next()))
+        last = last.next();
+    return {first.position(), last.position() + last.length() - 1};
+}
+
+void TextArea::SetCursorAsTyped(const QTextCursor& cursor, bool byKey) {
+    // The control scrolls the caret into view for a key, not for a click.
+    const int scrolled = verticalScrollBar()->value();
+    setTextCursor(cursor);
+    if (byKey)
         ensureCursorVisible();
+    else
+        verticalScrollBar()->setValue(scrolled);
+    // As the control does for a selection made by keys or by the mouse.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (cursor.hasSelection() && clipboard->supportsSelection())
+        clipboard->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
+}
+
+bool TextArea::WordOrLineKey(QKeyEvent& event) {
+    // The keys that move or delete by words or to the line's end, as the control carries them
+    // out, there on one block.
+    struct WordKey {
+        QKeySequence::StandardKey key;
+        QTextCursor::MoveOperation move;
+        bool select, remove;
+    };
+    static constexpr WordKey kWordKeys[] = {
+        {QKeySequence::MoveToNextWord, QTextCursor::WordRight, false, false},
+        {QKeySequence::MoveToPreviousWord, QTextCursor::WordLeft, false, false},
+        {QKeySequence::SelectNextWord, QTextCursor::WordRight, true, false},
+        {QKeySequence::SelectPreviousWord, QTextCursor::WordLeft, true, false},
+        {QKeySequence::DeleteEndOfWord, QTextCursor::NextWord, true, true},
+        {QKeySequence::DeleteStartOfWord, QTextCursor::PreviousWord, true, true},
+    };
+    QTextCursor cursor = textCursor();
+    if (!InPiecedLine(cursor.block()))
+        return false;
+    const bool lineKey = event.matches(QKeySequence::DeleteEndOfLine);
+    if (lineKey || event.matches(QKeySequence::DeleteCompleteLine)) {
+        if (isReadOnly())
+            return false;
+        const auto [start, end] = LineEnds(cursor.block());
+        if (!lineKey)
+            cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        SetCursorAsTyped(cursor);
         event.accept();
         return true;
     }
+    const auto key = std::find_if(std::begin(kWordKeys), std::end(kWordKeys),
+                                  [&event](const WordKey& k) { return event.matches(k.key); });
+    if (key == std::end(kWordKeys) || (key->remove && isReadOnly()))
+        return false;
+    if (!(key->remove && cursor.hasSelection())) {
+        const QTextCursor::MoveOperation move = key->move;
+        const int reached =
+            OnWholeLine(cursor.position(), [move](QTextCursor& c) { c.movePosition(move); }).second;
+        cursor.setPosition(reached, key->select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    }
+    if (key->remove)
+        cursor.removeSelectedText();
+    SetCursorAsTyped(cursor);
+    event.accept();
+    return true;
+}
+
+bool TextArea::KeyAtPieceEdge(QKeyEvent& event) {
+    if (WordOrLineKey(event))
+        return true;
+    QTextCursor cursor = textCursor();
+    const int position = cursor.position();
+    const int key = event.key();
     if (key == Qt::Key_Left || key == Qt::Key_Right) {
         // The place between two pieces is no character: a step onto it goes on past it.
         QPlainTextEdit::keyPressEvent(&event);
@@ -127,38 +288,124 @@ bool TextArea::KeyAtPieceEdge(QKeyEvent& event) {
             QPlainTextEdit::keyPressEvent(&event);
         return true;
     }
-    if (cursor.hasSelection())
+    if (cursor.hasSelection() || isReadOnly())
         return false;
-    // Backspace at a piece's start and Delete at a piece's end take the character beyond.
+    // Backspace at a piece's start and Delete at a piece's end reach the character beyond: the
+    // two pieces are joined first, and the control deletes as in one line (its undo taking the
+    // deletion with those just before it).
     const QTextBlock block = cursor.block();
-    if (key == Qt::Key_Backspace && position == block.position() && ContinuesLine(block)) {
-        cursor.setPosition(position - 1);
-        setTextCursor(cursor);
-    } else if (key == Qt::Key_Delete && position == block.position() + block.length() - 1 &&
-               ContinuesLine(block.next())) {
-        cursor.setPosition(position + 1);
-        setTextCursor(cursor);
+    const bool backspace = key == Qt::Key_Backspace && !(event.modifiers() & ~Qt::ShiftModifier);
+    int edge = -1;
+    if (backspace && position == block.position() && ContinuesLine(block))
+        edge = position - 1;
+    else if (event.matches(QKeySequence::Delete) && position == block.position() + block.length() - 1 &&
+             ContinuesLine(block.next()))
+        edge = position;
+    if (edge >= 0) {
+        QTextCursor separator(document());
+        separator.setPosition(edge);
+        separator.deleteChar();
     }
     return false;
 }
 
-void TextArea::insertFromMimeData(const QMimeData* source) {
+void TextArea::mousePressEvent(QMouseEvent* event) {
+    QPlainTextEdit::mousePressEvent(event);
+    // A third click, known as the control knows it, selects the line where the control
+    // selects its block.
+    const bool third =
+        _tripleClick.isActive() && (event->position().toPoint() - _doubleClickAt).manhattanLength() <
+                                       QGuiApplication::styleHints()->startDragDistance();
+    if (!_hasPieces || !third || event->button() != Qt::LeftButton)
+        return;
     QTextCursor cursor = textCursor();
-    const bool intoPiece = _hasPieces && ContinuesLine(document()->findBlock(cursor.selectionStart()));
+    const QTextBlock block = document()->findBlock(cursor.selectionStart());
+    if (!InPiecedLine(block))
+        return;
+    const auto [start, end] = LineEnds(block);
+    cursor.setPosition(start);
+    cursor.setPosition(std::min(end + 1, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    SetCursorAsTyped(cursor, false);
+}
+
+void TextArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    const int at = cursorForPosition(event->position().toPoint()).position();
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    if (!_hasPieces || event->button() != Qt::LeftButton)
+        return;
+    _tripleClick.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
+    _doubleClickAt = event->position().toPoint();
+    if (!InPiecedLine(document()->findBlock(at)))
+        return;
+    // The word clicked on, as the control selects it in one line.
+    const auto [anchor, position] =
+        OnWholeLine(at, [](QTextCursor& c) { c.select(QTextCursor::WordUnderCursor); });
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    SetCursorAsTyped(cursor, false);
+}
+
+void TextArea::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == _tripleClick.timerId())
+        _tripleClick.stop();
+    QPlainTextEdit::timerEvent(event);
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
     const QString plain = source && source->hasText() ? WithLineFeeds(source->text()) : QString();
     // A source without text pastes nothing into plain text. Qt's own paste is not asked: a
     // source of no formats at all (the clipboard or the selection with no owner) crashes it.
     if (plain.isEmpty())
         return;
     const std::vector<qsizetype> cuts = _multiLine ? PieceCuts(plain) : std::vector<qsizetype>();
-    if (cuts.empty() && !intoPiece) {
-        QPlainTextEdit::insertFromMimeData(source);
+    if (cuts.empty()) {
+        PasteAsOnOneLine(source);
         return;
     }
     _hasPieces = true;
+    QTextCursor cursor = textCursor();
     InsertLines(cursor, plain, cuts);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void TextArea::PasteAsOnOneLine(const QMimeData* source) {
+    QTextCursor cursor = textCursor();
+    const QTextBlock block = document()->findBlock(cursor.selectionStart());
+    if (!_hasPieces || cursor.selectionStart() != block.position() || !InPiecedLine(block)) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // The control pastes at a block's start as at a line's start, and the undo of such a paste
+    // puts the caret after the block it changed.
+    if (ContinuesLine(block)) {
+        // A piece's start lies inside its line: the paste goes in from the end of the piece
+        // before, at the same place of the text.
+        const bool forward = cursor.anchor() <= cursor.position();
+        const int start = block.position() - 1;
+        const int end = cursor.selectionEnd();
+        cursor.setPosition(forward ? start : end);
+        cursor.setPosition(forward ? end : start, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    if (cursor.hasSelection()) {
+        // Its undo puts the caret back after the text the paste took the place of.
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // At a line's start: the line's last piece changed with it, undone the paste leaves the
+    // caret after the line.
+    QTextBlock last = block;
+    while (ContinuesLine(last.next()))
+        last = last.next();
+    QTextCursor lastPiece(last);
+    lastPiece.beginEditBlock();
+    lastPiece.setBlockFormat(last.blockFormat());
+    QPlainTextEdit::insertFromMimeData(source);
+    lastPiece.endEditBlock();
 }
 
 QMimeData* TextArea::createMimeDataFromSelection() const {
