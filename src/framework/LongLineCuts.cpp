@@ -1,5 +1,8 @@
 #include "framework/LongLineCuts.h"
 
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
 namespace framework {
 
 QString WithLineFeeds(const QString& text) {
@@ -13,15 +16,26 @@ QString WithLineFeeds(const QString& text) {
 
 namespace {
 
+// Whether a character ends at offset at of text, looked at in the few characters around: no
+// surrogate pair, combining mark or emoji sequence goes on across it.
+bool EndsCharacter(QStringView text, qsizetype at) {
+    constexpr qsizetype kAround = 16;
+    const qsizetype from = std::max<qsizetype>(0, at - kAround);
+    const QString around = text.mid(from, std::min(text.size(), at + kAround) - from).toString();
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, around);
+    graphemes.setPosition(int(at - from));
+    return graphemes.isAtBoundary();
+}
+
 // Where a piece of line [start, end) that begins at start and may hold longest characters ends.
 qsizetype PieceEnd(QStringView text, qsizetype start, qsizetype longest) {
     const qsizetype most = start + longest;
     for (qsizetype cut = most; cut > most - longest / 8; --cut) {
-        if (text[cut - 1].isSpace())
+        if (text[cut - 1].isSpace() && EndsCharacter(text, cut))
             return cut;
     }
     qsizetype cut = most;
-    while (cut > start + 1 && (text[cut].isLowSurrogate() || text[cut].isMark()))
+    while (cut > start + 1 && !EndsCharacter(text, cut))
         --cut;
     return cut;
 }

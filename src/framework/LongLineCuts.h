@@ -23,8 +23,9 @@ inline bool EndsTextLine(QChar c) {
 QString WithLineFeeds(const QString& text);
 
 // The offsets in text at which its lines longer than longest are cut: each piece at most
-// longest characters, ending after a space where one lies in its last eighth, never between
-// the halves of a surrogate pair or before a combining mark. Ascending; empty when every line
+// longest characters, ending after a space where one lies in its last eighth, never inside a
+// character as the user sees it (a surrogate pair, a letter and its combining marks, an emoji
+// sequence). Ascending; empty when every line
 // is short enough.
 std::vector<qsizetype> PieceCuts(QStringView text, qsizetype longest = kLongestPiece);
 

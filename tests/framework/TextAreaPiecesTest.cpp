@@ -40,7 +40,8 @@ QString Words(qsizetype length) {
 
 QString Japanese(qsizetype length) {
     static const QString words[] = {QStringLiteral("資料を"), QStringLiteral("まとめる。"),
-                                    QStringLiteral("\U0001F600"), QStringLiteral("地図 ")};
+                                    QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+                                    QStringLiteral("地図 ")};
     QString text;
     for (int i = 0; text.size() < length; ++i)
         text += words[i % 4];

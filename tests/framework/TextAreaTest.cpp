@@ -58,6 +58,10 @@ TEST(LongLineCuts, OnlyLongLinesAreCutAndNeverInsideACharacter) {
     pair[80] = QChar(0xDE00);
     QString mark = run;
     mark[80] = QChar(0x0301); // a combining acute accent on the letter before
+    // A family of three joined by zero-width joiners, from offset 74 to 82; a flag from 79 to 83.
+    const QString family =
+        run.left(74) + QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467") + run.left(18);
+    const QString flag = run.left(79) + QStringLiteral("\U0001F1EF\U0001F1F5") + run.left(17);
     const struct {
         const char* what;
         QString text;
@@ -68,6 +72,8 @@ TEST(LongLineCuts, OnlyLongLinesAreCutAndNeverInsideACharacter) {
         {"a space in the piece's last eighth: after it", spaced, {76}},
         {"a surrogate pair: before it", pair, {79}},
         {"a combining mark: before its letter", mark, {79}},
+        {"an emoji sequence: before it", family, {74}},
+        {"a flag: before it", flag, {79}},
         {"only the long line among short ones", QStringLiteral("ab\n") + run + QStringLiteral("\ncd"), {83}},
         {"a line of 250: at 80, 160 and 240", Letters(250), {80, 160, 240}},
         {"a paragraph separator ends a line", run.left(60) + QChar::ParagraphSeparator + run.left(60), {}},
