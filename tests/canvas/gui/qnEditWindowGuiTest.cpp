@@ -84,3 +84,24 @@ TEST_F(EditorFields, ShiftReturnBreaksTheLineAsTheDocumentDoes) {
     Frame();
     Save(QStringLiteral("editor-shift-return.png"));
 }
+
+// A selection from the start of a note's long line into its second piece, typed over in the
+// editor: the line break before the long line stays.
+TEST_F(EditorFields, TypingOverASelectionIntoTheNextPieceKeepsTheLineBreakBefore) {
+    const QString letters = QString(5000, QLatin1Char('t'));
+    a->note = QStringLiteral("short\r") + letters;
+    HwEditField* title = Edit();
+    ASSERT_TRUE(title);
+    QTest::keyClick(title, Qt::Key_Tab);
+    HwEditField* note = Editor()->ef(1);
+    QTest::keyClick(note, Qt::Key_Home);
+    QTest::keyClick(note, Qt::Key_Down);
+    ASSERT_EQ(note->SelStart(), 6);
+    while (note->SelStart() + note->SelLength() <= 6 + 4096 && note->SelLength() < 5000)
+        QTest::keyClick(note, Qt::Key_Down, Qt::ShiftModifier);
+    const int selected = note->SelLength();
+    QTest::keyClicks(note, QStringLiteral("X"));
+    QTest::keyClick(note, Qt::Key_Escape);
+    ASSERT_FALSE(Editor()->Visible());
+    EXPECT_EQ(a->note, QStringLiteral("short\rX") + letters.mid(selected));
+}
