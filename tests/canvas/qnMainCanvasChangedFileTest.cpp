@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "edit/qnMainCanvasOperator.h"
+#include "framework/FileChooser.h"
 #include "framework/FolderItem.h"
 #include "model/qnNode.h"
 #include "services/ModalAnswer.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <chrono>
 #include <fcntl.h>
@@ -104,8 +106,19 @@ TEST(qnMainCanvasChangedFile, ASaveOverItsOwnReadOrWriteAsksNothing) {
     EXPECT_TRUE(doc.Save());
     doc.Edit();
     EXPECT_TRUE(doc.Save()) << "after its own save";
-    EXPECT_TRUE(alerts.texts.isEmpty()) << alerts.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(ReadBytes(path).contains("mine"));
+
+    const QString other = dir.filePath(QStringLiteral("other.quor"));
+    framework::SetFileChooserStandIn(
+        [&other](const QString&, const QString&, const QString&, const QString&) {
+            return framework::FolderItem::FromNativePath(other);
+        });
+    const auto chooser = qScopeGuard([] { framework::SetFileChooserStandIn(nullptr); });
+    EXPECT_TRUE(doc.d.canvas->DoMenu(QStringLiteral("File_SaveAs")));
+    doc.Edit();
+    EXPECT_TRUE(doc.Save()) << "after its own save as";
+    EXPECT_EQ(ReadBytes(other).count("mine"), 3);
+    EXPECT_TRUE(alerts.texts.isEmpty()) << alerts.texts.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(qnMainCanvasChangedFile, AFileChangedOnDiskIsOnlyWrittenOverWhenTheUserSaysSo) {
