@@ -57,6 +57,24 @@ TEST(HwShowURL, AddressesGoToTheirHandlerAndFilesOpenOnlyWhenTheyExist) {
     EXPECT_EQ(opened.urls.size(), 3);
 }
 
+TEST(HwShowURL, AFileAfterADotDotIsTheOneTheSystemFindsThere) {
+    OpenedUrls opened;
+    QTemporaryDir dir;
+    const QString root = QDir(dir.path()).canonicalPath();
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("deep/x")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("deep/x"), root + QStringLiteral("/far")));
+    for (const QString& name : {QStringLiteral("map.txt"), QStringLiteral("deep/map.txt")}) {
+        QFile file(root + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // far leads to deep/x, so far/.. is deep, not the folder beside far.
+    HwSystem::HwShowURL(root + QStringLiteral("/far/../map.txt"));
+    HwSystem::HwShowURL(QUrl::fromLocalFile(root + QStringLiteral("/far/../map.txt")).toString());
+    ASSERT_EQ(opened.urls.size(), 2);
+    for (const QUrl& url : opened.urls)
+        EXPECT_EQ(url.toLocalFile().toStdString(), (root + QStringLiteral("/deep/map.txt")).toStdString());
+}
+
 namespace {
 
 void WriteFile(const QString& path, const QByteArray& bytes, bool executable = false) {

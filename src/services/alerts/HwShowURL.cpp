@@ -2,10 +2,10 @@
 
 #include "foundation/files/HwFile.h"
 #include "framework/Desktop.h"
+#include "framework/NativeNames.h"
 #include "framework/Text.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -20,9 +20,11 @@ bool IsAddress(const QString& text) {
     return scheme.match(text).hasMatch() && !framework::TextStartsWith(text, u"file:");
 }
 
+// An absolute path names what the system finds for it: QFileInfo's absolute path would take ".."
+// away as text, whatever the folder before it is.
 QUrl ExistingFile(const QString& path) {
-    const QFileInfo file(path);
-    return file.exists() ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl();
+    const QString clean = framework::CleanPath(path);
+    return framework::StatusOf(clean) ? QUrl::fromLocalFile(clean) : QUrl();
 }
 
 // What the desktop is handed for a text, so that what is checked is what opens: an address,
