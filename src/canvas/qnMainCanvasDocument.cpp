@@ -48,6 +48,16 @@ std::int32_t IntOf(const QString& text) {
     return framework::ToInt32(framework::Val(text));
 }
 
+// The farthest a stored window place may lie: Qt's largest widget extent, far beyond any screen
+// (the window is then brought back), and far enough from the integer's edge that a window's
+// right and bottom edges reckoned from it cannot overflow.
+constexpr std::int32_t kMaxWindowPlace = QWIDGETSIZE_MAX;
+
+// A window place read from the head, bounded on both sides.
+std::int32_t WindowPlaceOf(const QString& text, std::int32_t low) {
+    return std::clamp(IntOf(text), low, std::max(low, kMaxWindowPlace));
+}
+
 // The first element among the document's children: comments and processing instructions that
 // other programs put before the root element do not count.
 XmlNodePtr FirstElement(const XmlNodePtr& node) {
@@ -231,9 +241,9 @@ void qnMainCanvas::_RestoreFromHead(const XmlNodePtr& headElement, double versio
     const bool hasLeft = head.HasAttribute(QStringLiteral("window_left"));
     const bool hasTop = head.HasAttribute(QStringLiteral("window_top"));
     if (hasLeft)
-        bounds.moveLeft(std::max(IntOf(attribute(u"window_left")), available.left()));
+        bounds.moveLeft(WindowPlaceOf(attribute(u"window_left"), available.left()));
     if (hasTop)
-        bounds.moveTop(std::max(IntOf(attribute(u"window_top")), available.top() + kTitleBar));
+        bounds.moveTop(WindowPlaceOf(attribute(u"window_top"), available.top() + kTitleBar));
     const std::int32_t width = IntOf(attribute(u"window_width"));
     const std::int32_t height = IntOf(attribute(u"window_height"));
     bounds.setWidth(std::min(width > 0 ? width : bounds.width(), available.width()));

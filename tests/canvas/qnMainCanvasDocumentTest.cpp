@@ -17,6 +17,7 @@
 #include "framework/NativeNames.h"
 #include "framework/XmlDocument.h"
 #include "framework/XmlEncoding.h"
+#include "fuzz/DocumentOpenRefusal.h"
 #include "model/qnNode.h"
 
 #include "framework/ProgressBar.h"
@@ -31,6 +32,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/stat.h>
@@ -693,6 +695,95 @@ TEST(qnMainCanvasDocument, AWindowSavedWhereItsTitleBarIsOffTheScreensOpensOnThe
         EXPECT_EQ(d.window.testAttribute(Qt::WA_Moved), c.opensAt.has_value());
         if (c.opensAt) {
             EXPECT_EQ(d.window.pos(), *c.opensAt);
+        }
+    }
+}
+
+TEST(qnMainCanvasDocument, HeadValuesAtTheIntegersEdgeOpenWithinBounds) {
+    // Every place and size of the head at once: a value past either edge is bounded on both
+    // sides before any arithmetic on it, so the sanitizer build reports nothing here.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint back(available.left() + 16, available.top() + 21 + 16);
+    const QPoint corner(available.left(), available.top() + 21);
+    struct Case {
+        const char* value;
+        QPoint opensAt;
+        std::int32_t stageSide;
+    };
+    const std::vector<Case> cases = {
+        {"2147483647", back, qnMainCanvas::kStageSideMax},
+        {"2147483648", back, qnMainCanvas::kStageSideMax},
+        {"2147482733", back, qnMainCanvas::kStageSideMax}, // INT_MAX - 914
+        {"1e309", back, qnMainCanvas::kStageSideMax},
+        {"-2147483648", corner, qnMainCanvas::kStageSideMin},
+        {"-2147483649", corner, qnMainCanvas::kStageSideMin},
+        {"-1e309", corner, qnMainCanvas::kStageSideMin},
+        {"nan", QPoint(std::max(0, corner.x()), std::max(0, corner.y())), qnMainCanvas::kStageSideMin},
+    };
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const QString path = folder.filePath(QStringLiteral("edge.quor"));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QStringLiteral("<opml version=\"1.0\"><head version=\"0.568\" window_left=\"%1\" "
+                                      "window_top=\"%1\" window_width=\"%1\" window_height=\"%1\" "
+                                      "canvas_stageWd=\"%1\" canvas_stageHt=\"%1\" "
+                                      "canvas_stageMode=\"1\"/><body><outline text=\"x\"/></body></opml>")
+                           .arg(QLatin1String(c.value))
+                           .toUtf8());
+        }
+        DocumentCanvas d;
+        ASSERT_TRUE(d.canvas->FileOpen(framework::FolderItem::FromNativePath(path), false));
+        EXPECT_EQ(d.window.pos(), c.opensAt);
+        EXPECT_GT(d.window.width(), 0);
+        EXPECT_LE(d.window.width(), available.width());
+        EXPECT_GT(d.window.height(), 0);
+        EXPECT_LE(d.window.height(), available.height());
+        EXPECT_EQ(d.canvas->StageArea()->ToString(), HwRect(0, 0, c.stageSide, c.stageSide).ToString());
+    }
+}
+
+TEST(qnMainCanvasDocument, TheOpenFuzzTargetPassesRefusalsOfAFileAndStopsOnFaultsOfTheProgram) {
+    // A file the open refuses, as the target meets it.
+    QTemporaryDir folder;
+    const QString emptyPath = folder.filePath(QStringLiteral("empty.quor"));
+    {
+        QFile file(emptyPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    DocumentCanvas d;
+    EXPECT_FALSE(fuzzsupport::OpenRefusingUnreadableFiles(
+        [&] { return d.canvas->FileOpen(framework::FolderItem::FromNativePath(emptyPath), false); }));
+
+    // Each error the open may raise: the refusals answer false, every fault leaves the handling.
+    using framework::RuntimeException;
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        bool refusal;
+    };
+    const std::vector<Case> cases = {
+        {"unreadable", [] { throw framework::IOException(QStringLiteral("x")); }, true},
+        {"not well-formed", [] { throw framework::XmlException(QStringLiteral("x")); }, true},
+        {"too large", [] { throw qnDocumentMemory::TooLargeException(QStringLiteral("x")); }, true},
+        {"nil object", [] { throw framework::NilObjectException(QStringLiteral("x")); }, false},
+        {"out of bounds", [] { throw framework::OutOfBoundsException(QStringLiteral("x")); }, false},
+        {"type mismatch", [] { throw framework::TypeMismatchException(QStringLiteral("x")); }, false},
+        {"invalid argument", [] { throw framework::InvalidArgumentException(QStringLiteral("x")); }, false},
+        {"plain runtime error", [] { throw RuntimeException(QStringLiteral("x")); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto open = [&] {
+            c.raise();
+            return true;
+        };
+        if (c.refusal) {
+            EXPECT_FALSE(fuzzsupport::OpenRefusingUnreadableFiles(open));
+        } else {
+            EXPECT_THROW(fuzzsupport::OpenRefusingUnreadableFiles(open), RuntimeException);
         }
     }
 }

@@ -1,5 +1,6 @@
 // Opening a document as the Open command does, from a file of the own format or a plain OPML
 // outline (the first byte picks the file name), on a new canvas each time, then saving it back.
+#include "DocumentOpenRefusal.h"
 #include "FuzzSupport.h"
 
 #include "canvas/qnMainCanvas.h"
@@ -26,11 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     canvas->Init();
     // What the program's open refuses with a reason (an empty file, text that is no XML) is no
     // fault; a document that opens must save.
-    bool read = false;
-    try {
-        read = canvas->FileOpen(file, data[0] % 2 == 1);
-    } catch (const qnMainCanvas::FileOpenError&) {
-    }
+    const bool read =
+        fuzzsupport::OpenRefusingUnreadableFiles([&] { return canvas->FileOpen(file, data[0] % 2 == 1); });
     if (read)
         canvas->FileSave(framework::FolderItem::FromNativePath(path + QStringLiteral(".saved.quor")));
     canvas->Destroy();
