@@ -43,13 +43,17 @@ public:
     static inline const QString kRootName = QStringLiteral("rootNode");
     // Deeper nesting is refused by the readers, so a hostile file cannot exhaust the stack.
     static constexpr int kMaxReadDepth = 1000;
-    // Sizes and positions read from a file are clamped to these, so that no box, line or text
-    // picture grows beyond what the program could ever draw; a place reaches as far out as a
-    // fan of 10,000 children, set in a column on either side of its parent, takes.
-    static constexpr std::int32_t kMaxReadCoordinate = 200000;
+    // Sizes read from a file are clamped to these, so that no box, line or text picture grows
+    // beyond what the program could ever draw.
     static constexpr std::int32_t kMaxReadBoxSize = 4000;
     static constexpr std::int32_t kMaxReadLineSize = 100;
     static constexpr std::int32_t kMaxReadTextSize = 500;
+    // A place read from a file is clamped so that its tessel stands at most this far from the
+    // scene's origin, however far its ancestors' places add up to: the scene's arithmetic adds
+    // and subtracts places, edges and sizes in 32 bits, and any four coordinates within this
+    // bound, each with a box of the largest size, still add up within it. Every place a layout
+    // gives is far within it (a column of a million children reaches some 16,000,000 pixels).
+    static constexpr std::int32_t kMaxReadCoordinate = 500000000;
     // The text block is at most this wide and high; longer text is kept whole but cut off
     // where it is drawn, and only the first kMaxMeasuredChars of a line are measured.
     static constexpr std::int32_t kMaxTextSide = 4096;
@@ -220,6 +224,8 @@ public:
     // --- tessel XML and styles ---
     framework::XmlNodePtr XmlGet(const framework::XmlNodePtr& parentElement);
     qnNodePtr XmlAdd(const framework::XmlNodePtr& element, std::int32_t mode);
+    // Where the tessel stands in the scene by its own and its ancestors' places.
+    std::array<std::int64_t, 2> ScenePlace() const;
     // An element that holds neither x nor y: read in the own format, its tessel is laid out anew.
     static bool IsStoredWithoutPlace(const framework::XmlNode& element);
     framework::XmlNodePtr XmlGetStyle(const framework::XmlNodePtr& element, bool stopAfterBoxSize);
@@ -455,10 +461,11 @@ private:
 
     // NodeAdd; a child placed anew is arranged only when `arrange` holds.
     void _NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, bool arrange);
-    // XmlAdd at the given depth. A tessel laid out anew (mode 1 and above) answers in extent the
-    // rectangle that holds every box of its subtree, in its own frame.
+    // XmlAdd at the given depth, under a parent that stands at parentAt in the scene (as far
+    // as the places read show it). A tessel laid out anew (mode 1 and above) answers in extent
+    // the rectangle that holds every box of its subtree, in its own frame.
     qnNodePtr XmlAddAtDepth(const framework::XmlNodePtr& element, std::int32_t mode, int depth,
-                            HwRect* extent = nullptr);
+                            std::array<std::int64_t, 2> parentAt, HwRect* extent = nullptr);
     // Entries laid out anew answer in extent the rectangle that holds every box of this tessel's
     // subtree, in its own frame. The answer is the entry found that belongs to an enclosing level,
     // still unread, or nil at the end of the entries.

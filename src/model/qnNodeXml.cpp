@@ -35,6 +35,15 @@ std::int32_t BoundedAttribute(const framework::XmlNode& element, const QString& 
     return std::clamp(value, low, high);
 }
 
+// The place read from the element's attribute name, clamped so that it puts its tessel, under a
+// parent at parentAt, at most kMaxReadCoordinate from the scene's origin.
+std::int32_t PlaceAttribute(const framework::XmlNode& element, const QString& name, std::int64_t parentAt) {
+    constexpr std::int64_t bound = qnNode::kMaxReadCoordinate;
+    const auto low = std::int32_t(std::clamp<std::int64_t>(-bound - parentAt, INT32_MIN, INT32_MAX));
+    const auto high = std::int32_t(std::clamp<std::int64_t>(bound - parentAt, INT32_MIN, INT32_MAX));
+    return BoundedAttribute(element, name, low, high);
+}
+
 // A new document whose root element is "untitled", as a parent for a tessel written alone.
 XmlNodePtr NewUntitledRoot() {
     const framework::XmlDocumentPtr document = framework::XmlDocument::Create();
@@ -70,10 +79,20 @@ bool qnNode::IsStoredWithoutPlace(const framework::XmlNode& element) {
 }
 
 qnNodePtr qnNode::XmlAdd(const XmlNodePtr& element, std::int32_t mode) {
-    return XmlAddAtDepth(element, mode, 0);
+    return XmlAddAtDepth(element, mode, 0, ScenePlace());
 }
 
-qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, int depth, HwRect* extent) {
+std::array<std::int64_t, 2> qnNode::ScenePlace() const {
+    std::array<std::int64_t, 2> at{0, 0};
+    for (const qnNode* t = this; t; t = t->_ndParent) {
+        at[0] += t->x;
+        at[1] += t->y;
+    }
+    return at;
+}
+
+qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, int depth,
+                                std::array<std::int64_t, 2> parentAt, HwRect* extent) {
     if (!element)
         throw framework::NilObjectException(QStringLiteral("qnNode.XmlAdd: no element"));
     if (!_host)
@@ -94,9 +113,12 @@ qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, in
         const QString level = element->GetAttribute(QStringLiteral("lastLevel"));
         t->lastLevel = level.isEmpty() ? -2 : framework::ToInt32(framework::Val(level));
     }
+    // The place as stored; a tessel without one stands, until it is laid out, on its parent.
+    const std::int32_t storedX = mode <= 0 ? PlaceAttribute(*element, QStringLiteral("x"), parentAt[0]) : 0;
+    const std::int32_t storedY = mode <= 0 ? PlaceAttribute(*element, QStringLiteral("y"), parentAt[1]) : 0;
     if (mode <= 0) {
-        t->x = BoundedAttribute(*element, QStringLiteral("x"), -kMaxReadCoordinate, kMaxReadCoordinate);
-        t->y = BoundedAttribute(*element, QStringLiteral("y"), -kMaxReadCoordinate, kMaxReadCoordinate);
+        t->x = storedX;
+        t->y = storedY;
         t->boxWd = BoundedAttribute(*element, QStringLiteral("boxWd"), 0, kMaxReadBoxSize);
         t->boxHt = BoundedAttribute(*element, QStringLiteral("boxHt"), 0, kMaxReadBoxSize);
         t->isHideChildren =
@@ -117,14 +139,15 @@ qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, in
         if (child->Type() != framework::XmlNodeType::Element)
             continue;
         HwRect childExtent;
-        const qnNodePtr c = t->XmlAddAtDepth(child, childMode, depth + 1, &childExtent);
+        const qnNodePtr c = t->XmlAddAtDepth(child, childMode, depth + 1,
+                                             {parentAt[0] + storedX, parentAt[1] + storedY}, &childExtent);
         if (childrenLaidOut || (childMode <= 0 && IsStoredWithoutPlace(*child)))
             laidOutChildren.push_back({c.get(), childExtent});
         framework::LoopYield();
     }
     if (mode <= 0 && !laidOut) {
-        t->x = BoundedAttribute(*element, QStringLiteral("x"), -kMaxReadCoordinate, kMaxReadCoordinate);
-        t->y = BoundedAttribute(*element, QStringLiteral("y"), -kMaxReadCoordinate, kMaxReadCoordinate);
+        t->x = storedX;
+        t->y = storedY;
     }
     if (!laidOutChildren.empty()) {
         const HwRect laid =

@@ -284,7 +284,7 @@ TEST_F(qnNodeXml, SizesAndPositionsOutOfRangeAreClampedBeforeTheyAreDrawn) {
     const auto big = root->XmlAdd(
         Element(QStringLiteral("<outline text='A' boxWd='2147483647' boxHt='12000' x='-2147483648' y='1e308' "
                                "lineSize='99999' textSize='100000'>"
-                               "<outline text='far' x='20000' y='20000'/></outline>")),
+                               "<outline text='far' x='20000' y='-20000'/></outline>")),
         0);
     root->Update(0);
     EXPECT_EQ(big->boxWd, qnNode::kMaxReadBoxSize);
