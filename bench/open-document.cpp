@@ -1,7 +1,7 @@
 // Opens documents exactly as the Open command does and reports what it cost:
 //
 //   bench_open-document FILE... [--save-as OUT] [--no-overlaps] [--frames]
-//   bench_open-document --generate N OUT [--tops T] [--children C]
+//   bench_open-document --generate N OUT [--tops T] [--children C] [--labels words|path|short]
 //
 // Each FILE is read into the canvas of a new, hidden document window (the same reader, the
 // layout and the first frame drawn); one line per file gives the tessel count, the milliseconds
@@ -21,7 +21,10 @@
 //
 // --generate writes an outline of N tessels, a few words each and a note on every seventh, to
 // measure with: T top outlines (10 unless told), C children to a tessel (10 unless told) until
-// N are made, breadth first. --tops 1 --children N-1 is one tessel holding all the others. OUT
+// N are made, breadth first. --tops 1 --children N-1 is one tessel holding all the others. The
+// labels are one to four words (words, unless told), or "Node " and the tessel's places in its
+// outline ("Node 1.2.3" is the third child of the second child of the first top tessel: path),
+// or three letters (short); the time of an open grows with their length. OUT
 // ending in .quor is a document of the program's own format whose tessels carry no places, as a
 // script or a converter writes one; any other name is a plain OPML outline.
 #include "CpuTime.h"
@@ -68,27 +71,52 @@ QString Escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-// The shape of a generated outline.
+// The shape of a generated outline and its labels.
+enum class Labels { words, path, shortText };
 struct Shape {
     long tops = 10;
     long children = 10;
+    Labels labels = Labels::words;
 };
+
+// The label of tessel n, which hangs under parent (-1 for a top tessel) in place place from 0;
+// the path labels of the tessels before it are in paths.
+QString Label(long n, long parent, long place, const Shape& shape, std::vector<QString>& paths) {
+    switch (shape.labels) {
+    case Labels::words:
+        return Words(n);
+    case Labels::shortText: {
+        const auto letter = [](long k) { return QChar(char16_t(u'a' + k % 26)); };
+        return QString(letter(n)) + letter(n / 26) + letter(n / 676);
+    }
+    case Labels::path:
+        break;
+    }
+    const QString number = QString::number(place + 1);
+    paths[std::size_t(n)] = parent < 0 ? number : paths[std::size_t(parent)] + u'.' + number;
+    return QStringLiteral("Node ") + paths[std::size_t(n)];
+}
 
 // Writes the outlines breadth first in levels: every tessel gets its children until n are made.
 int Generate(long count, const QString& path, const Shape& shape) {
     struct Item {
         long number;
         std::vector<long> children;
+        QString label;
     };
     std::vector<Item> items(static_cast<std::size_t>(count));
-    for (long i = 0; i < count; ++i)
-        items[std::size_t(i)].number = i;
+    std::vector<QString> paths(shape.labels == Labels::path ? items.size() : 0);
     // Tessel i of the non-top tessels hangs under (i - tops) / children: the top tessels, then
     // their children, and so on.
     const long tops = std::clamp<long>(shape.tops, 1, std::max<long>(1, count));
     const long children = std::max<long>(1, shape.children);
-    for (long i = tops; i < count; ++i)
-        items[std::size_t((i - tops) / children)].children.push_back(i);
+    for (long i = 0; i < count; ++i) {
+        const long parent = i < tops ? -1 : (i - tops) / children;
+        items[std::size_t(i)].number = i;
+        items[std::size_t(i)].label = Label(i, parent, i < tops ? i : (i - tops) % children, shape, paths);
+        if (parent >= 0)
+            items[std::size_t(parent)].children.push_back(i);
+    }
     const bool own = path.endsWith(QStringLiteral(".quor"));
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<opml version=\"2.0\">\n");
     xml += own ? QStringLiteral("<head version=\"0.568\"/>\n<body>\n")
@@ -104,7 +132,7 @@ int Generate(long count, const QString& path, const Shape& shape) {
             continue;
         }
         const Item& item = items[std::size_t(n)];
-        xml += QStringLiteral("<outline text=\"%1\"").arg(Escaped(Words(n)));
+        xml += QStringLiteral("<outline text=\"%1\"").arg(Escaped(item.label));
         if (n % 7 == 0)
             xml += QString::fromLatin1(own ? " note=\"%1\"" : " _note=\"%1\"")
                        .arg(Escaped(Words(n + 3)) + QStringLiteral("&#10;") + Escaped(Words(n + 5)));
@@ -206,6 +234,15 @@ int main(int argc, char** argv) {
             shape.tops = arguments[++i].toLong();
         } else if (arguments[i] == QStringLiteral("--children") && valued) {
             shape.children = arguments[++i].toLong();
+        } else if (arguments[i] == QStringLiteral("--labels") && valued) {
+            const QString kind = arguments[++i];
+            if (kind != u"words" && kind != u"path" && kind != u"short") {
+                std::fprintf(stderr, "--labels takes words, path or short\n");
+                return 2;
+            }
+            shape.labels = kind == u"path"    ? Labels::path
+                           : kind == u"short" ? Labels::shortText
+                                              : Labels::words;
         } else if (arguments[i] == QStringLiteral("--save-as") && valued) {
             saveAs = arguments[++i];
         } else if (arguments[i] == QStringLiteral("--no-overlaps")) {
@@ -221,7 +258,7 @@ int main(int argc, char** argv) {
     if (files.isEmpty() || generate > 0) {
         std::fprintf(stderr,
                      "usage: %s FILE... [--save-as OUT] [--no-overlaps] [--frames]\n"
-                     "       %s --generate N OUT [--tops T] [--children C]\n",
+                     "       %s --generate N OUT [--tops T] [--children C] [--labels words|path|short]\n",
                      argv[0], argv[0]);
         return 2;
     }
