@@ -12,7 +12,12 @@
 // onto the stage with nothing selected (into 0), or into the first branch of the first top
 // tessel, selected (into 1);
 //  - BM_PasteLinesIntoChildren/N/children:C: a plain list of N lines into a top tessel of C
-//    children stored without places, selected.
+//    children stored without places, selected;
+//  - BM_PasteMegabytesOfLines/MB: plain lines of MB megabytes onto the stage (about 42,000 lines
+//    to the megabyte), then twice as many onto the stage of another document: the times of both
+//    pastes, their undo, redo and a save of the document afterwards, the ratio of the larger to
+//    the smaller (2 where the cost follows the number of lines), and the resident memory each
+//    new top tessel adds.
 // For each the time of the paste, its undo and its redo. Run at N and
 // a larger N: the time per pasted tessel should stay the same. Times are the main thread's CPU
 // time.
@@ -29,8 +34,14 @@
 #include "model/qnNode.h"
 #include "resources/qnClipboard.h"
 
+#include "DestroyDocument.h"
+#include "ProgramEnvironment.h"
+#include "framework/FolderItem.h"
+
+#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -183,6 +194,73 @@ BENCHMARK(BM_PasteLinesIntoChildren)
     ->ArgNames({"", "children"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Plain lines of one to six words, as many as fill bytes of UTF-8.
+QString LinesOfBytes(qint64 bytes) {
+    QStringList text;
+    for (qint64 size = 0; size < bytes; size += text.back().toUtf8().size() + 1)
+        text << generated::Words(int(text.size()));
+    return text.join(QLatin1Char('\n'));
+}
+
+struct StagePaste {
+    double pasteMs = 0;
+    double undoMs = 0;
+    double redoMs = 0;
+    double saveMs = 0;
+    double residentKbPerTessel = 0;
+};
+
+// Lines pasted onto the stage of a document of one top tessel, the paste undone and redone,
+// the document saved.
+StagePaste PasteOntoStage(const QString& lines, int count) {
+    StagePaste timed;
+    auto canvas = NewDocument(1);
+    qnClipboard::SetData(QStringLiteral("Text"), lines);
+    canvas->DoSelect(QStringLiteral("RemoveAll"));
+    canvas->DoSelect(QStringLiteral("Update"));
+    // What the documents before left free goes back, so that the growth is this paste's own.
+    malloc_trim(0);
+    const long before = bench::StatusKB("VmRSS:");
+    double mark = bench::CpuMs();
+    canvas->DoMenu(QStringLiteral("Edit_Paste"), {});
+    timed.pasteMs = bench::CpuMs() - mark;
+    timed.residentKbPerTessel = double(bench::StatusKB("VmRSS:") - before) / count;
+    mark = bench::CpuMs();
+    canvas->Operator()->Undo();
+    timed.undoMs = bench::CpuMs() - mark;
+    mark = bench::CpuMs();
+    canvas->Operator()->Redo();
+    timed.redoMs = bench::CpuMs() - mark;
+    const QTemporaryDir dir;
+    mark = bench::CpuMs();
+    canvas->FileSave(framework::FolderItem::FromNativePath(dir.filePath(QStringLiteral("lines.quor"))));
+    timed.saveMs = bench::CpuMs() - mark;
+    bench::DestroyDocument(*canvas);
+    return timed;
+}
+
+void BM_PasteMegabytesOfLines(benchmark::State& state) {
+    const QString lines = LinesOfBytes(state.range(0) * 1024 * 1024);
+    const int count = int(lines.count(QLatin1Char('\n'))) + 1;
+    for (auto _ : state) {
+        const StagePaste once = PasteOntoStage(lines, count);
+        const StagePaste twice = PasteOntoStage(lines + QLatin1Char('\n') + lines, 2 * count);
+        state.counters["lines"] = count;
+        state.counters["paste_ms"] = once.pasteMs;
+        state.counters["paste2_ms"] = twice.pasteMs;
+        state.counters["paste_ratio"] = twice.pasteMs / once.pasteMs;
+        state.counters["undo_ms"] = once.undoMs;
+        state.counters["undo_ratio"] = twice.undoMs / once.undoMs;
+        state.counters["redo_ms"] = once.redoMs;
+        state.counters["redo_ratio"] = twice.redoMs / once.redoMs;
+        state.counters["save_ms"] = once.saveMs;
+        state.counters["save_ratio"] = twice.saveMs / once.saveMs;
+        state.counters["kb_per_tessel"] = once.residentKbPerTessel;
+        state.counters["kb_per_tessel2"] = twice.residentKbPerTessel;
+    }
+}
+BENCHMARK(BM_PasteMegabytesOfLines)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void Start(int tessels) {
     if (tessels > 0)

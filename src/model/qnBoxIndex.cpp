@@ -9,6 +9,8 @@ namespace {
 
 // A run that grows past this is split in two.
 constexpr std::size_t kRunSize = 128;
+// The runs summed up together.
+constexpr std::size_t kGroupRuns = 64;
 
 bool TopBefore(const qnBoxIndex::Entry& e, std::int32_t top) {
     return e.box.top < top;
@@ -23,10 +25,23 @@ std::size_t qnBoxIndex::RunFor(std::int32_t top) const {
 }
 
 void qnBoxIndex::Changed(std::size_t run) {
+    const auto stale = [this](std::size_t r) {
+        _runs[r].summed = false;
+        if (r / kGroupRuns < _groups.size())
+            _groups[r / kGroupRuns].summed = false;
+    };
     if (run < _runs.size())
-        _runs[run].summed = false;
+        stale(run);
     if (run > 0)
-        _runs[run - 1].summed = false;
+        stale(run - 1);
+}
+
+void qnBoxIndex::RunsMoved(std::size_t run) {
+    // The run before them sums up the gap to the next run's first entry.
+    const std::size_t from = run > 0 ? (run - 1) / kGroupRuns : 0;
+    _groups.resize((_runs.size() + kGroupRuns - 1) / kGroupRuns);
+    for (std::size_t g = from; g < _groups.size(); ++g)
+        _groups[g].summed = false;
 }
 
 void qnBoxIndex::Insert(const Entry& entry) {
@@ -34,6 +49,7 @@ void qnBoxIndex::Insert(const Entry& entry) {
     _tallest = std::max(_tallest, entry.box.height());
     if (_runs.empty()) {
         _runs.push_back(Run{{entry}, {}, false});
+        RunsMoved(0);
         return;
     }
     // After the entries of the same top, in the last run that may hold it.
@@ -49,6 +65,7 @@ void qnBoxIndex::Insert(const Entry& entry) {
         std::vector<Entry> later(run.begin() + std::ptrdiff_t(kRunSize / 2), run.end());
         run.resize(kRunSize / 2);
         _runs.insert(_runs.begin() + std::ptrdiff_t(r) + 1, Run{std::move(later), {}, false});
+        RunsMoved(r + 1);
     }
 }
 
@@ -62,8 +79,10 @@ void qnBoxIndex::Erase(qnNode& t, std::int32_t top) {
                 continue;
             run.erase(it);
             Changed(r);
-            if (run.empty())
+            if (run.empty()) {
                 _runs.erase(_runs.begin() + std::ptrdiff_t(r));
+                RunsMoved(r);
+            }
             t._indexedTop.reset();
             return;
         }
@@ -163,14 +182,33 @@ const qnBoxIndex::Summary& qnBoxIndex::SummaryOf(std::size_t run) const {
     return r.summary;
 }
 
+const qnBoxIndex::Summary& qnBoxIndex::GroupSummaryOf(std::size_t group) const {
+    Group& g = _groups[group];
+    if (g.summed)
+        return g.summary;
+    const std::size_t first = group * kGroupRuns;
+    const std::size_t end = std::min(_runs.size(), first + kGroupRuns);
+    Summary s = SummaryOf(first);
+    for (std::size_t r = first + 1; r < end; ++r) {
+        const Summary& each = SummaryOf(r);
+        s.evenGaps = s.evenGaps && each.evenGaps && each.gap == s.gap;
+        s.shownTops = s.shownTops && each.shownTops;
+        s.lowest = std::min(s.lowest, each.lowest);
+        s.left = std::max(s.left, each.left);
+        s.right = std::min(s.right, each.right);
+    }
+    g.summary = s;
+    g.summed = true;
+    return g.summary;
+}
+
 bool qnBoxIndex::Passable(const Entry& e, const Stack& stack) const {
     return e.tessel != stack.skip && ShownTop(e) && e.box.height() + stack.gap >= stack.height &&
            std::min(e.box.right, e.bounds.right) > stack.left &&
            std::max(e.box.left, e.bounds.left) < stack.right;
 }
 
-bool qnBoxIndex::RunPassable(std::size_t run, const Stack& stack) const {
-    const Summary& s = SummaryOf(run);
+bool qnBoxIndex::SummaryPassable(const Summary& s, const Stack& stack) const {
     return s.evenGaps && s.gap == stack.gap && s.shownTops && s.lowest + stack.gap >= stack.height &&
            s.right > stack.left && s.left < stack.right;
 }
@@ -182,8 +220,15 @@ qnBoxIndex::Cursor qnBoxIndex::StackEnd(const Cursor& from, const Stack& stack) 
     // A run that holds the skipped tessel is looked at entry by entry.
     const bool skipIndexed = stack.skip && stack.skip->_indexedTop;
     const std::int32_t skipTop = skipIndexed ? *stack.skip->_indexedTop : 0;
-    const auto holdsSkip = [&](const Run& r) {
-        return skipIndexed && r.entries.front().box.top <= skipTop && skipTop <= r.entries.back().box.top;
+    const auto holdsSkip = [&](std::size_t first, std::size_t last) {
+        return skipIndexed && _runs[first].entries.front().box.top <= skipTop &&
+               skipTop <= _runs[last].entries.back().box.top;
+    };
+    // Every run of the group passable is what passing them one by one would find.
+    const auto groupPassable = [&](std::size_t run) {
+        const std::size_t last = run + kGroupRuns - 1;
+        return run % kGroupRuns == 0 && last + 1 < _runs.size() && !holdsSkip(run, last) &&
+               SummaryPassable(GroupSummaryOf(run / kGroupRuns), stack);
     };
     Cursor at = from;
     for (;;) {
@@ -195,9 +240,9 @@ qnBoxIndex::Cursor qnBoxIndex::StackEnd(const Cursor& from, const Stack& stack) 
             return at;
         at = next;
         // Whole runs passed at once, each ending stacked above the next run's first entry.
-        while (at.at == 0 && at.run + 1 < _runs.size() && !holdsSkip(_runs[at.run]) &&
-               RunPassable(at.run, stack))
-            at = {at.run + 1, 0};
+        while (at.at == 0 && at.run + 1 < _runs.size() && !holdsSkip(at.run, at.run) &&
+               SummaryPassable(SummaryOf(at.run), stack))
+            at = {at.run + (groupPassable(at.run) ? kGroupRuns : 1), 0};
         e = At(at);
         if (!Passable(*e, stack))
             return at;

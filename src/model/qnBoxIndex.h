@@ -75,6 +75,12 @@ private:
         mutable Summary summary;
         mutable bool summed = false;
     };
+    // The same of kGroupRuns runs in a row, so that a walk down a long stack passes a group of
+    // them at once.
+    struct Group {
+        Summary summary;
+        bool summed = false;
+    };
 
     // The first run whose last top is at least top.
     std::size_t RunFor(std::int32_t top) const;
@@ -82,12 +88,16 @@ private:
     void Erase(qnNode& t, std::int32_t top);
     // The run's summary and the one before it are out of date.
     void Changed(std::size_t run);
+    // The runs from run on moved in the list: the summaries of their groups are out of date.
+    void RunsMoved(std::size_t run);
     const Summary& SummaryOf(std::size_t run) const;
+    const Summary& GroupSummaryOf(std::size_t group) const;
     bool ShownTop(const Entry& e) const;
     bool Passable(const Entry& e, const Stack& stack) const;
-    bool RunPassable(std::size_t run, const Stack& stack) const;
+    bool SummaryPassable(const Summary& s, const Stack& stack) const;
 
     const qnNode* _root;
     std::vector<Run> _runs;
+    mutable std::vector<Group> _groups;
     std::int32_t _tallest = 0;
 };

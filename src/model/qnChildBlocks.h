@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/rect/HwRect.h"
+#include "foundation/rect/HwRectUnions.h"
+#include "sprites/HwSpriteGroup.h"
 
 #include <cstddef>
 #include <vector>
@@ -18,6 +20,25 @@ struct qnChildBlocks {
     // The children in their order when the blocks were made.
     std::vector<qnNode*> members;
     std::vector<HwRect> bounds;
+    // Their unions over runs of them, so that a search of thousands of blocks passes those that
+    // miss its rectangle a run at a time.
+    HwRectUnions unions{Nothing()};
+
+    static HwRect Nothing() {
+        return {HwSpriteGroup::MAXINT, HwSpriteGroup::MAXINT, HwSpriteGroup::MININT, HwSpriteGroup::MININT};
+    }
+    // A block after the last, holding nothing yet.
+    void AddBlock() {
+        bounds.push_back(Nothing());
+        unions.Resize(bounds.size());
+    }
+    // Block k's rectangle grown to hold rect.
+    void Grow(std::size_t k, const HwRect& rect) {
+        bounds[k].Unite(rect);
+        unions.Set(k, bounds[k]);
+    }
+    // The first block from k on whose rectangle meets rect; bounds.size() when none does.
+    std::size_t NextMeeting(std::size_t k, const HwRect& rect) const { return unions.FirstMeeting(k, rect); }
 
     // Whether child is a member, at slot or, after a sibling moved past it, one off it; slot is
     // set to where it is.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/rect/HwRect.h"
+#include "foundation/rect/HwRectUnions.h"
 #include "sprites/HwSpriteGroup.h"
 
 #include <cstddef>
@@ -23,6 +24,8 @@ struct qnChildExtents {
     // The children, null where one left; each knows its slot.
     std::vector<qnNode*> members;
     std::vector<HwRect> blocks;
+    // Their union, taken again from a few of them when one lost a part.
+    HwRectUnions unions{Nothing()};
     std::vector<bool> changed;
     std::vector<std::size_t> changedBlocks;
     std::size_t holes = 0;

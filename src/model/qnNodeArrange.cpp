@@ -23,9 +23,8 @@ qnNode* FirstCollide(qnNode& t, const HwRect& rect, const qnNode* skip, const qn
     if (t.NodeBoxG().Meets(rect) && !(below && below->HasParent(&t)))
         return &t;
     if (const qnChildBlocks* blocks = t.ChildrenInBlocks()) {
-        for (std::size_t k = 0; k < blocks->bounds.size(); ++k) {
-            if (!blocks->bounds[k].Meets(rect))
-                continue;
+        for (std::size_t k = blocks->NextMeeting(0, rect); k < blocks->bounds.size();
+             k = blocks->NextMeeting(k + 1, rect)) {
             const std::size_t end = std::min(blocks->members.size(), (k + 1) * qnChildBlocks::kSize);
             for (std::size_t i = k * qnChildBlocks::kSize; i < end; ++i) {
                 if (qnNode* hit = FirstCollide(*blocks->members[i], rect, skip, below))
@@ -45,9 +44,8 @@ qnNode* FirstCollide(qnNode& t, const HwRect& rect, const qnNode* skip, const qn
 // blocks whose rectangle meets it.
 template <typename Visit> void EachChildNear(qnNode& t, const HwRect& rect, const Visit& visit) {
     if (const qnChildBlocks* blocks = t.ChildrenInBlocks()) {
-        for (std::size_t k = 0; k < blocks->bounds.size(); ++k) {
-            if (!blocks->bounds[k].Meets(rect))
-                continue;
+        for (std::size_t k = blocks->NextMeeting(0, rect); k < blocks->bounds.size();
+             k = blocks->NextMeeting(k + 1, rect)) {
             const std::size_t end = std::min(blocks->members.size(), (k + 1) * qnChildBlocks::kSize);
             for (std::size_t i = k * qnChildBlocks::kSize; i < end; ++i)
                 visit(*blocks->members[i]);

@@ -57,6 +57,7 @@ HwRect qnNode::_ChildrenExtent() {
         }
         const std::size_t count = (kept->members.size() + qnChildExtents::kSize - 1) / qnChildExtents::kSize;
         kept->blocks.assign(count, qnChildExtents::Nothing());
+        kept->unions.Resize(count);
         kept->changed.assign(count, false);
         for (std::size_t k = 0; k < count; ++k)
             kept->Changed(k * qnChildExtents::kSize);
@@ -76,6 +77,7 @@ HwRect qnNode::_ChildrenExtent() {
         }
         lost = lost || !block.Holds(kept.blocks[k]);
         kept.blocks[k] = block;
+        kept.unions.Set(k, block);
         kept.changed[k] = false;
         taken.Unite(block);
     }
@@ -83,9 +85,7 @@ HwRect qnNode::_ChildrenExtent() {
     if (kept.allChanged && !lost) {
         kept.all.Unite(taken);
     } else if (kept.allChanged) {
-        kept.all = qnChildExtents::Nothing();
-        for (const HwRect& block : kept.blocks)
-            kept.all.Unite(block);
+        kept.all = kept.unions.All();
     }
     kept.allChanged = false;
     return kept.all;
@@ -99,6 +99,7 @@ void qnNode::_JoinChildExtents() {
     kept.members.push_back(this);
     if (_extentSlot % qnChildExtents::kSize == 0) {
         kept.blocks.push_back(qnChildExtents::Nothing());
+        kept.unions.Resize(kept.blocks.size());
         kept.changed.push_back(false);
     }
     kept.Changed(_extentSlot);
@@ -154,12 +155,12 @@ const qnChildBlocks* qnNode::ChildrenInBlocks() {
     for (std::size_t i = 0; i < _ndChildren.size(); ++i) {
         qnNode& child = *_ndChildren[i];
         if (i % qnChildBlocks::kSize == 0)
-            blocks->bounds.emplace_back(HwSpriteGroup::MAXINT, HwSpriteGroup::MAXINT, HwSpriteGroup::MININT,
-                                        HwSpriteGroup::MININT);
+            blocks->bounds.push_back(qnChildBlocks::Nothing());
         blocks->bounds.back().Unite(child._extentG);
         child._blockSlot = i;
         blocks->members.push_back(&child);
     }
+    blocks->unions.Assign(blocks->bounds, [](const HwRect& block) { return block; });
     _childBlocks = std::move(blocks);
     return _childBlocks.get();
 }
@@ -175,9 +176,8 @@ void qnNode::_ChildAppended() {
     qnNode& child = *_ndChildren.back();
     const std::size_t slot = blocks.members.size();
     if (slot % qnChildBlocks::kSize == 0)
-        blocks.bounds.emplace_back(HwSpriteGroup::MAXINT, HwSpriteGroup::MAXINT, HwSpriteGroup::MININT,
-                                   HwSpriteGroup::MININT);
-    blocks.bounds.back().Unite(child._extentG);
+        blocks.AddBlock();
+    blocks.Grow(blocks.bounds.size() - 1, child._extentG);
     child._blockSlot = slot;
     blocks.members.push_back(&child);
 }
@@ -190,7 +190,7 @@ void qnNode::_GrowBlockBounds() {
         _ndParent->_ChildrenChanged();
         return;
     }
-    blocks.bounds[_blockSlot / qnChildBlocks::kSize].Unite(_extentG);
+    blocks.Grow(_blockSlot / qnChildBlocks::kSize, _extentG);
 }
 
 void qnNode::_ChildMoved(std::size_t from, std::size_t to) {
@@ -210,7 +210,7 @@ void qnNode::_ChildMoved(std::size_t from, std::size_t to) {
         std::rotate(members.begin() + std::ptrdiff_t(to), members.begin() + std::ptrdiff_t(from),
                     members.begin() + std::ptrdiff_t(from) + 1);
     members[to]->_blockSlot = to;
-    blocks.bounds[to / qnChildBlocks::kSize].Unite(members[to]->_extentG);
+    blocks.Grow(to / qnChildBlocks::kSize, members[to]->_extentG);
     // The children between went one place along; those that crossed into another block take
     // their extents there (a block's rectangle may be larger than it needs).
     constexpr std::size_t kSize = qnChildBlocks::kSize;
@@ -221,6 +221,6 @@ void qnNode::_ChildMoved(std::size_t from, std::size_t to) {
         if (entered < lo || entered > hi || entered == to)
             continue;
         members[entered]->_blockSlot = entered;
-        blocks.bounds[k].Unite(members[entered]->_extentG);
+        blocks.Grow(k, members[entered]->_extentG);
     }
 }

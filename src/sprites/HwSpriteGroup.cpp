@@ -65,7 +65,7 @@ void HwSpriteGroup::Update(std::int32_t level) {
     // With the same frame passed down, a child nothing was written to has nothing to update:
     // a group of thousands of children, one of them added, visits that one and takes its
     // bounds from the runs of children.
-    if (level == 0 && !_walkAll && _childBlocks)
+    if (level == 0 && !_walkAll && _childBlocks && _blockUnions)
         _UpdateListed();
     else
         _UpdateAll(level);
@@ -103,6 +103,8 @@ void HwSpriteGroup::_UpdateListed() {
     const bool runsChanged = _runsChangedFrom != SIZE_MAX || count != blocks.size();
     blocks.resize(count, HwRect(MAXINT, MAXINT, MININT, MININT));
     _drawnRuns.resize(count);
+    _blockUnions->blocks.Resize(count);
+    _blockUnions->unshaped.Resize(count);
     HwRect taken(MAXINT, MAXINT, MININT, MININT);
     const std::size_t last = std::min(count, _runsChangedTo / kChildBlock + 1);
     for (std::size_t k = _runsChangedFrom / kChildBlock; k < last; ++k) {
@@ -116,6 +118,8 @@ void HwSpriteGroup::_UpdateListed() {
         lost = lost || !run.Holds(blocks[k]);
         blocks[k] = run;
         _drawnRuns[k] = drawn;
+        _blockUnions->blocks.Set(k, run);
+        _blockUnions->unshaped.Set(k, drawn.unshaped);
         taken.Unite(run);
     }
     _runsChangedFrom = SIZE_MAX;
@@ -126,17 +130,11 @@ void HwSpriteGroup::_UpdateListed() {
         _boundsG.Unite(taken);
         return;
     }
-    HwRect own(MAXINT, MAXINT, MININT, MININT);
-    for (const HwRect& run : blocks)
-        own.Unite(run);
-    _boundsG = own;
+    _boundsG = _blockUnions->blocks.All();
 }
 
 void HwSpriteGroup::UniteDrawnRuns() {
-    HwRect drawn(MAXINT, MAXINT, MININT, MININT);
-    for (const DrawnRun& run : _drawnRuns)
-        drawn.Unite(run.unshaped);
-    _drawnBoundsG = drawn;
+    _drawnBoundsG = _blockUnions->unshaped.All();
 }
 
 const HwRect& HwSpriteGroup::DrawnPart(const HwSprite& child) {
@@ -166,6 +164,8 @@ void HwSpriteGroup::_UpdateAll(std::int32_t level) {
     std::vector<HwRect>* blocks = _childBlocks.get();
     if (blocks)
         blocks->clear();
+    // Made again with the blocks once every child is visited.
+    std::unique_ptr<BlockUnions> unions = std::move(_blockUnions);
     _drawnRuns.clear();
     HwRect drawn(MAXINT, MAXINT, MININT, MININT);
     std::size_t visited = 0;
@@ -203,8 +203,13 @@ void HwSpriteGroup::_UpdateAll(std::int32_t level) {
     // unknown.
     if (blocks && visited != _sprites.size())
         _childBlocks.reset();
-    if (!_childBlocks)
+    if (!_childBlocks) {
         _drawnRuns.clear();
+    } else {
+        _blockUnions = unions ? std::move(unions) : std::make_unique<BlockUnions>();
+        _blockUnions->blocks.Assign(*_childBlocks, [](const HwRect& run) { return run; });
+        _blockUnions->unshaped.Assign(_drawnRuns, [](const DrawnRun& run) { return run.unshaped; });
+    }
     _drawnBoundsG = drawn;
     HwRect& own = _boundsG;
     own.left = left;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/rect/HwRectUnions.h"
 #include "sprites/HwSpriteGroupManager.h"
 
 // The inner node of the sprite tree: a coordinate frame whose position, scales, opacity and
@@ -98,6 +99,14 @@ private:
         }
     };
     std::vector<DrawnRun> _drawnRuns;
+    // The unions of the child blocks and of the runs' bounds that are not shapes, so that an
+    // update of one child of thousands takes the group's bounds again from a few of them.
+    // Made with the child blocks.
+    struct BlockUnions {
+        HwRectUnions blocks{HwRect(MAXINT, MAXINT, MININT, MININT)};
+        HwRectUnions unshaped{HwRect(MAXINT, MAXINT, MININT, MININT)};
+    };
+    std::unique_ptr<BlockUnions> _blockUnions;
     // The group's drawn bounds from the runs.
     void UniteDrawnRuns();
     void DrawChild(HwSprite& child, const HwRectPtr& rect, double sx, double sy, framework::Graphics& g);
