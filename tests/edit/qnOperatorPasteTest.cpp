@@ -128,3 +128,36 @@ TEST_F(PasteFixtures, TopsPastedAtAPointStandBelowOneAnother) {
         op->Undo();
     }
 }
+
+// Thousands of plain lines onto the stage, as copied from a text editor: each new top tessel goes
+// down the column below the ones pasted before it, passing long stacks of them at once. Every
+// one stands where tests/fixtures/paste/many-lines-onto-stage.txt says (x, y and the box's top,
+// one line a top tessel), and undo and redo give back the document before and after.
+TEST_F(PasteFixtures, ThousandsOfLinesOntoTheStageStandAsBefore) {
+    const QStringList words = {QStringLiteral("計画"),   QStringLiteral("review"),   QStringLiteral("会議"),
+                               QStringLiteral("budget"), QStringLiteral("来週まで"), QStringLiteral("notes")};
+    QStringList lines;
+    for (int i = 0; i < 6000; ++i) {
+        QStringList line;
+        for (int w = 0; w <= i % 5; ++w)
+            line << words[(i * 7 + w * 5) % words.size()];
+        lines << line.join(QLatin1Char(' '));
+    }
+    const std::string before = DocumentXml();
+    op->Operate(QStringLiteral("AddText"), root, Variant(lines.join(QLatin1Char('\n'))), {});
+    Frame();
+    ASSERT_EQ(root->Children().size(), 6002u);
+    QStringList places;
+    for (const auto& top : root->Children())
+        places << QStringLiteral("%1 %2 %3")
+                      .arg(std::int32_t(top->x))
+                      .arg(std::int32_t(top->y))
+                      .arg(top->NodeBoxG().top);
+    testsupport::ExpectTextFixture(QStringLiteral("paste/many-lines-onto-stage.txt"),
+                                   places.join(QLatin1Char('\n')), "QUORLANE_WRITE_PASTE_FIXTURES");
+    const std::string after = DocumentXml();
+    op->Undo();
+    EXPECT_EQ(DocumentXml(), before) << "undo";
+    op->Redo();
+    EXPECT_EQ(DocumentXml(), after) << "redo";
+}

@@ -335,6 +335,50 @@ TEST_F(qnNodeLayout, NewTopTesselPassesAStackWholeOnlyWhereTheSearchWould) {
     }
 }
 
+// The same down a stack of thousands, which the way down passes many runs of the index at a time:
+// a slot deep in the stack, or the new tessel's own box, must stop it where the search stops.
+TEST_F(qnNodeLayout, NewTopTesselPassesAStackOfThousandsWholeOnlyWhereTheSearchWould) {
+    const std::int32_t spaceY = root->Host()->HostSpaceY();
+    const std::int32_t step = 20 + spaceY;
+    constexpr std::int32_t kStack = 9000;
+    struct Case {
+        const char* name;
+        std::int32_t centreX; // of the view and the stack
+        std::int32_t centreY;
+        std::function<void(std::vector<qnNodePtr>&)> change;
+    };
+    const Case cases[] = {
+        {"the whole stack", 450, 300, [](std::vector<qnNodePtr>&) {}},
+        {"a slot left by one moved aside", 450, 300,
+         [&](std::vector<qnNodePtr>& stack) {
+             stack[5000]->x += 400;
+             stack[5000]->MarkChanged();
+         }},
+        {"a slot left by one taken out near the end", 450, 300,
+         [&](std::vector<qnNodePtr>& stack) { root->NodeRemove(stack[8900]); }},
+        // The new tessel comes to the origin first, in the column.
+        {"a slot where the new tessel stands before its place is found", 0, -4500 * step,
+         [&](std::vector<qnNodePtr>& stack) { root->NodeRemove(stack[4500]); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas->drawArea = HwRect::New(c.centreX - 450, c.centreY - 300, c.centreX + 450, c.centreY + 300);
+        std::vector<qnNodePtr> stack;
+        for (std::int32_t i = 0; i < kStack; ++i)
+            stack.push_back(AddAt(root, c.centreX, c.centreY + i * step));
+        root->UpdateWritten();
+        c.change(stack);
+        root->UpdateWritten();
+        const auto added = Box(100, 20);
+        root->NodeAdd(added, nullptr);
+        EXPECT_EQ(added->GetNodeBounds(true)->top,
+                  StepByStepFromCentre(root, *added, c.centreX, c.centreY).top);
+        const std::vector<qnNodePtr> tops = root->Children();
+        for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+            root->NodeRemove(*it);
+    }
+}
+
 // A new top tessel is sorted among the others as if it had been put in order at the origin, where
 // it starts, and again where it is placed: among many top tessels, before one of the same y when
 // it is placed below the origin, after it when above.
