@@ -186,6 +186,7 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
             window->MainCanvas()->FollowMovedFile(file);
             found = std::dynamic_pointer_cast<qnDocWindow>(window->shared_from_this());
         }
+    const bool alreadyOpen = found != nullptr;
     DocumentRead read;
     if (!found) {
         read = ReadDocument(file, asTemplate);
@@ -193,7 +194,10 @@ void App::FileOpen(const std::shared_ptr<framework::FolderItem>& given, bool asT
     }
     wait.End();
     if (found) {
-        found->Show();
+        if (alreadyOpen)
+            found->ComeForward();
+        else
+            found->Show();
         if (!asTemplate)
             DoRecentMenu(QStringLiteral("Append"), found->MainCanvas()->FileItem()->URLPath());
         return;

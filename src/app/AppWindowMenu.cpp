@@ -33,7 +33,7 @@ void App::DoWindowMenu(const QString& command, qnDocWindow* window) {
             return;
         if (auto* targetWindow =
                 dynamic_cast<qnDocWindow*>(menu->Item(target)->Tag().ObjectAs<framework::Window>().get()))
-            targetWindow->Show();
+            targetWindow->ComeForward();
     } else if (framework::TextEquals(command, u"EnableMenuItem")) {
         for (int index : {0, 1})
             if (const auto go = bar->FindItem(QStringLiteral("Window_Go"), index))

@@ -9,6 +9,7 @@
 #include "framework/ScrollBar.h"
 #include "framework/Text.h"
 #include "framework/UnhandledException.h"
+#include "framework/WindowActivation.h"
 #include "services/alerts/HwSystem.h"
 #include "services/alerts/HwWindow.h"
 
@@ -279,6 +280,13 @@ void qnDocWindow::Event_DropObject(const QList<QUrl>& files) {
         canvas->DoEvent(QStringLiteral("DropFolderItems"), framework::Variant(dropped), {});
 }
 
+void qnDocWindow::ComeForward() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    Show();
+    // Raising alone leaves the keys with the window that had them.
+    framework::ActivateAtUsersRequest(*this, {});
+}
+
 void qnDocWindow::DoCallback(const QString& type, const framework::Variant& value,
                              const framework::Variant& a1, const framework::Variant& a2,
                              const framework::Variant& a3) {
@@ -287,7 +295,7 @@ void qnDocWindow::DoCallback(const QString& type, const framework::Variant& valu
         return;
     const QString event = value.StringValue();
     if (framework::TextEquals(event, u"Action")) {
-        Show();
+        ComeForward();
     } else if (framework::TextEquals(event, u"EnableMenu")) {
         if (const auto item = a1.ObjectAs<framework::MenuItem>()) {
             item->SetText(Title());

@@ -54,6 +54,10 @@ public:
     framework::Canvas* ThemeBt() const;
     qnMainCanvas* MainCanvas() const override;
 
+    // Restored, shown and given the keys, as the user's choice of this window from inside the
+    // program asks, also under a window manager that keeps programs from taking the focus.
+    void ComeForward();
+
     // Whiteboard mode: "Set" (on or off) and "NextFrame" (the menu bar's rule, every frame).
     void DoFullscreen(const QString& command, const framework::Variant& value) override;
 

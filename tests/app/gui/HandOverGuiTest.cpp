@@ -2,7 +2,9 @@
 // program's window forward over another program's window; one that waits for a stopped program says so in
 // a window of its own and hands its file over once the program goes on. Under a window manager
 // (openbox, where it is installed), the window that a start brings forward takes the keyboard
-// from the program's other window: one behind it, a minimised one and a new one alike.
+// from the program's other window: one behind it, a minimised one and a new one alike; and so
+// does the window behind that the user brings forward inside the program (次のウィンドウ, its
+// entry in the Window menu, File > Open of its document).
 #include "TestSupport.h"
 #include "Xdotool.h"
 
@@ -21,6 +23,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
@@ -394,3 +397,56 @@ TEST_F(HandOverUnderAWindowManager, AStartFromALauncherPassesItsStartupIdAndEnds
         5000))
         << messages.received.join('|').toStdString();
 }
+
+namespace {
+
+// A way the user brings the document behind (map1b.quor) forward from inside the running
+// program, in the window in front (map1.quor), which has the keys; path is that document's file.
+struct BringingForward {
+    const char* name;
+    std::function<void(const QProcess& running, const QString& path)> bring;
+};
+
+class BringingForwardInside : public HandOverUnderAWindowManager,
+                              public ::testing::WithParamInterface<BringingForward> {};
+
+const BringingForward kBringingForward[] = {
+    {"NextWindowByItsShortcut",
+     [](const QProcess&, const QString&) { xdotool::Keys(QStringLiteral("ctrl+bracketright")); }},
+    // Alt takes the menu bar; the Window menu is the third, and its last entries list the
+    // document windows in the order they opened: map1b.quor, then map1.quor.
+    {"WindowMenuEntryOfTheDocument",
+     [](const QProcess&, const QString&) {
+         xdotool::Keys(QStringLiteral("alt"));
+         for (const char* key : {"Right", "Right", "Down", "Up", "Up", "Return"})
+             xdotool::Keys(QString::fromLatin1(key));
+     }},
+    {"FileOpenOfTheDocument",
+     [](const QProcess& running, const QString& path) {
+         xdotool::Keys(QStringLiteral("ctrl+o"));
+         const QString dialog = WaitForWindowOf(running, [](const QString& name) {
+             return !name.isEmpty() && !name.startsWith(QStringLiteral("map"));
+         });
+         ASSERT_FALSE(dialog.isEmpty()) << "the open dialog";
+         xdotool::Run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialog});
+         xdotool::Keys(QStringLiteral("ctrl+a"));
+         xdotool::Type(path);
+         xdotool::Keys(QStringLiteral("Return"));
+     }},
+};
+
+} // namespace
+
+// A document window that the user brings forward inside the program takes the keys from the
+// window it now covers, as one that a later start brings forward does.
+TEST_P(BringingForwardInside, GivesTheWindowBehindTheKeys) {
+    GetParam().bring(running, Map("map1b.quor"));
+    ExpectInFrontWithTheKeys(behind, QStringLiteral("map1b.quor"),
+                             QStringLiteral("bring-forward-") + QString::fromLatin1(GetParam().name) +
+                                 QStringLiteral(".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BringingForwardInside, ::testing::ValuesIn(kBringingForward),
+                         [](const ::testing::TestParamInfo<BringingForward>& bringing) {
+                             return bringing.param.name;
+                         });
