@@ -285,7 +285,7 @@ private:
 
 // An edit across a piece's edge, from each side and from a short line before a piece, then
 // undone step by step to the text set.
-TEST(TextAreaPieces, EditsAcrossAnEdgeAreThoseOfOneLine) {
+TEST(TextAreaLongLines, EditsAcrossAnEdgeAreThoseOfOneLine) {
     const QString run = Letters(5000);
     const int edge = int(framework::PieceCuts(run).front());
     const struct {
@@ -350,7 +350,7 @@ TEST(TextAreaPieces, EditsAcrossAnEdgeAreThoseOfOneLine) {
 
 // A piece emptied by a deletion, or left empty by Return at its start, goes; what is typed
 // after it keeps its line breaks.
-TEST(TextAreaPieces, AnEmptiedPieceLeavesNoMarkOnWhatIsTyped) {
+TEST(TextAreaLongLines, AnEmptiedPieceLeavesNoMarkOnWhatIsTyped) {
     const QString text = Letters(framework::kLongestPiece + 3) + QStringLiteral("\rnext");
     const int edge = int(framework::kLongestPiece);
     const Event typing[] = {
@@ -384,7 +384,7 @@ TEST(TextAreaPieces, AnEmptiedPieceLeavesNoMarkOnWhatIsTyped) {
 
 // Random events near the pieces' edges and the lines' ends, in texts of letters, of words,
 // of Japanese with emoji and of two long lines, each compared after every step.
-TEST(TextAreaPieces, RandomEditsNearTheEdgesAreThoseOfOneLine) {
+TEST(TextAreaLongLines, RandomEditsNearTheEdgesAreThoseOfOneLine) {
     const QString texts[] = {
         QStringLiteral("short\r") + Letters(5000),
         Letters(5000) + QStringLiteral("\rtail end of note"),
