@@ -102,11 +102,6 @@ std::shared_ptr<framework::FolderItem> ChooseDocument() {
                                        {}, FrontDocumentFile());
 }
 
-void UnminimiseAndShow(framework::Window& window) {
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.Show();
-}
-
 } // namespace
 
 void App::DoEvent(const QString& command, const framework::Variant& a1, const framework::Variant& a2,
@@ -268,15 +263,15 @@ void App::Reopen() {
     const auto shown = std::find_if(documents.begin(), documents.end(),
                                     [](const qnDocWindow* window) { return window->Visible(); });
     if (shown != documents.end() && *shown != front)
-        UnminimiseAndShow(**shown);
-    UnminimiseAndShow(*front);
+        (*shown)->ShowRestored();
+    front->ShowRestored();
 }
 
 void App::BringFrontForward(const QByteArray& startupId) {
     framework::Window* front = HwQlLib0805::HwGetFrontWindow(true);
     if (!front)
         return;
-    UnminimiseAndShow(*front);
+    front->ShowRestored();
     framework::ActivateAtUsersRequest(*front, startupId);
 }
 

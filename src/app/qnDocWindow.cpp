@@ -281,8 +281,7 @@ void qnDocWindow::Event_DropObject(const QList<QUrl>& files) {
 }
 
 void qnDocWindow::ComeForward() {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    Show();
+    ShowRestored();
     // Raising alone leaves the keys with the window that had them.
     framework::ActivateAtUsersRequest(*this, {});
 }

@@ -201,6 +201,11 @@ void Window::Show() {
     BringToFront();
 }
 
+void Window::ShowRestored() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    Show();
+}
+
 void Window::Hide() {
     QWidget::hide();
 }

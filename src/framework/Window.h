@@ -57,6 +57,8 @@ public:
     // Showing and closing.
     bool Visible() const { return isVisible(); }
     void Show();
+    // Shown as Show shows it, restored first where it is minimised.
+    void ShowRestored();
     void Hide();
     // Closes the window for good, unless its CancelClose event refuses.
     void Close();
