@@ -18,15 +18,15 @@ const QString& PatternOf(const QString& text) {
 }
 
 std::optional<QString> OutlineOf(const QString& text) {
-    const QString& pattern = PatternOf(text);
     // Searched as the reader searches, once every CR is an LF.
-    if (HwString2::HwRegSearch(QString(text).replace(QChar(13), QChar(10)), pattern, QStringLiteral("d")))
+    const QString withLineFeeds = QString(text).replace(QChar(13), QChar(10));
+    if (HwString2::HwRegSearch(withLineFeeds, PatternOf(text), QStringLiteral("d")))
         return text;
     // Lines that start with blanks, as an editor indents with spaces, start no entry: each
     // becomes one, written as the tab form writes an entry, so that a line beginning with "-"
     // or "." keeps it.
     QString outline;
-    for (const QString& line : QString(text).replace(QChar(13), QChar(10)).split(QChar(10))) {
+    for (const QString& line : withLineFeeds.split(QChar(10))) {
         const QString entry = line.trimmed();
         if (!entry.isEmpty())
             outline += QStringLiteral("- ") + entry + QChar(10);
