@@ -15,11 +15,13 @@
 namespace bench {
 
 struct Settled {
-    double firstMs = 0;   // the main thread's CPU milliseconds of the step
-    int frames = 0;       // the frames after it
-    double longestMs = 0; // the CPU milliseconds of the longest of them
-    double allMs = 0;     // the CPU milliseconds of the step and of them
-    double wallMs = 0;    // from the start of the step until the picture is whole
+    double firstMs = 0;      // the main thread's CPU milliseconds of the step
+    int frames = 0;          // the frames after it
+    double longestMs = 0;    // the CPU milliseconds of the longest of them
+    double allMs = 0;        // the CPU milliseconds of the step and of them
+    double wallMs = 0;       // from the start of the step until the picture is whole
+    double untilWholeMs = 0; // the CPU milliseconds from the start of the step until then, the
+                             // loop's turns between the frames included
 
     // "first (+frames up to longest, all; settled wall ms)", or the first alone.
     QString Text() const {
@@ -42,6 +44,7 @@ template <typename Step> Settled SettleFrames(qnMainCanvas& canvas, Step&& step)
     settled.allMs = settled.firstMs;
     if (canvas._drawRs.empty()) {
         settled.wallMs = double(wall.nsecsElapsed()) / 1e6;
+        settled.untilWholeMs = settled.firstMs;
         return settled;
     }
     const bool running = canvas.TimerMode() != 0;
@@ -59,6 +62,7 @@ template <typename Step> Settled SettleFrames(qnMainCanvas& canvas, Step&& step)
         settled.allMs += ms;
     }
     settled.wallMs = double(wall.nsecsElapsed()) / 1e6;
+    settled.untilWholeMs = CpuMs() - start;
     if (!running)
         canvas.Stop();
     return settled;

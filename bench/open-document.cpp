@@ -28,6 +28,7 @@
 // ending in .quor is a document of the program's own format whose tessels carry no places, as a
 // script or a converter writes one; any other name is a plain OPML outline.
 #include "CpuTime.h"
+#include "GeneratedOutline.h"
 #include "ProgramEnvironment.h"
 #include "SettledFrames.h"
 #include "app/App.h"
@@ -55,100 +56,10 @@ namespace {
 
 const QString kCannotOpen = QStringLiteral("ファイルを開けません。\n\nサポートされていないデータ形式です。");
 
-const QStringList kWords = {QStringLiteral("計画"),   QStringLiteral("review"), QStringLiteral("会議"),
-                            QStringLiteral("budget"), QStringLiteral("資料"),   QStringLiteral("design"),
-                            QStringLiteral("来週"),   QStringLiteral("notes"),  QStringLiteral("確認"),
-                            QStringLiteral("release")};
-
-QString Words(long n) {
-    QStringList words;
-    for (long i = 0; i <= n % 4; ++i)
-        words << kWords[(n * 7 + i * 3) % kWords.size()];
-    return words.join(QLatin1Char(' '));
-}
-
-QString Escaped(const QString& text) {
-    return text.toHtmlEscaped();
-}
-
-// The shape of a generated outline and its labels.
-enum class Labels { words, path, shortText };
-struct Shape {
-    long tops = 10;
-    long children = 10;
-    Labels labels = Labels::words;
-};
-
-// The label of tessel n, which hangs under parent (-1 for a top tessel) in place place from 0;
-// the path labels of the tessels before it are in paths.
-QString Label(long n, long parent, long place, const Shape& shape, std::vector<QString>& paths) {
-    switch (shape.labels) {
-    case Labels::words:
-        return Words(n);
-    case Labels::shortText: {
-        const auto letter = [](long k) { return QChar(char16_t(u'a' + k % 26)); };
-        return QString(letter(n)) + letter(n / 26) + letter(n / 676);
-    }
-    case Labels::path:
-        break;
-    }
-    const QString number = QString::number(place + 1);
-    paths[std::size_t(n)] = parent < 0 ? number : paths[std::size_t(parent)] + u'.' + number;
-    return QStringLiteral("Node ") + paths[std::size_t(n)];
-}
-
-// Writes the outlines breadth first in levels: every tessel gets its children until n are made.
-int Generate(long count, const QString& path, const Shape& shape) {
-    struct Item {
-        long number;
-        std::vector<long> children;
-        QString label;
-    };
-    std::vector<Item> items(static_cast<std::size_t>(count));
-    std::vector<QString> paths(shape.labels == Labels::path ? items.size() : 0);
-    // Tessel i of the non-top tessels hangs under (i - tops) / children: the top tessels, then
-    // their children, and so on.
-    const long tops = std::clamp<long>(shape.tops, 1, std::max<long>(1, count));
-    const long children = std::max<long>(1, shape.children);
-    for (long i = 0; i < count; ++i) {
-        const long parent = i < tops ? -1 : (i - tops) / children;
-        items[std::size_t(i)].number = i;
-        items[std::size_t(i)].label = Label(i, parent, i < tops ? i : (i - tops) % children, shape, paths);
-        if (parent >= 0)
-            items[std::size_t(parent)].children.push_back(i);
-    }
-    const bool own = path.endsWith(QStringLiteral(".quor"));
-    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<opml version=\"2.0\">\n");
-    xml += own ? QStringLiteral("<head version=\"0.568\"/>\n<body>\n")
-               : QStringLiteral("<head><title>Generated</title></head>\n<body>\n");
-    std::vector<std::pair<long, bool>> stack; // tessel, closing
-    for (long i = tops - 1; i >= 0; --i)
-        stack.push_back({i, false});
-    while (!stack.empty()) {
-        const auto [n, closing] = stack.back();
-        stack.pop_back();
-        if (closing) {
-            xml += QStringLiteral("</outline>\n");
-            continue;
-        }
-        const Item& item = items[std::size_t(n)];
-        xml += QStringLiteral("<outline text=\"%1\"").arg(Escaped(item.label));
-        if (n % 7 == 0)
-            xml += QString::fromLatin1(own ? " note=\"%1\"" : " _note=\"%1\"")
-                       .arg(Escaped(Words(n + 3)) + QStringLiteral("&#10;") + Escaped(Words(n + 5)));
-        if (item.children.empty()) {
-            xml += QStringLiteral("/>\n");
-            continue;
-        }
-        xml += QStringLiteral(">\n");
-        stack.push_back({n, true});
-        for (auto child = item.children.rbegin(); child != item.children.rend(); ++child)
-            stack.push_back({*child, false});
-    }
-    xml += QStringLiteral("</body>\n</opml>\n");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(xml.toUtf8()) < 0) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+int Generate(long count, const QString& path, const generated::OutlineShape& shape) {
+    QString error;
+    if (!generated::WriteOutline(count, path, shape, error)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
         return 1;
     }
     std::printf("%s: %ld tessels written\n", qPrintable(path), count);
@@ -224,7 +135,7 @@ int main(int argc, char** argv) {
     bool countOverlaps = true;
     bool frames = false;
     long generate = 0;
-    Shape shape;
+    generated::OutlineShape shape;
     const QStringList arguments = QApplication::arguments().mid(1);
     for (int i = 0; i < arguments.size(); ++i) {
         const bool valued = i + 1 < arguments.size();
@@ -240,9 +151,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "--labels takes words, path or short\n");
                 return 2;
             }
-            shape.labels = kind == u"path"    ? Labels::path
-                           : kind == u"short" ? Labels::shortText
-                                              : Labels::words;
+            shape.labels = kind == u"path"    ? generated::OutlineLabels::path
+                           : kind == u"short" ? generated::OutlineLabels::shortText
+                                              : generated::OutlineLabels::words;
         } else if (arguments[i] == QStringLiteral("--save-as") && valued) {
             saveAs = arguments[++i];
         } else if (arguments[i] == QStringLiteral("--no-overlaps")) {
