@@ -360,6 +360,9 @@ private:
     // Whether the canvas is the focused control of its window.
     bool _IsFocusedControl() const;
     void _ScrollUpdate();
+    // Scrolls the first top tessel into the middle of the view unless it is in view already: an
+    // outline from elsewhere opens on it.
+    void _ScrollToFirstTop();
     void _AutoScroll2();
     void _ZoomTo(double factor);
     void _ZoomShowAll();

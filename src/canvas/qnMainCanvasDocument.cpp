@@ -180,6 +180,8 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
         _controlBox->isShowRootControl = false;
     DoSelect(QStringLiteral("Update"));
     DoEvent(QStringLiteral("Resized"), {}, {});
+    if (!own)
+        _ScrollToFirstTop();
     finishProgress.dismiss();
     DoProgress(QStringLiteral("Finish"), {}, {});
     Redraw(true, nullptr);
@@ -217,12 +219,16 @@ void qnMainCanvas::_ReadBody(const XmlNodePtr& body, std::int32_t mode, const Fo
     }
     // Each of them was laid out in the middle of the view: their trees are set apart on the stage
     // instead of lying over each other there. An outline from elsewhere brings no stage: it gets
-    // one that holds what was read.
-    const HwRect held = RootNode()->LocateTreesApart(tops, *StageArea());
-    if (mode == 2)
+    // one that holds what was read, or where that is more than a stage can be, its first top
+    // tessel. A document of the own format keeps the stage it was saved with.
+    if (mode == 2) {
+        const HwRect held = RootNode()->LocateTreesApart(tops, *StageArea(), kStageSideMax);
         SetStageArea(HwRect::New(held.left, held.top,
                                  held.left + ClampStageSide(held.width(), QStringLiteral("width")),
                                  held.top + ClampStageSide(held.height(), QStringLiteral("height"))));
+    } else {
+        RootNode()->LocateTreesApart(tops, *StageArea());
+    }
     // The tessels laid out anew were placed without the scene (a single tree on the stage is
     // not moved).
     RootNode()->UpdateWritten();

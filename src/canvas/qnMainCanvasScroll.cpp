@@ -5,6 +5,7 @@
 #include "framework/Numbers.h"
 #include "framework/ScrollBar.h"
 #include "framework/Text.h"
+#include "model/qnNode.h"
 
 #include <QCursor>
 #include <QSignalBlocker>
@@ -121,6 +122,19 @@ void qnMainCanvas::_ScrollUpdate() {
                    view.left - whole->left);
     SetBarSilently(vertical, whole->bottom - view.height() - whole->top, view.height(),
                    view.top - whole->top);
+}
+
+void qnMainCanvas::_ScrollToFirstTop() {
+    if (!drawArea || !RootNode() || RootNode()->Children().empty())
+        return;
+    // The stage of a map larger than a stage can be holds the first top tessel far from its top
+    // left corner, where the view starts.
+    const HwRectPtr box = RootNode()->Children().front()->GetNodeBounds(true)->GetInflate(5, 5);
+    if (drawArea->Holds(*box))
+        return;
+    drawArea->Locate(box->xCenter() - drawArea->width() / 2, box->yCenter() - drawArea->height() / 2);
+    // The view is kept within the scroll region.
+    _ScrollUpdate();
 }
 
 void qnMainCanvas::_AutoScroll2() {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -173,8 +174,11 @@ public:
     // --- placement, collisions and joints on resize ---
     // Called on the root with top tessels laid out on one another (an outline read without
     // places): moves their trees apart, in rows around the centre of the stage. Answers the stage
-    // that holds them: the one given, grown to the right and down where the rows need more room.
-    HwRect LocateTreesApart(const std::vector<qnNodePtr>& tops, const HwRect& stage);
+    // that holds them: the one given, grown to the right and down where the rows need more room,
+    // up to largestSide a side; a map larger than that is moved so that the stage holds the first
+    // top tessel, centred on a single one, and the tops that follow it as far as they fit.
+    HwRect LocateTreesApart(const std::vector<qnNodePtr>& tops, const HwRect& stage,
+                            std::int32_t largestSide = std::numeric_limits<std::int32_t>::max());
     qnNode* GetCollideNode(const HwRectPtr& rect, const qnNode* skip);
     void GetIntersected(std::vector<qnNodePtr>& list, const HwRectPtr& rect);
     void Arrange(bool wholeMap, bool skipNone);

@@ -24,16 +24,55 @@ HwRect HoldSingleTree(qnNode& top, const HwRect& box, const HwRect& stage, std::
     return held;
 }
 
+// Where a stage of at most side pixels starts along one axis of held, the map's extent from start
+// to end: at the start where the map fits; otherwise on the first top tessel's box, from boxStart
+// to boxEnd: at the start where the box lies within the first side pixels with a gap to spare
+// (fromStart: the tops that follow it then stand on the stage as far as they fit), else centred
+// on the box; never past either end of the map.
+std::int32_t StageStart(std::int32_t start, std::int32_t end, std::int32_t side, std::int32_t boxStart,
+                        std::int32_t boxEnd, std::int32_t gap, bool fromStart) {
+    if (end - start <= side)
+        return start;
+    if (fromStart && boxEnd + gap <= start + side)
+        return start;
+    return std::clamp(boxStart + (boxEnd - boxStart) / 2 - side / 2, start, end - side);
+}
+
+// The stage of at most largestSide a side out of held, which the trees need: the trees move
+// together so that the part of held that holds the first top tessel comes to held's top left
+// corner, where the stage starts.
+HwRect StageOnFirstTop(const std::vector<qnNodePtr>& tops, const HwRect& held, std::int32_t largestSide,
+                       std::int32_t gap) {
+    const qnNode& first = *tops.front();
+    HwRect box = first.OwnBounds();
+    box.Offset(first.x, first.y);
+    const bool fromStart = tops.size() > 1;
+    const std::int32_t dx =
+        held.left - StageStart(held.left, held.right, largestSide, box.left, box.right, gap, fromStart);
+    const std::int32_t dy =
+        held.top - StageStart(held.top, held.bottom, largestSide, box.top, box.bottom, gap, fromStart);
+    if (dx != 0 || dy != 0) {
+        for (const qnNodePtr& top : tops) {
+            top->x += dx;
+            top->y += dy;
+        }
+    }
+    return HwRect(held.left, held.top, held.left + std::min(held.width(), largestSide),
+                  held.top + std::min(held.height(), largestSide));
+}
+
 } // namespace
 
-HwRect qnNode::LocateTreesApart(const std::vector<qnNodePtr>& tops, const HwRect& stage) {
+HwRect qnNode::LocateTreesApart(const std::vector<qnNodePtr>& tops, const HwRect& stage,
+                                std::int32_t largestSide) {
     if (!IsRoot() || !_host || tops.empty())
         return stage;
     // The trees go in rows, left to right, spaceX apart, each row below the tallest tree of the
     // one above; the rows stand around the stage's centre. A row is as wide as the stage where
     // the trees fit on it, wider (about as wide as the rows are high) where they do not, and the
-    // stage grows to the right and down to hold the rows with a gap on every side: nothing is set
-    // above or to the left of it, where no scrolling reaches. The trees are measured and moved in
+    // stage grows to the right and down to hold the rows with a gap on every side, as far as a
+    // stage can be; past that it holds the first top tessel, and the trees beyond it stand off
+    // the stage, where the scrolling reaches them. The trees are measured and moved in
     // the root's frame; the scene, which the read left as it was, is brought up to date once they
     // stand where they go.
     const std::int32_t gap = _host->HostSpaceX();
@@ -48,7 +87,8 @@ HwRect qnNode::LocateTreesApart(const std::vector<qnNodePtr>& tops, const HwRect
         widest = std::max(widest, box.width());
     }
     if (tops.size() == 1) {
-        const HwRect held = HoldSingleTree(*tops.front(), boxes.front(), stage, gap);
+        const HwRect held =
+            StageOnFirstTop(tops, HoldSingleTree(*tops.front(), boxes.front(), stage, gap), largestSide, gap);
         UpdateWritten();
         return held;
     }
@@ -98,6 +138,7 @@ HwRect qnNode::LocateTreesApart(const std::vector<qnNodePtr>& tops, const HwRect
         top.x = xs[i] + rowLeft;
         top.y = ys[i] + blockTop;
     }
+    held = StageOnFirstTop(tops, held, largestSide, gap);
     UpdateWritten();
     return held;
 }

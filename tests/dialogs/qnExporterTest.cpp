@@ -2,6 +2,7 @@
 // stage and the image PDF, each through the real file writers.
 #include "dialogs/export/qnExporter.h"
 
+#include "DocumentWindows.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
@@ -35,15 +36,6 @@
 namespace {
 
 const QString kTemplates = QStringLiteral(QUORLANE_BUILD_DIR "/Resources/Templates");
-
-std::vector<qnDocWindow*> OpenWindows() {
-    std::vector<qnDocWindow*> windows;
-    for (int i = 0; i < framework::Window::WindowCount(); ++i)
-        if (auto* window = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(i));
-            window && window->Visible())
-            windows.push_back(window);
-    return windows;
-}
 
 QString RunTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
     QProcess process;
