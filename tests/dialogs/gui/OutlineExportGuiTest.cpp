@@ -1,6 +1,8 @@
 // A podcast list of 112 top outlines from elsewhere, opened as a user opens it: after Show All
 // the window shows the whole map, and the picture export is the stage with every tessel on it.
-// The window and the picture are saved beside the build for looking at.
+// Outlines larger than a stage can be: a list of 1,000 opens under a window manager (openbox,
+// where it is installed) with its top tessel in view, and the export of a fan of 10,000 shows
+// its top tessel. The windows and the pictures are saved beside the build for looking at.
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/qnDocWindow.h"
@@ -12,10 +14,18 @@
 #include "foundation/files/HwFileTypes.h"
 #include "framework/FileChooser.h"
 #include "framework/FolderItem.h"
+#include "framework/Window.h"
 #include "model/qnNode.h"
+#include "services/alerts/HwSystem.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -35,6 +45,29 @@ QString PodcastList(int channels) {
     return QStringLiteral(
                "<?xml version=\"1.0\"?><opml version=\"2.0\"><head><title>Podcasts</title></head><body>") +
            xml + QStringLiteral("</body></opml>");
+}
+
+// One top outline with `children` children, as long lists and fans come.
+QString OneTop(const QString& top, const QString& child, int children) {
+    QString xml = QStringLiteral("<outline text=\"%1\">").arg(top);
+    for (int i = 1; i <= children; ++i)
+        xml += QStringLiteral("<outline text=\"%1 %2\"/>").arg(child).arg(i);
+    return QStringLiteral("<?xml version=\"1.0\"?><opml version=\"2.0\"><head/><body>") + xml +
+           QStringLiteral("</outline></body></opml>");
+}
+
+// The document window of the file, opened as File > Open opens it and shown.
+qnDocWindow* OpenShown(const QString& path, const QString& content) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content.toUtf8());
+    file.close();
+    App::Instance().DoEvent(QStringLiteral("File_Open"), framework::FolderItem::FromNativePath(path));
+    for (int i = 0; i < framework::Window::WindowCount(); ++i)
+        if (auto* window = dynamic_cast<qnDocWindow*>(framework::Window::WindowAt(i));
+            window && window->Visible())
+            return window;
+    return nullptr;
 }
 
 } // namespace
@@ -83,4 +116,58 @@ TEST(OutlineExportGui, APodcastListShowsWholeAndExportsWithEveryTesselOnTheStage
     written.save(testsupport::BuildPath(QStringLiteral("podcasts-112-export.png")));
     canvas->Operator()->isModified = false;
     window->Close();
+}
+
+TEST(OutlineExportGui, OutlinesLargerThanAStageOpenOnTheirTopAndExportIt) {
+    HwFileTypes::Initialize();
+    HwFileType::Init();
+    qnFileTypes::Initialize();
+    App::Instance().quitWithLastWindow = false;
+    const QScopedValueRollback<bool> quiet{HwSystem::isIgnoreLog, true};
+    QProcess manager;
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (!openbox.isEmpty()) {
+        manager.start(openbox, {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(manager.waitForStarted());
+        QTest::qWait(1000);
+    }
+    QTemporaryDir folder;
+    qnDocWindow* list = OpenShown(folder.filePath(QStringLiteral("list.opml")),
+                                  OneTop(QStringLiteral("List"), QStringLiteral("new"), 1000));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    QTest::qWait(600);
+    qnMainCanvas* canvas = list->MainCanvas();
+    const HwRect top = canvas->RootNode()->Children().front()->NodeBoxG();
+    EXPECT_TRUE(canvas->drawArea->Holds(top)) << canvas->drawArea->ToString().toStdString();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(
+        testsupport::BuildPath(QStringLiteral("open-list-1000.png")));
+    list->Close();
+
+    qnDocWindow* fan = OpenShown(folder.filePath(QStringLiteral("fan.opml")),
+                                 OneTop(QStringLiteral("Fan"), QStringLiteral("Item"), 10000));
+    ASSERT_TRUE(fan);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fan));
+    canvas = fan->MainCanvas();
+    const QString exported = folder.filePath(QStringLiteral("fan.png"));
+    framework::SetFileChooserStandIn(
+        [&exported](const QString&, const QString&, const QString&, const QString&) {
+            return framework::FolderItem::FromNativePath(exported);
+        });
+    std::make_shared<qnExporter>()->Image_Export(QStringLiteral("PNG"));
+    framework::SetFileChooserStandIn({});
+    // A picture of a whole stage is larger than the reader takes unless told.
+    QImageReader::setAllocationLimit(0);
+    const QImage picture(exported);
+    const HwRect stage = *canvas->StageArea();
+    const HwRect box = canvas->RootNode()->Children().front()->NodeBoxG();
+    EXPECT_EQ(picture.size(), QSize(stage.width(), stage.height()));
+    EXPECT_TRUE(picture.rect().contains(
+        QRect(box.left - stage.left, box.top - stage.top, box.width(), box.height())));
+    QFile::copy(exported, testsupport::BuildPath(QStringLiteral("fan-10000-export.png")));
+    fan->Close();
+    if (manager.state() != QProcess::NotRunning) {
+        manager.terminate();
+        manager.waitForFinished(3000);
+    }
 }
