@@ -21,24 +21,20 @@ void Reattach(qnEditHost& canvas, HwUndoCommand& cmd, qnNode& parent) {
     RestorePushed(canvas, cmd, true);
 }
 
-// The tessels a paste under parent may push aside: its top tessel's tree, or the whole map for
-// new top tessels, whose overlaps are searched everywhere.
+// The tessels a paste under parent may push aside: its top tessel's tree. New top tessels push
+// nothing: each tree goes down clear of the others.
 Positions PushScope(const qnEditHost& canvas, qnNode& parent) {
     Positions positions;
-    positions.AddSubtree(&parent == canvas.RootNode().get() ? &parent : parent.Top());
+    if (&parent != canvas.RootNode().get())
+        positions.AddSubtree(parent.Top());
     return positions;
 }
 
 // Arranges the tessels of one paste as each is added: brings the pasted tessel up to date under
-// its parent and pushes it and its neighbours apart, over the whole map for a new top tessel. A
-// new top tessel after the first starts below the box of the one pasted before it: from the
-// view's centre or the paste point it would be pushed down through every earlier one. Its tree
-// may then reach over the boxes of the top tessels pasted just before it, whose own arrangement
-// keeps them clear and pushes it on.
-// Around a top tessel a push would move a pasted child down, counter-clockwise on its left side,
-// past the ones before it: there the pasted tessels are placed one after another clockwise and
-// set apart together with the children that were there, as a read sets its children apart, so
-// that they follow those in order and nothing of the tree meets them.
+// its parent and pushes it and its neighbours apart. A new top tessel's tree goes down whole,
+// as the one rectangle that holds its boxes, until it meets no box of the map, as the trees of
+// an outline read without places are set apart by their extents; after the first it starts
+// below the tree pasted before it, which it would otherwise go down past again.
 class PasteArrangement {
 public:
     // Tessels pasted at a point stand there and are pushed clear.
@@ -75,51 +71,14 @@ public:
             pasted->Arrange(false, false);
             return;
         }
-        if (!_tops.empty()) {
-            const std::int32_t dy =
-                _tops.back()->NodeBoxG().bottom + pasted->Host()->HostSpaceY() - pasted->NodeBoxG().top;
-            if (dy > 0) {
-                pasted->y = pasted->y + dy;
-                pasted->Update(0);
-            }
-        }
-        pasted->Arrange(true, false);
-        // The boxes of the earlier ones stand one below the other: the latest first, down to the
-        // first that ends above the new tree, and again from the latest once one pushed it on.
-        for (bool pushed = true; pushed;) {
-            pushed = false;
-            const HwRect reach = SubtreeBoxes(*pasted);
-            const std::int32_t y = pasted->y;
-            for (auto it = _tops.rbegin(); it != _tops.rend() && (*it)->NodeBoxG().bottom > reach.top; ++it) {
-                if (!(*it)->NodeBoxG().Meets(reach))
-                    continue;
-                (*it)->Arrange(true, false);
-                if (pasted->y != y) {
-                    pushed = true;
-                    break;
-                }
-            }
-        }
-        _tops.push_back(pasted);
-        // The next one is placed there at once: placed higher first, it would go there anyway.
-        if (_parent.IsRoot())
-            _parent.StartNewTopsBelow(pasted->NodeBoxG().bottom + pasted->Host()->HostSpaceY());
+        const std::int32_t bottom = _parent.MoveNewTreeDownClear(*pasted);
+        _parent.StartNewTopsBelow(bottom + pasted->Host()->HostSpaceY());
     }
 
 private:
-    static HwRect SubtreeBoxes(qnNode& t) {
-        std::vector<qnNodePtr> tessels;
-        t.GetAllNodes(tessels);
-        HwRect boxes = t.NodeBoxG();
-        for (const qnNodePtr& each : tessels)
-            boxes.Unite(each->NodeBoxG());
-        return boxes;
-    }
-
     qnNode& _parent;
     const bool _setApart;
     std::vector<qnReadChild> _held;
-    std::vector<qnNodePtr> _tops;
 };
 
 void SelectPasted(qnEditHost& canvas, const HwUndoCommand& cmd) {

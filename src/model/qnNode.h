@@ -166,6 +166,10 @@ public:
     // On the root: a new top tessel placed without a point starts no higher than this box top,
     // as each top tessel of a paste starts below the one pasted before it; none: anywhere.
     void StartNewTopsBelow(std::optional<std::int32_t> top) { _newTopsFrom = top; }
+    // On the root, once a new top tessel's tree is read and up to date: moves the tree down, as
+    // the one rectangle that holds its boxes, until that meets no other box of the map, starting
+    // no higher than StartNewTopsBelow says. Answers the rectangle's bottom.
+    std::int32_t MoveNewTreeDownClear(qnNode& top);
 
     // --- bounds ---
     HwRectPtr GetNodeBounds(bool isGlobal) const;

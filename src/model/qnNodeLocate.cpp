@@ -162,6 +162,10 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo, bool sceneLater) {
         } else {
             const HwRectPtr& a = canvas->drawArea;
             g->Locate(ToInt32(a->xCenter() - g->width() / 2.0), ToInt32(a->yCenter() - g->height() / 2.0));
+            // Below the top tessels pasted before it it goes from there: from the view's centre it
+            // would go down past every one of them again.
+            if (_newTopsFrom && g->top < *_newTopsFrom)
+                g->Locate(g->left, *_newTopsFrom);
             // Where a tessel already stands, the new one would lie exactly over it, and no push
             // ever moves one top tessel for another's box: it goes down, spaceY below each box it
             // meets, until it meets none. The trees of a document being read are set apart once
@@ -174,12 +178,6 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo, bool sceneLater) {
             }
             j->x = g->xCenter();
             j->y = g->yCenter();
-            if (_newTopsFrom) {
-                j->Update(0);
-                const std::int32_t dy = *_newTopsFrom - j->NodeBoxG().top;
-                if (dy > 0)
-                    j->y = j->y + dy;
-            }
             if (held)
                 _PutPlacedChildInOrder(*j);
         }
@@ -314,6 +312,29 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo, bool sceneLater) {
     for (double out = length + spaceY; length > 0 && overParent(); out += spaceY)
         standAt(p[0] * out / length, p[1] * out / length);
     placed(*j);
+}
+
+std::int32_t qnNode::MoveNewTreeDownClear(qnNode& top) {
+    UpdateWritten();
+    HwRect reach = top.NodeBoxG();
+    std::vector<qnNodePtr> tessels;
+    top.GetAllNodes(tessels);
+    for (const qnNodePtr& t : tessels) {
+        const HwRect box = t->NodeBoxG();
+        if (t->_visibleG && box.right > box.left && box.bottom > box.top)
+            reach.Unite(box);
+    }
+    if (!_host)
+        return reach.bottom;
+    HwRect box = reach;
+    if (_newTopsFrom && box.top < *_newTopsFrom)
+        box.Offset(0, *_newTopsFrom - box.top);
+    MoveDownClear(*this, _BoxIndex(), box, &top, _host->HostSpaceY());
+    if (const std::int32_t dy = box.top - reach.top; dy != 0) {
+        top.y = top.y + dy;
+        top.Update(0);
+    }
+    return box.bottom;
 }
 
 qnBoxIndex& qnNode::_BoxIndex() {

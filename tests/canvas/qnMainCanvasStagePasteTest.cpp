@@ -1,0 +1,100 @@
+// Outlines pasted onto the stage, nothing selected: each pasted tree stands apart from every box
+// already on the stage and from the trees pasted before it, whatever its depth, and undo and
+// redo give back the same places.
+#include "DocumentCanvas.h"
+#include "SeededOutline.h"
+
+#include "edit/qnMainCanvasOperator.h"
+#include "model/qnNode.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+struct Placed {
+    const qnNode* top;
+    HwRect box;
+};
+
+// Every shown box of the map with the top tessel whose tree holds it.
+std::vector<Placed> Boxes(qnMainCanvas& canvas) {
+    std::vector<Placed> boxes;
+    for (const qnNodePtr& top : canvas.RootNode()->Children()) {
+        std::vector<qnNodePtr> tree{top};
+        top->GetAllNodes(tree);
+        for (const qnNodePtr& t : tree) {
+            const HwRect box = t->NodeBoxG();
+            if (t->IsVisible() && box.width() > 0 && box.height() > 0)
+                boxes.push_back({top.get(), box});
+        }
+    }
+    return boxes;
+}
+
+// The pairs of boxes of different trees that meet, swept from top to bottom: a box meets only
+// those above it whose bottom it has not passed yet.
+int PairsAcrossTrees(qnMainCanvas& canvas) {
+    std::vector<Placed> boxes = Boxes(canvas);
+    std::sort(boxes.begin(), boxes.end(),
+              [](const Placed& a, const Placed& b) { return a.box.top < b.box.top; });
+    std::vector<const Placed*> open;
+    int pairs = 0;
+    for (const Placed& p : boxes) {
+        std::erase_if(open, [&](const Placed* o) { return o->box.bottom <= p.box.top; });
+        for (const Placed* o : open)
+            pairs += o->top != p.top && o->box.Meets(p.box) ? 1 : 0;
+        open.push_back(&p);
+    }
+    return pairs;
+}
+
+// Every tessel's place and scene box, in the order of the tree.
+std::vector<std::array<std::int32_t, 6>> Places(qnMainCanvas& canvas) {
+    std::vector<qnNodePtr> all;
+    canvas.RootNode()->GetAllNodes(all);
+    std::vector<std::array<std::int32_t, 6>> places;
+    for (const qnNodePtr& t : all) {
+        const HwRect box = t->NodeBoxG();
+        places.push_back({t->x, t->y, box.left, box.top, box.right, box.bottom});
+    }
+    return places;
+}
+
+} // namespace
+
+TEST(qnMainCanvasStagePaste, PastedTreesStandApartFromEveryBox) {
+    const struct {
+        const char* name;
+        QString text;
+    } rows[] = {
+        {"two tops with a child each",
+         QStringLiteral("e0xxxxxxxxxxxxxxxxx\n\te1xxxxxxxxxxxxxxxxxxxxxxxx\n"
+                        "e2xxxxxxxxxxxxxxxxxxxxxxx\n\te3xxxxxxxxxxxxxxxxxxxxxxxxxxx")},
+        {"1,000 entries", canvastest::SeededOutline(1000, 52)},
+        {"8,000 entries", canvastest::SeededOutline(8000, 52)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DocumentCanvas d;
+        qnMainCanvasOperator& op = *d.canvas->Operator();
+        const auto paste = [&] {
+            op.Operate(QStringLiteral("AddText"), framework::Variant(d.canvas->RootNode()),
+                       framework::Variant(row.text), {});
+            d.canvas->root->Update(0);
+        };
+        paste();
+        EXPECT_EQ(PairsAcrossTrees(*d.canvas), 0) << "onto the empty stage";
+        const auto once = Places(*d.canvas);
+        paste();
+        EXPECT_EQ(PairsAcrossTrees(*d.canvas), 0) << "onto the stage holding the first";
+        const auto twice = Places(*d.canvas);
+        op.Undo();
+        d.canvas->root->Update(0);
+        EXPECT_EQ(Places(*d.canvas), once) << "undone";
+        op.Redo();
+        d.canvas->root->Update(0);
+        EXPECT_EQ(Places(*d.canvas), twice) << "redone";
+    }
+}
