@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QScopedValueRollback>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <optional>
@@ -166,33 +167,34 @@ TEST_P(qnMainCanvasLargeMapShapes, ASubtreeCopiedAndPastedKeepsItsPlaces) {
     top->XmlGet(clip->AppendChild(clip->CreateElement(QStringLiteral("root"))));
 
     // Duplicated beside itself, the copy reads its places back from the XML of the subtree;
-    // pasted, it is laid out anew as the original was.
+    // pasted, it is laid out anew, as the same copy pasted onto an empty stage is: the paste
+    // sets the whole tree apart from the others without changing it.
     d.canvas->DoSelect(QStringLiteral("Add"), top);
     d.canvas->DoSelect(QStringLiteral("Update"));
     d.canvas->Operator()->Operate(QStringLiteral("Move"), 20, 20, true);
+    const std::vector<qnNodePtr> before = d.canvas->RootNode()->Children();
+    ASSERT_EQ(before.size(), 2u);
+    const qnNodePtr duplicate = before.at(before.at(0) == top ? 1 : 0);
     d.canvas->Operator()->Operate(QStringLiteral("AddXml"), framework::Variant(d.canvas->RootNode()),
                                   framework::Variant(clip), {});
     d.canvas->root->Update(0);
     const auto& tops = d.canvas->RootNode()->Children();
     ASSERT_EQ(tops.size(), 3u);
-    // The top tessels stand in the order of their height, wherever the copies went: each copy is
-    // found by what it is, the pasted one selected.
-    const qnNodePtr pasted = d.canvas->SelNodes().front();
-    qnNodePtr duplicated;
-    for (const qnNodePtr& t : tops)
-        if (t != top && t != pasted)
-            duplicated = t;
-    ASSERT_TRUE(duplicated && pasted != top);
+    const auto pasted = std::find_if(tops.begin(), tops.end(),
+                                     [&](const qnNodePtr& t) { return t != top && t != duplicate; });
+    ASSERT_NE(pasted, tops.end());
     {
         SCOPED_TRACE("duplicated");
-        ExpectSamePlacesBelowTheTop(PlacesUnder(*duplicated), copied);
+        ExpectSamePlacesBelowTheTop(PlacesUnder(*duplicate), copied);
     }
-    // The pasted top tessel takes a larger text than the one copied (18 points, not 16), so that
-    // the children beside its box stand a pixel further out: below them every place is the same.
-    ASSERT_EQ(pasted->Children().size(), top->Children().size());
-    for (std::size_t i = 0; i < top->Children().size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "pasted, below child " << i);
-        ExpectSamePlacesBelowTheTop(PlacesUnder(*pasted->Children()[i]), PlacesUnder(*top->Children()[i]));
+    DocumentCanvas empty;
+    empty.canvas->Operator()->Operate(QStringLiteral("AddXml"), framework::Variant(empty.canvas->RootNode()),
+                                      framework::Variant(clip), {});
+    empty.canvas->root->Update(0);
+    {
+        SCOPED_TRACE("pasted");
+        ExpectSamePlacesBelowTheTop(PlacesUnder(**pasted),
+                                    PlacesUnder(*empty.canvas->RootNode()->Children().at(0)));
     }
 }
 
