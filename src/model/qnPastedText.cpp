@@ -3,6 +3,7 @@
 #include "foundation/strings/HwString2.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace qnPastedText {
 
@@ -18,6 +19,9 @@ const QString& PatternOf(const QString& text) {
 }
 
 std::optional<QString> OutlineOf(const QString& text) {
+    // Blanks the outline form takes for an entry's start (an ideographic space) are blanks too.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); }))
+        return std::nullopt;
     // Searched as the reader searches, once every CR is an LF.
     const QString withLineFeeds = QString(text).replace(QChar(13), QChar(10));
     if (HwString2::HwRegSearch(withLineFeeds, PatternOf(text), QStringLiteral("d")))

@@ -177,6 +177,7 @@ TEST_F(Clipboard, TextInWhichNoLineStartsAnEntryPastesALineEachOrSaysWhy) {
         {"2 M tabs, 2 M spaces and x", blanks + QStringLiteral("x"), QStringLiteral("x\n"), {}},
         {"only blanks", QStringLiteral(" \t\n  \r\n\t"), {}, onlyBlanks},
         {"2 M tabs and 2 M spaces", blanks, {}, onlyBlanks},
+        {"only ideographic spaces", QStringLiteral("\u3000\u3000\n\u3000\r\n\u3000"), {}, onlyBlanks},
         // An outline is read as it stands: the lines before its first entry stay unread.
         {"an outline after a line of spaces",
          QStringLiteral("  intro\nA\n\tB\n"),
