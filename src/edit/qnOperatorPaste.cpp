@@ -62,17 +62,16 @@ public:
     }
 
     void Add(const qnNodePtr& pasted) {
+        if (pasted->IsTopNode()) {
+            const std::int32_t bottom = _parent.MoveNewTreeDownClear(*pasted);
+            _parent.StartNewTopsBelow(bottom + pasted->Host()->HostSpaceY());
+            return;
+        }
         _parent.UpdateAddedChild(*pasted);
         // Set apart with the parent's children, it meets nothing of its top tessel's tree: the
         // search would find nothing, at the cost of a search of the tree for each.
-        if (_setApart)
-            return;
-        if (!pasted->IsTopNode()) {
+        if (!_setApart)
             pasted->Arrange(false, false);
-            return;
-        }
-        const std::int32_t bottom = _parent.MoveNewTreeDownClear(*pasted);
-        _parent.StartNewTopsBelow(bottom + pasted->Host()->HostSpaceY());
     }
 
 private:

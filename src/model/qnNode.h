@@ -166,9 +166,10 @@ public:
     // On the root: a new top tessel placed without a point starts no higher than this box top,
     // as each top tessel of a paste starts below the one pasted before it; none: anywhere.
     void StartNewTopsBelow(std::optional<std::int32_t> top) { _newTopsFrom = top; }
-    // On the root, once a new top tessel's tree is read and up to date: moves the tree down, as
-    // the one rectangle that holds its boxes, until that meets no other box of the map, starting
-    // no higher than StartNewTopsBelow says. Answers the rectangle's bottom.
+    // On the root, once a new top tessel's tree is read, the top tessel at the place it was read
+    // or pasted at: brings the tree up to date and moves it down, as the one rectangle that holds
+    // its boxes, until that meets no other box of the map, starting no higher than
+    // StartNewTopsBelow says. Answers the rectangle's bottom.
     std::int32_t MoveNewTreeDownClear(qnNode& top);
 
     // --- bounds ---
@@ -449,7 +450,9 @@ private:
     // a stage of thousands of top tessels it moves a few places from the end, not to the front
     // of the list and back. Children ordered by angle are left to the sort.
     bool _HoldNewChildOut(qnNode& child);
-    void _PutPlacedChildInOrder(qnNode& child);
+    // The same for a child that stands at a place it does not keep, held there.
+    void _HoldChildOut(qnNode& child);
+    void _PutPlacedChildInOrder(qnNode& child, std::int32_t heldAtY = 0);
     // Puts child, taken out at from, back at to, with the place it was put in order at.
     void _PutChildBack(const qnNodePtr& child, std::size_t from, std::size_t to);
     // The children from first on that show a number read their place again.

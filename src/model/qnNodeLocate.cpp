@@ -315,7 +315,11 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo, bool sceneLater) {
 }
 
 std::int32_t qnNode::MoveNewTreeDownClear(qnNode& top) {
-    UpdateWritten();
+    // Out of the order of the top tessels until it stands where it goes: sorted in where it was
+    // read or pasted, it would move every top tessel after that place along, and back again.
+    const std::int32_t heldAtY = top.y;
+    _HoldChildOut(top);
+    UpdateAddedChild(top);
     HwRect reach = top.NodeBoxG();
     std::vector<qnNodePtr> tessels;
     top.GetAllNodes(tessels);
@@ -324,8 +328,10 @@ std::int32_t qnNode::MoveNewTreeDownClear(qnNode& top) {
         if (t->_visibleG && box.right > box.left && box.bottom > box.top)
             reach.Unite(box);
     }
-    if (!_host)
+    if (!_host) {
+        _PutPlacedChildInOrder(top, heldAtY);
         return reach.bottom;
+    }
     HwRect box = reach;
     if (_newTopsFrom && box.top < *_newTopsFrom)
         box.Offset(0, *_newTopsFrom - box.top);
@@ -334,6 +340,7 @@ std::int32_t qnNode::MoveNewTreeDownClear(qnNode& top) {
         top.y = top.y + dy;
         top.Update(0);
     }
+    _PutPlacedChildInOrder(top, heldAtY);
     return box.bottom;
 }
 

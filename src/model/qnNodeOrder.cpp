@@ -113,13 +113,19 @@ bool qnNode::_SortAllChildren() {
 bool qnNode::_HoldNewChildOut(qnNode& child) {
     if (branchMode == 1 || child.x != 0 || child.y != 0)
         return false;
-    _ForgetChildPlace(child);
-    child._orderedX = child.x;
-    child._orderedY = child.y;
+    _HoldChildOut(child);
     return true;
 }
 
-void qnNode::_PutPlacedChildInOrder(qnNode& child) {
+void qnNode::_HoldChildOut(qnNode& child) {
+    _ForgetChildPlace(child);
+    child._orderedX = child.x;
+    child._orderedY = child.y;
+}
+
+void qnNode::_PutPlacedChildInOrder(qnNode& child, std::int32_t heldAtY) {
+    // Put in order at the place it now stands, it is not looked at again for it.
+    _ForgetChildPlace(child);
     const std::size_t from = !_ndChildren.empty() && _ndChildren.back().get() == &child
                                  ? _ndChildren.size() - 1
                                  : ChildIndex(&child);
@@ -127,11 +133,11 @@ void qnNode::_PutPlacedChildInOrder(qnNode& child) {
         return;
     const qnNodePtr held = _ndChildren[from];
     _ndChildren.erase(_ndChildren.begin() + std::ptrdiff_t(from));
-    // The others are in order. Sorted at the origin it would have gone after those of y 0 or
-    // less; from there it goes to its place, before or after those of its y as it came.
+    // The others are in order. Sorted where it was held it would have gone after those of that
+    // y or less; from there it goes to its place, before or after those of its y as it came.
     const std::size_t atOrigin =
         std::size_t(std::partition_point(_ndChildren.begin(), _ndChildren.end(),
-                                         [](const qnNodePtr& c) { return c->y <= 0; }) -
+                                         [heldAtY](const qnNodePtr& c) { return c->y <= heldAtY; }) -
                     _ndChildren.begin());
     const std::size_t to = PlaceAmong(_ndChildren, held, atOrigin, ChildLess{false});
     _PutChildBack(held, from, to);
