@@ -13,6 +13,7 @@
 #include "framework/Numbers.h"
 #include "framework/Picture.h"
 #include "framework/Text.h"
+#include "framework/WaitCursorGuard.h"
 #include "framework/XmlDocument.h"
 #include "model/qnAppContext.h"
 #include "model/qnNode.h"
@@ -132,10 +133,14 @@ void qnMainCanvas::_Paste() {
         return;
     }
     const QString content = qnClipboard::GetData().StringValue();
+    // A paste of many thousand tessels takes seconds, in which the window draws nothing new.
+    std::optional<framework::WaitCursorGuard> working;
     if (TextEquals(type, u"Node")) {
-        if (const auto tessels = ParseTesselXml(content, u"root"))
+        if (const auto tessels = ParseTesselXml(content, u"root")) {
+            working.emplace();
             _operator->Operate(QStringLiteral("AddXml"), Variant(parent), Variant(tessels->OwnerDocument()),
                                _PastePoint());
+        }
     } else if (TextEquals(type, u"Style")) {
         if (const auto style = ParseTesselXml(content, u"outline"))
             _operator->Operate(QStringLiteral("ApplyStyle"), Variant(style), {}, {});
@@ -144,10 +149,12 @@ void qnMainCanvas::_Paste() {
         if (mode == 0) {
             // Text in which no line starts an outline entry becomes a tessel for each line; text
             // of nothing but blanks pastes nothing, and the user is told why.
-            if (const std::optional<QString> outline = qnPastedText::OutlineOf(content))
+            if (const std::optional<QString> outline = qnPastedText::OutlineOf(content)) {
+                working.emplace();
                 _operator->Operate(QStringLiteral("AddText"), Variant(parent), *outline, _PastePoint());
-            else
+            } else {
                 HwSystem::HwAlert(kUnreadable + QStringLiteral("¥r¥rテキストが空白と改行だけです。"));
+            }
         } else if (mode == 1 && !SelNodes().empty())
             _operator->Operate(QStringLiteral("ChangeProp"), QStringLiteral("note"), content, {});
         else if (mode == 1)
