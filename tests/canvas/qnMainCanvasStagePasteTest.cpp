@@ -75,13 +75,19 @@ TEST(qnMainCanvasStagePaste, PastedTreesStandApartFromEveryBox) {
         {"1,000 entries", canvastest::SeededOutline(1000, 52)},
         {"8,000 entries", canvastest::SeededOutline(8000, 52)},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
+    // Without a point, or at the point the control box gives a paste in a new document's window.
+    for (const auto& [row, point] : {std::pair{rows[0], QString()},
+                                     {rows[0], QStringLiteral("450,300")},
+                                     {rows[1], QString()},
+                                     {rows[1], QStringLiteral("450,300")},
+                                     {rows[2], QString()}}) {
+        SCOPED_TRACE(std::string(row.name) + " at " + point.toStdString());
         DocumentCanvas d;
         qnMainCanvasOperator& op = *d.canvas->Operator();
         const auto paste = [&] {
             op.Operate(QStringLiteral("AddText"), framework::Variant(d.canvas->RootNode()),
-                       framework::Variant(row.text), {});
+                       framework::Variant(row.text),
+                       point.isEmpty() ? framework::Variant() : framework::Variant(point));
             d.canvas->root->Update(0);
         };
         paste();
@@ -90,6 +96,7 @@ TEST(qnMainCanvasStagePaste, PastedTreesStandApartFromEveryBox) {
         paste();
         EXPECT_EQ(PairsAcrossTrees(*d.canvas), 0) << "onto the stage holding the first";
         const auto twice = Places(*d.canvas);
+        ASSERT_EQ(twice.size(), 2 * once.size());
         op.Undo();
         d.canvas->root->Update(0);
         EXPECT_EQ(Places(*d.canvas), once) << "undone";
