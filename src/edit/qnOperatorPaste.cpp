@@ -35,6 +35,10 @@ Positions PushScope(const qnEditHost& canvas, qnNode& parent) {
 // as the one rectangle that holds its boxes, until it meets no box of the map, as the trees of
 // an outline read without places are set apart by their extents; after the first it starts
 // below the tree pasted before it, which it would otherwise go down past again.
+// Around a top tessel a push would move a pasted child down, counter-clockwise on its left side,
+// past the ones before it: there the pasted tessels are placed one after another clockwise and
+// set apart together with the children that were there, as a read sets its children apart, so
+// that they follow those in order and nothing of the tree meets them.
 class PasteArrangement {
 public:
     // Tessels pasted at a point stand there and are pushed clear.
