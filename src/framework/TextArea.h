@@ -58,6 +58,9 @@ public:
     void SetColors(const Color& text, const Color& back);
     void SetIBeamCursor() { viewport()->setCursor(Qt::IBeamCursor); }
 
+    // In the text's positions, as the control answers in a line of one block.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     // Answer True when the key is consumed; the control then does nothing more with it.
     virtual bool Event_KeyDown(const QString& key);
@@ -75,6 +78,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     bool OfferKey(QKeyEvent& event);
@@ -87,6 +91,8 @@ private:
     static bool ContinuesLine(const QTextBlock& block);
     // The block is one piece of a line of several.
     static bool InPiecedLine(const QTextBlock& block);
+    // The last piece of the line that block is a piece of.
+    static QTextBlock LastPiece(const QTextBlock& block);
     void WatchPieces();
     // Inserts plain text (lines separated by line feeds) at the cursor, the lines cut at cuts.
     void InsertLines(QTextCursor& cursor, const QString& plain, const std::vector<qsizetype>& cuts);
@@ -111,6 +117,17 @@ private:
     bool WordOrLineKey(QKeyEvent& event);
     // Pastes text that needs no cuts as the control pastes it into a line that is one block.
     void PasteAsOnOneLine(const QMimeData* source);
+    // Input methods count in the text's positions (TextAreaLongLinesInput.cpp). The control
+    // positions of the range that an input method's commit replaces, given from the caret.
+    std::pair<int, int> ReplacedRange(int caret, int start, int length) const;
+    // The control position of a text position, -1 outside the text.
+    int ToControlInText(int position) const;
+    // Moves a preedit that another piece of the caret's line holds to the caret's piece.
+    void KeepPreeditAtCaret();
+    // The text before and after the caret as the control gives it to an input method: at
+    // least most characters where the text has them, ending and starting at a line's end.
+    QString TextBeforeCaret(int most) const;
+    QString TextAfterCaret(int most) const;
 
     bool _multiLine = true;
     // Some line was cut into pieces since the text was last set.

@@ -48,35 +48,49 @@ void TextArea::WatchPieces() {
 
 void TextArea::InsertLines(QTextCursor& cursor, const QString& plain, const std::vector<qsizetype>& cuts) {
     // One edit, so that the document lays out the blocks as they come into view, not each as
-    // it is made; and one insertion of the text with a line feed at each cut, which the
-    // document copies once.
-    QString joined;
-    joined.reserve(plain.size() + qsizetype(cuts.size()));
-    qsizetype from = 0;
-    for (const qsizetype cut : cuts) {
-        joined += QStringView(plain).mid(from, cut - from);
-        joined += QLatin1Char('\n');
-        from = cut;
-    }
-    joined += QStringView(plain).mid(from);
-    // The pieces made are never empty, and what the removal joins takes the text inserted.
+    // it is made. The line breaks and the pieces' edges come first, each separator with its
+    // format, and then the text between them in order, which the document keeps as one run:
+    // a deletion reaching over an edge then joins the deletions next to it as along a line,
+    // a character typed after the text joins its undo step and a redo leaves the caret after
+    // it, as after the control's paste. The pieces made are never empty, and what the
+    // removal joins takes the text inserted.
     const bool joining = std::exchange(_joiningPieces, true);
-    cursor.beginEditBlock();
+    // The control's paste at the text's start changes the first block's format too, and its
+    // undo puts the caret after that block: here after the first line's last piece.
+    const bool atStart = cursor.selectionEnd() == 0 && document()->isUndoRedoEnabled();
+    QTextCursor edit = atStart ? QTextCursor(LastPiece(document()->begin())) : cursor;
+    edit.beginEditBlock();
+    if (atStart)
+        edit.setBlockFormat(edit.blockFormat());
     cursor.removeSelectedText();
-    const int first = cursor.position();
     QTextCharFormat format = cursor.charFormat();
     format.clearProperty(kPieceEdge);
-    cursor.insertText(joined, format);
-    QTextCharFormat edge;
+    QTextCharFormat edge = format;
     edge.setProperty(kPieceEdge, true);
-    QTextCursor separator(document());
-    for (std::size_t i = 0; i < cuts.size(); ++i) {
-        const int at = first + int(cuts[i]) + int(i);
-        separator.setPosition(at);
-        separator.setPosition(at + 1, QTextCursor::KeepAnchor);
-        separator.mergeCharFormat(edge);
+    const QTextBlockFormat blockFormat = cursor.blockFormat();
+    // The separators in order, each after the offset of plain where its block ends: a line
+    // break takes its line feed, an edge no character.
+    std::vector<std::pair<qsizetype, bool>> separators;
+    auto cut = cuts.begin();
+    for (qsizetype i = plain.indexOf(QLatin1Char('\n'));; i = plain.indexOf(QLatin1Char('\n'), i + 1)) {
+        for (; cut != cuts.end() && (i < 0 || *cut < i); ++cut)
+            separators.emplace_back(*cut, true);
+        if (i < 0)
+            break;
+        separators.emplace_back(i, false);
     }
-    cursor.endEditBlock();
+    const int start = cursor.position();
+    for (const auto& [at, isEdge] : separators)
+        cursor.insertBlock(blockFormat, isEdge ? edge : format);
+    cursor.setPosition(start);
+    qsizetype from = 0;
+    for (const auto& [at, isEdge] : separators) {
+        cursor.insertText(plain.mid(from, at - from), format);
+        cursor.movePosition(QTextCursor::NextBlock);
+        from = isEdge ? at : at + 1;
+    }
+    cursor.insertText(plain.mid(from), format);
+    edit.endEditBlock();
     _joiningPieces = joining;
 }
 
@@ -199,13 +213,18 @@ std::pair<int, int> TextArea::OnWholeLine(int position, const std::function<void
     }
 }
 
+QTextBlock TextArea::LastPiece(const QTextBlock& block) {
+    QTextBlock last = block;
+    while (ContinuesLine(last.next()))
+        last = last.next();
+    return last;
+}
+
 std::pair<int, int> TextArea::LineEnds(const QTextBlock& block) const {
     QTextBlock first = block;
     while (ContinuesLine(first))
         first = first.previous();
-    QTextBlock last = block;
-    while (ContinuesLine(last.next()))
-        last = last.next();
+    const QTextBlock last = LastPiece(block);
     return {first.position(), last.position() + last.length() - 1};
 }
 
@@ -242,14 +261,11 @@ bool TextArea::WordOrLineKey(QKeyEvent& event) {
     QTextCursor cursor = textCursor();
     if (!InPiecedLine(cursor.block()))
         return false;
-    const bool lineKey = event.matches(QKeySequence::DeleteEndOfLine);
-    if (lineKey || event.matches(QKeySequence::DeleteCompleteLine)) {
+    // The control takes no key for deleting the whole line (Ctrl+U under X11): it leaves it.
+    if (event.matches(QKeySequence::DeleteEndOfLine)) {
         if (isReadOnly())
             return false;
-        const auto [start, end] = LineEnds(cursor.block());
-        if (!lineKey)
-            cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.setPosition(LineEnds(cursor.block()).second, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
         SetCursorAsTyped(cursor);
         event.accept();
@@ -310,6 +326,9 @@ bool TextArea::KeyAtPieceEdge(QKeyEvent& event) {
 }
 
 void TextArea::mousePressEvent(QMouseEvent* event) {
+    // A click ends the preedit that the control looks for in the caret's line.
+    if (_hasPieces)
+        KeepPreeditAtCaret();
     QPlainTextEdit::mousePressEvent(event);
     // A third click, known as the control knows it, selects the line where the control
     // selects its block.
@@ -391,19 +410,17 @@ void TextArea::PasteAsOnOneLine(const QMimeData* source) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    if (cursor.hasSelection()) {
-        // Its undo puts the caret back after the text the paste took the place of.
+    if (cursor.hasSelection() || block.position() != 0) {
+        // Its undo puts the caret back after the text the paste took the place of, or at the
+        // line's start.
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    // At a line's start: the line's last piece changed with it, undone the paste leaves the
-    // caret after the line.
-    QTextBlock last = block;
-    while (ContinuesLine(last.next()))
-        last = last.next();
-    QTextCursor lastPiece(last);
+    // At the text's start: undone, the paste leaves the caret after the first line, the
+    // line's last piece changed with it.
+    QTextCursor lastPiece(LastPiece(block));
     lastPiece.beginEditBlock();
-    lastPiece.setBlockFormat(last.blockFormat());
+    lastPiece.setBlockFormat(lastPiece.blockFormat());
     QPlainTextEdit::insertFromMimeData(source);
     lastPiece.endEditBlock();
 }
