@@ -43,6 +43,12 @@ void TextArea::SetText(const QString& text) {
     document()->setUndoRedoEnabled(false);
     QTextCursor cursor(document());
     InsertLines(cursor, plain, cuts);
+    if (plain.contains(QLatin1Char('\n'))) {
+        // The control keeps the line breaks of a text set after the text, and takes no
+        // character deleted after the text's last one with that one: nor does the field.
+        cursor.insertText(QStringLiteral(" "));
+        cursor.deletePreviousChar();
+    }
     document()->setUndoRedoEnabled(undoable);
     moveCursor(QTextCursor::Start);
 }

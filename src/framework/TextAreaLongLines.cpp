@@ -229,13 +229,16 @@ std::pair<int, int> TextArea::LineEnds(const QTextBlock& block) const {
 }
 
 void TextArea::SetCursorAsTyped(const QTextCursor& cursor, bool byKey) {
-    // The control scrolls the caret into view for a key, not for a click.
-    const int scrolled = verticalScrollBar()->value();
+    // The control scrolls the caret into view for a key, not for a click. The text stays where
+    // it was on the screen: the lines scrolled are counted from the first block shown, whose
+    // own first line may have moved where the caret's moving laid out the blocks before it.
+    const QTextBlock top = firstVisibleBlock();
+    const int intoTop = verticalScrollBar()->value() - top.firstLineNumber();
     setTextCursor(cursor);
     if (byKey)
         ensureCursorVisible();
     else
-        verticalScrollBar()->setValue(scrolled);
+        verticalScrollBar()->setValue(top.firstLineNumber() + intoTop);
     // As the control does for a selection made by keys or by the mouse.
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (cursor.hasSelection() && clipboard->supportsSelection())

@@ -109,7 +109,8 @@ TEST(TextAreaLongLines, RandomEditsNearTheEdgesAreThoseOfOneLine) {
     const auto [runs, steps] = RandomRuns(12, 100);
     const QStringList differing = RandomEditsDiffering(runs, steps, X11KeysBound());
     EXPECT_TRUE(differing.isEmpty()) << differing.size() << " of " << runs << " runs of " << steps
-                                     << " events differ; the first: " << differing.value(0).toStdString();
+                                     << " events differ:\n"
+                                     << differing.join(QLatin1Char('\n')).toStdString();
 }
 
 // Runs events on both controls, comparing after each; false (with the failure) at the first

@@ -1,8 +1,10 @@
 // The floating editor's fields as a user types into them over a shown document window: pastes
 // from a clipboard that nobody owns, and line breaks typed into the title and the note.
 #include "CanvasGuiSupport.h"
+#include "framework/LongLineCuts.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 
 using canvasgui::DocWindowTest;
 
@@ -104,4 +106,29 @@ TEST_F(EditorFields, TypingOverASelectionIntoTheNextPieceKeepsTheLineBreakBefore
     QTest::keyClick(note, Qt::Key_Escape);
     ASSERT_FALSE(Editor()->Visible());
     EXPECT_EQ(a->note, QStringLiteral("short\rX") + letters.mid(selected));
+}
+
+// In the editor's note, a long line takes an input method's commit where the method names and
+// Ctrl+U (under the X11 keys, which delete the whole line in no line of the plain control)
+// leaves the line: the note is saved as typed, not empty.
+TEST_F(EditorFields, AnInputMethodAndCtrlUInALongLineOfTheNoteKeepIt) {
+    QString words;
+    for (int i = 0; words.size() < 10000; ++i)
+        words += i % 2 ? QStringLiteral("map's ") : QStringLiteral("note ");
+    words.truncate(10000);
+    a->note = words;
+    HwEditField* title = Edit();
+    ASSERT_TRUE(title);
+    QTest::keyClick(title, Qt::Key_Tab);
+    HwEditField* note = Editor()->ef(1);
+    // Three characters into the second piece: the commit replaces one in the first.
+    const int caret = int(framework::PieceCuts(words).front()) + 3;
+    note->SetSelStart(caret);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("漢字"), -6, 1);
+    QCoreApplication::sendEvent(note, &commit);
+    QTest::keyClick(note, Qt::Key_U, Qt::ControlModifier);
+    QTest::keyClick(note, Qt::Key_Escape);
+    ASSERT_FALSE(Editor()->Visible());
+    EXPECT_EQ(a->note, words.left(caret - 6) + QStringLiteral("漢字") + words.mid(caret - 5));
 }

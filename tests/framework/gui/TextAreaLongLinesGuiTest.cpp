@@ -52,5 +52,6 @@ TEST(TextAreaLongLinesX11Keys, RandomEditsNearTheEdgesAreThoseOfOneLine) {
     const auto [runs, steps] = RandomRuns(12, 100);
     const QStringList differing = RandomEditsDiffering(runs, steps, true);
     EXPECT_TRUE(differing.isEmpty()) << differing.size() << " of " << runs << " runs of " << steps
-                                     << " events differ; the first: " << differing.value(0).toStdString();
+                                     << " events differ:\n"
+                                     << differing.join(QLatin1Char('\n')).toStdString();
 }
