@@ -34,6 +34,8 @@ void TextArea::SetText(const QString& text) {
     const QString plain = WithLineFeeds(text);
     const std::vector<qsizetype> cuts = _multiLine ? PieceCuts(plain) : std::vector<qsizetype>();
     _hasPieces = !cuts.empty();
+    _undoGoesOn.clear();
+    _lastRemoval = {};
     if (!_hasPieces) {
         setPlainText(plain);
         return;

@@ -6,6 +6,8 @@
 #include <QBasicTimer>
 #include <QPlainTextEdit>
 #include <functional>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -115,6 +117,17 @@ private:
     // stop at it; true when the key was handled whole.
     bool KeyAtPieceEdge(QKeyEvent& event);
     bool WordOrLineKey(QKeyEvent& event);
+    // Undo steps around the joins of pieces (TextAreaLongLinesUndo.cpp). Undo and Redo, which
+    // take along the steps that go with the one they take back or make again.
+    bool UndoKey(QKeyEvent& event);
+    // Backspace and Delete, joining two pieces first at an edge.
+    bool RemovalAtPieceEdge(QKeyEvent& event);
+    void RemovalKey(QKeyEvent& event, int joinAt);
+    // Where the caret and the undo steps stand after a deletion by a key, and whether it took
+    // the character before an edge between characters of one run.
+    void RememberRemoval(bool beforeOneRun);
+    // Follows an edit (or an undo) for the joins' steps and the runs at the edges.
+    void FollowUndoSteps(int position, int added);
     // Pastes text that needs no cuts as the control pastes it into a line that is one block.
     void PasteAsOnOneLine(const QMimeData* source);
     // Input methods count in the text's positions (TextAreaLongLinesInput.cpp). The control
@@ -137,6 +150,14 @@ private:
     bool _focusParked = false;
     // The pieces are being made or joined: the edits this makes are not looked at again.
     bool _joiningPieces = false;
+    // The numbers of undo steps (as the document counts them) at which an undo goes on to the
+    // step before and a redo to the step after: a join of pieces and the deletions it stands
+    // between. The number the document had at the last edit, and while this field undoes.
+    std::set<int> _undoGoesOn;
+    int _knownUndoSteps = 0;
+    bool _undoing = false;
+    // The undo steps, the caret's place and the run after the last deletion by a key.
+    std::tuple<int, int, bool> _lastRemoval;
     // Runs from a double click for as long as a click at the same place is a third click.
     QBasicTimer _tripleClick;
     QPoint _doubleClickAt;

@@ -42,8 +42,10 @@ bool TextArea::InPiecedLine(const QTextBlock& block) {
 }
 
 void TextArea::WatchPieces() {
-    connect(document(), &QTextDocument::contentsChange, this,
-            [this](int position, int, int added) { JoinAtEmptyPieces(position, added); });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        JoinAtEmptyPieces(position, added);
+        FollowUndoSteps(position, added);
+    });
 }
 
 void TextArea::InsertLines(QTextCursor& cursor, const QString& plain, const std::vector<qsizetype>& cuts) {
@@ -307,25 +309,7 @@ bool TextArea::KeyAtPieceEdge(QKeyEvent& event) {
             QPlainTextEdit::keyPressEvent(&event);
         return true;
     }
-    if (cursor.hasSelection() || isReadOnly())
-        return false;
-    // Backspace at a piece's start and Delete at a piece's end reach the character beyond: the
-    // two pieces are joined first, and the control deletes as in one line (its undo taking the
-    // deletion with those just before it).
-    const QTextBlock block = cursor.block();
-    const bool backspace = key == Qt::Key_Backspace && !(event.modifiers() & ~Qt::ShiftModifier);
-    int edge = -1;
-    if (backspace && position == block.position() && ContinuesLine(block))
-        edge = position - 1;
-    else if (event.matches(QKeySequence::Delete) && position == block.position() + block.length() - 1 &&
-             ContinuesLine(block.next()))
-        edge = position;
-    if (edge >= 0) {
-        QTextCursor separator(document());
-        separator.setPosition(edge);
-        separator.deleteChar();
-    }
-    return false;
+    return UndoKey(event) || RemovalAtPieceEdge(event);
 }
 
 void TextArea::mousePressEvent(QMouseEvent* event) {

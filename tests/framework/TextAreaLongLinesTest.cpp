@@ -217,8 +217,10 @@ TEST(TextAreaLongLines, InputMethodsCountInTheTextsPositions) {
 // Undo and redo take back the steps that the control takes back and leave the caret where
 // it leaves it: a character typed after a long paste goes with it, two deletions after a line
 // break made next to an edge go together, a paste at a line's start and a long paste undone and
-// redone.
+// redone, and deletions by keys across an edge, which the control takes back together.
 TEST(TextAreaLongLines, UndoStepsAndTheCaretAfterThemAreTheControls) {
+    const int edge = int(framework::PieceCuts(Letters(5000)).front());
+    const Event del = Key(Qt::Key_Delete), backspace = Key(Qt::Key_Backspace);
     const struct {
         const char* what;
         QString text;
@@ -249,6 +251,37 @@ TEST(TextAreaLongLines, UndoStepsAndTheCaretAfterThemAreTheControls) {
          {Select(2), ClipboardOf(Letters(4500, 'k')), Key(Qt::Key_V, Qt::ControlModifier), kUndo, kRedo},
          9500,
          4502},
+        {"two Deletes across an edge",
+         Letters(5000),
+         {Select(edge - 1), del, del, kUndo, kRedo, kUndo},
+         5000,
+         edge + 1},
+        {"three Backspaces across an edge",
+         Letters(5000),
+         {Select(edge + 1), backspace, backspace, backspace, kUndo, kRedo, kUndo},
+         5000,
+         edge + 1},
+        {"Backspace and Delete at an edge",
+         Letters(5000),
+         {Select(edge), backspace, del, kUndo, kRedo, kUndo},
+         5000,
+         edge + 1},
+        {"a character typed at an edge, then Backspaces across it",
+         Letters(5000),
+         {Select(edge), Key(Qt::Key_X, {}, QStringLiteral("x")), backspace, backspace, kUndo, kUndo, kRedo},
+         5000,
+         edge},
+        {"a Delete at an edge undone, then Deletes across it",
+         Letters(5000),
+         {Select(edge - 1), del, kUndo, del, del, kUndo, kUndo, kRedo},
+         4998,
+         edge},
+        {"a Delete across an edge after a paste",
+         Letters(5000),
+         {ClipboardOf(QStringLiteral("p")), Select(edge - 1), Key(Qt::Key_V, Qt::ControlModifier),
+          Key(Qt::Key_Left), del, del, kUndo, kUndo, kRedo, kRedo},
+         4999,
+         edge - 1},
     };
     Twins twins;
     for (const auto& row : rows) {
