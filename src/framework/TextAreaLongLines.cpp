@@ -88,7 +88,8 @@ void TextArea::InsertLines(QTextCursor& cursor, const QString& plain, const std:
     qsizetype from = 0;
     for (const auto& [at, isEdge] : separators) {
         cursor.insertText(plain.mid(from, at - from), format);
-        cursor.movePosition(QTextCursor::NextBlock);
+        // Not by a move of the cursor, which lays out the block it leaves.
+        cursor.setPosition(cursor.block().next().position());
         from = isEdge ? at : at + 1;
     }
     cursor.insertText(plain.mid(from), format);
