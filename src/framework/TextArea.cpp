@@ -46,8 +46,9 @@ void TextArea::SetText(const QString& text) {
     QTextCursor cursor(document());
     InsertLines(cursor, plain, cuts);
     if (plain.contains(QLatin1Char('\n'))) {
-        // The control keeps the line breaks of a text set after the text, and takes no
-        // character deleted after the text's last one with that one: nor does the field.
+        // The control's document stores a text set with line breaks ahead of them: a character
+        // typed at the text's end is no run with its last one, and the two deletions of them
+        // are two undo steps. The character stored here stands for the line breaks.
         cursor.insertText(QStringLiteral(" "));
         cursor.deletePreviousChar();
     }
