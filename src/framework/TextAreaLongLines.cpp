@@ -43,8 +43,8 @@ bool TextArea::InPiecedLine(const QTextBlock& block) {
 
 void TextArea::WatchPieces() {
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
-        JoinAtEmptyPieces(position, added);
         FollowUndoSteps(position, added);
+        JoinAtEmptyPieces(position, added);
     });
 }
 
@@ -98,8 +98,11 @@ void TextArea::InsertLines(QTextCursor& cursor, const QString& plain, const std:
 }
 
 void TextArea::JoinAtEmptyPieces(int position, int added) {
-    if (!_hasPieces || _joiningPieces)
+    // An undo or a redo brings back the pieces as they were, which it goes on to where it
+    // took back or made again such a join.
+    if (!_hasPieces || _joiningPieces || _undoing)
         return;
+    const int steps = document()->availableUndoSteps();
     // A piece left empty, or one after an empty line, would stand as a line of its own, and
     // text typed into an empty piece would take its edge's format: the edge goes, within the
     // edit that emptied it, which the text does not notice.
@@ -124,8 +127,12 @@ void TextArea::JoinAtEmptyPieces(int position, int added) {
         cursor.setPosition(edge);
         cursor.deleteChar();
     }
-    if (joined)
+    if (joined) {
         cursor.endEditBlock();
+        // After an edit that is no step of several changes, the join is a step of its own,
+        // which the edit's undo and redo take along.
+        _undoGoesOn.insert(steps);
+    }
     _joiningPieces = false;
 }
 

@@ -217,7 +217,8 @@ TEST(TextAreaLongLines, InputMethodsCountInTheTextsPositions) {
 // Undo and redo take back the steps that the control takes back and leave the caret where
 // it leaves it: a character typed after a long paste goes with it, two deletions after a line
 // break made next to an edge go together, a paste at a line's start and a long paste undone and
-// redone, and deletions by keys across an edge, which the control takes back together.
+// redone, deletions by keys across an edge, which the control takes back together, and one
+// that leaves a piece empty.
 TEST(TextAreaLongLines, UndoStepsAndTheCaretAfterThemAreTheControls) {
     const int edge = int(framework::PieceCuts(Letters(5000)).front());
     const Event del = Key(Qt::Key_Delete), backspace = Key(Qt::Key_Backspace);
@@ -276,6 +277,12 @@ TEST(TextAreaLongLines, UndoStepsAndTheCaretAfterThemAreTheControls) {
          {Select(edge - 1), del, kUndo, del, del, kUndo, kUndo, kRedo},
          4998,
          edge},
+        {"a Delete and a Backspace that empty a piece",
+         Letters(framework::kLongestPiece + 1),
+         {Select(int(framework::kLongestPiece)), del, kUndo, kRedo, kUndo, Key(Qt::Key_End), backspace,
+          kUndo},
+         int(framework::kLongestPiece) + 1,
+         int(framework::kLongestPiece) + 1},
         {"a Delete across an edge after a paste",
          Letters(5000),
          {ClipboardOf(QStringLiteral("p")), Select(edge - 1), Key(Qt::Key_V, Qt::ControlModifier),
