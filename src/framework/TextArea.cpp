@@ -35,7 +35,7 @@ void TextArea::SetText(const QString& text) {
     const std::vector<qsizetype> cuts = _multiLine ? PieceCuts(plain) : std::vector<qsizetype>();
     _hasPieces = !cuts.empty();
     _undoGoesOn.clear();
-    _lastRemoval = {};
+    _removals.clear();
     if (!_hasPieces) {
         setPlainText(plain);
         return;

@@ -6,8 +6,8 @@
 #include <QBasicTimer>
 #include <QPlainTextEdit>
 #include <functional>
+#include <map>
 #include <set>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -123,8 +123,8 @@ private:
     // Backspace and Delete, joining two pieces first at an edge.
     bool RemovalAtPieceEdge(QKeyEvent& event);
     void RemovalKey(QKeyEvent& event, int joinAt);
-    // Where the caret and the undo steps stand after a deletion by a key, and whether it took
-    // the character before an edge between characters of one run.
+    // Where the caret stands after a deletion by a key, and whether it took the character
+    // before an edge between characters of one run.
     void RememberRemoval(bool beforeOneRun);
     // Follows an edit (or an undo) for the joins' steps and the runs at the edges.
     void FollowUndoSteps(int position, int added);
@@ -156,8 +156,9 @@ private:
     std::set<int> _undoGoesOn;
     int _knownUndoSteps = 0;
     bool _undoing = false;
-    // The undo steps, the caret's place and the run after the last deletion by a key.
-    std::tuple<int, int, bool> _lastRemoval;
+    // The deletions by keys among the undo steps, by the number of steps after each: the
+    // caret's place after it and whether it took the character before an edge of one run.
+    std::map<int, std::pair<int, bool>> _removals;
     // Runs from a double click for as long as a click at the same place is a third click.
     QBasicTimer _tripleClick;
     QPoint _doubleClickAt;

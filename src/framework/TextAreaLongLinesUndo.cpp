@@ -34,10 +34,11 @@ void TextArea::FollowUndoSteps(int position, int added) {
         if (later.position() == edge + 1 && ContinuesLine(later))
             later.setUserState(_undoing ? -1 : kEdgeEdited);
     }
-    // The steps undone before an edit are gone with it, and the joins among them.
+    // The steps undone before an edit are gone with it, and the joins and deletions among them.
     if (_undoing)
         return;
     _undoGoesOn.erase(_undoGoesOn.upper_bound(_knownUndoSteps), _undoGoesOn.end());
+    _removals.erase(_removals.upper_bound(_knownUndoSteps), _removals.end());
     _knownUndoSteps = doc->availableUndoSteps();
 }
 
@@ -48,7 +49,8 @@ void TextArea::RemovalKey(QKeyEvent& event, int joinAt) {
     QTextDocument* doc = document();
     const int caret = ToTextPosition(textCursor().position());
     const int before = doc->availableUndoSteps();
-    const bool withLast = before > 0 && _lastRemoval == std::tuple{before, caret, true};
+    const auto last = _removals.find(before);
+    const bool withLast = before > 0 && last != _removals.end() && last->second == std::pair{caret, true};
     QTextCursor separator(doc);
     separator.setPosition(joinAt);
     separator.deleteChar();
@@ -63,7 +65,7 @@ void TextArea::RemovalKey(QKeyEvent& event, int joinAt) {
 }
 
 void TextArea::RememberRemoval(bool beforeOneRun) {
-    _lastRemoval = {document()->availableUndoSteps(), ToTextPosition(textCursor().position()), beforeOneRun};
+    _removals[document()->availableUndoSteps()] = {ToTextPosition(textCursor().position()), beforeOneRun};
 }
 
 bool TextArea::UndoKey(QKeyEvent& event) {
@@ -73,7 +75,6 @@ bool TextArea::UndoKey(QKeyEvent& event) {
     QTextDocument* doc = document();
     const auto size = [this] { return ToTextPosition(document()->characterCount() - 1); };
     const auto goesOn = [this, doc] { return _undoGoesOn.count(doc->availableUndoSteps()) != 0; };
-    _lastRemoval = {};
     {
         const QScopedValueRollback undoing(_undoing, true);
         int before = size();
@@ -104,12 +105,20 @@ bool TextArea::RemovalAtPieceEdge(QKeyEvent& event) {
         return false;
     // Backspace at a piece's start and Delete at a piece's end reach the character beyond: the
     // two pieces are joined first, and the control deletes as in one line.
+    // Where the deletion before took the character on the other side of the edge at the same
+    // place of the text, the pieces are joined as well, the caret on either side of the edge:
+    // the two deletions are one step.
     const int position = cursor.position();
     const QTextBlock block = cursor.block();
     const bool backspace = !event.matches(QKeySequence::Delete);
-    if (backspace && position == block.position() && ContinuesLine(block))
+    const bool atStart = position == block.position() && ContinuesLine(block);
+    const bool atEnd = position == block.position() + block.length() - 1 && ContinuesLine(block.next());
+    const auto last = _removals.find(document()->availableUndoSteps());
+    const bool follows = (atStart || atEnd) && last != _removals.end() &&
+                         last->second == std::pair{ToTextPosition(position), true};
+    if (atStart && (backspace || follows))
         RemovalKey(event, position - 1);
-    else if (!backspace && position == block.position() + block.length() - 1 && ContinuesLine(block.next()))
+    else if (atEnd && (!backspace || follows))
         RemovalKey(event, position);
     else {
         // A deletion that reaches an edge next: whether the character it takes and the one
