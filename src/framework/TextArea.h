@@ -123,8 +123,8 @@ private:
     // Backspace and Delete, joining two pieces first at an edge.
     bool RemovalAtPieceEdge(QKeyEvent& event);
     void RemovalKey(QKeyEvent& event, int joinAt);
-    // Where the caret stands after a deletion by a key, and whether it took the character
-    // before an edge between characters of one run.
+    // Where the caret stands after a deletion by a key, and whether the character it took and
+    // the one the same key takes next are of one run.
     void RememberRemoval(bool beforeOneRun);
     // Follows an edit (or an undo) for the joins' steps and the runs at the edges.
     void FollowUndoSteps(int position, int added);
@@ -157,7 +157,7 @@ private:
     int _knownUndoSteps = 0;
     bool _undoing = false;
     // The deletions by keys among the undo steps, by the number of steps after each: the
-    // caret's place after it and whether it took the character before an edge of one run.
+    // caret's place after it and whether it took a character of one run with the next one.
     std::map<int, std::pair<int, bool>> _removals;
     // Runs from a double click for as long as a click at the same place is a third click.
     QBasicTimer _tripleClick;

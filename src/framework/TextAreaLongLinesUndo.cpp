@@ -121,15 +121,15 @@ bool TextArea::RemovalAtPieceEdge(QKeyEvent& event) {
     else if (atEnd && (!backspace || follows))
         RemovalKey(event, position);
     else {
-        // A deletion that reaches an edge next: whether the character it takes and the one
-        // beyond the edge are of one run, which the control's undo takes together.
+        // Whether the character taken and the one the same key takes next are of one run,
+        // which the control's undo takes together: across an edge, as the edge was.
         const QTextBlock later = backspace ? block : block.next();
         const bool oneRun = later.isValid() && ContinuesLine(later) && later.userState() != kEdgeEdited;
         QPlainTextEdit::keyPressEvent(&event);
         const QTextCursor after = textCursor();
         const bool atEdge =
             backspace ? after.position() == later.position() : after.position() == later.position() - 1;
-        RememberRemoval(oneRun && atEdge);
+        RememberRemoval(!atEdge || oneRun);
     }
     return true;
 }
