@@ -19,7 +19,8 @@ const QString& PatternOf(const QString& text) {
 }
 
 std::optional<QString> OutlineOf(const QString& text) {
-    // Blanks the outline form takes for an entry's start (an ideographic space) are blanks too.
+    // Text of nothing but blanks pastes nothing, an ideographic space too, which the outline
+    // form would take for an entry's first character; any other text makes at least one entry.
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); }))
         return std::nullopt;
     // Searched as the reader searches, once every CR is an LF.
@@ -35,8 +36,6 @@ std::optional<QString> OutlineOf(const QString& text) {
         if (!entry.isEmpty())
             outline += QStringLiteral("- ") + entry + QChar(10);
     }
-    if (outline.isEmpty())
-        return std::nullopt;
     return outline;
 }
 
