@@ -361,8 +361,11 @@ private:
     bool _IsFocusedControl() const;
     void _ScrollUpdate();
     // Scrolls the first top tessel into the middle of the view unless it is in view already: an
-    // outline from elsewhere opens on it.
+    // outline from elsewhere opens on it, and so does a document whose first view shows no top
+    // tessel.
     void _ScrollToFirstTop();
+    // Whether the box of any top tessel meets the view.
+    bool _ViewMeetsATop() const;
     void _AutoScroll2();
     void _ZoomTo(double factor);
     void _ZoomShowAll();

@@ -180,7 +180,9 @@ bool qnMainCanvas::FileOpen(const FolderItemPtr& file, bool isTemplate) {
         _controlBox->isShowRootControl = false;
     DoSelect(QStringLiteral("Update"));
     DoEvent(QStringLiteral("Resized"), {}, {});
-    if (!own)
+    // The head keeps no view: a document opens on the stage's top left corner, which a map larger
+    // than its window may hold none of.
+    if (!own || !_ViewMeetsATop())
         _ScrollToFirstTop();
     finishProgress.dismiss();
     DoProgress(QStringLiteral("Finish"), {}, {});
@@ -229,6 +231,7 @@ void qnMainCanvas::_ReadBody(const XmlNodePtr& body, std::int32_t mode, const Fo
     } else {
         RootNode()->LocateTreesApart(tops, *StageArea());
     }
+    RootNode()->KeepReadPlacesWithinBound();
     // The tessels laid out anew were placed without the scene (a single tree on the stage is
     // not moved).
     RootNode()->UpdateWritten();

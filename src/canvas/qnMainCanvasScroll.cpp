@@ -137,6 +137,14 @@ void qnMainCanvas::_ScrollToFirstTop() {
     _ScrollUpdate();
 }
 
+bool qnMainCanvas::_ViewMeetsATop() const {
+    if (!drawArea || !RootNode())
+        return false;
+    const auto& tops = RootNode()->Children();
+    return std::any_of(tops.begin(), tops.end(),
+                       [this](const qnNodePtr& top) { return top->NodeBoxG().Meets(*drawArea); });
+}
+
 void qnMainCanvas::_AutoScroll2() {
     framework::ScrollBar* vertical = Bar(_WindowControl(QStringLiteral("ScrollBar1")));
     framework::ScrollBar* horizontal = Bar(_WindowControl(QStringLiteral("ScrollBar2")));

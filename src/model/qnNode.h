@@ -235,6 +235,11 @@ public:
     qnNodePtr XmlAdd(const framework::XmlNodePtr& element, std::int32_t mode);
     // Where the tessel stands in the scene by its own and its ancestors' places.
     std::array<std::int64_t, 2> ScenePlace() const;
+    // Called on the root once a document is read: a tessel the read laid out past
+    // kMaxReadCoordinate from the scene's origin (beside a parent stored at the edge) is moved
+    // back within it, as a read of the saved document would move it, so that the document reads
+    // back as it is saved.
+    void KeepReadPlacesWithinBound();
     // An element that holds neither x nor y: read in the own format, its tessel is laid out anew.
     static bool IsStoredWithoutPlace(const framework::XmlNode& element);
     framework::XmlNodePtr XmlGetStyle(const framework::XmlNodePtr& element, bool stopAfterBoxSize);
@@ -470,8 +475,13 @@ private:
     // Of an update, only what placing a sibling or a child reads: the side and the degree.
     void _UpdatePlaceOnly();
 
-    // NodeAdd; a child placed anew is arranged only when `arrange` holds.
-    void _NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, bool arrange);
+    // How _NodeAdd treats the place of a child standing at 0, 0.
+    enum class NewPlace {
+        kArranged,     // placed anew and arranged, as NodeAdd does
+        kLaidOutLater, // placed anew; the read that adds it lays it out once its subtree is read
+        kKept,         // read from a file or a copy: it stays, and no sibling moves for it
+    };
+    void _NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, NewPlace place);
     // XmlAdd at the given depth, under a parent that stands at parentAt in the scene (as far
     // as the places read show it). A tessel laid out anew (mode 1 and above) answers in extent
     // the rectangle that holds every box of its subtree, in its own frame.

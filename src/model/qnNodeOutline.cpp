@@ -198,7 +198,7 @@ framework::RegExMatchPtr qnNode::TextAddAtDepth(QString& source, int& read, cons
         t->note = StripLineStartBlanks(HwString2::HwSubStr(m, 3).trimmed()).replace(QChar(10), QChar(13));
         if (collect)
             collect->objs.push_back(t);
-        _NodeAdd(t, nullptr, false);
+        _NodeAdd(t, nullptr, NewPlace::kLaidOutLater);
         if (layOut) {
             HwRect below;
             m = t->TextAddAtDepth(source, read, pattern, nullptr, level + 1, depth + 1, {}, &below);

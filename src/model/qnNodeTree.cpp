@@ -7,10 +7,10 @@
 #include <algorithm>
 
 void qnNode::NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo) {
-    _NodeAdd(child, nextTo, true);
+    _NodeAdd(child, nextTo, NewPlace::kArranged);
 }
 
-void qnNode::_NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, bool arrange) {
+void qnNode::_NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, NewPlace place) {
     if (IsTopNode() && _ndChildren.empty()) {
         XmlApplyDefaultStyle(1);
         Update(0);
@@ -45,13 +45,14 @@ void qnNode::_NodeAdd(const qnNodePtr& child, const qnNodePtr& nextTo, bool arra
         child->XmlApplyStyle(nextTo->XmlGetStyle(nullptr, false));
     if (isHideChildren)
         child->visible = false;
-    if (child->x == 0 && child->y == 0) {
+    if (place != NewPlace::kKept && child->x == 0 && child->y == 0) {
         // Measured at the parent's origin, a place it does not keep: the ancestors' extents
         // leave that box out, and take in the child where it is placed.
         const std::vector<HwRect> extents = child->_AncestorExtents();
         child->Update(0);
         child->_RestoreAncestorExtents(extents);
         // A read that lays its tessels out anew brings the scene up to date once it is over.
+        const bool arrange = place == NewPlace::kArranged;
         const bool sceneLater = !arrange && _host && _host->HostIsLoadingFile();
         _LocateNewNode(nextTo, sceneLater);
         child->_GrowAncestorExtents();

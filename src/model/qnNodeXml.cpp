@@ -44,6 +44,24 @@ std::int32_t PlaceAttribute(const framework::XmlNode& element, const QString& na
     return BoundedAttribute(element, name, low, high);
 }
 
+// The place along one axis that puts a tessel, under a parent at parentAt, at most
+// kMaxReadCoordinate from the scene's origin.
+std::int32_t WithinReadBound(std::int32_t place, std::int64_t parentAt) {
+    constexpr std::int64_t bound = qnNode::kMaxReadCoordinate;
+    return std::int32_t(std::clamp<std::int64_t>(parentAt + place, -bound, bound) - parentAt);
+}
+
+// Keeps t's children and everything below them within the bound, t standing at (x, y).
+void KeepChildrenWithinReadBound(qnNode& t, std::int64_t x, std::int64_t y) {
+    for (const qnNodePtr& child : t.Children()) {
+        if (const std::int32_t within = WithinReadBound(child->x, x); within != child->x)
+            child->x = within;
+        if (const std::int32_t within = WithinReadBound(child->y, y); within != child->y)
+            child->y = within;
+        KeepChildrenWithinReadBound(*child, x + child->x, y + child->y);
+    }
+}
+
 // A new document whose root element is "untitled", as a parent for a tessel written alone.
 XmlNodePtr NewUntitledRoot() {
     const framework::XmlDocumentPtr document = framework::XmlDocument::Create();
@@ -72,6 +90,11 @@ XmlNodePtr qnNode::XmlGet(const XmlNodePtr& parentElement) {
         framework::LoopYield();
     }
     return e;
+}
+
+void qnNode::KeepReadPlacesWithinBound() {
+    const std::array<std::int64_t, 2> at = ScenePlace();
+    KeepChildrenWithinReadBound(*this, at[0], at[1]);
 }
 
 bool qnNode::IsStoredWithoutPlace(const framework::XmlNode& element) {
@@ -130,11 +153,15 @@ qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, in
     // pushed while it grows: each push of a growing subtree would move its neighbours again.
     // This tessel itself, laid out anew, is moved by its own parent's sweep the same way. So is a
     // tessel of the own format stored without a place, as a script or a converter writes it:
-    // kept at (0, 0), it would lie on its parent and its siblings.
+    // kept at (0, 0), it would lie on its parent and its siblings. A place read stays as it was
+    // stored, 0, 0 too: placed anew there, the tessel would move its siblings as well, and each
+    // save and open would move them again.
     const bool childrenLaidOut = childMode >= 1;
     const bool laidOut = mode <= 0 && IsStoredWithoutPlace(*element);
-    _NodeAdd(t, nullptr, mode <= 0 && !laidOut);
+    _NodeAdd(t, nullptr, mode <= 0 && !laidOut ? NewPlace::kKept : NewPlace::kLaidOutLater);
     std::vector<qnReadChild> laidOutChildren;
+    // The children read with their places, which a sibling placed after them may have moved.
+    std::vector<std::pair<qnNode*, std::array<std::int32_t, 2>>> keptChildren;
     for (XmlNodePtr child = element->FirstChild(); child; child = child->NextSibling()) {
         if (child->Type() != framework::XmlNodeType::Element)
             continue;
@@ -143,6 +170,8 @@ qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, in
                                              {parentAt[0] + storedX, parentAt[1] + storedY}, &childExtent);
         if (childrenLaidOut || (childMode <= 0 && IsStoredWithoutPlace(*child)))
             laidOutChildren.push_back({c.get(), childExtent});
+        else
+            keptChildren.push_back({c.get(), {c->x, c->y}});
         framework::LoopYield();
     }
     if (mode <= 0 && !laidOut) {
@@ -150,6 +179,14 @@ qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, in
         t->y = storedY;
     }
     if (!laidOutChildren.empty()) {
+        // A child laid out beside few siblings centres them on their parent as it is placed;
+        // those read with a place go back to it.
+        for (const auto& [c, place] : keptChildren) {
+            if (c->x != place[0] || c->y != place[1]) {
+                c->x = place[0];
+                c->y = place[1];
+            }
+        }
         const HwRect laid =
             qnLayOutReadChildren(*t, laidOutChildren, _host->HostSpaceX(), _host->HostSpaceY());
         if (extent)
