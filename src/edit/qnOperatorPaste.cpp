@@ -7,7 +7,9 @@
 #include "model/qnMapHost.h"
 #include "model/qnPastedText.h"
 #include "model/qnReadLayout.h"
+#include "model/qnTreeExtents.h"
 
+#include <optional>
 #include <unordered_set>
 
 using namespace qnOperatorSupport;
@@ -32,9 +34,10 @@ Positions PushScope(const qnEditHost& canvas, qnNode& parent) {
 
 // Arranges the tessels of one paste as each is added: brings the pasted tessel up to date under
 // its parent and pushes it and its neighbours apart. A new top tessel's tree goes down whole,
-// as the one rectangle that holds its boxes, until it meets no box of the map, as the trees of
-// an outline read without places are set apart by their extents; after the first it starts
-// below the tree pasted before it, which it would otherwise go down past again.
+// as the one rectangle that holds its boxes, until it meets no box of the map and no rectangle
+// of a tree that was there, as the trees of an outline read without places are set apart by
+// their extents; after the first it starts below the tree pasted before it, which it would
+// otherwise go down past again.
 // Around a top tessel a push would move a pasted child down, counter-clockwise on its left side,
 // past the ones before it: there the pasted tessels are placed one after another clockwise and
 // set apart together with the children that were there, as a read sets its children apart, so
@@ -45,6 +48,8 @@ public:
     PasteArrangement(qnNode& parent, bool atPoint)
         : _parent(parent), _setApart(!atPoint && !parent.IsRoot() && parent.branchMode == 1) {
         _parent.PlaceNewChildrenInTurn(_setApart);
+        if (_parent.IsRoot())
+            _trees.emplace(_parent);
     }
     ~PasteArrangement() {
         _parent.StartNewTopsBelow(std::nullopt);
@@ -67,7 +72,7 @@ public:
 
     void Add(const qnNodePtr& pasted) {
         if (pasted->IsTopNode()) {
-            const std::int32_t bottom = _parent.MoveNewTreeDownClear(*pasted);
+            const std::int32_t bottom = _parent.MoveNewTreeDownClear(*pasted, *_trees);
             _parent.StartNewTopsBelow(bottom + pasted->Host()->HostSpaceY());
             return;
         }
@@ -82,6 +87,9 @@ private:
     qnNode& _parent;
     const bool _setApart;
     std::vector<qnReadChild> _held;
+    // Onto the stage: the trees that stood there before the paste. Those it adds stand above
+    // the place each next one starts from.
+    std::optional<qnTreeExtents> _trees;
 };
 
 void SelectPasted(qnEditHost& canvas, const HwUndoCommand& cmd) {

@@ -23,6 +23,7 @@ class qnBoxStyle;
 struct qnChildBlocks;
 struct qnChildExtents;
 class qnBoxIndex;
+class qnTreeExtents;
 class HwDictionary;
 class HwArrayObject;
 namespace framework {
@@ -168,9 +169,10 @@ public:
     void StartNewTopsBelow(std::optional<std::int32_t> top) { _newTopsFrom = top; }
     // On the root, once a new top tessel's tree is read, the top tessel at the place it was read
     // or pasted at: brings the tree up to date and moves it down, as the one rectangle that holds
-    // its boxes, until that meets no other box of the map, starting no higher than
+    // its boxes, until that meets no other box of the map nor any of the rectangles of trees,
+    // the trees that stood on the stage before the paste, starting no higher than
     // StartNewTopsBelow says. Answers the rectangle's bottom.
-    std::int32_t MoveNewTreeDownClear(qnNode& top);
+    std::int32_t MoveNewTreeDownClear(qnNode& top, const qnTreeExtents& trees);
 
     // --- bounds ---
     HwRectPtr GetNodeBounds(bool isGlobal) const;

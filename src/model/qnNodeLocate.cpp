@@ -6,6 +6,7 @@
 #include "framework/Numbers.h"
 #include "model/qnBoxIndex.h"
 #include "model/qnMapHost.h"
+#include "model/qnTreeExtents.h"
 #include "sprites/HwSpriteCanvas.h"
 
 #include <algorithm>
@@ -314,20 +315,13 @@ void qnNode::_LocateNewNode(const qnNodePtr& nextTo, bool sceneLater) {
     placed(*j);
 }
 
-std::int32_t qnNode::MoveNewTreeDownClear(qnNode& top) {
+std::int32_t qnNode::MoveNewTreeDownClear(qnNode& top, const qnTreeExtents& trees) {
     // Out of the order of the top tessels until it stands where it goes: sorted in where it was
     // read or pasted, it would move every top tessel after that place along, and back again.
     const std::int32_t heldAtY = top.y;
     _HoldChildOut(top);
     UpdateAddedChild(top);
-    HwRect reach = top.NodeBoxG();
-    std::vector<qnNodePtr> tessels;
-    top.GetAllNodes(tessels);
-    for (const qnNodePtr& t : tessels) {
-        const HwRect box = t->NodeBoxG();
-        if (t->_visibleG && box.right > box.left && box.bottom > box.top)
-            reach.Unite(box);
-    }
+    const HwRect reach = qnTreeExtents::ShownBoxesOf(top);
     if (!_host) {
         _PutPlacedChildInOrder(top, heldAtY);
         return reach.bottom;
@@ -335,7 +329,10 @@ std::int32_t qnNode::MoveNewTreeDownClear(qnNode& top) {
     HwRect box = reach;
     if (_newTopsFrom && box.top < *_newTopsFrom)
         box.Offset(0, *_newTopsFrom - box.top);
+    // Clear of every box first, as a new top tessel goes; then, where it came to rest inside the
+    // rectangle of another tree, on below it.
     MoveDownClear(*this, _BoxIndex(), box, &top, _host->HostSpaceY());
+    trees.MoveDownClear(box, _host->HostSpaceY());
     if (const std::int32_t dy = box.top - reach.top; dy != 0) {
         top.y = top.y + dy;
         top.Update(0);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <vector>
 
 namespace {
@@ -62,6 +63,17 @@ std::vector<std::array<std::int32_t, 6>> Places(qnMainCanvas& canvas) {
     return places;
 }
 
+// The second paste undone gives back the places after the first, redone those after both.
+void ExpectUndoAndRedoGiveBack(qnMainCanvas& canvas, const std::vector<std::array<std::int32_t, 6>>& once,
+                               const std::vector<std::array<std::int32_t, 6>>& twice) {
+    canvas.Operator()->Undo();
+    canvas.root->Update(0);
+    EXPECT_EQ(Places(canvas), once) << "undone";
+    canvas.Operator()->Redo();
+    canvas.root->Update(0);
+    EXPECT_EQ(Places(canvas), twice) << "redone";
+}
+
 } // namespace
 
 TEST(qnMainCanvasStagePaste, PastedTreesStandApartFromEveryBox) {
@@ -97,11 +109,48 @@ TEST(qnMainCanvasStagePaste, PastedTreesStandApartFromEveryBox) {
         EXPECT_EQ(PairsAcrossTrees(*d.canvas), 0) << "onto the stage holding the first";
         const auto twice = Places(*d.canvas);
         ASSERT_EQ(twice.size(), 2 * once.size());
-        op.Undo();
-        d.canvas->root->Update(0);
-        EXPECT_EQ(Places(*d.canvas), once) << "undone";
-        op.Redo();
-        d.canvas->root->Update(0);
-        EXPECT_EQ(Places(*d.canvas), twice) << "redone";
+        ExpectUndoAndRedoGiveBack(*d.canvas, once, twice);
+    }
+}
+
+// Pasted at a point, an outline's trees go down from there clear of the rectangles that hold the
+// boxes of the trees already on the stage, not only of their boxes: a tree that came to rest in
+// the gap between a tessel and its children would stand inside another tree, across its lines.
+TEST(qnMainCanvasStagePaste, TreesPastedAtPointsRestClearOfTheRectanglesOfTheTreesThere) {
+    const QString text = canvastest::SeededOutline(2000, 52);
+    // Clicked on the empty stage at the first point, then at the second; or pasted twice without.
+    for (const auto& [first, second] : {std::pair{"100,100", "60,60"}, {"", ""}}) {
+        SCOPED_TRACE(std::string(first) + " then " + second);
+        DocumentCanvas d;
+        qnMainCanvasOperator& op = *d.canvas->Operator();
+        const auto paste = [&](const char* point) {
+            op.Operate(QStringLiteral("AddText"), framework::Variant(d.canvas->RootNode()),
+                       framework::Variant(text),
+                       *point ? framework::Variant(QString::fromLatin1(point)) : framework::Variant());
+            d.canvas->root->Update(0);
+        };
+        paste(first);
+        const auto once = Places(*d.canvas);
+        paste(second);
+        // The rectangle of each tree, and the first box of another tree within it.
+        const std::vector<Placed> boxes = Boxes(*d.canvas);
+        std::map<const qnNode*, HwRect> rectangles;
+        for (const Placed& p : boxes) {
+            const auto [at, made] = rectangles.emplace(p.top, p.box);
+            if (!made)
+                at->second.Unite(p.box);
+        }
+        int within = 0;
+        for (const Placed& p : boxes) {
+            for (const auto& [top, rectangle] : rectangles) {
+                if (top != p.top && rectangle.Meets(p.box) && within++ == 0)
+                    ADD_FAILURE() << "a box of \"" << p.top->text.toStdString() << "\" at "
+                                  << p.box.ToString().toStdString() << " within \"" << top->text.toStdString()
+                                  << "\", " << rectangle.ToString().toStdString();
+            }
+        }
+        EXPECT_EQ(within, 0);
+        const auto twice = Places(*d.canvas);
+        ExpectUndoAndRedoGiveBack(*d.canvas, once, twice);
     }
 }

@@ -101,7 +101,7 @@ TEST_F(PasteFixtures, TopsPastedAtAPointStandBelowOneAnother) {
     for (const auto& [type, content] : pastes) {
         SCOPED_TRACE(type.toStdString());
         const std::size_t earlier = root->Children().size();
-        op->Operate(type, root, content(), QStringLiteral("450,300"));
+        op->Operate(type, root, content(), QStringLiteral("450,400"));
         Frame();
         std::vector<qnNodePtr> pasted;
         for (const auto& top : root->Children())
@@ -110,7 +110,7 @@ TEST_F(PasteFixtures, TopsPastedAtAPointStandBelowOneAnother) {
         ASSERT_EQ(pasted.size(), 4u);
         ASSERT_EQ(root->Children().size(), earlier + 4);
         EXPECT_EQ(std::int32_t(pasted.front()->x), 450);
-        EXPECT_EQ(std::int32_t(pasted.front()->y), 300);
+        EXPECT_EQ(std::int32_t(pasted.front()->y), 400);
         std::vector<qnNodePtr> all;
         root->GetAllNodes(all);
         for (std::size_t i = 0; i < pasted.size(); ++i) {
