@@ -168,7 +168,8 @@ public:
     // window catches it and tells the user why. Anything else is a fault of the program.
     using FileOpenError = framework::RuntimeException;
     const QString& LastRefusal() const { return _document.LastRefusal(); }
-    // The memory that FileOpen may fill, in bytes (nullopt: not known); unset: the system's.
+    // The memory that FileOpen and a paste may fill, in bytes (nullopt: not known); unset: the
+    // system's.
     void SetAvailableMemory(std::function<std::optional<std::int64_t>()> available) {
         _availableMemory = std::move(available);
     }
@@ -330,7 +331,16 @@ private:
     void _SelectAll();
     void _Copy(std::int32_t kind);
     void _Cut();
+    // Pastes what the clipboard holds; a clipboard too large to read is refused with a message.
     void _Paste();
+    void _PasteClipboard();
+    // Runs the paste command (AddXml, AddText) of tessels read from characters of the clipboard,
+    // caption naming their count for the user ("テッセル %1 個"): refused with a message when
+    // they need more memory than there is, taken back with the history as it was when the memory
+    // runs out all the same.
+    void _PasteNew(const QString& command, const std::shared_ptr<qnNode>& parent,
+                   const framework::Variant& pasted, const QString& caption, std::int64_t tessels,
+                   std::int64_t characters);
     // DoControl's steps.
     void _InsertDataTessel(const QString& arg);
     void _LoadImage(const QString& arg);

@@ -3,11 +3,13 @@
 // file becomes the selected tessels' picture or link, or a new tessel carrying it.
 //
 // The clipboard may hold anything another program put there: tessel data that is not the XML
-// of tessels is refused with a message, as is text of nothing but blanks, and a picture is read
-// no larger than the paste limit.
+// of tessels is refused with a message, as is text of nothing but blanks, tessels or text of
+// more tessels than the memory holds, and a picture is read no larger than the paste limit.
 #include "canvas/qnMainCanvas.h"
 
+#include "canvas/qnDocumentMemory.h"
 #include "edit/qnMainCanvasOperator.h"
+#include "foundation/HwXML.h"
 #include "framework/Exceptions.h"
 #include "framework/FolderItem.h"
 #include "framework/Numbers.h"
@@ -21,6 +23,7 @@
 #include "resources/qnClipboard.h"
 #include "services/alerts/HwErrorText.h"
 #include "services/alerts/HwSystem.h"
+#include "services/syscalls/HwAvailableMemory.h"
 #include "sprites/HwPicture.h"
 
 #include <QBuffer>
@@ -29,6 +32,7 @@
 #include <QImageReader>
 #include <QMimeData>
 #include <algorithm>
+#include <new>
 #include <optional>
 
 using framework::TextEquals;
@@ -108,6 +112,16 @@ framework::PicturePtr ReadBoundedPicture(std::int32_t maxSide) {
 } // namespace
 
 void qnMainCanvas::_Paste() {
+    try {
+        _PasteClipboard();
+    } catch (const std::bad_alloc&) {
+        // Reading a clipboard of hundreds of megabytes, before anything changed.
+        HwSystem::HwLog(QStringLiteral("Edit_Paste: the memory ran out"));
+        HwSystem::HwAlert(kUnreadable + QStringLiteral("¥r¥rメモリが足りません。"));
+    }
+}
+
+void qnMainCanvas::_PasteClipboard() {
     if (!_operator || !RootNode())
         return;
     const QString type = qnClipboard::GetType();
@@ -133,14 +147,10 @@ void qnMainCanvas::_Paste() {
         return;
     }
     const QString content = qnClipboard::GetData().StringValue();
-    // A paste of many thousand tessels takes seconds, in which the window draws nothing new.
-    std::optional<framework::WaitCursorGuard> working;
     if (TextEquals(type, u"Node")) {
-        if (const auto tessels = ParseTesselXml(content, u"root")) {
-            working.emplace();
-            _operator->Operate(QStringLiteral("AddXml"), Variant(parent), Variant(tessels->OwnerDocument()),
-                               _PastePoint());
-        }
+        if (const auto tessels = ParseTesselXml(content, u"root"))
+            _PasteNew(QStringLiteral("AddXml"), parent, Variant(tessels->OwnerDocument()),
+                      QStringLiteral("テッセル %1 個"), HwXML::HwCountElements(tessels), content.size());
     } else if (TextEquals(type, u"Style")) {
         if (const auto style = ParseTesselXml(content, u"outline"))
             _operator->Operate(QStringLiteral("ApplyStyle"), Variant(style), {}, {});
@@ -150,8 +160,9 @@ void qnMainCanvas::_Paste() {
             // Text in which no line starts an outline entry becomes a tessel for each line; text
             // of nothing but blanks pastes nothing, and the user is told why.
             if (const std::optional<QString> outline = qnPastedText::OutlineOf(content)) {
-                working.emplace();
-                _operator->Operate(QStringLiteral("AddText"), Variant(parent), *outline, _PastePoint());
+                _PasteNew(QStringLiteral("AddText"), parent, *outline,
+                          QStringLiteral("テッセル %1 個になるテキスト"), qnPastedText::EntryCount(*outline),
+                          outline->size());
             } else {
                 HwSystem::HwAlert(kUnreadable + QStringLiteral("¥r¥rテキストが空白と改行だけです。"));
             }
@@ -171,5 +182,32 @@ void qnMainCanvas::_Paste() {
             _operator->Operate(QStringLiteral("ChangeElement"), QStringLiteral("link"), link, {});
         else
             DoControl(QStringLiteral("InsertDataTessel"), QStringLiteral("link") + QChar(0) + link);
+    }
+}
+
+void qnMainCanvas::_PasteNew(const QString& command, const qnNodePtr& parent, const Variant& pasted,
+                             const QString& caption, std::int64_t tessels, std::int64_t characters) {
+    const std::optional<QString> shortfall =
+        qnDocumentMemory::PasteShortfall(caption, tessels, characters * std::int64_t(sizeof(QChar)),
+                                         _availableMemory ? _availableMemory() : HwAvailableMemory::Bytes());
+    if (shortfall) {
+        HwSystem::HwAlert(kUnreadable + QStringLiteral("¥r¥r") + *shortfall);
+        return;
+    }
+    HwUndoOperator::Checkpoint history = _operator->Keep();
+    try {
+        // A paste of many thousand tessels takes seconds, in which the window draws nothing new.
+        const framework::WaitCursorGuard working;
+        _operator->Operate(command, Variant(parent), pasted, _PastePoint());
+    } catch (const std::bad_alloc&) {
+        // The paste took its tessels out again; the step it recorded goes too, so that neither
+        // an undo nor a redo runs out of memory on it once more.
+        _operator->Restore(std::move(history));
+        HwSystem::HwLog(
+            QStringLiteral("Edit_Paste: the memory ran out; the paste of %1 tessels was taken back")
+                .arg(tessels));
+        HwSystem::HwAlert(
+            kUnreadable +
+            QStringLiteral("¥r¥rメモリが足りなくなりました。ペーストする前の状態に戻しました。"));
     }
 }

@@ -96,6 +96,18 @@ void HwUndoOperator::Reset() {
         TellModified(false);
 }
 
+void HwUndoOperator::Restore(Checkpoint&& kept) {
+    _undoComs.swap(kept.undo);
+    _redoComs.swap(kept.redo);
+    kept.undo.clear();
+    kept.redo.clear();
+    _UpdateFlags();
+    if (isModified != kept.modified) {
+        isModified = kept.modified;
+        TellModified(isModified);
+    }
+}
+
 void HwUndoOperator::DeclareReferences(framework::ReferenceVisitor& visitor) const {
     const auto items = [](const std::vector<HwUndoCommandPtr>& stack) {
         std::vector<const framework::Object*> objects;

@@ -40,6 +40,19 @@ public:
     // Forgets the whole history and marks the document not modified (after a save).
     virtual void Reset();
 
+    // The history and the modified state as they stand, to come back to when a command's first
+    // run fails part way and takes back what it did: a step that did nothing, which a redo would
+    // run again, would stay otherwise, and the redo steps it cleared would be lost.
+    struct Checkpoint {
+        std::vector<HwUndoCommandPtr> undo;
+        std::vector<HwUndoCommandPtr> redo;
+        bool modified = false;
+    };
+    Checkpoint Keep() const { return {_undoComs, _redoComs, isModified}; }
+    // Puts the kept history back, then drops the commands recorded since, and tells the listener
+    // when the modified state changes. Allocates nothing until those commands are dropped.
+    void Restore(Checkpoint&& kept);
+
     void DeclareReferences(framework::ReferenceVisitor& visitor) const override;
 
     std::vector<HwUndoCommandPtr> _undoComs;

@@ -4,6 +4,7 @@
 #include "framework/Variant.h"
 
 #include <QString>
+#include <functional>
 
 class qnEditHost;
 
@@ -37,6 +38,9 @@ public:
     // The canvas whose document this operator edits; it owns the operator, so this is a plain
     // pointer, cleared by Destroy.
     qnEditHost* c = nullptr;
+    // Called after each top-level tessel that the first run of a paste adds (tests: to run out
+    // of memory part way).
+    std::function<void()> onTesselPasted;
 
     // The handlers, called only by Execute.
     virtual void Add_Redo(const HwUndoCommandPtr& command);

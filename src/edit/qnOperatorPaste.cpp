@@ -9,8 +9,10 @@
 #include "model/qnReadLayout.h"
 #include "model/qnTreeExtents.h"
 
+#include <memory>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 using namespace qnOperatorSupport;
 
@@ -112,9 +114,15 @@ void RemovePasted(qnEditHost& canvas, const HwUndoCommand& cmd) {
     FinishTreeChange(canvas);
 }
 
-// Runs the first run of a paste so that it pastes all or nothing: when it raises part way (a
-// text or document nested deeper than the readers take), the tessels it added leave again and
-// the neighbours it pushed go back, the command records nothing, and the error passes on.
+// Runs the first run of a paste so that it pastes all or nothing. paste adds the tessels and
+// hands each top-level one to the list it is given, which the command records once all are
+// pasted. When it raises part way (a text or document nested deeper than the readers take, the
+// memory running out), the tessels it added leave again and the neighbours it pushed go back,
+// the command records nothing, and the error passes on.
+// After the memory ran out, taking them back must need next to none: a reserve taken before
+// the paste is given back first, the list and the command let go of the tessels, so that each
+// is freed as it leaves the map, and they leave the last first, as an undo takes them, without
+// a copy of the children: taking each from amid the list moved all after it.
 template <typename Paste>
 void PasteWhole(qnEditHost& canvas, HwUndoCommand& cmd, qnNode& parent, const Positions& before,
                 Paste paste) {
@@ -124,12 +132,27 @@ void PasteWhole(qnEditHost& canvas, HwUndoCommand& cmd, qnNode& parent, const Po
             children.insert(child.get());
         return children;
     }();
+    constexpr std::size_t kReserve = 16 << 20;
+    // Not written to, so that it takes address space and no memory until given back.
+    auto reserve = std::make_unique_for_overwrite<char[]>(kReserve);
+    std::vector<qnNodePtr> pasted;
+    std::size_t recorded = 0;
     try {
-        paste();
+        paste(pasted);
+        for (; recorded < pasted.size(); ++recorded)
+            cmd.SetEntry(QStringLiteral("ndNew_"), int(recorded), pasted[recorded]);
+        cmd.Value(QStringLiteral("ndBound"), int(pasted.size()) - 1);
     } catch (...) {
-        for (const auto& child : std::vector<qnNodePtr>(parent.Children()))
-            if (!earlier.count(child.get()))
-                parent.NodeRemove(child);
+        reserve.reset();
+        std::vector<qnNodePtr>().swap(pasted);
+        for (std::size_t i = 0; i < recorded; ++i)
+            cmd.SetEntry(QStringLiteral("ndNew_"), int(i), {});
+        for (std::size_t i = parent.Children().size(); i-- > 0;) {
+            if (earlier.count(parent.Children()[i].get()))
+                continue;
+            const qnNodePtr added = parent.Children()[i];
+            parent.NodeRemove(added);
+        }
         for (const Positions::Entry& entry : before.entries) {
             entry.node->x = entry.x;
             entry.node->y = entry.y;
@@ -159,8 +182,7 @@ void qnMainCanvasOperator::AddXml_Redo(const HwUndoCommandPtr& command) {
         const Positions before = PushScope(*c, *parent);
         const auto document = cmd.Value(QStringLiteral("arg2")).ObjectAs<framework::XmlNode>();
         const QStringList point = cmd.Value(QStringLiteral("arg3")).StringValue().split(QLatin1Char(','));
-        PasteWhole(*c, cmd, *parent, before, [&] {
-            int i = 0;
+        PasteWhole(*c, cmd, *parent, before, [&](std::vector<qnNodePtr>& added) {
             PasteArrangement arrangement(*parent, hasPoint);
             for (auto element = FirstElement(FirstElement(document)); element;
                  element = element->NextSibling()) {
@@ -178,11 +200,12 @@ void qnMainCanvasOperator::AddXml_Redo(const HwUndoCommandPtr& command) {
                     arrangement.Hold(pasted);
                 else
                     arrangement.Add(pasted);
-                cmd.SetEntry(QStringLiteral("ndNew_"), i++, pasted);
+                added.push_back(pasted);
+                if (onTesselPasted)
+                    onTesselPasted();
                 Yield();
             }
             arrangement.SetHeldApart();
-            cmd.Value(QStringLiteral("ndBound"), i - 1);
         });
         RecordPushed(cmd, before);
     } else {
@@ -207,20 +230,20 @@ void qnMainCanvasOperator::AddText_Redo(const HwUndoCommandPtr& command) {
         const bool hasPoint = ReadPoint(cmd.Value(QStringLiteral("arg3")), px, py);
         // Each entry is arranged as soon as its subtree is read, as each pasted tessel is: pushed
         // only past the entries before it, never through the ones after it as well.
-        int i = 0;
         PasteArrangement arrangement(*parent, hasPoint);
-        PasteWhole(*c, cmd, *parent, before, [&] {
+        PasteWhole(*c, cmd, *parent, before, [&](std::vector<qnNodePtr>& added) {
             parent->TextAdd(text, pattern, nullptr, -2, [&](const qnNodePtr& t) {
                 if (hasPoint) {
                     t->x = px;
                     t->y = py;
                 }
-                cmd.SetEntry(QStringLiteral("ndNew_"), i++, t);
+                added.push_back(t);
                 arrangement.Add(t);
+                if (onTesselPasted)
+                    onTesselPasted();
                 Yield();
             });
         });
-        cmd.Value(QStringLiteral("ndBound"), i - 1);
         RecordPushed(cmd, before);
     } else {
         Reattach(*c, cmd, *parent);

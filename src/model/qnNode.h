@@ -255,7 +255,8 @@ public:
     static QString StripLineStartBlanks(const QString& text);
     // Reads the entries of an outline text as children; entryRead, when given, is called with
     // each entry of the first level once its subtree is read, or, when this tessel had no
-    // children and they are all set apart together, once every entry is read and set.
+    // children and they are all set apart together, once every entry is read and set. The text
+    // read leaves the source; a read that raises leaves the source whole.
     void TextAdd(QString& source, const QString& pattern, const std::shared_ptr<HwArrayObject>& collect,
                  std::int32_t level, const std::function<void(const qnNodePtr&)>& entryRead = {});
     // What the outline reader's searches have found since the program started: the entries and

@@ -153,10 +153,12 @@ void qnNode::TextAdd(QString& source, const QString& pattern, const std::shared_
                      std::int32_t level, const std::function<void(const qnNodePtr&)>& entryRead) {
     source.replace(QChar(13), QChar(10));
     // The entries read are passed over rather than cut out one by one, which moved the rest of
-    // the text each time; the text up to the last entry read leaves the source at the end.
+    // the text each time; the text up to the last entry read leaves the source at the end. A
+    // read that fails leaves the source whole: cutting it then may need memory where the failure
+    // was that there was none, and a failure while one is on its way ends the program.
     int read = 0;
-    const auto leave = qScopeGuard([&] { source.remove(0, read); });
     TextAddAtDepth(source, read, pattern, collect, level, 0, entryRead);
+    source.remove(0, read);
 }
 
 framework::RegExMatchPtr qnNode::TextAddAtDepth(QString& source, int& read, const QString& pattern,

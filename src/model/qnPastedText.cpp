@@ -12,6 +12,12 @@ namespace {
 const QString kTabForm = QStringLiteral("^(\\t*)(?:-\\s|(?=\\S))(.+?)(?:\\n|\\Z)(.*?)(?=(^(\\t*)\\S|\\Z))");
 const QString kDotForm = QStringLiteral("(\\.+)(.*?)(?:\\n|\\Z)(.*?)(?=(^\\.|\\Z))");
 
+// The blanks of the reader's searches: those of ASCII, so that an ideographic space starts an
+// entry.
+bool IsSearchBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
 } // namespace
 
 const QString& PatternOf(const QString& text) {
@@ -37,6 +43,36 @@ std::optional<QString> OutlineOf(const QString& text) {
             outline += QStringLiteral("- ") + entry + QChar(10);
     }
     return outline;
+}
+
+std::int64_t EntryCount(const QString& outline) {
+    // An entry of the dot form starts at a line's dots, and the first one wherever the first
+    // dot stands; one of the tab form at a line whose first character after its tabs is no
+    // blank.
+    const bool dots = &PatternOf(outline) == &kDotForm;
+    std::int64_t entries = dots && !outline.startsWith(QLatin1Char('.')) ? 1 : 0;
+    bool lineStart = true;
+    bool inTabs = false;
+    for (const QChar c : outline) {
+        if (c == u'\n' || c == u'\r') {
+            lineStart = true;
+            inTabs = false;
+            continue;
+        }
+        if (lineStart) {
+            lineStart = false;
+            if (dots) {
+                entries += c == u'.';
+                continue;
+            }
+            inTabs = true;
+        }
+        if (inTabs && c != u'\t') {
+            inTabs = false;
+            entries += !IsSearchBlank(c);
+        }
+    }
+    return entries;
 }
 
 } // namespace qnPastedText

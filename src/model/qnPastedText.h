@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace qnPastedText {
@@ -15,5 +16,9 @@ const QString& PatternOf(const QString& text);
 // its lines that hold more than blanks, each trimmed, as entries of one level; nil when no line
 // does, so that nothing is pasted.
 std::optional<QString> OutlineOf(const QString& text);
+
+// How many tessels reading the outline text can make at most, counted without reading it: its
+// lines that start an entry in its form. What a paste needs is told from it before the paste.
+std::int64_t EntryCount(const QString& outline);
 
 } // namespace qnPastedText

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/qnDocMenu.h"
+#include "canvas/qnDocumentMemory.h"
 #include "controlbox/qnControlBox.h"
 #include "framework/FileChooser.h"
 #include "framework/MenuBar.h"
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QImage>
 #include <QMimeData>
+#include <functional>
+#include <new>
 #include <optional>
 
 using canvasgui::DocWindowTest;
@@ -214,6 +217,110 @@ TEST_F(Clipboard, TextInWhichNoLineStartsAnEntryPastesALineEachOrSaysWhy) {
             Undo();
             EXPECT_EQ(parent->Children().size(), before);
         }
+    }
+}
+
+namespace {
+
+// The map's tessels as text, one a line, indented by depth.
+QString Tree(const qnNode& parent, int depth = 0) {
+    QString tree;
+    for (const qnNodePtr& t : parent.Children())
+        tree += QString(depth, QLatin1Char(' ')) + t->text + QLatin1Char('\n') + Tree(*t, depth + 1);
+    return tree;
+}
+
+// Every format the clipboard holds with its bytes.
+QString ClipboardContent() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QString content;
+    for (const QString& format : data ? data->formats() : QStringList())
+        content +=
+            format + QLatin1Char('=') + QString::fromUtf8(data->data(format).toHex()) + QLatin1Char(';');
+    return content;
+}
+
+} // namespace
+
+// The two pastes that add tessels: copied tessels (A with its child, and B: 3 tessels) and an
+// outline text of 3 entries (2 at the top, one with a note). Each is refused up front where 3
+// tessels do not fit, and taken back where the memory runs out after the first top-level tessel:
+// the map, its undo and redo steps, its modified state and the clipboard stay as they were.
+TEST_F(Clipboard, APasteLargerThanTheMemoryChangesNothingAndSaysWhy) {
+    constexpr std::int64_t kTessel = qnDocumentMemory::kBytesPerPastedTessel;
+    const QString cannot = QStringLiteral("クリップボードの内容をペーストできません。\n\n");
+    const struct {
+        const char* label;
+        std::function<void()> copy;
+        QString tooLarge; // how the refusal starts after "cannot"
+    } pastes[] = {
+        {"tessels",
+         [this] {
+             Select({a, b});
+             canvas->DoMenu(QStringLiteral("EditCopy"));
+         },
+         QStringLiteral("テッセル 3 個をペーストするには約 ")},
+        {"text",
+         [] { QGuiApplication::clipboard()->setText(QStringLiteral("Plan\n\tStep one\n  note\nReview\n")); },
+         QStringLiteral("テッセル 3 個になるテキストをペーストするには約 ")},
+    };
+    const auto operate = canvas->Operator();
+    for (const auto& paste : pastes) {
+        SCOPED_TRACE(paste.label);
+        // A redo step to keep: a cut of B, undone.
+        Select({b});
+        canvas->DoMenu(QStringLiteral("EditCut"));
+        Undo();
+        paste.copy();
+        const QString tree = Tree(*canvas->RootNode());
+        const QString clipboard = ClipboardContent();
+        const auto unchanged = [&](const char* what) {
+            SCOPED_TRACE(what);
+            EXPECT_EQ(Tree(*canvas->RootNode()), tree);
+            EXPECT_EQ(ClipboardContent(), clipboard);
+            EXPECT_FALSE(operate->isUndoable);
+            EXPECT_TRUE(operate->isRedoable);
+            EXPECT_FALSE(operate->isModified);
+        };
+        canvas->DoSelect(QStringLiteral("RemoveAll"));
+
+        canvas->SetAvailableMemory([] { return 3 * kTessel - 1; });
+        {
+            MessageBoxAnswerer answerer;
+            canvas->DoMenu(QStringLiteral("EditPaste"));
+            ASSERT_EQ(answerer.texts.size(), 1);
+            EXPECT_TRUE(answerer.texts[0].startsWith(cannot + paste.tooLarge))
+                << qPrintable(answerer.texts[0]);
+            EXPECT_TRUE(answerer.texts[0].endsWith(
+                QStringLiteral("のメモリが必要ですが、使えるメモリは約 0 MB です。")))
+                << qPrintable(answerer.texts[0]);
+        }
+        unchanged("refused up front");
+
+        canvas->SetAvailableMemory([] { return 3 * kTessel + (1 << 20); });
+        int pasted = 0;
+        operate->onTesselPasted = [&pasted] {
+            if (++pasted == 2)
+                throw std::bad_alloc();
+        };
+        {
+            MessageBoxAnswerer answerer;
+            canvas->DoMenu(QStringLiteral("EditPaste"));
+            EXPECT_EQ(answerer.texts.join(QLatin1Char('/')),
+                      cannot +
+                          QStringLiteral("メモリが足りなくなりました。ペーストする前の状態に戻しました。"));
+        }
+        EXPECT_EQ(pasted, 2);
+        unchanged("run out part way");
+
+        // The program goes on: the same paste, with the memory it needs, pastes, and its undo
+        // leaves the redo steps to come.
+        operate->onTesselPasted = {};
+        canvas->DoMenu(QStringLiteral("EditPaste"));
+        EXPECT_NE(Tree(*canvas->RootNode()), tree);
+        EXPECT_TRUE(operate->isModified);
+        Undo();
+        EXPECT_EQ(Tree(*canvas->RootNode()), tree);
     }
 }
 
