@@ -1,5 +1,6 @@
 #include "ModelSupport.h"
 
+#include "edit/qnMainCanvasOperator.h"
 #include "model/qnNode.h"
 
 namespace fuzzsupport {
@@ -17,6 +18,9 @@ qnMainCanvas& Canvas() {
 }
 
 void ClearCanvas() {
+    Canvas().DoSelect(QStringLiteral("RemoveAll"));
+    if (const auto& edits = Canvas().Operator())
+        edits->Reset();
     const qnNodePtr root = Canvas().RootNode();
     while (!root->Children().empty())
         root->NodeRemove(root->Children().back());

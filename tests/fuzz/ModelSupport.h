@@ -6,8 +6,8 @@
 
 namespace fuzzsupport {
 
-// A map canvas set up as its open event would, not shown, kept for every input; its tessels
-// are removed after each input.
+// A map canvas set up as its open event would, not shown, kept for every input; its tessels,
+// selection and edit history are removed after each input.
 qnMainCanvas& Canvas();
 void ClearCanvas();
 
