@@ -5,8 +5,10 @@
 
 #include <QBasicTimer>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -19,6 +21,9 @@ class Window;
 // handlers receive the Mac character codes of MacKeys.h and answer whether they consumed the
 // key; every event handler runs behind the event boundary.
 class TextArea : public QPlainTextEdit, public Control {
+    // For the invokable query, which input methods call by its name.
+    Q_OBJECT
+
 public:
     explicit TextArea(Window* window);
 
@@ -60,8 +65,11 @@ public:
     void SetColors(const Color& text, const Color& back);
     void SetIBeamCursor() { viewport()->setCursor(Qt::IBeamCursor); }
 
-    // In the text's positions, as the control answers in a line of one block.
+    // In the text's positions, as the control answers in a line of one block: asked by the
+    // query event, and by the call of QInputMethod::queryFocusObject, whose argument is a point
+    // of the viewport or the length of text wanted around the caret.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 
 protected:
     // Answer True when the key is consumed; the control then does nothing more with it.
@@ -110,6 +118,14 @@ private:
     std::pair<int, int> OnWholeLine(int position, const std::function<void(QTextCursor&)>& act) const;
     // The control positions of the start and the end of the line a block is a piece of.
     std::pair<int, int> LineEnds(const QTextBlock& block) const;
+    // The top of a block in the viewport, for a block shown or next to those shown; none for
+    // one further than reach from the viewport's edges.
+    std::optional<qreal> TopInView(const QTextBlock& block, qreal reach) const;
+    // Whether a press at a point of the viewport is a third click: at the place of the
+    // double click before it, as the control counts or as a line of one block does.
+    bool ThirdForControl(QPointF at) const;
+    bool ThirdOnLine(QPointF at) const;
+    bool NearDoubleClickInDocument(QPointF at) const;
     // Sets the cursor as a key (which scrolls the caret into view) or a click of the control
     // sets it.
     void SetCursorAsTyped(const QTextCursor& cursor, bool byKey = true);
@@ -135,8 +151,10 @@ private:
     std::pair<int, int> ReplacedRange(int caret, int start, int length) const;
     // The control position of a text position, -1 outside the text.
     int ToControlInText(int position) const;
-    // Moves a preedit that another piece of the caret's line holds to the caret's piece.
-    void KeepPreeditAtCaret();
+    // A preedit that a piece of the caret's line other than the caret's holds: it moves to
+    // the caret's piece, or goes where that piece holds the method's new one.
+    enum class OtherPreedits { MoveToCaret, Drop };
+    void GatherPreedit(OtherPreedits others);
     // The text before and after the caret as the control gives it to an input method: at
     // least most characters where the text has them, ending and starting at a line's end.
     QString TextBeforeCaret(int most) const;
@@ -161,7 +179,14 @@ private:
     std::map<int, std::pair<int, bool>> _removals;
     // Runs from a double click for as long as a click at the same place is a third click.
     QBasicTimer _tripleClick;
-    QPoint _doubleClickAt;
+    // The double click's place as the control measures it, from the top of the first block
+    // shown, and in the document: in the block clicked, from that block's top; the first
+    // block shown then. Whether the control and the line still take a third click.
+    QPointF _doubleClickForControl;
+    std::optional<std::pair<QTextBlock, QPointF>> _doubleClickInBlock;
+    QTextBlock _doubleClickTop;
+    bool _controlTakesThird = false;
+    bool _lineTakesThird = false;
 };
 
 } // namespace framework

@@ -5,6 +5,7 @@
 
 #include "framework/LongLineCuts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -320,35 +321,113 @@ bool TextArea::KeyAtPieceEdge(QKeyEvent& event) {
     return UndoKey(event) || RemovalAtPieceEdge(event);
 }
 
+std::optional<qreal> TextArea::TopInView(const QTextBlock& target, qreal reach) const {
+    // The control gives no place to a block above the first one shown: the blocks' heights
+    // are counted from that one, as the control lays them out.
+    const QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    const QTextBlock first = firstVisibleBlock();
+    const qreal firstTop = blockBoundingGeometry(first).translated(contentOffset()).top();
+    qreal top = firstTop;
+    for (QTextBlock block = first; block.isValid() && top <= viewport()->height() + reach;
+         block = block.next()) {
+        if (block == target)
+            return top;
+        top += layout->blockBoundingRect(block).height();
+    }
+    top = firstTop;
+    for (QTextBlock block = first.previous(); block.isValid() && top >= -reach; block = block.previous()) {
+        top -= layout->blockBoundingRect(block).height();
+        if (block == target)
+            return top;
+    }
+    return std::nullopt;
+}
+
+namespace {
+bool WithinDragDistance(QPointF offset) {
+    return offset.toPoint().manhattanLength() < QGuiApplication::styleHints()->startDragDistance();
+}
+} // namespace
+
+bool TextArea::ThirdForControl(QPointF at) const {
+    return _tripleClick.isActive() && _controlTakesThird &&
+           WithinDragDistance(at - contentOffset() - _doubleClickForControl);
+}
+
+bool TextArea::ThirdOnLine(QPointF at) const {
+    if (!_tripleClick.isActive() || !_lineTakesThird)
+        return false;
+    // The control measures from the top of the first block shown, a line of one block from
+    // that of the first line shown: the same where each block shown first starts its line.
+    if (!ContinuesLine(firstVisibleBlock()) && !ContinuesLine(_doubleClickTop))
+        return WithinDragDistance(at - contentOffset() - _doubleClickForControl);
+    return NearDoubleClickInDocument(at);
+}
+
+bool TextArea::NearDoubleClickInDocument(QPointF at) const {
+    if (!_doubleClickInBlock || !_doubleClickInBlock->first.isValid())
+        return false;
+    const auto& [block, inBlock] = *_doubleClickInBlock;
+    const int reach = QGuiApplication::styleHints()->startDragDistance();
+    const std::optional<qreal> top =
+        TopInView(block, document()->documentLayout()->blockBoundingRect(block).height() + reach);
+    return top && WithinDragDistance(QPointF(at.x() - contentOffset().x(), at.y() - *top) - inBlock);
+}
+
 void TextArea::mousePressEvent(QMouseEvent* event) {
     // A click ends the preedit that the control looks for in the caret's line.
     if (_hasPieces)
-        KeepPreeditAtCaret();
+        GatherPreedit(OtherPreedits::MoveToCaret);
+    // A third click, known as the control knows it in a line of one block, selects the line
+    // where the control selects its block, a piece; where the control takes for one a press
+    // that the line does not, the press is a click.
+    const bool left = _hasPieces && event->button() == Qt::LeftButton;
+    const bool controlThird = left && ThirdForControl(event->position());
+    const bool third = left && ThirdOnLine(event->position());
+    const QTextCursor before = textCursor();
+    if (third && !controlThird) {
+        // Nothing selected, so that the control takes the press for no start of a drag, whose
+        // release would leave only the caret.
+        QTextCursor caret = before;
+        caret.clearSelection();
+        SetCursorAsTyped(caret, false);
+    }
     QPlainTextEdit::mousePressEvent(event);
-    // A third click, known as the control knows it, selects the line where the control
-    // selects its block.
-    const bool third =
-        _tripleClick.isActive() && (event->position().toPoint() - _doubleClickAt).manhattanLength() <
-                                       QGuiApplication::styleHints()->startDragDistance();
-    if (!_hasPieces || !third || event->button() != Qt::LeftButton)
+    _controlTakesThird &= !controlThird;
+    _lineTakesThird &= !third;
+    if (!_hasPieces || (!third && !controlThird))
         return;
-    QTextCursor cursor = textCursor();
-    const QTextBlock block = document()->findBlock(cursor.selectionStart());
-    if (!InPiecedLine(block))
-        return;
-    const auto [start, end] = LineEnds(block);
-    cursor.setPosition(start);
-    cursor.setPosition(std::min(end + 1, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    QTextCursor cursor = before;
+    if (third) {
+        const auto [start, end] = LineEnds(document()->findBlock(textCursor().selectionStart()));
+        cursor.setPosition(start);
+        cursor.setPosition(std::min(end + 1, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    } else {
+        // The control took for a third click what is a click elsewhere in the line.
+        const bool extends = event->modifiers() == Qt::ShiftModifier;
+        cursor.setPosition(cursorForPosition(event->position().toPoint()).position(),
+                           extends ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    }
     SetCursorAsTyped(cursor, false);
 }
 
 void TextArea::mouseDoubleClickEvent(QMouseEvent* event) {
-    const int at = cursorForPosition(event->position().toPoint()).position();
+    const QPointF point = event->position();
+    const QTextCursor clicked = cursorForPosition(point.toPoint());
+    const int at = clicked.position();
+    if (_hasPieces && event->button() == Qt::LeftButton) {
+        _doubleClickForControl = point - contentOffset();
+        _doubleClickTop = firstVisibleBlock();
+        _doubleClickInBlock.reset();
+        if (const std::optional<qreal> top = TopInView(clicked.block(), 0))
+            _doubleClickInBlock = {clicked.block(),
+                                   QPointF(point.x() - contentOffset().x(), point.y() - *top)};
+        _controlTakesThird = _lineTakesThird = true;
+    }
     QPlainTextEdit::mouseDoubleClickEvent(event);
     if (!_hasPieces || event->button() != Qt::LeftButton)
         return;
     _tripleClick.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
-    _doubleClickAt = event->position().toPoint();
     if (!InPiecedLine(document()->findBlock(at)))
         return;
     // The word clicked on, as the control selects it in one line.

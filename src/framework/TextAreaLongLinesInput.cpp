@@ -14,7 +14,7 @@ void TextArea::inputMethodEvent(QInputMethodEvent* event) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    KeepPreeditAtCaret();
+    GatherPreedit(OtherPreedits::MoveToCaret);
     QTextCursor cursor = textCursor();
     // As the control does, in one edit: what is selected goes when the method brings text or
     // changes its preedit, and the commit takes the place of its range.
@@ -51,6 +51,10 @@ void TextArea::inputMethodEvent(QInputMethodEvent* event) {
     }
     QInputMethodEvent rest(event->preeditString(), attributes);
     QPlainTextEdit::inputMethodEvent(&rest);
+    // The control has put the new preedit in the piece where the method's selection left the
+    // caret: the one it replaces goes from the piece that showed it, as from a line's block.
+    if (input)
+        GatherPreedit(OtherPreedits::Drop);
     if (commits)
         event->accept();
     else
@@ -83,9 +87,9 @@ int TextArea::ToControlInText(int position) const {
     return position < 0 || position > size ? -1 : ToControlPosition(position);
 }
 
-void TextArea::KeepPreeditAtCaret() {
-    // The control holds a preedit in the caret's line, and a piece of the line may hold it
-    // here: it moves to the caret's piece, where the control's handling looks for it.
+void TextArea::GatherPreedit(OtherPreedits others) {
+    // The control holds a preedit in the caret's line, and looks for it in the caret's
+    // block, where another piece of the line may hold it here.
     const QTextCursor cursor = textCursor();
     const QTextBlock caretBlock = cursor.block();
     const auto [start, end] = LineEnds(caretBlock);
@@ -94,41 +98,51 @@ void TextArea::KeepPreeditAtCaret() {
         QTextLayout* layout = block.layout();
         if (block == caretBlock || !layout || layout->preeditAreaText().isEmpty())
             continue;
-        caretBlock.layout()->setPreeditArea(cursor.position() - caretBlock.position(),
-                                            layout->preeditAreaText());
-        caretBlock.layout()->setFormats(layout->formats());
+        if (others == OtherPreedits::MoveToCaret) {
+            caretBlock.layout()->setPreeditArea(cursor.position() - caretBlock.position(),
+                                                layout->preeditAreaText());
+            caretBlock.layout()->setFormats(layout->formats());
+        }
         layout->setPreeditArea(-1, QString());
         layout->clearFormats();
     }
 }
 
 QVariant TextArea::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant TextArea::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
     if (!_hasPieces)
-        return QPlainTextEdit::inputMethodQuery(query);
+        return QPlainTextEdit::inputMethodQuery(query, argument);
     const QTextCursor cursor = textCursor();
     const auto [lineStart, lineEnd] = LineEnds(cursor.block());
     const auto inLine = [&, start = lineStart](int position) {
         return ToTextPosition(position) - ToTextPosition(start);
     };
+    // The control's position at the point given, or the caret's without one.
+    const auto atPoint = [&] {
+        return QPlainTextEdit::inputMethodQuery(Qt::ImAbsolutePosition, argument).toInt();
+    };
     // The method asks for the text around without a length: the control then gives 1,024.
-    constexpr int kAround = 1024;
+    const int around = argument.isValid() ? argument.toInt() : 1024;
     switch (query) {
     case Qt::ImSurroundingText:
         return PlainText(lineStart, lineEnd, QLatin1Char('\n'));
     case Qt::ImCursorPosition:
-        return inLine(cursor.position());
+        return inLine(atPoint());
     case Qt::ImAnchorPosition:
         return inLine(cursor.anchor());
     case Qt::ImAbsolutePosition:
-        return ToTextPosition(cursor.position());
+        return ToTextPosition(atPoint());
     case Qt::ImCurrentSelection:
         return PlainText(cursor.selectionStart(), cursor.selectionEnd(), QChar::ParagraphSeparator);
     case Qt::ImTextBeforeCursor:
-        return TextBeforeCaret(kAround);
+        return TextBeforeCaret(around);
     case Qt::ImTextAfterCursor:
-        return TextAfterCaret(kAround);
+        return TextAfterCaret(around);
     default:
-        return QPlainTextEdit::inputMethodQuery(query);
+        return QPlainTextEdit::inputMethodQuery(query, argument);
     }
 }
 

@@ -303,3 +303,136 @@ TEST(TextAreaLongLines, UndoStepsAndTheCaretAfterThemAreTheControls) {
         EXPECT_EQ(twins.field->SelStart(), row.caret) << row.what;
     }
 }
+
+// An input method's selection, set in another piece than the caret's, across an edge or with
+// a commit, takes the preedit along as in a line of one block: the events after it delete
+// nothing that the plain control keeps.
+TEST(TextAreaLongLines, InputMethodSelectionsActOnTheTextsPositions) {
+    const QString letters = Letters(5000) + QStringLiteral("\rtail end of note");
+    const int edge = int(framework::PieceCuts(Letters(5000)).front());
+    const QString japanese = Japanese(10000);
+    const int japaneseEdge = int(framework::PieceCuts(japanese).front());
+    Event commitAndSelect = MethodSelects(edge - 3, 6, QStringLiteral("x"), 1);
+    commitAndSelect.text = QStringLiteral("漢字");
+    const Event typed = Key(Qt::Key_Z, {}, QStringLiteral("z"));
+    const struct {
+        const char* what;
+        QString text;
+        std::vector<Event> events;
+    } rows[] = {
+        {"a selection in the piece before the caret's",
+         letters,
+         {Select(4994), Preedit(QStringLiteral("x")), MethodSelects(0, 22), Preedit({}), Preedit({}), typed}},
+        {"a selection in the caret's own piece",
+         letters,
+         {Select(4994), Preedit(QStringLiteral("x")), MethodSelects(4990, 3), Preedit({}), typed}},
+        {"a selection in the piece after the caret's, with a preedit",
+         letters,
+         {Select(20), Preedit(QStringLiteral("かん")), MethodSelects(4900, 5, QStringLiteral("漢"), 0),
+          Preedit({}), Commit(QStringLiteral("漢"))}},
+        {"a selection across an edge",
+         letters,
+         {Select(edge + 2), Preedit(QStringLiteral("x")), MethodSelects(edge - 4, 8), Preedit({}),
+          Preedit(QStringLiteral("y")), Commit(QStringLiteral("y"))}},
+        {"a selection with a commit",
+         letters,
+         {Select(edge + 2), Preedit(QStringLiteral("x")), commitAndSelect, Preedit({}), typed}},
+        {"a selection after a commit",
+         letters,
+         {Select(4994), Preedit(QStringLiteral("か")), Commit(QStringLiteral("か")),
+          Preedit(QStringLiteral("x")), MethodSelects(0, 22), Preedit({}), typed}},
+        {"Japanese with an emoji sequence, the selection ending inside it",
+         japanese,
+         {Select(japaneseEdge + 10), Preedit(QStringLiteral("x")), MethodSelects(0, 10), Preedit({}), typed}},
+        {"a selection into the line before",
+         QStringLiteral("short\r") + Letters(5000),
+         {Select(5000), Preedit(QStringLiteral("x")), MethodSelects(-3, 6), Preedit({}), typed}},
+    };
+    Twins twins;
+    for (const auto& row : rows) {
+        twins.SetText(row.text);
+        std::vector<Event> events = row.events;
+        events.push_back(kUndo);
+        events.push_back(kUndo);
+        EXPECT_TRUE(SameAfterEach(twins, events)) << row.what;
+    }
+    // The first case as it was met: nothing goes.
+    twins.SetText(letters);
+    ASSERT_TRUE(SameAfterEach(
+        twins, {Select(4994), Preedit(QStringLiteral("x")), MethodSelects(0, 22), Preedit({})}));
+    EXPECT_EQ(twins.field->Text(), letters);
+}
+
+// A press within the double-click interval is a third click at the place of the double click
+// in the document, also where the view scrolled, there across a piece's edge at its top; at the
+// same place of the screen after a scroll it is a click.
+TEST(TextAreaLongLines, AThirdClickIsAtThePlaceOfTheDoubleClickInTheDocument) {
+    const QString text = Words(10000);
+    const int edge = int(framework::PieceCuts(text)[1]);
+    const struct {
+        const char* what;
+        int at;
+        bool scrolls, acrossAnEdge, atTheCharacter;
+    } rows[] = {
+        {"without a scroll", 8150, false, false, true},
+        {"after a scroll, at the same place of the screen", 8150, true, false, false},
+        {"after a scroll, at the same character", 8150, true, false, true},
+        {"after a scroll across an edge, at the same character", edge + 40, true, true, true},
+    };
+    for (const auto& row : rows) {
+        // New controls, which know of no double click before.
+        Twins twins;
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(60000);
+        twins.SetText(text);
+        for (QPlainTextEdit* control : {static_cast<QPlainTextEdit*>(twins.field), twins.plain.get()}) {
+            const bool isField = control == twins.field;
+            const QPoint point = *twins.PointOn(*control, row.at);
+            twins.ClickAt(*control, point, true);
+            if (row.scrolls) {
+                // The field wraps its lines, and scrolls across an edge until the later piece
+                // is the first block shown; the plain control does not wrap.
+                QScrollBar* bar = isField ? control->verticalScrollBar() : control->horizontalScrollBar();
+                const auto topBlock = [control] { return control->cursorForPosition(QPoint(0, 0)).block(); };
+                const QTextBlock top = topBlock();
+                bar->setValue(bar->value() + (isField ? 2 : 40));
+                for (int line = 0; isField && row.acrossAnEdge && line < 20 && topBlock() == top; ++line)
+                    bar->setValue(bar->value() + 1);
+                if (isField && row.acrossAnEdge) {
+                    ASSERT_NE(topBlock(), top);
+                }
+            }
+            const std::optional<QPoint> onIt =
+                twins.PointOf(*control, isField ? twins.FromText(row.at) : row.at);
+            ASSERT_TRUE(onIt) << row.what;
+            const QPoint pressAt = row.atTheCharacter ? *onIt : point;
+            const int hit = twins.TextPosition(*control, control->cursorForPosition(pressAt).position());
+            twins.ClickAt(*control, pressAt);
+            const QTextCursor c = control->textCursor();
+            const std::pair selection{twins.TextPosition(*control, c.anchor()),
+                                      twins.TextPosition(*control, c.position())};
+            if (row.atTheCharacter)
+                EXPECT_EQ(selection, std::pair(0, int(text.size())))
+                    << row.what << (isField ? "" : ", the plain control");
+            else
+                EXPECT_EQ(selection, std::pair(hit, hit))
+                    << row.what << (isField ? "" : ", the plain control");
+        }
+    }
+}
+
+// The invokable query that QInputMethod::queryFocusObject calls answers in the text's
+// positions, as the query event does.
+TEST(TextAreaLongLines, TheInvokableQueryCountsInTheTextsPositions) {
+    Twins twins;
+    twins.SetText(Letters(10000));
+    EXPECT_TRUE(SameAfterEach(twins, {Clicks(Event::Click, 8190)}));
+    const auto invoked = [&twins](Qt::InputMethodQuery query) {
+        QVariant answer;
+        QMetaObject::invokeMethod(twins.field, "inputMethodQuery", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QVariant, answer), Q_ARG(Qt::InputMethodQuery, query),
+                                  Q_ARG(QVariant, QVariant()));
+        return answer;
+    };
+    EXPECT_EQ(invoked(Qt::ImCursorPosition).toInt(), 8190);
+    EXPECT_EQ(invoked(Qt::ImSurroundingText).toString(), Letters(10000));
+}

@@ -55,7 +55,8 @@ QString Japanese(qsizetype length) {
 // One event, given to both controls: a key, a selection set (as Shift and the arrows or a drag
 // make one), a click, a double or a triple click on a character, a text put on the clipboard,
 // or an input method's event: its commit (text) replacing length characters from the caret
-// and from, and its preedit.
+// and from, its preedit with the method's cursor in it, and the selection the method sets
+// (its start counted from the start of the caret's line, and its length).
 struct Event {
     enum Kind { Key, Select, Click, DoubleClick, TripleClick, Clipboard, InputMethod } kind = Key;
     Qt::Key key = Qt::Key_unknown;
@@ -63,6 +64,8 @@ struct Event {
     QString text;
     int from = 0, length = 0;
     QString preedit;
+    std::optional<int> preeditCursor;
+    std::optional<std::pair<int, int>> selection;
 
     bool IsClick() const { return kind == Click || kind == DoubleClick || kind == TripleClick; }
 
@@ -74,12 +77,19 @@ struct Event {
             return QStringLiteral("select %1+%2").arg(from).arg(length);
         case Click:
             return QStringLiteral("click %1").arg(from);
-        case InputMethod:
-            return QStringLiteral("input method commit '%1' (%2, %3) preedit '%4'")
-                .arg(text)
-                .arg(from)
-                .arg(length)
-                .arg(preedit);
+        case InputMethod: {
+            QString described = QStringLiteral("input method commit '%1' (%2, %3) preedit '%4'")
+                                    .arg(text)
+                                    .arg(from)
+                                    .arg(length)
+                                    .arg(preedit);
+            if (preeditCursor)
+                described += QStringLiteral(" cursor %1").arg(*preeditCursor);
+            if (selection)
+                described +=
+                    QStringLiteral(" selection (%1, %2)").arg(selection->first).arg(selection->second);
+            return described;
+        }
         case DoubleClick:
             return QStringLiteral("double click %1").arg(from);
         case TripleClick:
@@ -92,22 +102,33 @@ struct Event {
 };
 
 Event Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
-    return {Event::Key, key, modifiers, text, 0, 0, {}};
+    return {Event::Key, key, modifiers, text, 0, 0, {}, {}, {}};
 }
 Event Select(int from, int length = 0) {
-    return {Event::Select, Qt::Key_unknown, {}, {}, from, length, {}};
+    return {Event::Select, Qt::Key_unknown, {}, {}, from, length, {}, {}, {}};
 }
 Event Clicks(Event::Kind kind, int at) {
-    return {kind, Qt::Key_unknown, {}, {}, at, 0, {}};
+    return {kind, Qt::Key_unknown, {}, {}, at, 0, {}, {}, {}};
 }
 Event ClipboardOf(const QString& text) {
-    return {Event::Clipboard, Qt::Key_unknown, {}, text, 0, 0, {}};
+    return {Event::Clipboard, Qt::Key_unknown, {}, text, 0, 0, {}, {}, {}};
 }
 Event Commit(const QString& text, int start = 0, int length = 0) {
-    return {Event::InputMethod, Qt::Key_unknown, {}, text, start, length, {}};
+    return {Event::InputMethod, Qt::Key_unknown, {}, text, start, length, {}, {}, {}};
 }
+// A preedit with the method's cursor at its end, or an event of nothing for an empty one.
 Event Preedit(const QString& preedit) {
-    return {Event::InputMethod, Qt::Key_unknown, {}, {}, 0, 0, preedit};
+    Event e{Event::InputMethod, Qt::Key_unknown, {}, {}, 0, 0, preedit, {}, {}};
+    if (!preedit.isEmpty())
+        e.preeditCursor = int(preedit.size());
+    return e;
+}
+// The selection an input method sets, with the preedit it shows and the cursor in it.
+Event MethodSelects(int start, int length, const QString& preedit = {}, std::optional<int> cursor = {}) {
+    Event e{Event::InputMethod, Qt::Key_unknown, {}, {}, 0, 0, preedit, {}, {}};
+    e.preeditCursor = cursor;
+    e.selection = std::pair{start, length};
+    return e;
 }
 
 // The field and a plain text control, each in a window of its own, driven by the same events.
@@ -210,21 +231,82 @@ public:
         if (fieldClipboard != plainClipboard)
             difference += QStringLiteral("clipboard '%1' where '%2'; ")
                               .arg(fieldClipboard.left(40), plainClipboard.left(40));
-        // What an input method learns of the text around the caret.
-        static const std::pair<Qt::InputMethodQuery, const char*> queries[] = {
-            {Qt::ImSurroundingText, "surrounding text"},   {Qt::ImCursorPosition, "cursor position"},
-            {Qt::ImAnchorPosition, "anchor position"},     {Qt::ImAbsolutePosition, "absolute position"},
-            {Qt::ImCurrentSelection, "current selection"}, {Qt::ImTextBeforeCursor, "text before cursor"},
-            {Qt::ImTextAfterCursor, "text after cursor"},
-        };
-        for (const auto& [query, name] : queries) {
-            const QVariant ours = field->inputMethodQuery(query), due = plain->inputMethodQuery(query);
-            if (ours != due)
-                difference +=
-                    QStringLiteral("%1 '%2' where '%3'; ")
-                        .arg(QLatin1String(name), ours.toString().left(40), due.toString().left(40));
+        // What an input method learns of the text around the caret, by each way it asks.
+        const std::vector<std::pair<QString, QVariant>> ours = Answers(*field), due = Answers(*plain);
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            if (ours[i].second != due[i].second)
+                difference += QStringLiteral("%1 '%2' where '%3'; ")
+                                  .arg(ours[i].first, ours[i].second.toString().left(40),
+                                       due[i].second.toString().left(40));
+        }
+        // And of the places of the screen near the caret, where both controls show them.
+        const int caret = FieldPosition();
+        for (const int offset : {-6, -2, 3, 7}) {
+            const auto fieldPoint = PointOf(*field, FromText(caret + offset));
+            const auto plainPoint = PointOf(*plain, caret + offset);
+            if (!fieldPoint || !plainPoint)
+                continue;
+            for (const Qt::InputMethodQuery query : {Qt::ImCursorPosition, Qt::ImAbsolutePosition}) {
+                const QVariant mine = Invoked(*field, query, *fieldPoint);
+                const QVariant plains = Invoked(*plain, query, *plainPoint);
+                if (mine != plains)
+                    difference += QStringLiteral("query %1 at the point of %2: %3 where %4; ")
+                                      .arg(int(query))
+                                      .arg(caret + offset)
+                                      .arg(mine.toString(), plains.toString());
+            }
         }
         return difference;
+    }
+
+    // For clicks apart from the events: a point of either control on text position at,
+    // scrolled into view; a click there, or a click and a double click; a position of the
+    // control's document as a text position.
+    std::optional<QPoint> PointOn(QPlainTextEdit& control, int at) const {
+        return OnCharacter(control, &control == field, at);
+    }
+    static void ClickAt(QPlainTextEdit& control, QPoint at, bool andDoubleClick = false) {
+        Mouse(control, QEvent::MouseButtonPress, at);
+        Mouse(control, QEvent::MouseButtonRelease, at);
+        if (!andDoubleClick)
+            return;
+        Mouse(control, QEvent::MouseButtonDblClick, at);
+        Mouse(control, QEvent::MouseButtonRelease, at);
+    }
+    int TextPosition(const QPlainTextEdit& control, int position) const {
+        return &control == field ? ToText(position) : position;
+    }
+    // The field's document position of a text position: where two pieces meet, the start of
+    // the later one.
+    int FromText(int position) const {
+        const QString text = field->Text();
+        int at = 0, edges = 0;
+        for (QTextBlock b = field->document()->begin(); b.isValid() && b.next().isValid(); b = b.next()) {
+            at += b.length() - 1;
+            if (at > position)
+                break;
+            if (at < text.size() && text[at] == QChar(13))
+                ++at;
+            else
+                ++edges;
+        }
+        return position + edges;
+    }
+    // A point of the control's viewport that hits document position at, where it is in view;
+    // none where no point does (a space that the line's wrapping leaves beyond its end).
+    static std::optional<QPoint> PointOf(const QPlainTextEdit& control, int at) {
+        if (at < 0 || at >= control.document()->characterCount())
+            return std::nullopt;
+        QTextCursor c(control.document());
+        c.setPosition(at);
+        const QRect caret = control.cursorRect(c);
+        for (const int dx : {2, -2, 0}) {
+            const QPoint point(caret.x() + dx, caret.center().y());
+            if (control.viewport()->rect().contains(point) &&
+                control.cursorForPosition(point).position() == at)
+                return point;
+        }
+        return std::nullopt;
     }
 
     std::shared_ptr<framework::Window> window = std::make_shared<framework::Window>();
@@ -254,8 +336,7 @@ private:
         return position - edges;
     }
 
-    // A point of the control's viewport that hits text position at, scrolled into view; none
-    // where no point does (a space that the line's wrapping leaves beyond its end).
+    // A point that hits text position at, scrolled into view.
     static std::optional<QPoint> OnCharacter(QPlainTextEdit& control, bool isField, int at) {
         if (isField)
             static_cast<framework::TextArea&>(control).SetSelStart(at);
@@ -265,15 +346,43 @@ private:
             control.setTextCursor(c);
         }
         control.ensureCursorVisible();
-        const int target = control.textCursor().position();
-        const QRect caret = control.cursorRect();
-        for (const int dx : {2, -2, 0}) {
-            const QPoint point(caret.x() + dx, caret.center().y());
-            if (control.viewport()->rect().contains(point) &&
-                control.cursorForPosition(point).position() == target)
-                return point;
+        return PointOf(control, control.textCursor().position());
+    }
+
+    // The answer to an input method's query by the invokable call of
+    // QInputMethod::queryFocusObject.
+    static QVariant Invoked(QPlainTextEdit& control, Qt::InputMethodQuery query, const QVariant& argument) {
+        QVariant answer;
+        QMetaObject::invokeMethod(&control, "inputMethodQuery", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QVariant, answer), Q_ARG(Qt::InputMethodQuery, query),
+                                  Q_ARG(QVariant, argument));
+        return answer;
+    }
+
+    // What an input method learns of the text around the caret: by the query event, by the
+    // invokable call without an argument, and by that call with the length of text it wants.
+    static std::vector<std::pair<QString, QVariant>> Answers(QPlainTextEdit& control) {
+        static const std::pair<Qt::InputMethodQuery, const char*> queries[] = {
+            {Qt::ImSurroundingText, "surrounding text"},   {Qt::ImCursorPosition, "cursor position"},
+            {Qt::ImAnchorPosition, "anchor position"},     {Qt::ImAbsolutePosition, "absolute position"},
+            {Qt::ImCurrentSelection, "current selection"}, {Qt::ImTextBeforeCursor, "text before cursor"},
+            {Qt::ImTextAfterCursor, "text after cursor"},
+        };
+        std::vector<std::pair<QString, QVariant>> answers;
+        for (const auto& [query, name] : queries) {
+            QInputMethodQueryEvent event(query);
+            QCoreApplication::sendEvent(&control, &event);
+            answers.emplace_back(QLatin1String(name), event.value(query));
+            answers.emplace_back(QLatin1String(name) + QStringLiteral(" (invoked)"),
+                                 Invoked(control, query, {}));
         }
-        return std::nullopt;
+        for (const int most : {0, 5, 3000}) {
+            answers.emplace_back(QStringLiteral("text before cursor of %1").arg(most),
+                                 Invoked(control, Qt::ImTextBeforeCursor, most));
+            answers.emplace_back(QStringLiteral("text after cursor of %1").arg(most),
+                                 Invoked(control, Qt::ImTextAfterCursor, most));
+        }
+        return answers;
     }
 
     static void Mouse(QPlainTextEdit& control, QEvent::Type type, QPoint at) {
@@ -307,22 +416,17 @@ private:
         case Event::DoubleClick:
         case Event::TripleClick: {
             const QPoint at = *(isField ? fieldAt : plainAt);
-            Mouse(control, QEvent::MouseButtonPress, at);
-            Mouse(control, QEvent::MouseButtonRelease, at);
-            if (e.kind == Event::Click)
-                break;
-            Mouse(control, QEvent::MouseButtonDblClick, at);
-            Mouse(control, QEvent::MouseButtonRelease, at);
-            if (e.kind == Event::TripleClick) {
-                Mouse(control, QEvent::MouseButtonPress, at);
-                Mouse(control, QEvent::MouseButtonRelease, at);
-            }
+            ClickAt(control, at, e.kind != Event::Click);
+            if (e.kind == Event::TripleClick)
+                ClickAt(control, at);
             break;
         }
         case Event::InputMethod: {
             QList<QInputMethodEvent::Attribute> attributes;
-            if (!e.preedit.isEmpty())
-                attributes.append({QInputMethodEvent::Cursor, int(e.preedit.size()), 1});
+            if (e.preeditCursor)
+                attributes.append({QInputMethodEvent::Cursor, *e.preeditCursor, 1});
+            if (e.selection)
+                attributes.append({QInputMethodEvent::Selection, e.selection->first, e.selection->second});
             QInputMethodEvent event(e.preedit, attributes);
             event.setCommitString(e.text, e.from, e.length);
             QCoreApplication::sendEvent(&control, &event);
@@ -354,7 +458,8 @@ std::pair<int, int> RandomRuns(int runs, int steps) {
 // Random events near the pieces' edges and the lines' ends, in texts of letters, of words, of
 // Japanese with emoji and of two long lines, each compared after every step: keys (with the
 // line keys of the X11 scheme where x11Keys), clicks, cuts, copies, long and short pastes,
-// input methods' commits and preedits, undos and redos. Each run stops at its first difference;
+// input methods' commits, preedits with their cursors and selections that they set, undos
+// and redos. Each run stops at its first difference;
 // the runs that differed, described.
 QStringList RandomEditsDiffering(int runs, int steps, bool x11Keys) {
     const QString texts[] = {
@@ -399,12 +504,32 @@ QStringList RandomEditsDiffering(int runs, int steps, bool x11Keys) {
             const Qt::KeyboardModifiers shift = random.bounded(2) ? Qt::ShiftModifier : Qt::NoModifier;
             const Qt::Key arrow = random.bounded(2) ? Qt::Key_Left : Qt::Key_Right;
             static const Qt::Key lineKeys[] = {Qt::Key_K, Qt::Key_U, Qt::Key_D};
+            // A preedit with the method's cursor somewhere in it, shown or hidden.
+            const auto preedit = [&] {
+                Event p = Preedit(preedits[random.bounded(int(std::size(preedits)))]);
+                if (random.bounded(2))
+                    p.preeditCursor = random.bounded(int(p.preedit.size()) + 1);
+                return p;
+            };
+            // A selection that the method sets near the caret, counted from its line's start,
+            // with or without a preedit.
+            const auto methodSelects = [&] {
+                const int inLine = twins.plain->inputMethodQuery(Qt::ImCursorPosition).toInt();
+                const QString shown =
+                    random.bounded(2) ? preedits[random.bounded(int(std::size(preedits)))] : QString();
+                return MethodSelects(inLine + random.bounded(-8, 9), random.bounded(-4, 9), shown,
+                                     shown.isEmpty() ? std::nullopt
+                                                     : std::optional(random.bounded(int(shown.size()) + 1)));
+            };
             Event e;
             if (composing) {
-                // Keys go to the input method while it composes: it shows another preedit or
-                // commits what it composed or a conversion of text around the caret.
-                if (roll < 40)
-                    e = Preedit(preedits[random.bounded(int(std::size(preedits)))]);
+                // Keys go to the input method while it composes: it shows another preedit,
+                // selects text around the caret, commits what it composed or a conversion of
+                // text around the caret.
+                if (roll < 30)
+                    e = preedit();
+                else if (roll < 45)
+                    e = methodSelects();
                 else if (roll < 70)
                     e = Commit(QStringLiteral("漢"));
                 else
@@ -451,9 +576,11 @@ QStringList RandomEditsDiffering(int runs, int steps, bool x11Keys) {
                 e = Commit(committed[random.bounded(int(std::size(committed)))], random.bounded(-8, 3),
                            random.bounded(0, 9));
             else if (roll < 85)
-                e = Preedit(preedits[random.bounded(int(std::size(preedits)))]);
+                e = preedit();
             else if (roll < 87)
                 e = Commit(QStringLiteral("漢"));
+            else if (roll < 89)
+                e = methodSelects();
             else if (roll < 95)
                 e = Key(Qt::Key_Z, Qt::ControlModifier);
             else

@@ -132,3 +132,29 @@ TEST_F(EditorFields, AnInputMethodAndCtrlUInALongLineOfTheNoteKeepIt) {
     ASSERT_FALSE(Editor()->Visible());
     EXPECT_EQ(a->note, words.left(caret - 6) + QStringLiteral("漢字") + words.mid(caret - 5));
 }
+
+// An input method that composes in the second piece of the note's long line, then selects text
+// in the first piece and drops its preedit, deletes nothing: the note is saved whole.
+TEST_F(EditorFields, AnInputMethodsSelectionInAnotherPieceOfTheNoteKeepsIt) {
+    QString letters(5000, Qt::Uninitialized);
+    for (int i = 0; i < letters.size(); ++i)
+        letters[i] = QLatin1Char(char('a' + i % 26));
+    const QString text = letters + QStringLiteral("\rtail end of note");
+    a->note = text;
+    HwEditField* title = Edit();
+    ASSERT_TRUE(title);
+    QTest::keyClick(title, Qt::Key_Tab);
+    HwEditField* note = Editor()->ef(1);
+    note->SetSelStart(4994);
+    QInputMethodEvent preedit(QStringLiteral("x"), {{QInputMethodEvent::Cursor, 1, 1}});
+    QCoreApplication::sendEvent(note, &preedit);
+    QInputMethodEvent selects(QString(), {{QInputMethodEvent::Selection, 0, 22}});
+    QCoreApplication::sendEvent(note, &selects);
+    QInputMethodEvent nothing;
+    QCoreApplication::sendEvent(note, &nothing);
+    EXPECT_EQ(note->SelStart(), 0);
+    EXPECT_EQ(note->SelLength(), 22);
+    QTest::keyClick(note, Qt::Key_Escape);
+    ASSERT_FALSE(Editor()->Visible());
+    EXPECT_EQ(a->note, text);
+}
