@@ -125,7 +125,16 @@ bool TextArea::RemovalAtPieceEdge(QKeyEvent& event) {
         // which the control's undo takes together: across an edge, as the edge was.
         const QTextBlock later = backspace ? block : block.next();
         const bool oneRun = later.isValid() && ContinuesLine(later) && later.userState() != kEdgeEdited;
+        // Next to two deletions that a join of two pieces stands between, at the caret they
+        // left: the control, the line one block, takes all back together, where the document
+        // here ends their step with the part after the join, which the other key's deletion
+        // does not continue.
+        const int steps = document()->availableUndoSteps();
+        const bool besideJoined = last != _removals.end() && last->second.first == ToTextPosition(position) &&
+                                  _undoGoesOn.count(steps - 1) != 0 && _undoGoesOn.count(steps - 2) != 0;
         QPlainTextEdit::keyPressEvent(&event);
+        if (besideJoined && document()->availableUndoSteps() > steps)
+            _undoGoesOn.insert(steps);
         const QTextCursor after = textCursor();
         const bool atEdge =
             backspace ? after.position() == later.position() : after.position() == later.position() - 1;

@@ -217,8 +217,8 @@ TEST(TextAreaLongLines, InputMethodsCountInTheTextsPositions) {
 // Undo and redo take back the steps that the control takes back and leave the caret where
 // it leaves it: a character typed after a long paste goes with it, two deletions after a line
 // break made next to an edge go together, a paste at a line's start and a long paste undone and
-// redone, deletions by keys across an edge, which the control takes back together, and one
-// that leaves a piece empty.
+// redone, deletions by keys across an edge, which the control takes back together, also with
+// one by the other key after them, and one that leaves a piece empty.
 TEST(TextAreaLongLines, UndoStepsAndTheCaretAfterThemAreTheControls) {
     const int edge = int(framework::PieceCuts(Letters(5000)).front());
     const Event del = Key(Qt::Key_Delete), backspace = Key(Qt::Key_Backspace);
@@ -288,6 +288,16 @@ TEST(TextAreaLongLines, UndoStepsAndTheCaretAfterThemAreTheControls) {
           kUndo},
          int(framework::kLongestPiece) + 1,
          int(framework::kLongestPiece) + 1},
+        {"two Deletes across an edge, then a Backspace",
+         Letters(5000),
+         {Select(edge - 1), del, del, backspace, kUndo, kRedo, kUndo},
+         5000,
+         edge + 1},
+        {"two Backspaces across an edge, then a Delete",
+         Letters(5000),
+         {Select(edge + 1), backspace, backspace, del, kUndo, kRedo, kUndo},
+         5000,
+         edge + 2},
         {"a Delete across an edge after a paste",
          Letters(5000),
          {ClipboardOf(QStringLiteral("p")), Select(edge - 1), Key(Qt::Key_V, Qt::ControlModifier),
