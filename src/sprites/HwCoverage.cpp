@@ -15,6 +15,42 @@ inline QRgb Times(QRgb pixel, unsigned a) {
     return QRgb(t) | QRgb(t >> 24);
 }
 
+// The whole number at or below a value within the range of int.
+inline int FloorOf(double value) {
+    const int whole = int(value);
+    return whole - (value < whole ? 1 : 0);
+}
+
+} // namespace
+
+void HwCoverage::RowEnd::Take(double x, double edgeHeight) {
+    const int of = FloorOf(x);
+    if (of < pixel) {
+        pixel = of;
+        at = x;
+        height = edgeHeight;
+    } else if (of == pixel) {
+        at = std::min(at, x);
+        height += edgeHeight;
+    }
+}
+
+namespace {
+
+// Whether filling under the pixel a colour of the alpha at a share of its area of at most
+// coverage leaves it as it is: the share's alpha times what the pixel lets through rounds to
+// nothing (Times), and the colour's channels are no larger than its alpha.
+bool LeftAsItIs(QRgb pixel, double coverage, int alpha) {
+    const unsigned through = 255 - qAlpha(pixel);
+    if (through == 0)
+        return true;
+    // A margin for the rounding of the cells' sums.
+    const unsigned share = unsigned(std::min(coverage + 1e-3, 1.0) * 255 + 0.5);
+    const unsigned source =
+        share >= 255 ? unsigned(alpha) : (alpha * share + (alpha * share >> 8) + 128) >> 8;
+    return source * through < 128;
+}
+
 } // namespace
 
 HwCoverage::HwCoverage(QImage& premultiplied)
@@ -24,17 +60,22 @@ HwCoverage::HwCoverage(QImage& premultiplied)
       _opaqueFrom(std::size_t(std::max(_height, 0)), 0), _opaqueTo(std::size_t(std::max(_height, 0)), 0),
       _bandFrom(std::size_t(std::max(_height, 0) + kBand - 1) / kBand, 0),
       _bandTo(std::size_t(std::max(_height, 0) + kBand - 1) / kBand, 0), _low(_bandFrom.size(), INFINITY),
-      _high(_bandFrom.size(), -INFINITY) {}
+      _high(_bandFrom.size(), -INFINITY), _splitBand(_bandFrom.size(), 0),
+      _rowExtents(std::size_t(std::max(_height, 0))) {}
 
 void HwCoverage::Add(const QPolygonF& polygon) {
     AddRows(polygon, 0, _height);
 }
 
 void HwCoverage::AddRows(const QPolygonF& polygon, int top, int bottom) {
-    top = std::max(top, 0);
-    bottom = std::min(bottom, _height);
+    const std::pair<int, int> rows(std::max(top, 0), std::min(bottom, _height));
     for (qsizetype i = 0; i < polygon.size(); ++i)
-        AddLine(polygon[i], polygon[(i + 1) % polygon.size()], top, bottom);
+        AddLine(polygon[i], polygon[(i + 1) % polygon.size()], &rows, 1);
+}
+
+void HwCoverage::AddRowsToFill(const QPolygonF& polygon) {
+    for (qsizetype i = 0; i < polygon.size(); ++i)
+        AddLine(polygon[i], polygon[(i + 1) % polygon.size()], _rowsToFill.data(), _rowsToFill.size());
 }
 
 // Each row the line crosses takes, in its cells, the signed area between the line and the row's
@@ -42,7 +83,7 @@ void HwCoverage::AddRows(const QPolygonF& polygon, int top, int bottom) {
 // picture's sides the line stands on them: that leaves the pixels inside as they are. Each row's
 // ends are taken from the line's own, so that a row gets the same cells whatever rows are added
 // with it.
-void HwCoverage::AddLine(QPointF from, QPointF to, int firstRow, int endRow) {
+void HwCoverage::AddLine(QPointF from, QPointF to, const std::pair<int, int>* runs, std::size_t count) {
     if (from.y() == to.y() || !std::isfinite(from.x() + from.y() + to.x() + to.y()))
         return;
     float direction = 1;
@@ -51,6 +92,15 @@ void HwCoverage::AddLine(QPointF from, QPointF to, int firstRow, int endRow) {
         direction = -1;
     }
     const double dxdy = (to.x() - from.x()) / (to.y() - from.y());
+    // The runs the line reaches: from the first that ends below its top.
+    const std::pair<int, int>* run = std::partition_point(
+        runs, runs + count, [&](const std::pair<int, int>& r) { return double(r.second) <= from.y(); });
+    for (; run != runs + count && double(run->first) < to.y(); ++run)
+        AddLineRows(from, to, dxdy, direction, run->first, run->second);
+}
+
+void HwCoverage::AddLineRows(QPointF from, QPointF to, double dxdy, float direction, int firstRow,
+                             int endRow) {
     const double top = std::max(from.y(), double(firstRow));
     const double bottom = std::min(to.y(), double(endRow));
     if (top >= bottom)
@@ -179,7 +229,7 @@ void HwCoverage::NoteBands(int top, int bottom) {
 // The coverage a polygon adds lies, on each row, between its leftmost and rightmost edge there
 // (horizontal edges add none): each band it crosses is asked for the pixels between its edges'
 // extremes there.
-const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& polygon) {
+const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& polygon, int soleFillAlpha) {
     _rowsToFill.clear();
     int lowBand = INT_MAX;
     int highBand = -1;
@@ -208,26 +258,103 @@ const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& 
         lowBand = std::min(lowBand, firstBand);
         highBand = std::max(highBand, lastBand);
     }
+    _bandsToSplit.clear();
     for (int band = lowBand; band <= highBand; ++band) {
         double& low = _low[std::size_t(band)];
         double& high = _high[std::size_t(band)];
-        if (low <= high) {
+        if (low <= high && finite) {
             const int from = int(std::clamp(std::floor(low), 0.0, double(_width)));
             const int to = int(std::clamp(std::ceil(high), 0.0, double(_width)));
             if (from < _bandFrom[std::size_t(band)] || to > _bandTo[std::size_t(band)]) {
-                const int top = band * kBand;
-                if (!_rowsToFill.empty() && _rowsToFill.back().second == top)
-                    _rowsToFill.back().second = std::min(top + kBand, _height);
-                else
-                    _rowsToFill.emplace_back(top, std::min(top + kBand, _height));
+                _bandsToSplit.push_back(band);
+                _splitBand[std::size_t(band)] = 1;
             }
         }
         low = INFINITY;
         high = -INFINITY;
     }
     if (!finite) {
-        _rowsToFill.clear();
         _rowsToFill.emplace_back(0, _height);
+        return _rowsToFill;
+    }
+    if (_bandsToSplit.empty())
+        return _rowsToFill;
+    // The same, row by row, within the bands left.
+    NoteRowsWithin(polygon);
+    for (const int band : _bandsToSplit) {
+        _splitBand[std::size_t(band)] = 0;
+        for (int row = band * kBand; row < std::min((band + 1) * kBand, _height); ++row) {
+            RowExtent& extent = _rowExtents[std::size_t(row)];
+            if (extent.low.pixel <= -extent.high.pixel && RowToFill(row, extent, soleFillAlpha)) {
+                if (!_rowsToFill.empty() && _rowsToFill.back().second == row)
+                    ++_rowsToFill.back().second;
+                else
+                    _rowsToFill.emplace_back(row, row + 1);
+            }
+            extent = RowExtent();
+        }
     }
     return _rowsToFill;
+}
+
+// The pixels [from, to) are those the polygon's edges on the row reach and those between them.
+// Each edge adds to the pixel at the left end no more than its height on the row times its share
+// of the pixel right of the lowest point, and as the edges of a closed polygon add up to nothing
+// on a row, the pixel at the right end takes no more than their height times the share left of
+// the highest.
+bool HwCoverage::RowToFill(int row, const RowExtent& extent, int soleFillAlpha) const {
+    const double low = extent.low.at;
+    const double high = -extent.high.at;
+    int from = std::clamp(extent.low.pixel, 0, _width);
+    int to = std::clamp(-extent.high.pixel, 0, _width);
+    const int opaqueFrom = _opaqueFrom[std::size_t(row)];
+    const int opaqueTo = _opaqueTo[std::size_t(row)];
+    if (soleFillAlpha < 0)
+        return from < opaqueFrom || to > opaqueTo;
+    const QRgb* pixels = reinterpret_cast<const QRgb*>(_image.constScanLine(row));
+    if (from < opaqueFrom && low >= 0 && from < to &&
+        LeftAsItIs(pixels[from], (from + 1 - low) * extent.low.height, soleFillAlpha))
+        ++from;
+    if (to > opaqueTo && high <= _width && from < to &&
+        LeftAsItIs(pixels[to - 1], (high - (to - 1)) * extent.high.height, soleFillAlpha))
+        --to;
+    return from < to && (from < opaqueFrom || to > opaqueTo);
+}
+
+// The polygon's extent on each row of the bands to split, its edges' ends on the row taken as
+// AddLine takes them.
+void HwCoverage::NoteRowsWithin(const QPolygonF& polygon) {
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        QPointF from = polygon[i];
+        QPointF to = polygon[(i + 1) % polygon.size()];
+        if (from.y() == to.y())
+            continue;
+        if (from.y() > to.y())
+            std::swap(from, to);
+        const double dxdy = (to.x() - from.x()) / (to.y() - from.y());
+        const double top = std::max(from.y(), 0.0);
+        const double bottom = std::min(to.y(), double(_height));
+        if (top >= bottom)
+            continue;
+        const int firstRow = int(top);
+        const int endRow = int(std::ceil(bottom));
+        const double width = _width;
+        for (int band = firstRow / kBand; band <= (endRow - 1) / kBand; ++band) {
+            if (!_splitBand[std::size_t(band)])
+                continue;
+            for (int row = std::max(firstRow, band * kBand); row < std::min(endRow, (band + 1) * kBand);
+                 ++row) {
+                const double rowTop = std::max(double(row), top);
+                const double rowBottom = std::min(double(row + 1), bottom);
+                const double x0 = from.x() + (rowTop - from.y()) * dxdy;
+                const double x1 = from.x() + (rowBottom - from.y()) * dxdy;
+                // Beyond the picture's sides a point counts as a pixel past them.
+                const double low = std::clamp(std::min(x0, x1), -1.0, width);
+                const double high = std::clamp(std::max(x0, x1), -1.0, width + 1);
+                RowExtent& extent = _rowExtents[std::size_t(row)];
+                extent.low.Take(low, rowBottom - rowTop);
+                extent.high.Take(-high, rowBottom - rowTop);
+            }
+        }
+    }
 }

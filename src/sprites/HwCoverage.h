@@ -4,6 +4,8 @@
 #include <QPolygonF>
 #include <QRgb>
 #include <climits>
+#include <cmath>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -25,14 +27,38 @@ public:
     // The same under what the picture holds: shapes filled from the front one to the back one
     // give the picture filled from the back, and pixels already opaque cost next to nothing.
     void FillUnder(QRgb premultipliedColour) { Resolve(premultipliedColour, true); }
-    // The runs of rows [top, bottom) of the picture, in whole bands, where filling the polygon
-    // under what the picture holds could change a pixel; none where every pixel it could touch
-    // is already opaque. Where the lines of a fan crowd together, most of each is passed over at a
-    // small share of the cost of its edges. A run may hold hidden rows, never leave out one that is not.
-    const std::vector<std::pair<int, int>>& RowsToFill(const QPolygonF& polygon);
+    // The runs of rows [top, bottom) of the picture, in order, where filling the polygon under what
+    // the picture holds could change a pixel; none where every pixel it could touch is already
+    // opaque. Whole bands of rows are passed over first, at a small share of the cost of the
+    // polygon's edges, then single rows within the bands left: where the lines of a fan crowd
+    // together, most of each is passed over. A run may hold hidden rows, never leave out one that
+    // is not. Given the alpha of the colour it is then filled in, when it is the only polygon of
+    // that fill, a row is also passed over where the polygon's edges reach too little of the
+    // pixels at its ends to change them, as where the sides of a fan's lines run along the
+    // edge of those drawn before.
+    const std::vector<std::pair<int, int>>& RowsToFill(const QPolygonF& polygon, int soleFillAlpha = -1);
+    // Adds the polygon on the rows of the last RowsToFill, which was asked about it.
+    void AddRowsToFill(const QPolygonF& polygon);
 
 private:
-    void AddLine(QPointF from, QPointF to, int firstRow, int endRow);
+    // The lowest point of the edges on a row, and the height on the row of those that reach into its
+    // pixel.
+    struct RowEnd {
+        int pixel = INT_MAX;
+        double at = 0;
+        double height = 0;
+        void Take(double x, double edgeHeight);
+    };
+    // The highest is kept as the lowest of the row turned about (minus its x).
+    struct RowExtent {
+        RowEnd low, high;
+    };
+
+    // Adds the edge on the runs of rows, given in order.
+    void AddLine(QPointF from, QPointF to, const std::pair<int, int>* runs, std::size_t count);
+    void AddLineRows(QPointF from, QPointF to, double dxdy, float direction, int firstRow, int endRow);
+    void NoteRowsWithin(const QPolygonF& polygon);
+    bool RowToFill(int row, const RowExtent& extent, int soleFillAlpha) const;
     void Resolve(QRgb colour, bool under);
     void NoteOpaque(int row, int from, int to);
     void NoteBands(int top, int bottom);
@@ -52,5 +78,9 @@ private:
     std::vector<int> _opaqueFrom, _opaqueTo;
     std::vector<int> _bandFrom, _bandTo;
     std::vector<double> _low, _high;
+    // The bands RowsToFill looks into row by row, and the polygon's extent on each of their rows.
+    std::vector<int> _bandsToSplit;
+    std::vector<char> _splitBand;
+    std::vector<RowExtent> _rowExtents;
     std::vector<std::pair<int, int>> _rowsToFill;
 };

@@ -81,6 +81,9 @@ void PaintPlaced(HwCoverage& coverage, const Placed& placed, const HwKeptOutline
     // From the front part to the back one, each under those before it.
     for (std::size_t p = outline.parts.size(); p-- > 0;) {
         const HwShape::Part& part = outline.parts[p];
+        const int opacity = int(std::lround(std::clamp(part.opacity * placed.opacity, 0.0, 1.0) * 255));
+        // A polygon filled alone can be passed over where its edges reach too little of a pixel.
+        const int soleAlpha = part.polygons.size() == 1 ? opacity : -1;
         bool any = false;
         for (std::size_t q = 0; q < part.polygons.size(); ++q) {
             const QRectF box = HwMapWithinRows(part.polygons[q], outline.runs[p][q], placed.kx, placed.ky,
@@ -92,16 +95,14 @@ void PaintPlaced(HwCoverage& coverage, const Placed& placed, const HwKeptOutline
                 continue;
             // Only the rows where it can still change a pixel, which also leaves out what lies
             // above and below the picture.
-            const auto& rows = coverage.RowsToFill(mapped);
+            const auto& rows = coverage.RowsToFill(mapped, soleAlpha);
             if (rows.empty() || mapped.size() < 3)
                 continue;
-            for (const auto& [fromRow, endRow] : rows)
-                coverage.AddRows(mapped, fromRow, endRow);
+            coverage.AddRowsToFill(mapped);
             any = true;
         }
         if (!any)
             continue;
-        const int opacity = int(std::lround(std::clamp(part.opacity * placed.opacity, 0.0, 1.0) * 255));
         coverage.FillUnder(
             qPremultiply(qRgba(placed.colour.red(), placed.colour.green(), placed.colour.blue(), opacity)));
     }

@@ -4,6 +4,9 @@
 #include "sprites/HwPicture.h"
 
 #include <QImage>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
@@ -115,41 +118,113 @@ TEST(HwCoverage, FillingUnderFromTheFrontGivesFillingOverFromTheBack) {
                     << x << ", " << y << " at bit " << shift;
 }
 
-// Where the wedges of a fan crowd together, the rows a wedge is passed over on are those where
-// it could change no pixel: filling only the rows asked for gives every pixel that filling every
-// wedge whole gives, and leaves out most of the rows.
-TEST(HwCoverage, RowsPassedOverUnderOpaquePixelsChangeNoPixel) {
-    std::mt19937 random(36);
+namespace {
+
+// A fan's lines, as the layer of lines fills them: each from a base about the centre of the
+// picture to a tip far below it, or for one in ten near by to the side; a wedge's fill at 0.7 and
+// the outline of the stroke of its sides, each a polygon filled alone, or plain wedges.
+struct Filled {
+    std::vector<QPolygonF> polygons; // filled together
+    QRgb colour;
+};
+
+std::vector<Filled> Fan(int lines, bool stroked, unsigned seed) {
+    std::mt19937 random(seed);
     std::uniform_real_distribution<double> spread(-1, 1);
-    std::vector<std::pair<QPolygonF, QRgb>> wedges;
-    for (int i = 0; i < 300; ++i) {
-        // From a base about the centre to a tip far above, or near by to the side for one in ten.
-        const QPointF centre(40.3 + spread(random), 60.6 + spread(random) * 0.5);
-        const QPointF tip = i % 10 == 0 ? QPointF(40 + 60 * spread(random), 30 * spread(random))
-                                        : QPointF(40 + 30 * spread(random), -3000 - 1000 * spread(random));
-        const QPolygonF wedge({centre + QPointF(-9.7, 0), tip, centre + QPointF(9.7, 0.3)});
-        const int alpha = i % 2 ? 178 : 255;
-        wedges.emplace_back(wedge, qPremultiply(qRgba(i * 37 % 256, i * 11 % 256, 200, alpha)));
-    }
-    QImage whole = Clear(80, 64);
-    QImage passed = Clear(80, 64);
-    HwCoverage wholly(whole);
-    HwCoverage passing(passed);
-    int rowsAdded = 0;
-    int rowsCrossed = 0;
-    for (const auto& [wedge, colour] : wedges) {
-        const QRectF box = wedge.boundingRect();
-        rowsCrossed += int(std::ceil(std::min(box.bottom(), 64.0)) - std::floor(std::max(box.top(), 0.0)));
-        wholly.Add(wedge);
-        wholly.FillUnder(colour);
-        for (const auto& [top, bottom] : passing.RowsToFill(wedge)) {
-            passing.AddRows(wedge, top, bottom);
-            rowsAdded += bottom - top;
+    QPainterPathStroker stroker;
+    stroker.setWidth(1.2);
+    stroker.setCapStyle(Qt::FlatCap);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    std::vector<Filled> fan;
+    for (int i = 0; i < lines; ++i) {
+        const QPointF centre(40.3 + spread(random) * 0.1, 3.6 + spread(random) * 0.05);
+        const QPointF tip = i % 10 == 0 ? QPointF(40 + 60 * spread(random), 30 + 30 * spread(random))
+                                        : QPointF(40 + 30 * spread(random), 3000 + 1000 * spread(random));
+        const double a = std::atan2(tip.x() - centre.x(), centre.y() - tip.y());
+        const QPointF side(10 * std::cos(a), 10 * std::sin(a));
+        const QRgb colour = qRgb(i * 37 % 256, i * 11 % 256, 200);
+        if (!stroked) {
+            fan.push_back(
+                {{QPolygonF({centre + side, tip, centre - side})},
+                 qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), i % 2 ? 178 : 255))});
+            continue;
         }
-        passing.FillUnder(colour);
+        QPainterPath path(centre + side);
+        path.quadTo(tip - QPointF(30, 0), tip);
+        path.quadTo(tip - QPointF(30, 0), centre - side);
+        // From the front part to the back one, as the layer fills them.
+        for (const QPolygonF& outline : stroker.createStroke(path).toSubpathPolygons())
+            fan.push_back({{outline}, qPremultiply(colour)});
+        for (const QPolygonF& area : path.toSubpathPolygons())
+            fan.push_back({{area}, qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), 178))});
     }
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 80; ++x)
-            ASSERT_EQ(passed.pixel(x, y), whole.pixel(x, y)) << x << ", " << y;
-    EXPECT_LT(rowsAdded, rowsCrossed / 2);
+    return fan;
+}
+
+// Random polygons of a few points, one to three filled together, in random colours.
+std::vector<Filled> Scattered(int fills, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> at(-8, 88);
+    std::uniform_int_distribution<int> count(1, 3), points(3, 7), channel(0, 255);
+    std::vector<Filled> scattered;
+    for (int i = 0; i < fills; ++i) {
+        Filled filled{{}, 0};
+        for (int p = count(random); p-- > 0;) {
+            QPolygonF polygon;
+            for (int k = points(random); k-- > 0;)
+                polygon << QPointF(at(random), at(random) * 0.8);
+            filled.polygons.push_back(polygon);
+        }
+        const int alpha = i % 3 == 0 ? 255 : channel(random);
+        filled.colour = qPremultiply(qRgba(channel(random), channel(random), channel(random), alpha));
+        scattered.push_back(filled);
+    }
+    return scattered;
+}
+
+} // namespace
+
+// Where the lines of a fan crowd together, the rows a polygon is passed over on are those where
+// it could change no pixel, also where its sides run along the edge of those filled before it:
+// filling only the rows asked for gives every pixel, byte for byte, that filling each polygon
+// whole gives, and leaves out most of the rows.
+TEST(HwCoverage, RowsPassedOverUnderWhatIsFilledChangeNoPixel) {
+    struct Case {
+        const char* name;
+        std::vector<Filled> fills;
+        double mostRowsAdded; // of the rows the polygons cross
+    };
+    const std::vector<Case> cases = {
+        {"wedges", Fan(300, false, 36), 0.12},
+        {"stroked wedges", Fan(2000, true, 7), 0.03},
+        {"stroked wedges again", Fan(600, true, 11), 0.075},
+        {"scattered polygons", Scattered(400, 5), 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage whole = Clear(80, 64);
+        QImage passed = Clear(80, 64);
+        HwCoverage wholly(whole);
+        HwCoverage passing(passed);
+        long rowsAdded = 0;
+        long rowsCrossed = 0;
+        for (const Filled& filled : c.fills) {
+            const int sole = filled.polygons.size() == 1 ? qAlpha(filled.colour) : -1;
+            for (const QPolygonF& polygon : filled.polygons) {
+                const QRectF box = polygon.boundingRect();
+                rowsCrossed += std::max(
+                    0L, long(std::ceil(std::min(box.bottom(), 64.0)) - std::floor(std::max(box.top(), 0.0))));
+                wholly.Add(polygon);
+                for (const auto& [top, bottom] : passing.RowsToFill(polygon, sole))
+                    rowsAdded += bottom - top;
+                passing.AddRowsToFill(polygon);
+            }
+            wholly.FillUnder(filled.colour);
+            passing.FillUnder(filled.colour);
+        }
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 80; ++x)
+                ASSERT_EQ(passed.pixel(x, y), whole.pixel(x, y)) << x << ", " << y;
+        EXPECT_LE(rowsAdded, rowsCrossed * c.mostRowsAdded);
+    }
 }
