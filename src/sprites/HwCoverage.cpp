@@ -15,28 +15,6 @@ inline QRgb Times(QRgb pixel, unsigned a) {
     return QRgb(t) | QRgb(t >> 24);
 }
 
-// The whole number at or below a value within the range of int.
-inline int FloorOf(double value) {
-    const int whole = int(value);
-    return whole - (value < whole ? 1 : 0);
-}
-
-} // namespace
-
-void HwCoverage::RowEnd::Take(double x, double edgeHeight) {
-    const int of = FloorOf(x);
-    if (of < pixel) {
-        pixel = of;
-        at = x;
-        height = edgeHeight;
-    } else if (of == pixel) {
-        at = std::min(at, x);
-        height += edgeHeight;
-    }
-}
-
-namespace {
-
 // Whether filling under the pixel a colour of the alpha at a share of its area of at most
 // coverage leaves it as it is: the share's alpha times what the pixel lets through rounds to
 // nothing (Times), and the colour's channels are no larger than its alpha.
@@ -59,9 +37,8 @@ HwCoverage::HwCoverage(QImage& premultiplied)
       _first(std::size_t(std::max(_height, 0)), INT_MAX), _last(std::size_t(std::max(_height, 0)), -1),
       _opaqueFrom(std::size_t(std::max(_height, 0)), 0), _opaqueTo(std::size_t(std::max(_height, 0)), 0),
       _bandFrom(std::size_t(std::max(_height, 0) + kBand - 1) / kBand, 0),
-      _bandTo(std::size_t(std::max(_height, 0) + kBand - 1) / kBand, 0), _low(_bandFrom.size(), INFINITY),
-      _high(_bandFrom.size(), -INFINITY), _splitBand(_bandFrom.size(), 0),
-      _rowExtents(std::size_t(std::max(_height, 0))) {}
+      _bandTo(std::size_t(std::max(_height, 0) + kBand - 1) / kBand, 0), _bandExtents(_bandFrom.size()),
+      _splitBand(_bandFrom.size(), 0), _rowExtents(std::size_t(std::max(_height, 0))) {}
 
 void HwCoverage::Add(const QPolygonF& polygon) {
     AddRows(polygon, 0, _height);
@@ -231,6 +208,7 @@ void HwCoverage::NoteBands(int top, int bottom) {
 // extremes there.
 const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& polygon, int soleFillAlpha) {
     _rowsToFill.clear();
+    const double width = _width;
     int lowBand = INT_MAX;
     int highBand = -1;
     bool finite = true;
@@ -252,26 +230,24 @@ const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& 
         for (int band = firstBand; band <= lastBand; ++band) {
             const double x0 = from.x() + (std::max(top, double(band * kBand)) - from.y()) * dxdy;
             const double x1 = from.x() + (std::min(bottom, double((band + 1) * kBand)) - from.y()) * dxdy;
-            _low[std::size_t(band)] = std::min({_low[std::size_t(band)], x0, x1});
-            _high[std::size_t(band)] = std::max({_high[std::size_t(band)], x0, x1});
+            // Each edge reaches no more than the whole height of each row of the band.
+            RowExtent& extent = _bandExtents[std::size_t(band)];
+            extent.low.Take(std::clamp(std::min(x0, x1), -1.0, width), 1);
+            extent.high.Take(-std::clamp(std::max(x0, x1), -1.0, width + 1), 1);
         }
         lowBand = std::min(lowBand, firstBand);
         highBand = std::max(highBand, lastBand);
     }
     _bandsToSplit.clear();
     for (int band = lowBand; band <= highBand; ++band) {
-        double& low = _low[std::size_t(band)];
-        double& high = _high[std::size_t(band)];
-        if (low <= high && finite) {
-            const int from = int(std::clamp(std::floor(low), 0.0, double(_width)));
-            const int to = int(std::clamp(std::ceil(high), 0.0, double(_width)));
-            if (from < _bandFrom[std::size_t(band)] || to > _bandTo[std::size_t(band)]) {
-                _bandsToSplit.push_back(band);
-                _splitBand[std::size_t(band)] = 1;
-            }
+        RowExtent& extent = _bandExtents[std::size_t(band)];
+        if (finite && extent.low.pixel <= -extent.high.pixel &&
+            ToFill(band * kBand, std::min((band + 1) * kBand, _height), extent, _bandFrom[std::size_t(band)],
+                   _bandTo[std::size_t(band)], soleFillAlpha)) {
+            _bandsToSplit.push_back(band);
+            _splitBand[std::size_t(band)] = 1;
         }
-        low = INFINITY;
-        high = -INFINITY;
+        extent = RowExtent();
     }
     if (!finite) {
         _rowsToFill.emplace_back(0, _height);
@@ -285,7 +261,9 @@ const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& 
         _splitBand[std::size_t(band)] = 0;
         for (int row = band * kBand; row < std::min((band + 1) * kBand, _height); ++row) {
             RowExtent& extent = _rowExtents[std::size_t(row)];
-            if (extent.low.pixel <= -extent.high.pixel && RowToFill(row, extent, soleFillAlpha)) {
+            if (extent.low.pixel <= -extent.high.pixel &&
+                ToFill(row, row + 1, extent, _opaqueFrom[std::size_t(row)], _opaqueTo[std::size_t(row)],
+                       soleFillAlpha)) {
                 if (!_rowsToFill.empty() && _rowsToFill.back().second == row)
                     ++_rowsToFill.back().second;
                 else
@@ -297,26 +275,31 @@ const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& 
     return _rowsToFill;
 }
 
-// The pixels [from, to) are those the polygon's edges on the row reach and those between them.
-// Each edge adds to the pixel at the left end no more than its height on the row times its share
-// of the pixel right of the lowest point, and as the edges of a closed polygon add up to nothing
-// on a row, the pixel at the right end takes no more than their height times the share left of
-// the highest.
-bool HwCoverage::RowToFill(int row, const RowExtent& extent, int soleFillAlpha) const {
+// The pixels [from, to) of the rows [top, bottom) are those the polygon's edges on them reach and
+// those between them; [opaqueFrom, opaqueTo) are opaque on each. Each edge adds to the pixel at the
+// left end no more than its height on a row times its share of the pixel right of the lowest point,
+// and as the edges of a closed polygon add up to nothing on a row, the pixel at the right end takes
+// no more than their height times the share left of the highest.
+bool HwCoverage::ToFill(int top, int bottom, const RowExtent& extent, int opaqueFrom, int opaqueTo,
+                        int soleFillAlpha) const {
     const double low = extent.low.at;
     const double high = -extent.high.at;
     int from = std::clamp(extent.low.pixel, 0, _width);
     int to = std::clamp(-extent.high.pixel, 0, _width);
-    const int opaqueFrom = _opaqueFrom[std::size_t(row)];
-    const int opaqueTo = _opaqueTo[std::size_t(row)];
     if (soleFillAlpha < 0)
         return from < opaqueFrom || to > opaqueTo;
-    const QRgb* pixels = reinterpret_cast<const QRgb*>(_image.constScanLine(row));
-    if (from < opaqueFrom && low >= 0 && from < to &&
-        LeftAsItIs(pixels[from], (from + 1 - low) * extent.low.height, soleFillAlpha))
+    const auto leftAsItIs = [&](int x, double coverage) {
+        for (int row = top; row < bottom; ++row) {
+            if (!LeftAsItIs(reinterpret_cast<const QRgb*>(_image.constScanLine(row))[x], coverage,
+                            soleFillAlpha))
+                return false;
+        }
+        return true;
+    };
+    if (from < opaqueFrom && low >= 0 && from < to && leftAsItIs(from, (from + 1 - low) * extent.low.height))
         ++from;
     if (to > opaqueTo && high <= _width && from < to &&
-        LeftAsItIs(pixels[to - 1], (high - (to - 1)) * extent.high.height, soleFillAlpha))
+        leftAsItIs(to - 1, (high - (to - 1)) * extent.high.height))
         --to;
     return from < to && (from < opaqueFrom || to > opaqueTo);
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPolygonF>
 #include <QRgb>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -47,7 +48,19 @@ private:
         int pixel = INT_MAX;
         double at = 0;
         double height = 0;
-        void Take(double x, double edgeHeight);
+        // Takes an edge whose lowest point is at x.
+        void Take(double x, double edgeHeight) {
+            // Within the range of int: the whole number at or below x.
+            const int of = int(x) - (x < int(x) ? 1 : 0);
+            if (of < pixel) {
+                pixel = of;
+                at = x;
+                height = edgeHeight;
+            } else if (of == pixel) {
+                at = std::min(at, x);
+                height += edgeHeight;
+            }
+        }
     };
     // The highest is kept as the lowest of the row turned about (minus its x).
     struct RowExtent {
@@ -58,7 +71,8 @@ private:
     void AddLine(QPointF from, QPointF to, const std::pair<int, int>* runs, std::size_t count);
     void AddLineRows(QPointF from, QPointF to, double dxdy, float direction, int firstRow, int endRow);
     void NoteRowsWithin(const QPolygonF& polygon);
-    bool RowToFill(int row, const RowExtent& extent, int soleFillAlpha) const;
+    bool ToFill(int top, int bottom, const RowExtent& extent, int opaqueFrom, int opaqueTo,
+                int soleFillAlpha) const;
     void Resolve(QRgb colour, bool under);
     void NoteOpaque(int row, int from, int to);
     void NoteBands(int top, int bottom);
@@ -77,7 +91,7 @@ private:
     // band share; the extent of the polygon asked about within each band.
     std::vector<int> _opaqueFrom, _opaqueTo;
     std::vector<int> _bandFrom, _bandTo;
-    std::vector<double> _low, _high;
+    std::vector<RowExtent> _bandExtents;
     // The bands RowsToFill looks into row by row, and the polygon's extent on each of their rows.
     std::vector<int> _bandsToSplit;
     std::vector<char> _splitBand;
