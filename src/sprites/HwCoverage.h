@@ -5,7 +5,6 @@
 #include <QRgb>
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstddef>
 #include <utility>
 #include <vector>

@@ -48,9 +48,10 @@ std::uint64_t TileKey(std::int32_t tx, std::int32_t ty) {
 }
 
 // One member as it is painted into a picture: where its picture's top left falls there, and how
-// many of the picture's pixels one of its own is.
+// many of the picture's pixels one of its own is. Its recipe, with the shape, is held while it is
+// painted.
 struct Placed {
-    HwShapePtr shape;
+    const HwPictureRecipe* recipe;
     QPointF at;
     double kx, ky;
     QColor colour;
@@ -126,7 +127,7 @@ public:
           // A pixel more around it, for the smoothing.
           _area(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(-1, -1, 1, 1)),
           _shadowed(std::find_if(_placed.begin(), _placed.end(),
-                                 [](const Placed& p) { return p.shape->shadow; })) {}
+                                 [](const Placed& p) { return p.recipe->shape->shadow; })) {}
     ShapesPainting(const ShapesPainting&) = delete;
     ShapesPainting& operator=(const ShapesPainting&) = delete;
 
@@ -137,15 +138,16 @@ public:
         TheUses().lines += now;
         for (std::size_t i = 0; i < now; ++i, ++_filled) {
             const Placed& p = _placed[_placed.size() - 1 - _filled];
-            PaintPlaced(_coverage, p, outlines.Of(p.shape), _area);
+            PaintPlaced(_coverage, p, outlines.Of(p.recipe->shape), _area);
         }
         return now;
     }
     // The picture, once every shape is filled, with the shadow under them.
     QImage Finish() {
         if (_shadowed != _placed.end())
-            HwPicture::HwShadowUnder(_image, 0, ToInt32(_shadowed->shape->shadowOffset * _shadowed->ky), 0.7,
-                                     ToInt32(_shadowed->shape->shadowBlur * _shadowed->kx));
+            HwPicture::HwShadowUnder(_image, 0,
+                                     ToInt32(_shadowed->recipe->shape->shadowOffset * _shadowed->ky), 0.7,
+                                     ToInt32(_shadowed->recipe->shape->shadowBlur * _shadowed->kx));
         return _image;
     }
 
@@ -223,8 +225,7 @@ void PaintUnkept(framework::Graphics& g, const QRect& region, double originX, do
                               painted.width() / kx, painted.height() / ky);
             if (!m.bounds.intersects(painted) || !m.recipe->shape->Meets(area))
                 continue;
-            placed.push_back(
-                {m.recipe->shape, m.bounds.topLeft() - painted.topLeft(), kx, ky, m.colour, m.opacity});
+            placed.push_back({m.recipe, m.bounds.topLeft() - painted.topLeft(), kx, ky, m.colour, m.opacity});
         }
         if (placed.empty())
             continue;
@@ -312,11 +313,10 @@ HwShapeLayer::Start(std::uint64_t key, std::int32_t tx, std::int32_t ty, std::ve
     std::vector<Placed> placed;
     placed.reserve(meeting.size());
     for (const Entry* e : meeting)
-        placed.push_back({e->recipe->shape,
-                          QPointF(e->bounds.left - kept.left + margin, e->bounds.top - kept.top + margin),
-                          double(e->bounds.width()) / e->recipe->width,
-                          double(e->bounds.height()) / e->recipe->height, QColor::fromRgb(e->colour),
-                          e->opacity});
+        placed.push_back(
+            {e->recipe, QPointF(e->bounds.left - kept.left + margin, e->bounds.top - kept.top + margin),
+             double(e->bounds.width()) / e->recipe->width, double(e->bounds.height()) / e->recipe->height,
+             QColor::fromRgb(e->colour), e->opacity});
     begun->painting = std::make_unique<ShapesPainting>(
         QSize(kept.width() + 2 * margin, kept.height() + 2 * margin), std::move(placed));
     return begun;

@@ -41,17 +41,20 @@ std::size_t HwKeptOutline::Bytes() const {
 
 QRectF HwMapWithinRows(const QPolygonF& polygon, const std::vector<HwKeptOutline::Rows>& runs, double kx,
                        double ky, QPointF offset, double top, double bottom, QPolygonF& mapped) {
-    mapped.resize(0);
+    const qsizetype n = polygon.size();
+    // Written in place: a crowded tile maps thousands of polygons.
+    mapped.resize(n);
+    QPointF* const into = mapped.data();
+    qsizetype count = 0;
     double left = INFINITY, high = INFINITY, right = -INFINITY, low = -INFINITY;
     const auto take = [&](const QPointF& point) {
         const QPointF p(point.x() * kx + offset.x(), point.y() * ky + offset.y());
-        mapped.append(p);
+        into[count++] = p;
         left = std::min(left, p.x());
         right = std::max(right, p.x());
         high = std::min(high, p.y());
         low = std::max(low, p.y());
     };
-    const qsizetype n = polygon.size();
     // With a scale that does not keep the order of rows, every run is taken.
     const bool passBy = ky > 0 && std::isfinite(ky) &&
                         qsizetype(runs.size()) == (n + HwKeptOutline::kRun - 1) / HwKeptOutline::kRun;
@@ -67,13 +70,17 @@ QRectF HwMapWithinRows(const QPolygonF& polygon, const std::vector<HwKeptOutline
         for (qsizetype i = first; i < end; ++i)
             take(polygon[i]);
     }
+    mapped.resize(count);
     return QRectF(QPointF(left, high), QPointF(right, low));
 }
 
 const HwKeptOutline& HwShapeOutlines::Of(const HwShapePtr& shape) {
     if (const auto found = _held.find(shape.get()); found != _held.end()) {
-        _uses.splice(_uses.begin(), _uses, found->second.use);
-        found->second.round = _round;
+        // Once in a round is enough: the outlines of the round stay while it lasts.
+        if (found->second.round != _round) {
+            _uses.splice(_uses.begin(), _uses, found->second.use);
+            found->second.round = _round;
+        }
         return found->second.outline;
     }
     while (_bytes > _budget && !_uses.empty()) {
