@@ -66,6 +66,15 @@ std::vector<QPolygonF> Polygons(const QPainterPath& path) {
     return {polygons.begin(), polygons.end()};
 }
 
+// The outline of the path stroked as the lines are: flat ends, mitred corners.
+HwShape::Part Stroked(const QPainterPath& path, double width) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::FlatCap);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    return {Polygons(stroker.createStroke(path)), 1.0};
+}
+
 // Whether the convex hull of the points, grown by grow, meets the area: no axis between two of
 // the points, nor either of the area's, separates them.
 bool HullMeets(std::initializer_list<Point> points, const QRectF& area, double grow) {
@@ -108,25 +117,24 @@ public:
 
     // The wedge's fill and then the stroke of its sides, or the strokes of the curve and the run,
     // as they are painted.
-    std::vector<Part> Outline() const override {
-        std::vector<Part> parts;
-        QPainterPathStroker stroker;
-        stroker.setWidth(HwGraphics2::StrokeWidth(Stroke()));
-        stroker.setCapStyle(Qt::FlatCap);
-        stroker.setJoinStyle(Qt::MiterJoin);
-        const auto stroked = [&](const QPainterPath& path) {
-            return Part{Polygons(stroker.createStroke(path)), 1.0};
-        };
-        if (isWedge) {
-            const QPainterPath path = framework::ShapePath(Figure(kBlack), 0, 0);
-            parts.push_back({Polygons(path), 0.7});
-            parts.push_back(stroked(path));
-            return parts;
-        }
-        parts.push_back(stroked(framework::ShapePath(Curve(kBlack), 0, 0)));
+    std::vector<Part> Outline() const override { return OutlineLater()(); }
+    // The paths are made here from the figure and curve objects; the work that strokes and
+    // flattens them holds its own copies of them and of nothing else.
+    OutlineWork OutlineLater() const override {
+        const double penWidth = HwGraphics2::StrokeWidth(Stroke());
+        if (isWedge)
+            return [penWidth, path = framework::ShapePath(Figure(kBlack), 0, 0)] {
+                return std::vector<Part>{{Polygons(path), 0.7}, Stroked(path, penWidth)};
+            };
+        std::vector<QPainterPath> strokes{framework::ShapePath(Curve(kBlack), 0, 0)};
         if (p1.x != p2.x)
-            parts.push_back(stroked(framework::ShapePath(Run(kBlack), 0, 0)));
-        return parts;
+            strokes.push_back(framework::ShapePath(Run(kBlack), 0, 0));
+        return [penWidth, strokes = std::move(strokes)] {
+            std::vector<Part> parts;
+            for (const QPainterPath& path : strokes)
+                parts.push_back(Stroked(path, penWidth));
+            return parts;
+        };
     }
 
     // The wedge's sides and base, or the curve with its straight run, the stroke and a mitre

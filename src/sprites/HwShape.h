@@ -3,6 +3,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,12 @@ public:
     // The parts, painted one over the other in order, flattened, in the picture's pixels: flat
     // polygons can be cut to the few pixels a tile shows before they are painted.
     virtual std::vector<Part> Outline() const = 0;
+    // The making of the outline in two steps: what needs the program's own objects is done now,
+    // on the calling thread, and the work returned (stroking and flattening plain paths) touches
+    // nothing shared, so that many shapes' outlines can be made at once on other threads. It
+    // gives what Outline gives. Empty where a shape has no such split.
+    using OutlineWork = std::function<std::vector<Part>()>;
+    virtual OutlineWork OutlineLater() const { return {}; }
     // False only where the shape surely paints nothing within area (the picture's pixels), its
     // stroke and smoothing included.
     virtual bool Meets(const QRectF& area) const = 0;

@@ -136,6 +136,11 @@ public:
     std::size_t Fill(std::size_t count, HwShapeOutlines& outlines) {
         const std::size_t now = std::min(count, Left());
         TheUses().lines += now;
+        std::vector<HwShapePtr> shapes;
+        shapes.reserve(now);
+        for (std::size_t i = 0; i < now; ++i)
+            shapes.push_back(_placed[_placed.size() - 1 - _filled - i].recipe->shape);
+        outlines.MakeAhead(shapes);
         for (std::size_t i = 0; i < now; ++i, ++_filled) {
             const Placed& p = _placed[_placed.size() - 1 - _filled];
             PaintPlaced(_coverage, p, outlines.Of(p.recipe->shape), _area);

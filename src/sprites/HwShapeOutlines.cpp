@@ -1,7 +1,10 @@
 #include "sprites/HwShapeOutlines.h"
 
+#include "sprites/HwAtOnce.h"
+
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 HwKeptOutline::HwKeptOutline(std::vector<HwShape::Part> made) : parts(std::move(made)) {
     runs.reserve(parts.size());
@@ -94,13 +97,41 @@ const HwKeptOutline& HwShapeOutlines::Of(const HwShapePtr& shape) {
     if (_bytes > _budget) {
         return _passing.emplace(shape->Outline());
     }
-    Held& held =
-        _held.emplace(shape.get(), Held{shape, HwKeptOutline(shape->Outline()), 0, _round, {}}).first->second;
+    Keep(shape, HwKeptOutline(shape->Outline()));
+    return _held.at(shape.get()).outline;
+}
+
+void HwShapeOutlines::Keep(const HwShapePtr& shape, HwKeptOutline outline) {
+    Held& held = _held.emplace(shape.get(), Held{shape, std::move(outline), 0, _round, {}}).first->second;
     held.bytes = sizeof(Held) + held.outline.Bytes();
     _uses.push_front(shape.get());
     held.use = _uses.begin();
     _bytes += held.bytes;
-    return held.outline;
+}
+
+void HwShapeOutlines::MakeAhead(const std::vector<HwShapePtr>& shapes) {
+    // Below this many, threads cost more than they save.
+    constexpr std::size_t kWorthSharing = 32;
+    if (shapes.size() < kWorthSharing || _bytes > _budget)
+        return;
+    std::vector<HwShapePtr> missing;
+    std::vector<HwShape::OutlineWork> works;
+    std::unordered_set<const HwShape*> seen;
+    for (const HwShapePtr& shape : shapes) {
+        if (_held.count(shape.get()) || !seen.insert(shape.get()).second)
+            continue;
+        HwShape::OutlineWork work = shape->OutlineLater();
+        if (!work)
+            continue;
+        missing.push_back(shape);
+        works.push_back(std::move(work));
+    }
+    if (works.size() < kWorthSharing)
+        return;
+    std::vector<std::optional<HwKeptOutline>> made(works.size());
+    HwForEachAtOnce(works.size(), [&](std::size_t i) { made[i].emplace(works[i]()); });
+    for (std::size_t i = 0; i < made.size() && _bytes <= _budget; ++i)
+        Keep(missing[i], std::move(*made[i]));
 }
 
 void HwShapeOutlines::Clear() {

@@ -46,6 +46,11 @@ QRectF HwMapWithinRows(const QPolygonF& polygon, const std::vector<HwKeptOutline
 class HwShapeOutlines {
 public:
     const HwKeptOutline& Of(const HwShapePtr& shape);
+    // Makes the outlines of those of the shapes that are not kept yet, many at once on the
+    // machine's cores, and keeps them for this round as Of would, while the budget lasts. A
+    // crowded picture asks for thousands of new outlines in one fill, each some 20 µs of
+    // stroking and flattening.
+    void MakeAhead(const std::vector<HwShapePtr>& shapes);
     void NextRound() { ++_round; }
     void Clear();
     std::size_t HeldBytes() const { return _bytes; }
@@ -53,6 +58,8 @@ public:
     static HwShapeOutlines& Kept();
 
 private:
+    void Keep(const HwShapePtr& shape, HwKeptOutline outline);
+
     struct Held {
         HwShapePtr shape; // keeps the key's shape from being replaced by another at its address
         HwKeptOutline outline;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -94,4 +95,60 @@ TEST(HwShapeOutlines, ARoundThatNeedsMoreThanTheBudgetKeepsWhatItFoundFirst) {
     for (const HwShapePtr& shape : shapes)
         outlines.Of(shape);
     EXPECT_EQ(made, 10 + 5);
+}
+
+namespace {
+
+// A shape whose outline is made later, on whichever thread: a band moved by its number, so that
+// each one's outline is its own; the work of one of them fails.
+class LaterShape final : public HwShape {
+public:
+    LaterShape(int number, bool fails) : _number(number), _fails(fails) {}
+    std::vector<Part> Outline() const override { return OutlineLater()(); }
+    OutlineWork OutlineLater() const override {
+        return [number = _number, fails = _fails] {
+            if (fails)
+                throw std::runtime_error("no outline");
+            QPolygonF band = LongBand();
+            band.translate(number, 0);
+            return std::vector<Part>{Part{{band}, 1.0}};
+        };
+    }
+    bool Meets(const QRectF&) const override { return true; }
+
+private:
+    int _number;
+    bool _fails;
+};
+
+std::vector<HwShapePtr> LaterShapes(int count, int failing = -1) {
+    std::vector<HwShapePtr> shapes;
+    for (int i = 0; i < count; ++i)
+        shapes.push_back(std::make_shared<LaterShape>(i, i == failing));
+    return shapes;
+}
+
+} // namespace
+
+// Made ahead on several threads at once, each shape's outline is the one it makes itself, kept
+// for the round; a shape asked twice is made once; a work that fails passes its error on to the
+// caller and leaves nothing half kept.
+TEST(HwShapeOutlines, OutlinesMadeAheadAreThoseTheShapesMake) {
+    std::vector<HwShapePtr> shapes = LaterShapes(300);
+    shapes.push_back(shapes.front());
+    HwShapeOutlines outlines;
+    outlines.NextRound();
+    outlines.MakeAhead(shapes);
+    const std::size_t held = outlines.HeldBytes();
+    EXPECT_GT(held, 0u);
+    for (std::size_t i = 0; i < 300; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(outlines.Of(shapes[i]).parts.size(), 1u);
+        EXPECT_EQ(outlines.Of(shapes[i]).parts[0].polygons, shapes[i]->Outline()[0].polygons);
+    }
+    EXPECT_EQ(outlines.HeldBytes(), held);
+
+    HwShapeOutlines failing;
+    EXPECT_THROW(failing.MakeAhead(LaterShapes(300, 150)), std::runtime_error);
+    EXPECT_EQ(failing.HeldBytes(), 0u);
 }
