@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QString>
+#include <QWindow>
 #include <malloc.h>
 #include <memory>
 #include <stdexcept>
@@ -33,20 +34,35 @@ struct Chosen {
     long residentGrowKb = 0; // what it grew by from before the command
 };
 
+// The open of a document until its window shows and until its picture is whole, as the user
+// waits for them (wall milliseconds from the start of the open), with the frames in between.
+struct Opened {
+    double shownMs = 0;   // the window shown and exposed
+    double settledMs = 0; // the frames after it have drawn all the open left owed
+    double cpuMs = 0;     // the main thread's CPU milliseconds until then
+    Settled frames;       // the frames after the window showed
+};
+
 class DocumentWindow {
 public:
     // An empty map, as File > New makes it.
     DocumentWindow() {
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu = CpuMs();
         _window->MainCanvas()->FileNew();
-        Show();
+        Show(wall, cpu);
     }
 
     // The map of the file at path, as File > Open reads it.
     explicit DocumentWindow(const QString& path) {
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu = CpuMs();
         const auto file = framework::FolderItem::FromNativePath(QFileInfo(path).absoluteFilePath());
         if (!_window->MainCanvas()->FileOpen(file, false))
             throw std::runtime_error("the document does not open: " + path.toStdString());
-        Show();
+        Show(wall, cpu);
     }
 
     DocumentWindow(const DocumentWindow&) = delete;
@@ -62,11 +78,14 @@ public:
 
     qnDocWindow& Window() const { return *_window; }
     qnMainCanvas& Canvas() const { return *_window->MainCanvas(); }
+    // What the open or the new map cost until the window showed it whole.
+    const Opened& Open() const { return _opened; }
 
-    // The item of the document menu bar named name (Edit > ペースト is "EditPaste") chosen, and
-    // the frames until the picture is whole.
-    Chosen Choose(const QString& name) {
-        const std::shared_ptr<framework::MenuItem> item = qnDocMenu()->FindItem(name);
+    // The item of the document menu bar named name (Edit > ペースト is "EditPaste"; index tells
+    // apart the items of one name, as Window_Zoom 2 is 全体を表示) chosen, and the frames until
+    // the picture is whole.
+    Chosen Choose(const QString& name, int index = -1) {
+        const std::shared_ptr<framework::MenuItem> item = qnDocMenu()->FindItem(name, index);
         if (!item)
             throw std::runtime_error("no menu item " + name.toStdString());
         // What earlier documents left free goes back, so that the growth is this command's own.
@@ -82,11 +101,17 @@ public:
     }
 
 private:
-    // Shown, with the frames of its first picture drawn and the window's own events handled.
-    void Show() {
+    // Shown and exposed, with the frames of its first picture drawn and the window's own events
+    // handled; the times from wall and cpu, the start of the open.
+    void Show(const QElapsedTimer& wall, double cpu) {
         _window->Show();
         Canvas().setFocus();
-        SettleFrames(Canvas(), [] {});
+        while (!_window->windowHandle()->isExposed() && wall.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        _opened.shownMs = double(wall.nsecsElapsed()) / 1e6;
+        _opened.frames = SettleFrames(Canvas(), [] {});
+        _opened.settledMs = double(wall.nsecsElapsed()) / 1e6;
+        _opened.cpuMs = CpuMs() - cpu;
         QElapsedTimer quiet;
         quiet.start();
         while (quiet.elapsed() < 200)
@@ -94,6 +119,7 @@ private:
     }
 
     std::shared_ptr<qnDocWindow> _window = qnDocWindow::New();
+    Opened _opened;
 };
 
 } // namespace bench

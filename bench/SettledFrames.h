@@ -23,6 +23,11 @@ struct Settled {
     double untilWholeMs = 0; // the CPU milliseconds from the start of the step until then, the
                              // loop's turns between the frames included
 
+    // The wall milliseconds in which the main thread did not run before the picture was whole:
+    // the frames waiting for their timer while work was owed, and on a busy machine the time
+    // the thread waited for a core.
+    double IdleMs() const { return std::max(0.0, wallMs - untilWholeMs); }
+
     // "first (+frames up to longest, all; settled wall ms)", or the first alone.
     QString Text() const {
         if (frames == 0)
