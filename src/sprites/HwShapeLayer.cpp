@@ -36,6 +36,8 @@ Uses& TheUses() {
 
 // The budget the frames draw under; null: none.
 HwShapeLayer::FrameBudget* theBudget = nullptr;
+// The lines a frame with a time fills into a tile between two looks at the clock.
+constexpr std::size_t kTimedShare = 256;
 // Counts the drops of everything: a tile begun before one is not carried on.
 std::uint64_t theGeneration = 0;
 
@@ -358,26 +360,37 @@ HwShapeLayer::Tile* HwShapeLayer::Paint(std::uint64_t key, std::int32_t tx, std:
         begun = std::move(_unfinished);
     if (!theBudget)
         return &Finish(begun ? std::move(begun) : Start(key, tx, ty, std::move(entries)), outlines);
+    // A frame past its time has spent its lines, once it has painted something.
+    if (theBudget->_paintedOne && theBudget->_overdue && theBudget->_overdue())
+        theBudget->_left = 0;
     // A tile not begun is judged by the lines that reach it: it is not known yet which paint there.
     const std::int64_t left = begun ? std::int64_t(begun->Left()) : std::int64_t(entries.size());
-    if (left <= theBudget->_left) {
-        if (!begun)
-            begun = Start(key, tx, ty, std::move(entries));
-        theBudget->_left -= std::int64_t(begun->Left());
-        return &Finish(std::move(begun), outlines);
-    }
-    if (!theBudget->_carryOn || theBudget->_left <= 0) {
+    if (left > theBudget->_left && (!theBudget->_carryOn || theBudget->_left <= 0)) {
         if (begun)
             _unfinished = std::move(begun);
         return nullptr;
     }
     if (!begun)
         begun = Start(key, tx, ty, std::move(entries));
-    if (begun->Left() <= std::size_t(theBudget->_left)) {
-        theBudget->_left -= std::int64_t(begun->Left());
-        return &Finish(std::move(begun), outlines);
+    // Within its lines, and within its time where it has one and the tile may be left unfinished.
+    const std::size_t most =
+        std::min(begun->Left(), std::size_t(std::max<std::int64_t>(theBudget->_left, 0)));
+    std::size_t filled = 0;
+    if (theBudget->_overdue && !_unfinished && begun->painting) {
+        // The clock is asked before each share; the frame's first is filled whatever it says, so
+        // that every frame gets on.
+        for (bool first = !theBudget->_paintedOne; filled < most; first = false) {
+            if (theBudget->_overdue() && !first)
+                break;
+            filled += begun->painting->Fill(std::min(kTimedShare, most - filled), outlines);
+        }
+    } else if (begun->painting) {
+        filled = begun->painting->Fill(most, outlines);
     }
-    begun->painting->Fill(std::size_t(theBudget->_left), outlines);
+    theBudget->_paintedOne = true;
+    theBudget->_left -= std::int64_t(filled);
+    if (begun->Left() == 0)
+        return &Finish(std::move(begun), outlines);
     theBudget->_left = 0;
     _unfinished = std::move(begun);
     return nullptr;
@@ -547,8 +560,8 @@ void HwShapeLayer::Print(framework::Graphics& g, const HwPrintBand& band, const 
                 band.sy, members, true);
 }
 
-HwShapeLayer::FrameBudget::FrameBudget(std::int64_t lines, bool carryOn)
-    : _left(lines), _carryOn(carryOn), _outer(theBudget) {
+HwShapeLayer::FrameBudget::FrameBudget(std::int64_t lines, bool carryOn, std::function<bool()> overdue)
+    : _left(lines), _carryOn(carryOn), _overdue(std::move(overdue)), _outer(theBudget) {
     theBudget = this;
 }
 

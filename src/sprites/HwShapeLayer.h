@@ -57,7 +57,10 @@ public:
         // A frame that follows one that owed (carryOn) spends what is left of it on the first tile
         // too crowded for it, which is finished over as many frames as its lines take, so that
         // what is owed is paid and no frame fills more than its lines.
-        FrameBudget(std::int64_t lines, bool carryOn);
+        // Once overdue answers true, the frame paints no more, as when its lines are spent: it is
+        // asked before each share of lines the frame fills, from the first, and a tile it stops
+        // in is carried on in the frames after it.
+        FrameBudget(std::int64_t lines, bool carryOn, std::function<bool()> overdue = {});
         ~FrameBudget();
         FrameBudget(const FrameBudget&) = delete;
         FrameBudget& operator=(const FrameBudget&) = delete;
@@ -67,6 +70,8 @@ public:
         friend class HwShapeLayer;
         std::int64_t _left;
         bool _carryOn;
+        std::function<bool()> _overdue;
+        bool _paintedOne = false;
         std::vector<HwRect> _owed;
         FrameBudget* _outer;
     };

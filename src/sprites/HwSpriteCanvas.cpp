@@ -11,12 +11,12 @@
 #include "sprites/HwSpriteGroup.h"
 #include "sprites/HwSpriteRelease.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <time.h>
 
 using framework::ToInt32;
 
@@ -26,8 +26,18 @@ namespace {
 constexpr std::int64_t kMergeOverlap = 300;
 // The block-size search of the zoomed copy gives up after this many steps.
 constexpr int kMaxBlockSearch = 200;
+// Bounds the budget of lines a pace gives, whatever a clock of coarse ticks measured.
+constexpr double kMostLinesPerFrame = 1e9;
 // From this many listeners on, a list is put in order by a walk of the tree.
 constexpr std::size_t kWalkOrderFrom = 32;
+
+// The calling thread's CPU milliseconds: what a pass spent of its own, not what the machine gave
+// other work meanwhile.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // The events that look for the listener under the pointer.
 bool ReadsMouseListeners(const QString& eventName) {
@@ -407,8 +417,8 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
         return;
     if (!root || !wholeArea || !drawArea)
         return;
-    QElapsedTimer spent;
-    spent.start();
+    const double cpuAtStart = ThreadCpuMs();
+    const std::uint64_t linesAtStart = HwShapeLayer::LinesFilled();
     const HwRect& whole = *wholeArea;
     const bool newBuffer = !_bufPic || whole.left != _oIntegers[kWholeLeft] ||
                            whole.top != _oIntegers[kWholeTop] || whole.right != _oIntegers[kWholeRight] ||
@@ -450,8 +460,20 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
     framework::Graphics& bufferGraphics = _bufPic->GetGraphics();
     // The first pass as well: a crowded fan in the first view is drawn over the frames after it.
     std::optional<HwShapeLayer::FrameBudget> budget;
-    if (linesPerFrame > 0)
-        budget.emplace(linesPerFrame, _owing);
+    if (linesPerFrame > 0) {
+        // A pass that pays what is owed ends at its time as well, whatever its next tiles cost. The
+        // time counts from its first lines: what the pass costs before them is the same in every
+        // pass, and the more so the more lines it may paint after.
+        std::function<bool()> overdue;
+        if (_owing && owedFrameMs > 0)
+            overdue = [this, since = -1.0]() mutable {
+                const double now = ThreadCpuMs();
+                if (since < 0)
+                    since = now;
+                return now - since > owedFrameMs;
+            };
+        budget.emplace(FrameLines(), _owing, std::move(overdue));
+    }
     // Rectangles queued while the queue is painted are painted in the same pass.
     // What lies outside the buffer is painted when the view comes to it.
     for (std::size_t i = 0; i < _drawRs.size(); ++i) {
@@ -482,19 +504,31 @@ void HwSpriteCanvas::Redraw(bool paint, const HwRectPtr& rect) {
             owed = HwRect(std::min(owed.left, part.left), std::min(owed.top, part.top),
                           std::max(owed.right, part.right), std::max(owed.bottom, part.bottom));
         _AddDrawRect(owed);
-        CatchUpSoon(spent.elapsed());
     }
     if (newBuffer)
         ++_fullPasses;
     ++_framesDrawn;
     UpdateNow();
+    // The pace is the whole pass's, the copy onto the screen included, as the next pass spends it.
+    if (_owing) {
+        const double spentMs = std::max(ThreadCpuMs() - cpuAtStart, 1.0);
+        _linesPerMs = double(HwShapeLayer::LinesFilled() - linesAtStart) / spentMs;
+        CatchUpSoon();
+    }
     OnPainted();
 }
 
-void HwSpriteCanvas::CatchUpSoon(std::int64_t passMs) {
-    // Without frames nothing is drawn until they run again; a pass that took half its tick or more
-    // leaves the rest to the ticks, so that the events between them are still handled in time.
-    if (TimerMode() == 0 || fps <= 0 || passMs * 2 * fps >= 1000)
+std::int64_t HwSpriteCanvas::FrameLines() const {
+    // A pass that starts something new keeps to linesPerFrame, so that it reaches the screen at once.
+    if (!_owing || owedFrameMs <= 0)
+        return linesPerFrame;
+    const double paced = _linesPerMs * owedFrameMs;
+    return paced > double(linesPerFrame) ? std::int64_t(std::min(paced, kMostLinesPerFrame)) : linesPerFrame;
+}
+
+void HwSpriteCanvas::CatchUpSoon() {
+    // Without frames nothing is drawn until they run again.
+    if (TimerMode() == 0 || fps <= 0)
         return;
     if (!_catchUp) {
         _catchUp = std::make_unique<QTimer>();

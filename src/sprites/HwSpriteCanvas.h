@@ -99,6 +99,12 @@ public:
     // The lines a frame may paint into the tiles of lines it paints anew (HwShapeLayer::
     // FrameBudget); the tiles past it are owed to the next frames. 0 or less: no limit.
     std::int64_t linesPerFrame = 1500;
+    // The main thread's CPU milliseconds a frame that pays what the one before owed may spend on
+    // its lines: it stops at that time, even within a tile, and paints no more lines than the
+    // frame before painted in such a time (linesPerFrame at least), so that a crowded view is
+    // paid in a few frames, each short enough that the keys and clicks between them are answered
+    // in time. 0 or less: such frames keep to linesPerFrame too.
+    std::int32_t owedFrameMs = 60;
     // Brings the buffer and the control up to date. paint copies the whole view; rect, in
     // control coordinates, is queued as dirty in addition.
     virtual void Redraw(bool paint, const HwRectPtr& rect);
@@ -207,10 +213,14 @@ private:
     std::uint64_t _framesDrawn = 0;
     // The last pass left tiles of lines owed.
     bool _owing = false;
-    // A pass that owed and took little of its tick is followed by the next as soon as the events
-    // waiting are handled, instead of at the next tick: the lines of a crowded view follow within
-    // the time their painting takes, not a tick for every budget of lines.
-    void CatchUpSoon(std::int64_t passMs);
+    // The lines the last pass painted for each of its CPU milliseconds, 0 before one has owed.
+    double _linesPerMs = 0;
+    // The budget of the next pass's lines.
+    std::int64_t FrameLines() const;
+    // A pass that owed is followed by the next as soon as the events waiting are handled, instead
+    // of at the next tick: the lines of a crowded view follow within the time their painting
+    // takes, not a tick for every budget of lines.
+    void CatchUpSoon();
     std::unique_ptr<QTimer> _catchUp;
     std::vector<HwSpritePtr> _eListeners_frame;
     std::vector<HwSpritePtr> _eListeners_key;

@@ -178,6 +178,18 @@ qnNodePtr AddFanInTheView(const qnNodePtr& root, int children = 48) {
     return top;
 }
 
+// The lines each frame filled, from the canvas's first until one leaves nothing owed (a thousand
+// at most).
+std::vector<std::uint64_t> LinesOfEachFrameUntilPaid(qnMainCanvas& canvas) {
+    std::vector<std::uint64_t> linesOfEachFrame;
+    do {
+        const std::uint64_t before = HwShapeLayer::LinesFilled();
+        canvas.Redraw(linesOfEachFrame.empty(), nullptr);
+        linesOfEachFrame.push_back(HwShapeLayer::LinesFilled() - before);
+    } while (!canvas._drawRs.empty() && linesOfEachFrame.size() < 1000);
+    return linesOfEachFrame;
+}
+
 // The canvas's buffer as one draw of its whole area gives it.
 QImage DrawnAtOnce(qnMainCanvas& canvas) {
     const HwRect& area = canvas.BufferArea();
@@ -230,12 +242,8 @@ TEST_F(qnNodeDrawing, TheFirstFrameKeepsToTheBudgetOfLines) {
     AddFanInTheView(root);
     HwShapeLayer::DropAll();
     canvas->linesPerFrame = 3;
-    std::vector<std::uint64_t> linesOfEachFrame;
-    do {
-        const std::uint64_t before = HwShapeLayer::LinesFilled();
-        canvas->Redraw(linesOfEachFrame.empty(), nullptr);
-        linesOfEachFrame.push_back(HwShapeLayer::LinesFilled() - before);
-    } while (!canvas->_drawRs.empty() && linesOfEachFrame.size() < 1000);
+    canvas->owedFrameMs = 0;
+    const std::vector<std::uint64_t> linesOfEachFrame = LinesOfEachFrameUntilPaid(*canvas);
     EXPECT_TRUE(canvas->_drawRs.empty());
     EXPECT_LE(linesOfEachFrame.front(), 3u);
     EXPECT_LE(*std::max_element(linesOfEachFrame.begin(), linesOfEachFrame.end()), 3u);
@@ -245,13 +253,13 @@ TEST_F(qnNodeDrawing, TheFirstFrameKeepsToTheBudgetOfLines) {
     EXPECT_EQ(canvas->GetImage()->Image(), DrawnAtOnce(*canvas));
 }
 
-// A frame that owes lines and took little of its tick is followed by the next as soon as the
-// events waiting are handled, not a tick later: with a tick of a second the lines of the view are
-// all drawn before the first tick.
+// A frame that owes lines is followed by the next as soon as the events waiting are handled, not
+// a tick later: with a tick of a second the lines of the view are all drawn before the first tick.
 TEST_F(qnNodeDrawing, TheFramesThatPayWhatIsOwedDoNotWaitForTheTick) {
     AddFanInTheView(root);
     HwShapeLayer::DropAll();
     canvas->linesPerFrame = 3;
+    canvas->owedFrameMs = 0;
     canvas->fps = 1;
     canvas->Run();
     canvas->Redraw(true, nullptr);
@@ -263,6 +271,55 @@ TEST_F(qnNodeDrawing, TheFramesThatPayWhatIsOwedDoNotWaitForTheTick) {
     canvas->Stop();
     EXPECT_TRUE(canvas->_drawRs.empty());
     EXPECT_GT(canvas->FramesDrawn(), 16u);
+}
+
+// A frame past its time paints no more, within a tile too: with a clock that is always past, each
+// frame fills one share of a tile crowded by 600 lines and the frames after it carry on with it,
+// until the buffer holds what one draw without a budget gives.
+TEST_F(qnNodeDrawing, AFramePastItsTimeStopsWithinACrowdedTile) {
+    AddFanInTheView(root, 600);
+    canvas->linesPerFrame = 0;
+    canvas->Redraw(true, nullptr);
+    const QImage atOnce = canvas->GetImage()->Image();
+    HwShapeLayer::DropAll();
+    const HwRect& area = canvas->BufferArea();
+    framework::Picture stepwise(area.width(), area.height(), 32);
+    std::vector<HwRect> owed{area};
+    std::vector<std::uint64_t> linesOfEachFrame;
+    while (!owed.empty() && linesOfEachFrame.size() < 1000) {
+        const std::uint64_t before = HwShapeLayer::LinesFilled();
+        const HwShapeLayer::FrameBudget budget(1 << 30, !linesOfEachFrame.empty(), [] { return true; });
+        for (const HwRect& rect : owed) {
+            const auto g = stepwise.GetGraphics().Clip(rect.left - area.left, rect.top - area.top,
+                                                       rect.width(), rect.height());
+            g->SetForeColor(canvas->backColor);
+            g->FillRect(0, 0, g->Width(), g->Height());
+            canvas->root->_DoDraw(*g, HwRect::New(rect.left, rect.top, rect.right, rect.bottom), 1, 1);
+        }
+        owed = budget.Owed();
+        linesOfEachFrame.push_back(HwShapeLayer::LinesFilled() - before);
+    }
+    EXPECT_TRUE(owed.empty());
+    EXPECT_GT(linesOfEachFrame.size(), 3u);
+    // One share of the crowded tile, 256 lines, at most.
+    EXPECT_EQ(*std::max_element(linesOfEachFrame.begin(), linesOfEachFrame.end()), 256u);
+    EXPECT_EQ(stepwise.Image(), atOnce);
+}
+
+// The frames that pay what the one before owed paint as many lines as it painted in their share
+// of time, not the first frame's budget each: a fan that takes a budget of three lines more than
+// sixteen frames is paid in a frame or two after the first, with the pixels of one draw at once.
+TEST_F(qnNodeDrawing, TheFramesThatPayWhatIsOwedPaintWhatFitsInTheirTime) {
+    AddFanInTheView(root);
+    HwShapeLayer::DropAll();
+    canvas->linesPerFrame = 3;
+    canvas->owedFrameMs = 10000;
+    const std::vector<std::uint64_t> linesOfEachFrame = LinesOfEachFrameUntilPaid(*canvas);
+    EXPECT_LE(linesOfEachFrame.front(), 3u);
+    EXPECT_LE(linesOfEachFrame.size(), 3u);
+
+    HwShapeLayer::DropAll();
+    EXPECT_EQ(canvas->GetImage()->Image(), DrawnAtOnce(*canvas));
 }
 
 TEST_F(qnNodeDrawing, NoLineBelowLineSizeMinusOne) {
