@@ -36,6 +36,7 @@ void TextArea::SetText(const QString& text) {
     _hasPieces = !cuts.empty();
     _undoGoesOn.clear();
     _removals.clear();
+    _lastInsertion = {0, 0};
     if (!_hasPieces) {
         setPlainText(plain);
         return;

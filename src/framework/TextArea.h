@@ -143,7 +143,7 @@ private:
     // the one the same key takes next are of one run.
     void RememberRemoval(bool beforeOneRun);
     // Follows an edit (or an undo) for the joins' steps and the runs at the edges.
-    void FollowUndoSteps(int position, int added);
+    void FollowUndoSteps(int position, int removed, int added);
     // Pastes text that needs no cuts as the control pastes it into a line that is one block.
     void PasteAsOnOneLine(const QMimeData* source);
     // Input methods count in the text's positions (TextAreaLongLinesInput.cpp). The control
@@ -175,8 +175,17 @@ private:
     int _knownUndoSteps = 0;
     bool _undoing = false;
     // The deletions by keys among the undo steps, by the number of steps after each: the
-    // caret's place after it and whether it took a character of one run with the next one.
-    std::map<int, std::pair<int, bool>> _removals;
+    // caret's place after it, in the text and in the control (which tells the sides of an
+    // edge apart), and whether it took a character of one run with the next one.
+    struct Removal {
+        int caret = 0;
+        int inControl = 0;
+        bool oneRun = false;
+    };
+    std::map<int, Removal> _removals;
+    // The control positions of the start and the end of the text last put in by an edit, as
+    // the edits since have moved it.
+    std::pair<int, int> _lastInsertion{0, 0};
     // Runs from a double click for as long as a click at the same place is a third click.
     QBasicTimer _tripleClick;
     // The double click's place as the control measures it, from the top of the first block

@@ -43,8 +43,8 @@ bool TextArea::InPiecedLine(const QTextBlock& block) {
 }
 
 void TextArea::WatchPieces() {
-    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
-        FollowUndoSteps(position, added);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+        FollowUndoSteps(position, removed, added);
         JoinAtEmptyPieces(position, added);
     });
 }

@@ -8,6 +8,7 @@
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace framework {
 
@@ -24,7 +25,7 @@ bool IsRemovalKey(const QKeyEvent& event) {
 // run, as the control took the line (the state of a new block), or not since an edit next to it.
 constexpr int kEdgeEdited = 0;
 
-void TextArea::FollowUndoSteps(int position, int added) {
+void TextArea::FollowUndoSteps(int position, int removed, int added) {
     // The characters on both sides of an edge cease to be one run where an edit's ends reach
     // the edge (the text it brings in makes its own edges); an undo brings back the characters
     // it removed.
@@ -34,9 +35,18 @@ void TextArea::FollowUndoSteps(int position, int added) {
         if (later.position() == edge + 1 && ContinuesLine(later))
             later.setUserState(_undoing ? -1 : kEdgeEdited);
     }
+    // The last text put in moves with the edits after it, and loses what they remove; text
+    // brought in at one of its ends is not of it.
+    const auto moved = [&](int at, bool start) {
+        return at < position || (at == position && !start) ? at : std::max(position, at - removed) + added;
+    };
+    _lastInsertion = {moved(_lastInsertion.first, true), moved(_lastInsertion.second, false)};
     // The steps undone before an edit are gone with it, and the joins and deletions among them.
     if (_undoing)
         return;
+    // A change of format reports its range as removed and added again.
+    if (added > 0 && added != removed && !_joiningPieces)
+        _lastInsertion = {position, position + added};
     _undoGoesOn.erase(_undoGoesOn.upper_bound(_knownUndoSteps), _undoGoesOn.end());
     _removals.erase(_removals.upper_bound(_knownUndoSteps), _removals.end());
     _knownUndoSteps = doc->availableUndoSteps();
@@ -50,7 +60,8 @@ void TextArea::RemovalKey(QKeyEvent& event, int joinAt) {
     const int caret = ToTextPosition(textCursor().position());
     const int before = doc->availableUndoSteps();
     const auto last = _removals.find(before);
-    const bool withLast = before > 0 && last != _removals.end() && last->second == std::pair{caret, true};
+    const bool withLast =
+        before > 0 && last != _removals.end() && last->second.caret == caret && last->second.oneRun;
     QTextCursor separator(doc);
     separator.setPosition(joinAt);
     separator.deleteChar();
@@ -65,7 +76,8 @@ void TextArea::RemovalKey(QKeyEvent& event, int joinAt) {
 }
 
 void TextArea::RememberRemoval(bool beforeOneRun) {
-    _removals[document()->availableUndoSteps()] = {ToTextPosition(textCursor().position()), beforeOneRun};
+    const int position = textCursor().position();
+    _removals[document()->availableUndoSteps()] = {ToTextPosition(position), position, beforeOneRun};
 }
 
 bool TextArea::UndoKey(QKeyEvent& event) {
@@ -105,17 +117,30 @@ bool TextArea::RemovalAtPieceEdge(QKeyEvent& event) {
         return false;
     // Backspace at a piece's start and Delete at a piece's end reach the character beyond: the
     // two pieces are joined first, and the control deletes as in one line.
-    // Where the deletion before took the character on the other side of the edge at the same
-    // place of the text, the pieces are joined as well, the caret on either side of the edge:
-    // the two deletions are one step.
+    const bool backspace = !event.matches(QKeySequence::Delete);
+    const auto last = _removals.find(document()->availableUndoSteps());
+    const bool lastHere = last != _removals.end() && last->second.caret == ToTextPosition(cursor.position());
+    // The deletion before left the caret at the same place of the text, on one side of an edge
+    // or the other, next to the character it took. Where the character this key takes lies on
+    // that side, it is taken from there: the document, holding both in one piece, makes one step
+    // of them as the control does, or not.
+    if (lastHere && last->second.inControl != cursor.position()) {
+        const QTextBlock there = document()->findBlock(last->second.inControl);
+        const bool takesThere = backspace ? last->second.inControl > there.position()
+                                          : last->second.inControl < there.position() + there.length() - 1;
+        if (takesThere) {
+            cursor.setPosition(last->second.inControl);
+            setTextCursor(cursor);
+        }
+    }
+    // Where the character lies on the other side, the pieces are joined as well: the two
+    // deletions are one step where the characters are of one run across the edge.
     const int position = cursor.position();
     const QTextBlock block = cursor.block();
-    const bool backspace = !event.matches(QKeySequence::Delete);
     const bool atStart = position == block.position() && ContinuesLine(block);
     const bool atEnd = position == block.position() + block.length() - 1 && ContinuesLine(block.next());
-    const auto last = _removals.find(document()->availableUndoSteps());
-    const bool follows = (atStart || atEnd) && last != _removals.end() &&
-                         last->second == std::pair{ToTextPosition(position), true};
+    const bool follows =
+        (atStart || atEnd) && lastHere && last->second.inControl != position && last->second.oneRun;
     if (atStart && (backspace || follows))
         RemovalKey(event, position - 1);
     else if (atEnd && (!backspace || follows))
@@ -128,10 +153,13 @@ bool TextArea::RemovalAtPieceEdge(QKeyEvent& event) {
         // Next to two deletions that a join of two pieces stands between, at the caret they
         // left: the control, the line one block, takes all back together, where the document
         // here ends their step with the part after the join, which the other key's deletion
-        // does not continue.
+        // does not continue. A character put in since is of no one run with those, which the
+        // text held before it.
         const int steps = document()->availableUndoSteps();
-        const bool besideJoined = last != _removals.end() && last->second.first == ToTextPosition(position) &&
-                                  _undoGoesOn.count(steps - 1) != 0 && _undoGoesOn.count(steps - 2) != 0;
+        const int taken = backspace ? position - 1 : position;
+        const bool takenPutIn = taken >= _lastInsertion.first && taken < _lastInsertion.second;
+        const bool besideJoined =
+            lastHere && !takenPutIn && _undoGoesOn.count(steps - 1) != 0 && _undoGoesOn.count(steps - 2) != 0;
         QPlainTextEdit::keyPressEvent(&event);
         if (besideJoined && document()->availableUndoSteps() > steps)
             _undoGoesOn.insert(steps);

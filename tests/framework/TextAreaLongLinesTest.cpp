@@ -218,7 +218,9 @@ TEST(TextAreaLongLines, InputMethodsCountInTheTextsPositions) {
 // it leaves it: a character typed after a long paste goes with it, two deletions after a line
 // break made next to an edge go together, a paste at a line's start and a long paste undone and
 // redone, deletions by keys across an edge, which the control takes back together, also with
-// one by the other key after them, and one that leaves a piece empty.
+// one by the other key after them but not with the deletion of a character typed next to them
+// (after an undo or with the caret set on the edge's other side), and one that leaves a piece
+// empty.
 TEST(TextAreaLongLines, UndoStepsAndTheCaretAfterThemAreTheControls) {
     const int edge = int(framework::PieceCuts(Letters(5000)).front());
     const Event del = Key(Qt::Key_Delete), backspace = Key(Qt::Key_Backspace);
@@ -298,6 +300,30 @@ TEST(TextAreaLongLines, UndoStepsAndTheCaretAfterThemAreTheControls) {
          {Select(edge + 1), backspace, backspace, del, kUndo, kRedo, kUndo},
          5000,
          edge + 2},
+        {"a character typed before an edge, then two Deletes and two Backspaces",
+         Letters(5000),
+         {Select(edge - 2), Key(Qt::Key_X, {}, QStringLiteral("x")), del, del, backspace, backspace, kUndo,
+          kUndo},
+         4999,
+         edge - 1},
+        {"a character typed next to an edge, then two Deletes and two Backspaces",
+         Letters(5000),
+         {Select(edge - 1), Key(Qt::Key_X, {}, QStringLiteral("x")), del, del, backspace, backspace, kUndo,
+          kUndo},
+         4999,
+         edge},
+        {"a character typed before an edge, Deletes to it, a word deleted and undone, then Backspace",
+         Letters(5000),
+         {Select(edge - 2), Key(Qt::Key_X, {}, QStringLiteral("x")), del, del,
+          Key(Qt::Key_Backspace, Qt::ControlModifier), kUndo, backspace, kUndo},
+         4999,
+         edge - 1},
+        {"a character typed before an edge, Deletes to it, the caret set there, then Backspace",
+         Letters(5000),
+         {Select(edge - 2), Key(Qt::Key_X, {}, QStringLiteral("x")), del, del, Select(edge - 1), backspace,
+          kUndo, kUndo},
+         5001,
+         edge + 1},
         {"a Delete across an edge after a paste",
          Letters(5000),
          {ClipboardOf(QStringLiteral("p")), Select(edge - 1), Key(Qt::Key_V, Qt::ControlModifier),
