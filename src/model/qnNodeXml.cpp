@@ -54,10 +54,8 @@ std::int32_t WithinReadBound(std::int32_t place, std::int64_t parentAt) {
 // Keeps t's children and everything below them within the bound, t standing at (x, y).
 void KeepChildrenWithinReadBound(qnNode& t, std::int64_t x, std::int64_t y) {
     for (const qnNodePtr& child : t.Children()) {
-        if (const std::int32_t within = WithinReadBound(child->x, x); within != child->x)
-            child->x = within;
-        if (const std::int32_t within = WithinReadBound(child->y, y); within != child->y)
-            child->y = within;
+        child->x = WithinReadBound(child->x, x);
+        child->y = WithinReadBound(child->y, y);
         KeepChildrenWithinReadBound(*child, x + child->x, y + child->y);
     }
 }
@@ -182,10 +180,8 @@ qnNodePtr qnNode::XmlAddAtDepth(const XmlNodePtr& element, std::int32_t mode, in
         // A child laid out beside few siblings centres them on their parent as it is placed;
         // those read with a place go back to it.
         for (const auto& [c, place] : keptChildren) {
-            if (c->x != place[0] || c->y != place[1]) {
-                c->x = place[0];
-                c->y = place[1];
-            }
+            c->x = place[0];
+            c->y = place[1];
         }
         const HwRect laid =
             qnLayOutReadChildren(*t, laidOutChildren, _host->HostSpaceX(), _host->HostSpaceY());
