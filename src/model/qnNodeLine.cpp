@@ -117,24 +117,22 @@ public:
 
     // The wedge's fill and then the stroke of its sides, or the strokes of the curve and the run,
     // as they are painted.
-    std::vector<Part> Outline() const override { return OutlineLater()(); }
-    // The paths are made here from the figure and curve objects; the work that strokes and
-    // flattens them holds its own copies of them and of nothing else.
-    OutlineWork OutlineLater() const override {
+    std::vector<Part> Outline() const override {
         const double penWidth = HwGraphics2::StrokeWidth(Stroke());
-        if (isWedge)
-            return [penWidth, path = framework::ShapePath(Figure(kBlack), 0, 0)] {
-                return std::vector<Part>{{Polygons(path), 0.7}, Stroked(path, penWidth)};
-            };
-        std::vector<QPainterPath> strokes{framework::ShapePath(Curve(kBlack), 0, 0)};
+        if (isWedge) {
+            const QPainterPath path = framework::ShapePath(Figure(kBlack), 0, 0);
+            return {{Polygons(path), 0.7}, Stroked(path, penWidth)};
+        }
+        std::vector<Part> parts{Stroked(framework::ShapePath(Curve(kBlack), 0, 0), penWidth)};
         if (p1.x != p2.x)
-            strokes.push_back(framework::ShapePath(Run(kBlack), 0, 0));
-        return [penWidth, strokes = std::move(strokes)] {
-            std::vector<Part> parts;
-            for (const QPainterPath& path : strokes)
-                parts.push_back(Stroked(path, penWidth));
-            return parts;
-        };
+            parts.push_back(Stroked(framework::ShapePath(Run(kBlack), 0, 0), penWidth));
+        return parts;
+    }
+    // The outline is made from the line's own numbers alone: the work holds a copy of them and
+    // makes the figure and curve objects itself, on whichever thread, so that a crowded picture's
+    // thousands of new outlines leave next to nothing to the calling one.
+    OutlineWork OutlineLater() const override {
+        return [line = *this] { return line.Outline(); };
     }
 
     // The wedge's sides and base, or the curve with its straight run, the stroke and a mitre

@@ -31,28 +31,40 @@ bool LeftAsItIs(QRgb pixel, double coverage, int alpha) {
 
 } // namespace
 
-HwCoverage::HwCoverage(QImage& premultiplied)
-    : _image(premultiplied), _width(premultiplied.width()), _height(premultiplied.height()),
-      _cells(std::size_t(std::max(_width + 2, 0)) * std::max(_height, 0), 0.0f),
-      _first(std::size_t(std::max(_height, 0)), INT_MAX), _last(std::size_t(std::max(_height, 0)), -1),
-      _opaqueFrom(std::size_t(std::max(_height, 0)), 0), _opaqueTo(std::size_t(std::max(_height, 0)), 0),
-      _bandFrom(std::size_t(std::max(_height, 0) + kBand - 1) / kBand, 0),
-      _bandTo(std::size_t(std::max(_height, 0) + kBand - 1) / kBand, 0), _bandExtents(_bandFrom.size()),
-      _splitBand(_bandFrom.size(), 0), _rowExtents(std::size_t(std::max(_height, 0))) {}
+HwCoverage::HwCoverage(QImage& premultiplied) : HwCoverage(premultiplied, 0, premultiplied.height()) {}
+
+HwCoverage::HwCoverage(QImage& premultiplied, int fromRow, int toRow)
+    : _bits(premultiplied.bits()), _bytesPerLine(premultiplied.bytesPerLine()), _width(premultiplied.width()),
+      _fromRow(std::max(fromRow, 0)), _toRow(std::max(std::min(toRow, premultiplied.height()), _fromRow)) {
+    const std::size_t rows = std::size_t(_toRow - _fromRow);
+    const std::size_t bands = std::size_t((_toRow + kBand - 1) / kBand - _fromRow / kBand);
+    _cells.assign(std::size_t(std::max(_width + 2, 0)) * rows, 0.0f);
+    _first.assign(rows, INT_MAX);
+    _last.assign(rows, -1);
+    _opaqueFrom.assign(rows, 0);
+    _opaqueTo.assign(rows, 0);
+    _rowExtents.resize(rows);
+    _bandFrom.assign(bands, 0);
+    _bandTo.assign(bands, 0);
+    _bandExtents.resize(bands);
+    _splitBand.assign(bands, 0);
+}
 
 void HwCoverage::Add(const QPolygonF& polygon) {
-    AddRows(polygon, 0, _height);
+    AddRows(polygon, _fromRow, _toRow);
 }
 
 void HwCoverage::AddRows(const QPolygonF& polygon, int top, int bottom) {
-    const std::pair<int, int> rows(std::max(top, 0), std::min(bottom, _height));
-    for (qsizetype i = 0; i < polygon.size(); ++i)
-        AddLine(polygon[i], polygon[(i + 1) % polygon.size()], &rows, 1);
+    const std::pair<int, int> rows(std::max(top, _fromRow), std::min(bottom, _toRow));
+    const qsizetype n = polygon.size();
+    for (qsizetype i = 0; i < n; ++i)
+        AddLine(polygon[i], polygon[i + 1 == n ? 0 : i + 1], &rows, 1);
 }
 
 void HwCoverage::AddRowsToFill(const QPolygonF& polygon) {
-    for (qsizetype i = 0; i < polygon.size(); ++i)
-        AddLine(polygon[i], polygon[(i + 1) % polygon.size()], _rowsToFill.data(), _rowsToFill.size());
+    const qsizetype n = polygon.size();
+    for (qsizetype i = 0; i < n; ++i)
+        AddLine(polygon[i], polygon[i + 1 == n ? 0 : i + 1], _rowsToFill.data(), _rowsToFill.size());
 }
 
 // Each row the line crosses takes, in its cells, the signed area between the line and the row's
@@ -68,6 +80,9 @@ void HwCoverage::AddLine(QPointF from, QPointF to, const std::pair<int, int>* ru
         std::swap(from, to);
         direction = -1;
     }
+    // Most edges of a polygon mapped for a whole picture lie beyond the rows of a window's runs.
+    if (count == 0 || to.y() <= double(runs[0].first) || from.y() >= double(runs[count - 1].second))
+        return;
     const double dxdy = (to.x() - from.x()) / (to.y() - from.y());
     // The runs the line reaches: from the first that ends below its top.
     const std::pair<int, int>* run = std::partition_point(
@@ -92,7 +107,7 @@ void HwCoverage::AddLineRows(QPointF from, QPointF to, double dxdy, float direct
         const double x = from.x() + (rowTop - from.y()) * dxdy;
         const double next = from.x() + (rowBottom - from.y()) * dxdy;
         const float d = float(dy) * direction;
-        float* cells = _cells.data() + std::size_t(row) * (_width + 2);
+        float* cells = _cells.data() + RowAt(row) * std::size_t(_width + 2);
         const double x0 = within(std::min(x, next));
         const double x1 = within(std::max(x, next));
         const double x0floor = std::floor(x0);
@@ -103,7 +118,7 @@ void HwCoverage::AddLineRows(QPointF from, QPointF to, double dxdy, float direct
             const float share = float(0.5 * (x0 + x1) - x0floor);
             cells[x0i] += d - d * share;
             cells[x0i + 1] += d * share;
-            _last[std::size_t(row)] = std::max(_last[std::size_t(row)], x0i + 1);
+            _last[RowAt(row)] = std::max(_last[RowAt(row)], x0i + 1);
         } else {
             const double s = 1 / (x1 - x0);
             const double x0f = x0 - x0floor;
@@ -122,9 +137,9 @@ void HwCoverage::AddLineRows(QPointF from, QPointF to, double dxdy, float direct
                 cells[x1i - 1] += float(d * (1 - a2 - am));
             }
             cells[x1i] += float(d * am);
-            _last[std::size_t(row)] = std::max(_last[std::size_t(row)], x1i);
+            _last[RowAt(row)] = std::max(_last[RowAt(row)], x1i);
         }
-        _first[std::size_t(row)] = std::min(_first[std::size_t(row)], x0i);
+        _first[RowAt(row)] = std::min(_first[RowAt(row)], x0i);
     }
 }
 
@@ -134,15 +149,15 @@ void HwCoverage::Resolve(QRgb colour, bool under) {
     _top = INT_MAX;
     _bottom = -1;
     for (int row = top; row <= bottom; ++row) {
-        int& first = _first[std::size_t(row)];
-        int& last = _last[std::size_t(row)];
+        int& first = _first[RowAt(row)];
+        int& last = _last[RowAt(row)];
         if (last < first) {
             first = INT_MAX;
             last = -1;
             continue;
         }
-        float* cells = _cells.data() + std::size_t(row) * (_width + 2);
-        QRgb* pixels = reinterpret_cast<QRgb*>(_image.scanLine(row));
+        float* cells = _cells.data() + RowAt(row) * std::size_t(_width + 2);
+        QRgb* pixels = Pixels(row);
         float sum = 0;
         int opaqueFrom = -1; // where the run of opaque pixels being passed began
         for (int xi = first; xi <= last; ++xi) {
@@ -179,8 +194,8 @@ void HwCoverage::Resolve(QRgb colour, bool under) {
 // A run that meets the row's own joins it; one apart takes its place when it is longer. Filling
 // over or under a pixel never makes it less opaque, so a run stays true.
 void HwCoverage::NoteOpaque(int row, int from, int to) {
-    int& keptFrom = _opaqueFrom[std::size_t(row)];
-    int& keptTo = _opaqueTo[std::size_t(row)];
+    int& keptFrom = _opaqueFrom[RowAt(row)];
+    int& keptTo = _opaqueTo[RowAt(row)];
     if (from <= keptTo && to >= keptFrom) {
         keptFrom = std::min(keptFrom, from);
         keptTo = std::max(keptTo, to);
@@ -194,12 +209,12 @@ void HwCoverage::NoteBands(int top, int bottom) {
     for (int band = top / kBand; band <= bottom / kBand; ++band) {
         int from = 0;
         int to = _width;
-        for (int row = band * kBand; row < std::min((band + 1) * kBand, _height); ++row) {
-            from = std::max(from, _opaqueFrom[std::size_t(row)]);
-            to = std::min(to, _opaqueTo[std::size_t(row)]);
+        for (int row = band * kBand; row < std::min((band + 1) * kBand, _toRow); ++row) {
+            from = std::max(from, _opaqueFrom[RowAt(row)]);
+            to = std::min(to, _opaqueTo[RowAt(row)]);
         }
-        _bandFrom[std::size_t(band)] = from;
-        _bandTo[std::size_t(band)] = std::max(from, to);
+        _bandFrom[BandAt(band)] = from;
+        _bandTo[BandAt(band)] = std::max(from, to);
     }
 }
 
@@ -212,16 +227,17 @@ const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& 
     int lowBand = INT_MAX;
     int highBand = -1;
     bool finite = true;
-    for (qsizetype i = 0; i < polygon.size() && finite; ++i) {
+    const qsizetype n = polygon.size();
+    for (qsizetype i = 0; i < n && finite; ++i) {
         QPointF from = polygon[i];
-        QPointF to = polygon[(i + 1) % polygon.size()];
+        QPointF to = polygon[i + 1 == n ? 0 : i + 1];
         finite = std::isfinite(from.x() + from.y() + to.x() + to.y());
         if (from.y() == to.y() || !finite)
             continue;
         if (from.y() > to.y())
             std::swap(from, to);
-        const double top = std::max(from.y(), 0.0);
-        const double bottom = std::min(to.y(), double(_height));
+        const double top = std::max(from.y(), double(_fromRow));
+        const double bottom = std::min(to.y(), double(_toRow));
         if (top >= bottom)
             continue;
         const double dxdy = (to.x() - from.x()) / (to.y() - from.y());
@@ -231,7 +247,7 @@ const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& 
             const double x0 = from.x() + (std::max(top, double(band * kBand)) - from.y()) * dxdy;
             const double x1 = from.x() + (std::min(bottom, double((band + 1) * kBand)) - from.y()) * dxdy;
             // Each edge reaches no more than the whole height of each row of the band.
-            RowExtent& extent = _bandExtents[std::size_t(band)];
+            RowExtent& extent = _bandExtents[BandAt(band)];
             extent.low.Take(std::clamp(std::min(x0, x1), -1.0, width), 1);
             extent.high.Take(-std::clamp(std::max(x0, x1), -1.0, width + 1), 1);
         }
@@ -240,17 +256,17 @@ const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& 
     }
     _bandsToSplit.clear();
     for (int band = lowBand; band <= highBand; ++band) {
-        RowExtent& extent = _bandExtents[std::size_t(band)];
+        RowExtent& extent = _bandExtents[BandAt(band)];
         if (finite && extent.low.pixel <= -extent.high.pixel &&
-            ToFill(band * kBand, std::min((band + 1) * kBand, _height), extent, _bandFrom[std::size_t(band)],
-                   _bandTo[std::size_t(band)], soleFillAlpha)) {
+            ToFill(band * kBand, std::min((band + 1) * kBand, _toRow), extent, _bandFrom[BandAt(band)],
+                   _bandTo[BandAt(band)], soleFillAlpha)) {
             _bandsToSplit.push_back(band);
-            _splitBand[std::size_t(band)] = 1;
+            _splitBand[BandAt(band)] = 1;
         }
         extent = RowExtent();
     }
     if (!finite) {
-        _rowsToFill.emplace_back(0, _height);
+        _rowsToFill.emplace_back(_fromRow, _toRow);
         return _rowsToFill;
     }
     if (_bandsToSplit.empty())
@@ -258,12 +274,11 @@ const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& 
     // The same, row by row, within the bands left.
     NoteRowsWithin(polygon);
     for (const int band : _bandsToSplit) {
-        _splitBand[std::size_t(band)] = 0;
-        for (int row = band * kBand; row < std::min((band + 1) * kBand, _height); ++row) {
-            RowExtent& extent = _rowExtents[std::size_t(row)];
+        _splitBand[BandAt(band)] = 0;
+        for (int row = band * kBand; row < std::min((band + 1) * kBand, _toRow); ++row) {
+            RowExtent& extent = _rowExtents[RowAt(row)];
             if (extent.low.pixel <= -extent.high.pixel &&
-                ToFill(row, row + 1, extent, _opaqueFrom[std::size_t(row)], _opaqueTo[std::size_t(row)],
-                       soleFillAlpha)) {
+                ToFill(row, row + 1, extent, _opaqueFrom[RowAt(row)], _opaqueTo[RowAt(row)], soleFillAlpha)) {
                 if (!_rowsToFill.empty() && _rowsToFill.back().second == row)
                     ++_rowsToFill.back().second;
                 else
@@ -290,8 +305,7 @@ bool HwCoverage::ToFill(int top, int bottom, const RowExtent& extent, int opaque
         return from < opaqueFrom || to > opaqueTo;
     const auto leftAsItIs = [&](int x, double coverage) {
         for (int row = top; row < bottom; ++row) {
-            if (!LeftAsItIs(reinterpret_cast<const QRgb*>(_image.constScanLine(row))[x], coverage,
-                            soleFillAlpha))
+            if (!LeftAsItIs(Pixels(row)[x], coverage, soleFillAlpha))
                 return false;
         }
         return true;
@@ -307,23 +321,24 @@ bool HwCoverage::ToFill(int top, int bottom, const RowExtent& extent, int opaque
 // The polygon's extent on each row of the bands to split, its edges' ends on the row taken as
 // AddLine takes them.
 void HwCoverage::NoteRowsWithin(const QPolygonF& polygon) {
-    for (qsizetype i = 0; i < polygon.size(); ++i) {
+    const qsizetype n = polygon.size();
+    for (qsizetype i = 0; i < n; ++i) {
         QPointF from = polygon[i];
-        QPointF to = polygon[(i + 1) % polygon.size()];
+        QPointF to = polygon[i + 1 == n ? 0 : i + 1];
         if (from.y() == to.y())
             continue;
         if (from.y() > to.y())
             std::swap(from, to);
-        const double dxdy = (to.x() - from.x()) / (to.y() - from.y());
-        const double top = std::max(from.y(), 0.0);
-        const double bottom = std::min(to.y(), double(_height));
+        const double top = std::max(from.y(), double(_fromRow));
+        const double bottom = std::min(to.y(), double(_toRow));
         if (top >= bottom)
             continue;
+        const double dxdy = (to.x() - from.x()) / (to.y() - from.y());
         const int firstRow = int(top);
         const int endRow = int(std::ceil(bottom));
         const double width = _width;
         for (int band = firstRow / kBand; band <= (endRow - 1) / kBand; ++band) {
-            if (!_splitBand[std::size_t(band)])
+            if (!_splitBand[BandAt(band)])
                 continue;
             for (int row = std::max(firstRow, band * kBand); row < std::min(endRow, (band + 1) * kBand);
                  ++row) {
@@ -334,7 +349,7 @@ void HwCoverage::NoteRowsWithin(const QPolygonF& polygon) {
                 // Beyond the picture's sides a point counts as a pixel past them.
                 const double low = std::clamp(std::min(x0, x1), -1.0, width);
                 const double high = std::clamp(std::max(x0, x1), -1.0, width + 1);
-                RowExtent& extent = _rowExtents[std::size_t(row)];
+                RowExtent& extent = _rowExtents[RowAt(row)];
                 extent.low.Take(low, rowBottom - rowTop);
                 extent.high.Take(-high, rowBottom - rowTop);
             }

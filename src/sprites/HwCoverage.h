@@ -12,12 +12,22 @@
 // Fills polygons into a premultiplied picture with smoothed edges: each pixel takes the share of
 // its area the polygons cover (non-zero winding), then the colour at that share over what it
 // holds. The cost follows the pixels and edges the polygons cover, not the picture's size, and
-// nothing of it leaves the calling thread.
+// nothing of it leaves the calling thread. A coverage may keep to a window of the picture's rows:
+// a row's pixels depend on the polygons' edges on that row alone, so coverages of windows apart
+// from one another fill one picture at once on several threads, pixel for pixel as one of the
+// whole would.
 class HwCoverage {
 public:
-    explicit HwCoverage(QImage& premultiplied);
+    // The rows are taken in bands of this many for RowsToFill; a window starts on a band.
+    static constexpr int kBand = 16;
 
-    // Adds a closed polygon to the area of the next Fill; points may lie beyond the picture.
+    explicit HwCoverage(QImage& premultiplied);
+    // The rows [fromRow, toRow) of the picture alone; fromRow a multiple of kBand. The picture
+    // must not be shared (it is written through the pixels it holds at the start).
+    HwCoverage(QImage& premultiplied, int fromRow, int toRow);
+
+    // Adds a closed polygon to the area of the next Fill; points may lie beyond the picture (or the
+    // window).
     void Add(const QPolygonF& polygon);
     // The same for the rows [top, bottom) alone: those rows get what Add gives them.
     void AddRows(const QPolygonF& polygon, int top, int bottom);
@@ -76,12 +86,16 @@ private:
     void NoteOpaque(int row, int from, int to);
     void NoteBands(int top, int bottom);
 
-    // The rows are taken in bands of this many for RowsToFill.
-    static constexpr int kBand = 16;
+    // The pixels of a row of the picture.
+    QRgb* Pixels(int row) const { return reinterpret_cast<QRgb*>(_bits + row * _bytesPerLine); }
+    // Where a row of the window, or its band, is kept in the vectors below.
+    std::size_t RowAt(int row) const { return std::size_t(row - _fromRow); }
+    std::size_t BandAt(int band) const { return std::size_t(band - _fromRow / kBand); }
 
-    QImage& _image;
+    uchar* _bits;
+    qsizetype _bytesPerLine;
     int _width;
-    int _height;
+    int _fromRow, _toRow;           // the window: [_fromRow, _toRow)
     std::vector<float> _cells;      // signed area added to each pixel, a row of width + 2 each
     std::vector<int> _first, _last; // the cells each row has touched
     int _top = INT_MAX;             // the rows touched

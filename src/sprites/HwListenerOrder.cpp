@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <string>
 
 namespace {
 
@@ -57,11 +58,16 @@ std::uint64_t NextWalk() {
 std::vector<std::size_t> HwChildAddressOrder(std::size_t count) {
     if (count <= kFourDigitChildren)
         return {};
+    // Each part's text is made once: made for every comparison, the texts of 50,000 children
+    // cost a tenth of a second. They are plain digits and a slash, which sort by their bytes as
+    // the texts do.
+    std::vector<std::string> parts(count);
+    for (std::size_t i = 0; i < count; ++i)
+        parts[i] = AddressPart(i).toStdString();
     std::vector<std::size_t> order(count);
     std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) {
-        return QString::compare(AddressPart(a), AddressPart(b)) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return parts[a] < parts[b]; });
     return order;
 }
 

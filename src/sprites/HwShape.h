@@ -29,7 +29,7 @@ public:
     using OutlineWork = std::function<std::vector<Part>()>;
     virtual OutlineWork OutlineLater() const { return {}; }
     // False only where the shape surely paints nothing within area (the picture's pixels), its
-    // stroke and smoothing included.
+    // stroke and smoothing included. Asked on several threads at once: it touches nothing shared.
     virtual bool Meets(const QRectF& area) const = 0;
 
     // The shadow that the picture made whole gives the shape: its downward offset and blur.

@@ -2,6 +2,7 @@
 
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
+#include "sprites/HwAtOnce.h"
 #include "sprites/HwCoverage.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwShapeOutlines.h"
@@ -38,6 +39,8 @@ Uses& TheUses() {
 HwShapeLayer::FrameBudget* theBudget = nullptr;
 // The lines a frame with a time fills into a tile between two looks at the clock.
 constexpr std::size_t kTimedShare = 256;
+// The members a thread asks at a time whether they meet a tile.
+constexpr std::size_t kMeetsSlice = 2048;
 // Counts the drops of everything: a tile begun before one is not carried on.
 std::uint64_t theGeneration = 0;
 
@@ -74,23 +77,46 @@ QColor Colour(const HwSprite& member) {
     return QColor(c.red, c.green, c.blue);
 }
 
-// Fills the placed shape's outline in its colour where it meets the picture (area) and can still be
-// seen there.
-void PaintPlaced(HwCoverage& coverage, const Placed& placed, const HwKeptOutline& outline,
-                 const QRectF& area) {
-    // One picture of a crowded tile maps thousands of polygons: into one kept list, each with its
-    // box taken on the way.
-    static thread_local QPolygonF mapped;
+// A polygon of a placed shape mapped into a picture's pixels for the rows of the picture, with its
+// box (HwMapWithinRows): a picture filled in windows of rows maps each polygon once for them all.
+struct MappedPolygon {
+    QPolygonF points;
+    QRectF box;
+};
+
+// The number of polygons of the outline, over all its parts.
+std::size_t PolygonsOf(const HwKeptOutline& outline) {
+    std::size_t count = 0;
+    for (const HwShape::Part& part : outline.parts)
+        count += part.polygons.size();
+    return count;
+}
+
+// Maps the outline's polygons, part by part, into the picture (area) where the shape is placed.
+void MapPlaced(const Placed& placed, const HwKeptOutline& outline, const QRectF& area, MappedPolygon* into) {
+    for (std::size_t p = 0; p < outline.parts.size(); ++p) {
+        for (std::size_t q = 0; q < outline.parts[p].polygons.size(); ++q, ++into)
+            into->box = HwMapWithinRows(outline.parts[p].polygons[q], outline.runs[p][q], placed.kx,
+                                        placed.ky, placed.at, area.top(), area.bottom(), into->points);
+    }
+}
+
+// Fills the placed shape's outline, mapped for the picture, in its colour where it meets the rows
+// of the coverage (area, within the rows mapped) and can still be seen there.
+void FillPlaced(HwCoverage& coverage, const Placed& placed, const HwKeptOutline& outline,
+                const MappedPolygon* mappedParts, const QRectF& area) {
     // From the front part to the back one, each under those before it.
+    std::size_t first = PolygonsOf(outline);
     for (std::size_t p = outline.parts.size(); p-- > 0;) {
         const HwShape::Part& part = outline.parts[p];
+        first -= part.polygons.size();
         const int opacity = int(std::lround(std::clamp(part.opacity * placed.opacity, 0.0, 1.0) * 255));
         // A polygon filled alone can be passed over where its edges reach too little of a pixel.
         const int soleAlpha = part.polygons.size() == 1 ? opacity : -1;
         bool any = false;
         for (std::size_t q = 0; q < part.polygons.size(); ++q) {
-            const QRectF box = HwMapWithinRows(part.polygons[q], outline.runs[p][q], placed.kx, placed.ky,
-                                               placed.at, area.top(), area.bottom(), mapped);
+            const QPolygonF& mapped = mappedParts[first + q].points;
+            const QRectF& box = mappedParts[first + q].box;
             // As QRectF::intersects: a box without area meets nothing.
             if (mapped.isEmpty() || box.left() == box.right() || box.top() == box.bottom() ||
                 box.left() >= area.right() || box.right() <= area.left() || box.top() >= area.bottom() ||
@@ -125,11 +151,16 @@ QImage ClearPicture(const QSize& size) {
 class ShapesPainting {
 public:
     ShapesPainting(const QSize& size, std::vector<Placed> placed)
-        : _placed(std::move(placed)), _image(ClearPicture(size)), _coverage(_image),
-          // A pixel more around it, for the smoothing.
-          _area(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(-1, -1, 1, 1)),
+        : _placed(std::move(placed)), _image(ClearPicture(size)),
           _shadowed(std::find_if(_placed.begin(), _placed.end(),
-                                 [](const Placed& p) { return p.recipe->shape->shadow; })) {}
+                                 [](const Placed& p) { return p.recipe->shape->shadow; })) {
+        // A pixel more around each window, for the smoothing.
+        for (int from = 0; from < size.height(); from += kWindowRows) {
+            const int to = std::min(from + kWindowRows, size.height());
+            _windows.push_back({std::make_unique<HwCoverage>(_image, from, to),
+                                QRectF(-1, from - 1, size.width() + 2, to - from + 2)});
+        }
+    }
     ShapesPainting(const ShapesPainting&) = delete;
     ShapesPainting& operator=(const ShapesPainting&) = delete;
 
@@ -138,14 +169,10 @@ public:
     std::size_t Fill(std::size_t count, HwShapeOutlines& outlines) {
         const std::size_t now = std::min(count, Left());
         TheUses().lines += now;
-        std::vector<HwShapePtr> shapes;
-        shapes.reserve(now);
-        for (std::size_t i = 0; i < now; ++i)
-            shapes.push_back(_placed[_placed.size() - 1 - _filled - i].recipe->shape);
-        outlines.MakeAhead(shapes);
-        for (std::size_t i = 0; i < now; ++i, ++_filled) {
-            const Placed& p = _placed[_placed.size() - 1 - _filled];
-            PaintPlaced(_coverage, p, outlines.Of(p.recipe->shape), _area);
+        for (std::size_t done = 0; done < now;) {
+            const std::size_t share = std::min(kShare, now - done);
+            FillShare(share, outlines);
+            done += share;
         }
         return now;
     }
@@ -159,10 +186,61 @@ public:
     }
 
 private:
+    // The rows of the picture in windows of this many, each filled on a thread of its own; fewer
+    // lines than kWorthSharing are filled on the calling thread. The shapes are taken kShare at a
+    // time: mapped at once, then filled into the windows at once.
+    static constexpr int kWindowRows = 2 * HwCoverage::kBand;
+    static constexpr std::size_t kWorthSharing = 16;
+    static constexpr std::size_t kShare = 512;
+    static constexpr std::size_t kMapSlice = 32;
+
+    // Fills the next count shapes, at most kShare.
+    void FillShare(std::size_t count, HwShapeOutlines& outlines) {
+        std::vector<HwShapePtr> shapes;
+        shapes.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            shapes.push_back(Next(i).recipe->shape);
+        HwShapeOutlines::Passing passing;
+        const std::vector<const HwKeptOutline*> made = outlines.AllOf(shapes, passing);
+        // Where each shape's polygons stand among those mapped.
+        std::vector<std::size_t> firstPolygon(count + 1, 0);
+        for (std::size_t i = 0; i < count; ++i)
+            firstPolygon[i + 1] = firstPolygon[i] + PolygonsOf(*made[i]);
+        if (_mapped.size() < firstPolygon[count])
+            _mapped.resize(firstPolygon[count]);
+        const QRectF whole = QRectF(QPointF(0, 0), QSizeF(_image.size())).adjusted(-1, -1, 1, 1);
+        const auto map = [&](std::size_t slice) {
+            for (std::size_t i = slice * kMapSlice; i < std::min((slice + 1) * kMapSlice, count); ++i)
+                MapPlaced(Next(i), *made[i], whole, &_mapped[firstPolygon[i]]);
+        };
+        const auto fill = [&](std::size_t w) {
+            for (std::size_t i = 0; i < count; ++i)
+                FillPlaced(*_windows[w].coverage, Next(i), *made[i], &_mapped[firstPolygon[i]],
+                           _windows[w].area);
+        };
+        const std::size_t slices = (count + kMapSlice - 1) / kMapSlice;
+        if (count < kWorthSharing || _windows.size() < 2) {
+            for (std::size_t slice = 0; slice < slices; ++slice)
+                map(slice);
+            for (std::size_t w = 0; w < _windows.size(); ++w)
+                fill(w);
+        } else {
+            HwForEachAtOnce(slices, map);
+            HwForEachAtOnce(_windows.size(), fill);
+        }
+        _filled += count;
+    }
+    // The shape i after the last filled, from the back.
+    const Placed& Next(std::size_t i) const { return _placed[_placed.size() - 1 - _filled - i]; }
+    struct Window {
+        std::unique_ptr<HwCoverage> coverage; // fills its rows of _image
+        QRectF area;                          // the pixels it fills, with a pixel more around them
+    };
+
     std::vector<Placed> _placed;
     QImage _image;
-    HwCoverage _coverage; // fills _image
-    QRectF _area;
+    std::vector<Window> _windows;
+    std::vector<MappedPolygon> _mapped; // the polygons of a share, kept for the next
     std::vector<Placed>::const_iterator _shadowed;
     std::size_t _filled = 0; // from the last one
 };
@@ -283,28 +361,43 @@ HwShapeLayer::Start(std::uint64_t key, std::int32_t tx, std::int32_t ty, std::ve
     begun->key = key;
     begun->generation = theGeneration;
     begun->entries = std::move(entries);
-    begun->held.reserve(begun->entries.size());
-    for (const Entry& e : begun->entries)
-        begun->held.push_back(_known.recipes[e.member]);
+    begun->held.resize(begun->entries.size());
     const HwRect square(tx * kTileSize, ty * kTileSize, (tx + 1) * kTileSize, (ty + 1) * kTileSize);
-    // The members whose bounds reach the tile and that paint there.
+    // The members whose bounds reach the tile and that paint there, their recipes held: asked in
+    // slices at once, as the lines of a crowded fan reach its tiles by the ten thousand.
+    const std::vector<Entry>& reaching = begun->entries;
+    std::vector<char> meets(reaching.size(), 0);
+    const auto ask = [&](std::size_t slice) {
+        for (std::size_t i = slice * kMeetsSlice; i < std::min((slice + 1) * kMeetsSlice, reaching.size());
+             ++i) {
+            const Entry& e = reaching[i];
+            begun->held[i] = _known.recipes[e.member];
+            const std::int32_t reach = _known.reach[e.member];
+            const double kx = double(e.recipe->width) / e.bounds.width();
+            const double ky = double(e.recipe->height) / e.bounds.height();
+            const QRectF area((square.left - reach - e.bounds.left) * kx,
+                              (square.top - reach - e.bounds.top) * ky, (kTileSize + 2 * reach) * kx,
+                              (kTileSize + 2 * reach) * ky);
+            meets[i] = e.recipe->shape->Meets(area);
+        }
+    };
+    const std::size_t slices = (reaching.size() + kMeetsSlice - 1) / kMeetsSlice;
+    if (slices > 1) {
+        HwForEachAtOnce(slices, ask);
+    } else if (slices == 1) {
+        ask(0);
+    }
     std::vector<const Entry*> meeting;
-    meeting.reserve(begun->entries.size());
-    for (const Entry& e : begun->entries) {
-        const std::int32_t reach = ReachAt(*e.recipe->shape, 1);
-        const double kx = double(e.recipe->width) / e.bounds.width();
-        const double ky = double(e.recipe->height) / e.bounds.height();
-        const QRectF area((square.left - reach - e.bounds.left) * kx,
-                          (square.top - reach - e.bounds.top) * ky, (kTileSize + 2 * reach) * kx,
-                          (kTileSize + 2 * reach) * ky);
-        if (e.recipe->shape->Meets(area))
-            meeting.push_back(&e);
+    meeting.reserve(reaching.size());
+    for (std::size_t i = 0; i < reaching.size(); ++i) {
+        if (meets[i])
+            meeting.push_back(&reaching[i]);
     }
     // Only the part of the tile they can reach is painted and kept.
     std::int32_t margin = 1;
     HwRect reached(square.right, square.bottom, square.left, square.top);
     for (const Entry* e : meeting) {
-        const std::int32_t reach = ReachAt(*e->recipe->shape, 1);
+        const std::int32_t reach = _known.reach[e->member];
         margin = std::max(margin, reach);
         reached = HwRect(std::min(reached.left, e->bounds.left - reach),
                          std::min(reached.top, e->bounds.top - reach),

@@ -1,6 +1,7 @@
 // Smoothed polygon fills, and the shadow dropped under them.
 #include "sprites/HwCoverage.h"
 #include "framework/Picture.h"
+#include "sprites/HwAtOnce.h"
 #include "sprites/HwPicture.h"
 
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 
 namespace {
@@ -226,5 +228,45 @@ TEST(HwCoverage, RowsPassedOverUnderWhatIsFilledChangeNoPixel) {
             for (int x = 0; x < 80; ++x)
                 ASSERT_EQ(passed.pixel(x, y), whole.pixel(x, y)) << x << ", " << y;
         EXPECT_LE(rowsAdded, rowsCrossed * c.mostRowsAdded);
+    }
+}
+
+// Coverages of windows of rows apart from one another fill one picture at once, on the threads of
+// HwForEachAtOnce, byte for byte as one coverage of the whole picture does.
+TEST(HwCoverage, WindowsOfRowsFilledAtOnceGiveThePictureOfTheWhole) {
+    struct Case {
+        const char* name;
+        std::vector<Filled> fills;
+    };
+    const std::vector<Case> cases = {
+        {"stroked wedges", Fan(600, true, 11)},
+        {"scattered polygons", Scattered(400, 5)},
+    };
+    constexpr int kHeight = 70;
+    const std::vector<std::pair<int, int>> windows = {{0, 32}, {32, 48}, {48, kHeight}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage whole = Clear(80, kHeight);
+        HwCoverage wholly(whole);
+        QImage windowed = Clear(80, kHeight);
+        std::vector<std::unique_ptr<HwCoverage>> coverages;
+        for (const auto& [from, to] : windows)
+            coverages.push_back(std::make_unique<HwCoverage>(windowed, from, to));
+        const auto fill = [&](HwCoverage& coverage) {
+            for (const Filled& filled : c.fills) {
+                const int sole = filled.polygons.size() == 1 ? qAlpha(filled.colour) : -1;
+                for (const QPolygonF& polygon : filled.polygons) {
+                    if (!coverage.RowsToFill(polygon, sole).empty())
+                        coverage.AddRowsToFill(polygon);
+                }
+                coverage.FillUnder(filled.colour);
+            }
+        };
+        fill(wholly);
+        HwForEachAtOnce(coverages.size(), [&](std::size_t w) { fill(*coverages[w]); });
+        EXPECT_NE(whole, Clear(80, kHeight));
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < 80; ++x)
+                ASSERT_EQ(windowed.pixel(x, y), whole.pixel(x, y)) << x << ", " << y;
     }
 }

@@ -152,3 +152,36 @@ TEST(HwShapeOutlines, OutlinesMadeAheadAreThoseTheShapesMake) {
     EXPECT_THROW(failing.MakeAhead(LaterShapes(300, 150)), std::runtime_error);
     EXPECT_EQ(failing.HeldBytes(), 0u);
 }
+
+// A round that finds the budget full of the outlines of earlier rounds lets go of those to make
+// its own ahead, on several threads; past the budget, what it made is handed to the caller for the
+// round rather than made again one by one.
+TEST(HwShapeOutlines, ARoundLetsGoOfEarlierRoundsToMakeItsOutlinesAhead) {
+    HwShapeOutlines outlines;
+    outlines.NextRound();
+    outlines.MakeAhead(LaterShapes(300));
+    const std::size_t full = outlines.HeldBytes();
+    outlines.SetBudget(full);
+
+    struct Case {
+        const char* name;
+        std::size_t budget;
+        bool anyPassing;
+    };
+    for (const Case& c : {Case{"within the budget", full, false}, Case{"past half of it", full / 2, true}}) {
+        SCOPED_TRACE(c.name);
+        outlines.SetBudget(c.budget);
+        outlines.NextRound();
+        // Shapes of their own: each made by this round.
+        std::vector<HwShapePtr> shapes;
+        for (int i = 0; i < 300; ++i)
+            shapes.push_back(std::make_shared<LaterShape>(1000 + i, false));
+        HwShapeOutlines::Passing passing;
+        const std::vector<const HwKeptOutline*> made = outlines.AllOf(shapes, passing);
+        ASSERT_EQ(made.size(), shapes.size());
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            ASSERT_EQ(made[i]->parts[0].polygons, shapes[i]->Outline()[0].polygons) << i;
+        EXPECT_EQ(!passing.empty(), c.anyPassing);
+        EXPECT_LE(outlines.HeldBytes(), c.budget + full / 100);
+    }
+}
