@@ -184,8 +184,13 @@ bool HwOrderByTreeAddress(std::vector<HwSpritePtr>& list,
     // Marks the listeners and every group above them, up to the root.
     const std::uint64_t walk = NextWalk();
     root->_orderMark = walk;
-    for (const HwSpritePtr& listener : list) {
-        HwSprite* at = listener.get();
+    // The walks read sprites scattered through memory, one after the other: the ones a few steps
+    // ahead are asked for meanwhile.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t l = 0; l < list.size(); ++l) {
+        if (l + kAhead < list.size())
+            __builtin_prefetch(&list[l + kAhead]->_orderMark);
+        HwSprite* at = list[l].get();
         while (at->_orderMark != walk) {
             at->_orderMark = walk;
             const HwSpriteGroupPtr up = at->parent.lock();
@@ -222,6 +227,8 @@ bool HwOrderByTreeAddress(std::vector<HwSpritePtr>& list,
             continue;
         }
         const std::size_t i = level.order.empty() ? level.next : level.order[level.next];
+        if (const std::size_t ahead = level.next + kAhead; ahead < children.size())
+            __builtin_prefetch(&children[level.order.empty() ? ahead : level.order[ahead]]->_orderMark);
         ++level.next;
         const HwSpritePtr& child = children[i];
         if (child->_orderMark != walk)
