@@ -29,6 +29,24 @@ bool LeftAsItIs(QRgb pixel, double coverage, int alpha) {
     return source * through < 128;
 }
 
+// A polygon's edges, each from a point to the next and from the last to the first.
+struct PolygonEdges {
+    const QPolygonF& polygon;
+    template <typename F> void operator()(F&& f) const {
+        const qsizetype n = polygon.size();
+        for (qsizetype i = 0; i < n; ++i)
+            f(polygon[i], polygon[i + 1 == n ? 0 : i + 1]);
+    }
+};
+
+struct SomeEdges {
+    HwCoverage::Edges edges;
+    template <typename F> void operator()(F&& f) const {
+        for (const HwCoverage::Edge& edge : edges)
+            f(edge.from, edge.to);
+    }
+};
+
 } // namespace
 
 HwCoverage::HwCoverage(QImage& premultiplied) : HwCoverage(premultiplied, 0, premultiplied.height()) {}
@@ -62,9 +80,15 @@ void HwCoverage::AddRows(const QPolygonF& polygon, int top, int bottom) {
 }
 
 void HwCoverage::AddRowsToFill(const QPolygonF& polygon) {
-    const qsizetype n = polygon.size();
-    for (qsizetype i = 0; i < n; ++i)
-        AddLine(polygon[i], polygon[i + 1 == n ? 0 : i + 1], _rowsToFill.data(), _rowsToFill.size());
+    AddRowsToFillOf(PolygonEdges{polygon});
+}
+
+void HwCoverage::AddRowsToFill(Edges polygon) {
+    AddRowsToFillOf(SomeEdges{polygon});
+}
+
+template <typename EachEdge> void HwCoverage::AddRowsToFillOf(const EachEdge& each) {
+    each([this](QPointF from, QPointF to) { AddLine(from, to, _rowsToFill.data(), _rowsToFill.size()); });
 }
 
 // Each row the line crosses takes, in its cells, the signed area between the line and the row's
@@ -222,24 +246,32 @@ void HwCoverage::NoteBands(int top, int bottom) {
 // (horizontal edges add none): each band it crosses is asked for the pixels between its edges'
 // extremes there.
 const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& polygon, int soleFillAlpha) {
+    return RowsToFillOf(PolygonEdges{polygon}, soleFillAlpha);
+}
+
+const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(Edges polygon, int soleFillAlpha) {
+    return RowsToFillOf(SomeEdges{polygon}, soleFillAlpha);
+}
+
+template <typename EachEdge>
+const std::vector<std::pair<int, int>>& HwCoverage::RowsToFillOf(const EachEdge& each, int soleFillAlpha) {
     _rowsToFill.clear();
     const double width = _width;
     int lowBand = INT_MAX;
     int highBand = -1;
     bool finite = true;
-    const qsizetype n = polygon.size();
-    for (qsizetype i = 0; i < n && finite; ++i) {
-        QPointF from = polygon[i];
-        QPointF to = polygon[i + 1 == n ? 0 : i + 1];
+    each([&](QPointF from, QPointF to) {
+        if (!finite)
+            return;
         finite = std::isfinite(from.x() + from.y() + to.x() + to.y());
         if (from.y() == to.y() || !finite)
-            continue;
+            return;
         if (from.y() > to.y())
             std::swap(from, to);
         const double top = std::max(from.y(), double(_fromRow));
         const double bottom = std::min(to.y(), double(_toRow));
         if (top >= bottom)
-            continue;
+            return;
         const double dxdy = (to.x() - from.x()) / (to.y() - from.y());
         const int firstBand = int(top) / kBand;
         const int lastBand = (int(std::ceil(bottom)) - 1) / kBand;
@@ -253,7 +285,7 @@ const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& 
         }
         lowBand = std::min(lowBand, firstBand);
         highBand = std::max(highBand, lastBand);
-    }
+    });
     _bandsToSplit.clear();
     for (int band = lowBand; band <= highBand; ++band) {
         RowExtent& extent = _bandExtents[BandAt(band)];
@@ -272,7 +304,7 @@ const std::vector<std::pair<int, int>>& HwCoverage::RowsToFill(const QPolygonF& 
     if (_bandsToSplit.empty())
         return _rowsToFill;
     // The same, row by row, within the bands left.
-    NoteRowsWithin(polygon);
+    NoteRowsWithin(each);
     for (const int band : _bandsToSplit) {
         _splitBand[BandAt(band)] = 0;
         for (int row = band * kBand; row < std::min((band + 1) * kBand, _toRow); ++row) {
@@ -320,19 +352,16 @@ bool HwCoverage::ToFill(int top, int bottom, const RowExtent& extent, int opaque
 
 // The polygon's extent on each row of the bands to split, its edges' ends on the row taken as
 // AddLine takes them.
-void HwCoverage::NoteRowsWithin(const QPolygonF& polygon) {
-    const qsizetype n = polygon.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        QPointF from = polygon[i];
-        QPointF to = polygon[i + 1 == n ? 0 : i + 1];
+template <typename EachEdge> void HwCoverage::NoteRowsWithin(const EachEdge& each) {
+    each([this](QPointF from, QPointF to) {
         if (from.y() == to.y())
-            continue;
+            return;
         if (from.y() > to.y())
             std::swap(from, to);
         const double top = std::max(from.y(), double(_fromRow));
         const double bottom = std::min(to.y(), double(_toRow));
         if (top >= bottom)
-            continue;
+            return;
         const double dxdy = (to.x() - from.x()) / (to.y() - from.y());
         const int firstRow = int(top);
         const int endRow = int(std::ceil(bottom));
@@ -354,5 +383,5 @@ void HwCoverage::NoteRowsWithin(const QPolygonF& polygon) {
                 extent.high.Take(-high, rowBottom - rowTop);
             }
         }
-    }
+    });
 }

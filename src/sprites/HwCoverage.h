@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,12 @@ class HwCoverage {
 public:
     // The rows are taken in bands of this many for RowsToFill; a window starts on a band.
     static constexpr int kBand = 16;
+    // Edges of a closed polygon. A coverage of a window of rows may be given only those that
+    // cross its rows, in any order: the others add nothing there.
+    struct Edge {
+        QPointF from, to;
+    };
+    using Edges = std::span<const Edge>;
 
     explicit HwCoverage(QImage& premultiplied);
     // The rows [fromRow, toRow) of the picture alone; fromRow a multiple of kBand. The picture
@@ -47,8 +54,12 @@ public:
     // pixels at its ends to change them, as where the sides of a fan's lines run along the
     // edge of those drawn before.
     const std::vector<std::pair<int, int>>& RowsToFill(const QPolygonF& polygon, int soleFillAlpha = -1);
+    // The same for the polygon of the edges, which must hold all of its edges that cross the
+    // coverage's rows.
+    const std::vector<std::pair<int, int>>& RowsToFill(Edges polygon, int soleFillAlpha);
     // Adds the polygon on the rows of the last RowsToFill, which was asked about it.
     void AddRowsToFill(const QPolygonF& polygon);
+    void AddRowsToFill(Edges polygon);
 
 private:
     // The lowest point of the edges on a row, and the height on the row of those that reach into its
@@ -79,7 +90,11 @@ private:
     // Adds the edge on the runs of rows, given in order.
     void AddLine(QPointF from, QPointF to, const std::pair<int, int>* runs, std::size_t count);
     void AddLineRows(QPointF from, QPointF to, double dxdy, float direction, int firstRow, int endRow);
-    void NoteRowsWithin(const QPolygonF& polygon);
+    // Each takes the polygon as a call of f with the ends of each of its edges.
+    template <typename EachEdge>
+    const std::vector<std::pair<int, int>>& RowsToFillOf(const EachEdge& each, int soleFillAlpha);
+    template <typename EachEdge> void AddRowsToFillOf(const EachEdge& each);
+    template <typename EachEdge> void NoteRowsWithin(const EachEdge& each);
     bool ToFill(int top, int bottom, const RowExtent& extent, int opaqueFrom, int opaqueTo,
                 int soleFillAlpha) const;
     void Resolve(QRgb colour, bool under);

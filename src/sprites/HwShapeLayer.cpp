@@ -3,9 +3,8 @@
 #include "framework/Graphics.h"
 #include "framework/Numbers.h"
 #include "sprites/HwAtOnce.h"
-#include "sprites/HwCoverage.h"
-#include "sprites/HwPicture.h"
 #include "sprites/HwShapeOutlines.h"
+#include "sprites/HwShapesPainting.h"
 #include "sprites/HwSprite.h"
 
 #include <QImage>
@@ -52,17 +51,6 @@ std::uint64_t TileKey(std::int32_t tx, std::int32_t ty) {
     return (std::uint64_t(std::uint32_t(tx)) << 32) | std::uint32_t(ty);
 }
 
-// One member as it is painted into a picture: where its picture's top left falls there, and how
-// many of the picture's pixels one of its own is. Its recipe, with the shape, is held while it is
-// painted.
-struct Placed {
-    const HwPictureRecipe* recipe;
-    QPointF at;
-    double kx, ky;
-    QColor colour;
-    double opacity;
-};
-
 // The recipe a member shows on the screen when it is a shape; null otherwise.
 const HwPictureRecipe* ScreenShape(const HwSprite& member) {
     const HwPictureRecipePtr& recipe = member.imageRecipe();
@@ -75,180 +63,6 @@ const HwPictureRecipe* ScreenShape(const HwSprite& member) {
 QColor Colour(const HwSprite& member) {
     const framework::Color& c = member.backColor;
     return QColor(c.red, c.green, c.blue);
-}
-
-// A polygon of a placed shape mapped into a picture's pixels for the rows of the picture, with its
-// box (HwMapWithinRows): a picture filled in windows of rows maps each polygon once for them all.
-struct MappedPolygon {
-    QPolygonF points;
-    QRectF box;
-};
-
-// The number of polygons of the outline, over all its parts.
-std::size_t PolygonsOf(const HwKeptOutline& outline) {
-    std::size_t count = 0;
-    for (const HwShape::Part& part : outline.parts)
-        count += part.polygons.size();
-    return count;
-}
-
-// Maps the outline's polygons, part by part, into the picture (area) where the shape is placed.
-void MapPlaced(const Placed& placed, const HwKeptOutline& outline, const QRectF& area, MappedPolygon* into) {
-    for (std::size_t p = 0; p < outline.parts.size(); ++p) {
-        for (std::size_t q = 0; q < outline.parts[p].polygons.size(); ++q, ++into)
-            into->box = HwMapWithinRows(outline.parts[p].polygons[q], outline.runs[p][q], placed.kx,
-                                        placed.ky, placed.at, area.top(), area.bottom(), into->points);
-    }
-}
-
-// Fills the placed shape's outline, mapped for the picture, in its colour where it meets the rows
-// of the coverage (area, within the rows mapped) and can still be seen there.
-void FillPlaced(HwCoverage& coverage, const Placed& placed, const HwKeptOutline& outline,
-                const MappedPolygon* mappedParts, const QRectF& area) {
-    // From the front part to the back one, each under those before it.
-    std::size_t first = PolygonsOf(outline);
-    for (std::size_t p = outline.parts.size(); p-- > 0;) {
-        const HwShape::Part& part = outline.parts[p];
-        first -= part.polygons.size();
-        const int opacity = int(std::lround(std::clamp(part.opacity * placed.opacity, 0.0, 1.0) * 255));
-        // A polygon filled alone can be passed over where its edges reach too little of a pixel.
-        const int soleAlpha = part.polygons.size() == 1 ? opacity : -1;
-        bool any = false;
-        for (std::size_t q = 0; q < part.polygons.size(); ++q) {
-            const QPolygonF& mapped = mappedParts[first + q].points;
-            const QRectF& box = mappedParts[first + q].box;
-            // As QRectF::intersects: a box without area meets nothing.
-            if (mapped.isEmpty() || box.left() == box.right() || box.top() == box.bottom() ||
-                box.left() >= area.right() || box.right() <= area.left() || box.top() >= area.bottom() ||
-                box.bottom() <= area.top())
-                continue;
-            // Only the rows where it can still change a pixel, which also leaves out what lies
-            // above and below the picture.
-            const auto& rows = coverage.RowsToFill(mapped, soleAlpha);
-            if (rows.empty() || mapped.size() < 3)
-                continue;
-            coverage.AddRowsToFill(mapped);
-            any = true;
-        }
-        if (!any)
-            continue;
-        coverage.FillUnder(
-            qPremultiply(qRgba(placed.colour.red(), placed.colour.green(), placed.colour.blue(), opacity)));
-    }
-}
-
-QImage ClearPicture(const QSize& size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-// The placed shapes painted, in order, into a clear picture of the size, with the shadow of the
-// first shadowed one under them all. They are filled from the last to the first, each under those
-// after it, so that where the lines of a fan crowd together the pixels they have made opaque are
-// passed over; a crowded picture may be filled over several calls. The line sprites keep their
-// black fore tint, which a shadow takes.
-class ShapesPainting {
-public:
-    ShapesPainting(const QSize& size, std::vector<Placed> placed)
-        : _placed(std::move(placed)), _image(ClearPicture(size)),
-          _shadowed(std::find_if(_placed.begin(), _placed.end(),
-                                 [](const Placed& p) { return p.recipe->shape->shadow; })) {
-        // A pixel more around each window, for the smoothing.
-        for (int from = 0; from < size.height(); from += kWindowRows) {
-            const int to = std::min(from + kWindowRows, size.height());
-            _windows.push_back({std::make_unique<HwCoverage>(_image, from, to),
-                                QRectF(-1, from - 1, size.width() + 2, to - from + 2)});
-        }
-    }
-    ShapesPainting(const ShapesPainting&) = delete;
-    ShapesPainting& operator=(const ShapesPainting&) = delete;
-
-    std::size_t Left() const { return _placed.size() - _filled; }
-    // Fills up to count more of the shapes; how many it filled.
-    std::size_t Fill(std::size_t count, HwShapeOutlines& outlines) {
-        const std::size_t now = std::min(count, Left());
-        TheUses().lines += now;
-        for (std::size_t done = 0; done < now;) {
-            const std::size_t share = std::min(kShare, now - done);
-            FillShare(share, outlines);
-            done += share;
-        }
-        return now;
-    }
-    // The picture, once every shape is filled, with the shadow under them.
-    QImage Finish() {
-        if (_shadowed != _placed.end())
-            HwPicture::HwShadowUnder(_image, 0,
-                                     ToInt32(_shadowed->recipe->shape->shadowOffset * _shadowed->ky), 0.7,
-                                     ToInt32(_shadowed->recipe->shape->shadowBlur * _shadowed->kx));
-        return _image;
-    }
-
-private:
-    // The rows of the picture in windows of this many, each filled on a thread of its own; fewer
-    // lines than kWorthSharing are filled on the calling thread. The shapes are taken kShare at a
-    // time: mapped at once, then filled into the windows at once.
-    static constexpr int kWindowRows = 2 * HwCoverage::kBand;
-    static constexpr std::size_t kWorthSharing = 16;
-    static constexpr std::size_t kShare = 512;
-    static constexpr std::size_t kMapSlice = 32;
-
-    // Fills the next count shapes, at most kShare.
-    void FillShare(std::size_t count, HwShapeOutlines& outlines) {
-        std::vector<HwShapePtr> shapes;
-        shapes.reserve(count);
-        for (std::size_t i = 0; i < count; ++i)
-            shapes.push_back(Next(i).recipe->shape);
-        HwShapeOutlines::Passing passing;
-        const std::vector<const HwKeptOutline*> made = outlines.AllOf(shapes, passing);
-        // Where each shape's polygons stand among those mapped.
-        std::vector<std::size_t> firstPolygon(count + 1, 0);
-        for (std::size_t i = 0; i < count; ++i)
-            firstPolygon[i + 1] = firstPolygon[i] + PolygonsOf(*made[i]);
-        if (_mapped.size() < firstPolygon[count])
-            _mapped.resize(firstPolygon[count]);
-        const QRectF whole = QRectF(QPointF(0, 0), QSizeF(_image.size())).adjusted(-1, -1, 1, 1);
-        const auto map = [&](std::size_t slice) {
-            for (std::size_t i = slice * kMapSlice; i < std::min((slice + 1) * kMapSlice, count); ++i)
-                MapPlaced(Next(i), *made[i], whole, &_mapped[firstPolygon[i]]);
-        };
-        const auto fill = [&](std::size_t w) {
-            for (std::size_t i = 0; i < count; ++i)
-                FillPlaced(*_windows[w].coverage, Next(i), *made[i], &_mapped[firstPolygon[i]],
-                           _windows[w].area);
-        };
-        const std::size_t slices = (count + kMapSlice - 1) / kMapSlice;
-        if (count < kWorthSharing || _windows.size() < 2) {
-            for (std::size_t slice = 0; slice < slices; ++slice)
-                map(slice);
-            for (std::size_t w = 0; w < _windows.size(); ++w)
-                fill(w);
-        } else {
-            HwForEachAtOnce(slices, map);
-            HwForEachAtOnce(_windows.size(), fill);
-        }
-        _filled += count;
-    }
-    // The shape i after the last filled, from the back.
-    const Placed& Next(std::size_t i) const { return _placed[_placed.size() - 1 - _filled - i]; }
-    struct Window {
-        std::unique_ptr<HwCoverage> coverage; // fills its rows of _image
-        QRectF area;                          // the pixels it fills, with a pixel more around them
-    };
-
-    std::vector<Placed> _placed;
-    QImage _image;
-    std::vector<Window> _windows;
-    std::vector<MappedPolygon> _mapped; // the polygons of a share, kept for the next
-    std::vector<Placed>::const_iterator _shadowed;
-    std::size_t _filled = 0; // from the last one
-};
-
-QImage PaintShapes(const QSize& size, std::vector<Placed> placed, HwShapeOutlines& outlines) {
-    ShapesPainting painting(size, std::move(placed));
-    painting.Fill(painting.Left(), outlines);
-    return painting.Finish();
 }
 
 framework::PicturePtr AsPicture(QImage image) {
@@ -302,7 +116,7 @@ void PaintUnkept(framework::Graphics& g, const QRect& region, double originX, do
     for (std::int32_t top = region.top(); top <= region.bottom(); top += rows) {
         const QRect strip(region.left(), top, region.width(), std::min(rows, region.bottom() + 1 - top));
         const QRectF painted = QRectF(strip).adjusted(-margin, -margin, margin, margin);
-        std::vector<Placed> placed;
+        std::vector<HwPlacedShape> placed;
         for (const Member& m : shown) {
             const double kx = m.bounds.width() / m.recipe->width;
             const double ky = m.bounds.height() / m.recipe->height;
@@ -314,7 +128,8 @@ void PaintUnkept(framework::Graphics& g, const QRect& region, double originX, do
         }
         if (placed.empty())
             continue;
-        const QImage image = PaintShapes(painted.size().toSize(), std::move(placed), outlines);
+        TheUses().lines += placed.size();
+        const QImage image = HwShapesPainting::Paint(painted.size().toSize(), std::move(placed), outlines);
         g.DrawPicture(*AsPicture(image.copy(margin, margin, strip.width(), strip.height())), strip.left(),
                       strip.top());
     }
@@ -351,7 +166,7 @@ struct HwShapeLayer::Unfinished {
     std::vector<HwPictureRecipePtr> held; // the entries' recipes
     HwRect kept;                          // the part of the tile its members reach, in the owner's frame
     std::int32_t margin = 1;
-    std::unique_ptr<ShapesPainting> painting; // null: nothing to paint there
+    std::unique_ptr<HwShapesPainting> painting; // null: nothing to paint there
     std::size_t Left() const { return painting ? painting->Left() : 0; }
 };
 
@@ -410,14 +225,14 @@ HwShapeLayer::Start(std::uint64_t key, std::int32_t tx, std::int32_t ty, std::ve
     begun->margin = margin;
     if (kept.width() <= 0 || kept.height() <= 0)
         return begun;
-    std::vector<Placed> placed;
+    std::vector<HwPlacedShape> placed;
     placed.reserve(meeting.size());
     for (const Entry* e : meeting)
         placed.push_back(
             {e->recipe, QPointF(e->bounds.left - kept.left + margin, e->bounds.top - kept.top + margin),
              double(e->bounds.width()) / e->recipe->width, double(e->bounds.height()) / e->recipe->height,
              QColor::fromRgb(e->colour), e->opacity});
-    begun->painting = std::make_unique<ShapesPainting>(
+    begun->painting = std::make_unique<HwShapesPainting>(
         QSize(kept.width() + 2 * margin, kept.height() + 2 * margin), std::move(placed));
     return begun;
 }
@@ -436,7 +251,7 @@ HwShapeLayer::Tile& HwShapeLayer::Finish(std::unique_ptr<Unfinished> unfinished,
     tile.at = QPoint(kept.left, kept.top);
     if (!unfinished->painting)
         return tile;
-    unfinished->painting->Fill(unfinished->Left(), outlines);
+    uses.lines += unfinished->painting->Fill(unfinished->Left(), outlines);
     const std::int32_t margin = unfinished->margin;
     tile.picture =
         AsPicture(unfinished->painting->Finish().copy(margin, margin, kept.width(), kept.height()));
@@ -480,6 +295,7 @@ HwShapeLayer::Tile* HwShapeLayer::Paint(std::uint64_t key, std::int32_t tx, std:
     } else if (begun->painting) {
         filled = begun->painting->Fill(most, outlines);
     }
+    TheUses().lines += filled;
     theBudget->_paintedOne = true;
     theBudget->_left -= std::int64_t(filled);
     if (begun->Left() == 0)
