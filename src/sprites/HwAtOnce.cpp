@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMostHelpers = 7;
+    static constexpr std::size_t kMostHelpers = 11;
 
     static void RunAll(std::size_t count, const std::function<void(std::size_t)>& work) {
         for (std::size_t i = 0; i < count; ++i)

@@ -37,7 +37,7 @@ Uses& TheUses() {
 // The budget the frames draw under; null: none.
 HwShapeLayer::FrameBudget* theBudget = nullptr;
 // The lines a frame with a time fills into a tile between two looks at the clock.
-constexpr std::size_t kTimedShare = 256;
+constexpr std::size_t kTimedShare = 1024;
 // The members a thread asks at a time whether they meet a tile.
 constexpr std::size_t kMeetsSlice = 2048;
 // Counts the drops of everything: a tile begun before one is not carried on.

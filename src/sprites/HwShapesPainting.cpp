@@ -17,7 +17,7 @@ namespace {
 // the calling thread; the shapes of a share are mapped kMapSlice at a time.
 constexpr int kWindowRows = 2 * HwCoverage::kBand;
 constexpr std::size_t kWorthSharing = 16;
-constexpr std::size_t kMapSlice = 32;
+constexpr std::size_t kMapSlice = 16;
 
 QImage ClearPicture(const QSize& size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

@@ -55,7 +55,7 @@ public:
     static QImage Paint(const QSize& size, std::vector<HwPlacedShape> placed, HwShapeOutlines& outlines);
 
     // The shapes a share holds at most.
-    static constexpr std::size_t kShare = 512;
+    static constexpr std::size_t kShare = 1024;
 
 private:
     struct Window;

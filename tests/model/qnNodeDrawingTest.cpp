@@ -277,7 +277,7 @@ TEST_F(qnNodeDrawing, TheFramesThatPayWhatIsOwedDoNotWaitForTheTick) {
 // frame fills one share of a tile crowded by 600 lines and the frames after it carry on with it,
 // until the buffer holds what one draw without a budget gives.
 TEST_F(qnNodeDrawing, AFramePastItsTimeStopsWithinACrowdedTile) {
-    AddFanInTheView(root, 600);
+    AddFanInTheView(root, 3000);
     canvas->linesPerFrame = 0;
     canvas->Redraw(true, nullptr);
     const QImage atOnce = canvas->GetImage()->Image();
@@ -301,8 +301,8 @@ TEST_F(qnNodeDrawing, AFramePastItsTimeStopsWithinACrowdedTile) {
     }
     EXPECT_TRUE(owed.empty());
     EXPECT_GT(linesOfEachFrame.size(), 3u);
-    // One share of the crowded tile, 256 lines, at most.
-    EXPECT_EQ(*std::max_element(linesOfEachFrame.begin(), linesOfEachFrame.end()), 256u);
+    // One share of the crowded tile, 1,024 lines, at most.
+    EXPECT_EQ(*std::max_element(linesOfEachFrame.begin(), linesOfEachFrame.end()), 1024u);
     EXPECT_EQ(stepwise.Image(), atOnce);
 }
 
