@@ -2,13 +2,8 @@
 
 #include "sprites/HwSpriteGroup.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
-#include <climits>
 #include <cstdint>
-#include <cstdio>
-#include <numeric>
-#include <string>
 
 namespace {
 
@@ -189,23 +184,11 @@ bool HwPlaceInAddressOrder(std::vector<HwSpritePtr>& list, std::size_t ordered, 
 
 bool HwOrderByTreeAddress(std::vector<HwSpritePtr>& list,
                           const std::function<bool(const HwSprite&)>& isMember, const HwSpritePtr& root) {
-    if (!root || !root->IsGroup() || list.size() >= std::size_t(UINT32_MAX) / 4)
+    if (!root || !root->IsGroup())
         return false;
-    // Marks the listeners and every group above them, up to the root, noting each marked sprite
-    // as its parent and its index there: the walk then passes only through those, not through
-    // every child of every group that holds a listener (most children of a tessel listen to
-    // nothing).
+    // Marks the listeners and every group above them, up to the root.
     const std::uint64_t walk = NextWalk();
     root->_orderMark = walk;
-    struct Marked {
-        HwSprite* parent;
-        std::int32_t index;
-        bool operator<(const Marked& other) const {
-            return parent != other.parent ? std::less<>()(parent, other.parent) : index < other.index;
-        }
-    };
-    std::vector<Marked> marked;
-    marked.reserve(2 * list.size());
     // The walks read sprites scattered through memory, one after the other: the ones a few steps
     // ahead are asked for meanwhile.
     constexpr std::size_t kAhead = 8;
@@ -218,19 +201,8 @@ bool HwOrderByTreeAddress(std::vector<HwSpritePtr>& list,
             const HwSpriteGroupPtr up = at->parent.lock();
             if (!up)
                 return false;
-            const std::int32_t index = up->IndexOf(*at);
-            if (index < 0)
-                return false;
-            marked.push_back({up.get(), index});
             at = up.get();
         }
-    }
-    // Each group's marked children together, in the order of their indices, the first noted in
-    // the group.
-    std::sort(marked.begin(), marked.end());
-    for (std::size_t m = 0; m < marked.size(); ++m) {
-        if (m == 0 || marked[m].parent != marked[m - 1].parent)
-            marked[m].parent->_orderChildrenFrom = std::uint32_t(m);
     }
     // An address is its parent's, then the child's index, then the kind and name: the children of
     // a group come in the order of their indices, the descendants of a child before the child
@@ -240,50 +212,32 @@ bool HwOrderByTreeAddress(std::vector<HwSpritePtr>& list,
     if (isMember(*root))
         ordered.push_back(root);
     struct Level {
-        const HwSpritePtr* group;
-        std::size_t from, end; // its marked children in marked
-        std::size_t next;
-        std::vector<std::int32_t> children; // or, where the order of their indices is not that of
-                                            // their addresses, these in address order
-        std::size_t Count() const { return children.empty() ? end - from : children.size(); }
-        std::int32_t IndexAt(const std::vector<Marked>& all, std::size_t i) const {
-            return children.empty() ? all[from + i].index : children[i];
-        }
+        HwSpritePtr group;
+        std::vector<std::size_t> order;
+        std::size_t next = 0;
     };
     std::vector<Level> path;
     const auto enter = [&](const HwSpritePtr& group) {
-        std::size_t from = group->_orderChildrenFrom;
-        if (from >= marked.size() || marked[from].parent != group.get())
-            from = marked.size();
-        std::size_t end = from;
-        while (end < marked.size() && marked[end].parent == group.get())
-            ++end;
-        Level& level = path.emplace_back(Level{&group, from, end, 0, {}});
-        const std::size_t count = static_cast<HwSpriteGroup&>(*group)._sprites.size();
-        if (count <= kFourDigitChildren || from == end)
-            return;
-        std::vector<char> isMarked(count, 0);
-        for (std::size_t m = from; m < end; ++m)
-            isMarked[std::size_t(marked[m].index)] = 1;
-        for (const std::size_t index : HwChildAddressOrder(count)) {
-            if (isMarked[index])
-                level.children.push_back(std::int32_t(index));
-        }
+        path.push_back({group, HwChildAddressOrder(static_cast<HwSpriteGroup&>(*group)._sprites.size()), 0});
     };
     enter(root);
     while (!path.empty()) {
         Level& level = path.back();
-        if (level.next >= level.Count()) {
-            const HwSpritePtr& done = *level.group;
+        const std::vector<HwSpritePtr>& children = static_cast<HwSpriteGroup&>(*level.group)._sprites;
+        if (level.next >= children.size()) {
+            const HwSpritePtr done = level.group;
             path.pop_back();
             if (done != root && isMember(*done))
                 ordered.push_back(done);
             continue;
         }
-        const std::vector<HwSpritePtr>& children = static_cast<HwSpriteGroup&>(**level.group)._sprites;
-        if (const std::size_t ahead = level.next + kAhead; ahead < level.Count())
-            __builtin_prefetch(children[std::size_t(level.IndexAt(marked, ahead))].get());
-        const HwSpritePtr& child = children[std::size_t(level.IndexAt(marked, level.next++))];
+        const std::size_t i = level.order.empty() ? level.next : level.order[level.next];
+        if (const std::size_t ahead = level.next + kAhead; ahead < children.size())
+            __builtin_prefetch(&children[level.order.empty() ? ahead : level.order[ahead]]->_orderMark);
+        ++level.next;
+        const HwSpritePtr& child = children[i];
+        if (child->_orderMark != walk)
+            continue;
         if (child->IsGroup())
             enter(child);
         else if (isMember(*child))

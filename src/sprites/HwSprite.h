@@ -168,9 +168,7 @@ public:
     // be drawn, and whether something below it does.
     bool NeedsDrawIn(std::uint32_t pass) const { return _isNeedDraw && _drawMarksPass == pass; }
     bool DrawPendingBelowIn(std::uint32_t pass) const { return _markDraw && _drawMarksPass == pass; }
-    // The last walk of the canvas's listener ordering that passed through this sprite, and where
-    // that walk noted the first of its marked children (HwOrderByTreeAddress).
-    std::uint32_t _orderChildrenFrom = 0;
+    // The last walk of the canvas's listener ordering that passed through this sprite.
     std::uint64_t _orderMark = 0;
 
     // Whether this sprite is a group (its address says "Type2").
