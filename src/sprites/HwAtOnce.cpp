@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -53,8 +54,12 @@ public:
         }
         _wake.notify_all();
         Take();
+        // The helpers finish their last works about when this thread does.
+        const auto until = std::chrono::steady_clock::now() + kLookBeforeSleeping;
+        while (_running.load() != 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
         std::unique_lock lock(_mutex);
-        _done.wait(lock, [&] { return _running == 0; });
+        _done.wait(lock, [&] { return _running.load() == 0; });
         _work = nullptr;
         failure = _failure;
         lock.unlock();
@@ -64,6 +69,7 @@ public:
 
 private:
     static constexpr std::size_t kMostHelpers = 11;
+    static constexpr std::chrono::microseconds kLookBeforeSleeping{1000};
 
     static void RunAll(std::size_t count, const std::function<void(std::size_t)>& work) {
         for (std::size_t i = 0; i < count; ++i)
@@ -76,7 +82,7 @@ private:
             std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1u) - 1, kMostHelpers);
         while (_threads.size() < std::min(wanted, most)) {
             try {
-                _threads.emplace_back([this, seen = _generation]() mutable { Serve(seen); });
+                _threads.emplace_back([this, seen = _generation.load()]() mutable { Serve(seen); });
             } catch (const std::system_error&) {
                 break; // no more threads to be had: those started and the caller do the work
             }
@@ -85,17 +91,24 @@ private:
 
     void Serve(std::uint64_t seen) {
         for (;;) {
-            {
+            // A frame hands out its works in quick succession: a helper looks for the next for a
+            // moment before it sleeps, as waking it takes longer than many a work.
+            const auto until = std::chrono::steady_clock::now() + kLookBeforeSleeping;
+            while (_generation.load() == seen && !_stopping.load() &&
+                   std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            if (_generation.load() == seen) {
                 std::unique_lock lock(_mutex);
-                _wake.wait(lock, [&] { return _stopping || _generation != seen; });
-                if (_stopping)
-                    return;
-                seen = _generation;
+                _wake.wait(lock, [&] { return _stopping.load() || _generation.load() != seen; });
             }
+            if (_stopping.load())
+                return;
+            seen = _generation.load();
             Take();
-            const std::lock_guard lock(_mutex);
-            if (--_running == 0)
+            if (_running.fetch_sub(1) == 1) {
+                const std::lock_guard lock(_mutex);
                 _done.notify_one();
+            }
         }
     }
 
@@ -116,12 +129,13 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake, _done;
     std::vector<std::thread> _threads;
-    bool _stopping = false;
-    std::uint64_t _generation = 0;
+    // Written under _mutex; read without it by the threads looking for work or for its end.
+    std::atomic<bool> _stopping{false};
+    std::atomic<std::uint64_t> _generation{0};
     const std::function<void(std::size_t)>* _work = nullptr;
     std::size_t _count = 0;
     std::atomic<std::size_t> _next{0};
-    std::size_t _running = 0;
+    std::atomic<std::size_t> _running{0};
     std::exception_ptr _failure;
 };
 

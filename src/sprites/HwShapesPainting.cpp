@@ -15,7 +15,7 @@ namespace {
 
 // The rows of the picture in windows of this many; fewer shapes than kWorthSharing are filled on
 // the calling thread; the shapes of a share are mapped kMapSlice at a time.
-constexpr int kWindowRows = 2 * HwCoverage::kBand;
+constexpr int kWindowRows = HwCoverage::kBand;
 constexpr std::size_t kWorthSharing = 16;
 constexpr std::size_t kMapSlice = 16;
 
