@@ -2,6 +2,7 @@
 
 #include "framework/Numbers.h"
 #include "sprites/HwAtOnce.h"
+#include "sprites/HwCoverage.h"
 #include "sprites/HwPicture.h"
 #include "sprites/HwRenderCache.h"
 #include "sprites/HwShapeOutlines.h"

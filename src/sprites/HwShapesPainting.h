@@ -1,7 +1,5 @@
 #pragma once
 
-#include "sprites/HwCoverage.h"
-
 #include <QColor>
 #include <QImage>
 #include <QPointF>
